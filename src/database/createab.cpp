@@ -1,0 +1,169 @@
+#include "database/createab.h"
+
+#include "database/defaultrows.h"
+#include "database/schema.h"
+#include "platform/table/workarea.h"
+#include "shell/kozter.h"
+#include "shell/state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using tbl::Database;
+using tbl::Error;
+using tbl::Marker;
+using tbl::TableDef;
+using tbl::TableKind;
+
+namespace {
+
+/// What the fill of one table may need besides the table itself.
+struct Creation
+{
+    QString pcver;
+    int pev = 0;
+    ClientVersions ceg;
+    CreateabOptions options;
+};
+
+/// The single row of a one-record table (the engine may have appended it
+/// when the table was made).
+void oneRow(tbl::WorkArea& area)
+{
+    if (area.reccount() == 0)
+        area.appendBlank();
+    area.goTop();
+}
+
+void fillTable(tbl::WorkArea& area, const TableDef& def, const Creation& c)
+{
+    switch (def.kind) {
+    case TableKind::OneRecord:
+        oneRow(area);
+        return;
+    case TableKind::Rows:
+        if (def.name == u"kozter") {
+            tolkozt(area);
+            return;
+        }
+        // Layouts not yet given as data leave their table empty.
+        if (const QString rows = c.options.rowsPrefix + def.name + QStringLiteral(".tsv");
+            QFileInfo::exists(rows))
+            appendRows(area, rows);
+        return;
+    case TableKind::Empty:
+    case TableKind::OneLater:
+        return;
+    }
+}
+
+void createTable(const std::shared_ptr<Database>& db, tbl::DataSession& session,
+                 const TableDef& def, const Creation& c)
+{
+    db->createTable(def);
+    if (def.kind == TableKind::OneRecord || def.kind == TableKind::Rows) {
+        tbl::WorkArea& area = session.use(db, def.name);
+        fillTable(area, def, c);
+        session.close(def.name);
+    }
+    if (c.options.afterTable)
+        c.options.afterTable(def.name);
+}
+
+void createCegall(const QString& path, const Creation& c)
+{
+    const auto db = Database::create(path);
+    tbl::Transaction tx(*db);
+    tbl::DataSession session;
+    db->createTable(cegallDef());
+    tbl::WorkArea& cegall = session.use(db, cegallDef().name);
+    oneRow(cegall);
+    cegall.replace(QStringLiteral("cverzio"), c.pcver);
+    session.closeTables();
+    db->setMarker(Marker::CreatedCompletely, true);
+    tx.commit();
+    if (c.options.afterTable)
+        c.options.afterTable(cegallDef().name);
+}
+
+void createAll(const QString& folder, const Creation& c)
+{
+    const auto db = Database::create(containerPath(folder));
+    tbl::Transaction tx(*db);
+    {
+        tbl::DataSession session;
+        createCegall(cegallPath(folder), c);
+        for (const TableDef& def : clientSchema().tables())
+            createTable(db, session, def, c);
+    }
+    db->setMarker(Marker::IndexValid, true);
+    // Last of all: only now does the folder count as created.
+    db->setMarker(Marker::CreatedCompletely, true);
+    tx.commit();
+}
+
+/// A container created completely holds someone's work: never replace it.
+void refuseCreated(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    bool created = false;
+    try {
+        created = createdCompletely(*Database::open(path, tbl::OpenMode::Exclusive));
+    } catch (const Error& e) {
+        if (e.kind() != Error::Kind::Corrupt) // not ours: replaced like a half-made one
+            throw;
+    }
+    if (created)
+        throw Error(Error::Kind::Invalid,
+                    QStringLiteral("%1 is already created; it is not replaced").arg(path));
+}
+
+void removeHalfMade(const QString& folder)
+{
+    for (const QString& path : {containerPath(folder), cegallPath(folder)})
+        QFile::remove(path); // a file left behind does not count as created anyway
+}
+
+} // namespace
+
+QString containerPath(const QString& folder)
+{
+    return QDir(folder).filePath(QString::fromLatin1(kContainerFile));
+}
+
+QString cegallPath(const QString& folder)
+{
+    return QDir(folder).filePath(QString::fromLatin1(kCegallFile));
+}
+
+void createab(const QString& folder, const ClientVersions& ceg, const CreateabOptions& options)
+{
+    if (!QFileInfo(folder).isDir())
+        throw Error(Error::Kind::NotFound, QStringLiteral("no folder %1").arg(folder));
+    refuseCreated(containerPath(folder));
+    const Creation c{state().pcver, state().pev, ceg, options};
+    try {
+        createAll(folder, c);
+    } catch (const Error&) {
+        removeHalfMade(folder);
+        throw;
+    } catch (const std::exception& e) {
+        removeHalfMade(folder);
+        throw Error(Error::Kind::Io, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+bool isCreated(const QString& folder)
+{
+    const QString path = containerPath(folder);
+    if (!QFileInfo::exists(path))
+        return false;
+    return createdCompletely(*Database::open(path, tbl::OpenMode::Shared));
+}
+
+bool createdCompletely(const tbl::Database& container)
+{
+    return container.marker(Marker::CreatedCompletely);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// Creation of a client/year folder's working data: the container "dbEbsz"
+// with every table of clientSchema(), its tags and default rows, and beside
+// it the free table `cegall` stamped with the current build.
+
+#include <QString>
+#include <functional>
+
+namespace tbl {
+class Database;
+}
+
+/// The file names in a client/year folder.
+inline constexpr char kContainerFile[] = "dbEbsz.db";
+inline constexpr char kCegallFile[] = "cegall.db";
+
+QString containerPath(const QString& folder);
+QString cegallPath(const QString& folder);
+
+/// What the new data take from the client's register row.
+struct ClientVersions
+{
+    QString beszmod; ///< report kind: "1" simplified or micro, "2" annual
+    QString emod16;  ///< income-statement version: "O", "F", "M"
+    QString mmod16;  ///< balance-sheet version: "A", "B", "M"
+};
+
+struct CreateabOptions
+{
+    /// Where the default rows "<table>.tsv" are looked for (tests point it at a folder).
+    QString rowsPrefix = QStringLiteral(":/rows/");
+    /// Called after each table is made and filled; an exception thrown here
+    /// stops the creation like any failure (tests inject failures with it).
+    std::function<void(const QString& table)> afterTable;
+};
+
+/// Creates the data of one client and year in `folder` (which must exist),
+/// replacing half-created files of an earlier attempt. The build stamp
+/// (`pcver`) and the year (`pev`) come from state().
+///
+/// All of it is one transaction on the container, and the folder counts as
+/// created (isCreated()) only once everything succeeded. On failure the
+/// files are removed and tbl::Error is thrown; a folder whose data are
+/// already created completely is refused with Error(Invalid), and one whose
+/// container someone holds open with Error(InUse).
+void createab(const QString& folder, const ClientVersions& ceg,
+              const CreateabOptions& options = {});
+
+/// Does `folder` hold a completely created container? False when it is
+/// missing. Opens the container shared: throws tbl::Error(InUse) while
+/// another handle holds it exclusively (ask createdCompletely() of your own
+/// handle then), Error(Corrupt) when it is not a database of ours.
+bool isCreated(const QString& folder);
+bool createdCompletely(const tbl::Database& container);

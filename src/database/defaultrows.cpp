@@ -1,0 +1,201 @@
+#include "database/defaultrows.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+
+using tbl::Error;
+using tbl::FieldDef;
+using tbl::FieldType;
+using tbl::Value;
+
+namespace {
+
+/// `line` 0: the file as a whole.
+[[noreturn]] void bad(const QString& resource, int line, const QString& why)
+{
+    throw Error(Error::Kind::Invalid,
+                line > 0 ? QStringLiteral("%1, line %2: %3").arg(resource).arg(line).arg(why)
+                         : QStringLiteral("%1: %2").arg(resource, why));
+}
+
+QString rightTrimmed(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == u' ')
+        --n;
+    return s.left(n);
+}
+
+bool isBlankLine(const QString& line)
+{
+    for (QChar c : line)
+        if (c != u' ')
+            return false;
+    return true;
+}
+
+/// Memo escapes: \n line break, \t tab, \\ backslash; anything else is an error.
+std::optional<QString> unescaped(const QString& cell)
+{
+    QString out;
+    out.reserve(cell.size());
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const QChar c = cell[i];
+        if (c != u'\\') {
+            out += c;
+            continue;
+        }
+        if (++i == cell.size())
+            return std::nullopt;
+        switch (cell[i].unicode()) {
+        case u'n':
+            out += u'\n';
+            break;
+        case u't':
+            out += u'\t';
+            break;
+        case u'\\':
+            out += u'\\';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+/// The value of one cell; an empty cell gives the field's initial value.
+/// Returns an error text instead when the cell does not fit the field.
+std::variant<Value, QString> cellValue(const FieldDef& f, const QString& cell)
+{
+    static const QRegularExpression numberPattern(QStringLiteral(R"(^-?\d+(\.\d+)?$)"));
+    switch (f.type) {
+    case FieldType::Text: {
+        const QString s = rightTrimmed(cell);
+        if (s.isEmpty())
+            return f.initialValue();
+        if (s.size() > f.width)
+            return QStringLiteral("%1 is wider than %2 characters").arg(f.name).arg(f.width);
+        return Value(s);
+    }
+    case FieldType::Memo: {
+        const QString s = rightTrimmed(cell);
+        if (s.isEmpty())
+            return f.initialValue();
+        const auto text = unescaped(s);
+        if (!text)
+            return QStringLiteral("bad escape in %1").arg(f.name);
+        return Value(*text);
+    }
+    case FieldType::Number: {
+        const QString s = cell.trimmed();
+        if (s.isEmpty())
+            return f.initialValue();
+        const auto m = numberPattern.match(s);
+        const auto d = m.hasMatch() ? tbl::Decimal::parse(s) : std::nullopt;
+        if (!d)
+            return QStringLiteral("%1: \"%2\" is not a number").arg(f.name, s);
+        if (m.capturedLength(1) - 1 > f.decimals || !d->fits(f.width, f.decimals))
+            return QStringLiteral("%1: %2 does not fit number %3,%4")
+                .arg(f.name, s)
+                .arg(f.width)
+                .arg(f.decimals);
+        return Value(*d);
+    }
+    case FieldType::Date: {
+        const QString s = cell.trimmed();
+        if (s.isEmpty())
+            return f.initialValue();
+        const QDate d = QDate::fromString(s, QStringLiteral("yyyy.MM.dd"));
+        if (!d.isValid())
+            return QStringLiteral("%1: \"%2\" is not a date").arg(f.name, s);
+        return Value(d);
+    }
+    case FieldType::Logical: {
+        const QString s = cell.trimmed();
+        if (s.isEmpty())
+            return f.initialValue();
+        if (s == u"T" || s == u"F")
+            return Value(s == u"T");
+        return QStringLiteral("%1: \"%2\" is not T or F").arg(f.name, s);
+    }
+    }
+    return QStringLiteral("%1: unknown type").arg(f.name);
+}
+
+} // namespace
+
+QString defaultRowsResource(const QString& table)
+{
+    return QStringLiteral(":/rows/") + table + QStringLiteral(".tsv");
+}
+
+QList<tbl::Fields> readRows(const QString& resource, const tbl::TableDef& def)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(Error::Kind::NotFound,
+                    QStringLiteral("%1: %2").arg(resource, file.errorString()));
+    QStringDecoder decode(QStringDecoder::Utf8);
+    const QString text = decode(file.readAll());
+    if (decode.hasError())
+        bad(resource, 0, QStringLiteral("not UTF-8"));
+
+    QList<const FieldDef*> columns;
+    QList<tbl::Fields> rows;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const int lineNo = int(n + 1);
+        QString line = lines[n];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.startsWith(u'#') || isBlankLine(line))
+            continue;
+        const QStringList cells = line.split(u'\t');
+        if (columns.isEmpty()) {
+            QSet<QString> seen;
+            for (const QString& cell : cells) {
+                const QString name = cell.trimmed();
+                const FieldDef* f = name.isEmpty() ? nullptr : def.field(name);
+                if (!f)
+                    bad(resource, lineNo,
+                        QStringLiteral("\"%1\" is no field of %2").arg(name, def.name));
+                if (seen.contains(f->name))
+                    bad(resource, lineNo, QStringLiteral("field %1 twice").arg(f->name));
+                seen.insert(f->name);
+                columns.push_back(f);
+            }
+            continue;
+        }
+        if (cells.size() > columns.size())
+            bad(resource, lineNo,
+                QStringLiteral("%1 cells, the header has %2")
+                    .arg(cells.size())
+                    .arg(columns.size()));
+        tbl::Fields row;
+        row.reserve(size_t(columns.size()));
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            // Missing cells at the end of a line are empty.
+            const QString cell = c < cells.size() ? cells[c] : QString();
+            auto v = cellValue(*columns[c], cell);
+            if (const auto* why = std::get_if<QString>(&v))
+                bad(resource, lineNo, *why);
+            row.emplace_back(columns[c]->name, std::get<Value>(std::move(v)));
+        }
+        rows.push_back(std::move(row));
+    }
+    if (columns.isEmpty())
+        bad(resource, 0, QStringLiteral("no header line"));
+    return rows;
+}
+
+void appendRows(tbl::WorkArea& area, const QString& resource)
+{
+    const QList<tbl::Fields> rows = readRows(resource, area.def());
+    tbl::Transaction tx(area.database());
+    for (const tbl::Fields& row : rows)
+        area.append(row);
+    tx.commit();
+}

@@ -1,0 +1,150 @@
+#include "platform/forms/baseform.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <cmath>
+
+ZoomForm::ZoomForm(const ZoomLink& zoom, QWidget* parent) : QDialog(parent), m_zoom(zoom) {}
+
+ZoomForm::~ZoomForm()
+{
+    if (m_keyPreview)
+        qApp->removeEventFilter(this);
+}
+
+void ZoomForm::meretez(QWidget* tobj)
+{
+    const bool outer = !m_bennevan;
+    m_bennevan = true;
+    zoomWalk(tobj, m_zoom.nagyitas());
+    if (outer)
+        m_bennevan = false;
+}
+
+void ZoomForm::setKeyPreview(bool on)
+{
+    if (on == m_keyPreview)
+        return;
+    m_keyPreview = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+void ZoomForm::init()
+{
+    m_zoom.setDesign(width(), height(), windowStateCode(windowState()));
+    m_recorded = true;
+    if (m_zoom.nagyitas() != 1.0)
+        meretez(this);
+    if (windowStateCode(windowState()) == 0)
+        centreOnScreen(this);
+}
+
+bool ZoomForm::previewKey(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+void ZoomForm::showEvent(QShowEvent* event)
+{
+    if (!m_opened) {
+        m_opened = true;
+        init();
+    }
+    QDialog::showEvent(event);
+}
+
+void ZoomForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (m_recorded && !m_bennevan && !m_inResizeRule)
+        applyResizeRule();
+}
+
+void ZoomForm::applyResizeRule()
+{
+    const int designWidth = m_zoom.pszeles();
+    const int designHeight = m_zoom.pmagas();
+    if (designWidth <= 0 || designHeight <= 0)
+        return;
+    double n = std::min(double(width()) / designWidth, double(height()) / designHeight);
+    if (n > 3)
+        n = 3;
+    const double present = m_zoom.nagyitas();
+    // A tolerance below any real difference keeps 1.02 against 1.00 at "0.02 apart".
+    if (!(std::abs(n - present) > 0.02 + 1e-9 && n >= 0.8 && n <= 3))
+        return;
+
+    m_inResizeRule = true;
+    // Hiding a dialog would end its exec(): only the painting stops meanwhile.
+    setUpdatesEnabled(false);
+    m_zoom.setNagyitas(1.0 / present);
+    meretez(this);
+    const int state = windowStateCode(windowState());
+    if (state != m_zoom.pallapot()) {
+        if (state == 0) {
+            resize(designWidth, designHeight);
+            n = 1;
+        }
+        m_zoom.setPallapot(state);
+    }
+    m_zoom.setNagyitas(n);
+    if (n != 1)
+        meretez(this);
+    if (state == 0)
+        centreOnScreen(this);
+    setUpdatesEnabled(true);
+    m_inResizeRule = false;
+}
+
+void ZoomForm::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape: {
+        // The form sees a key only when the control with the focus passed it on; Esc closes
+        // the form only when no control holds the focus.
+        QWidget* focus = focusWidget();
+        if (!focus || focus == this)
+            close();
+        event->accept();
+        return;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept(); // no default button: Enter acts only on the control that has it
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool ZoomForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_keyPreview && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        // A key passed on to the parents comes by again: only its first receiver counts.
+        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : focusWidget();
+        if (watched == (first ? first : this) && static_cast<QWidget*>(watched)->window() == this &&
+            previewKey(static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+kep1::kep1(const ZoomLink& zoom, QWidget* parent) : ZoomForm(zoom, parent) {}
+
+QString kep1::defaultCaption(const QString& vnev)
+{
+    const QString blanks(10, QLatin1Char(' '));
+    return vnev.trimmed() + blanks + QLatin1Char('-') + blanks;
+}
+
+sform::sform(const ZoomLink& zoom, QWidget* parent) : ZoomForm(zoom, parent)
+{
+    setWindowTitle(QStringLiteral("Kiegészítő melléklet"));
+}

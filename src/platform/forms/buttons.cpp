@@ -1,0 +1,129 @@
+#include "platform/forms/buttons.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStyle>
+
+FocusButton::FocusButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void FocusButton::setFocusColour(std::optional<QColor> colour)
+{
+    m_focusColour = colour;
+    if (!colour)
+        setPalette(QPalette());
+    else
+        paintCaption(hasFocus() ? *colour : QColor(Qt::black));
+}
+
+QColor FocusButton::captionColour() const
+{
+    return palette().color(QPalette::ButtonText);
+}
+
+void FocusButton::paintCaption(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, colour);
+    setPalette(p);
+}
+
+void FocusButton::focusInEvent(QFocusEvent* event)
+{
+    if (m_focusColour)
+        paintCaption(*m_focusColour);
+    QPushButton::focusInEvent(event);
+}
+
+void FocusButton::focusOutEvent(QFocusEvent* event)
+{
+    if (m_focusColour)
+        paintCaption(Qt::black);
+    QPushButton::focusOutEvent(event);
+}
+
+void FocusButton::keyPressEvent(QKeyEvent* event)
+{
+    if (m_closesFormOnEsc && event->key() == Qt::Key_Escape) {
+        window()->close();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+ButtonFrame::ButtonFrame(const QString& buttonName, const QString& caption, QWidget* parent)
+    : QFrame(parent), m_button(new FocusButton(caption, this))
+{
+    setFrameShape(QFrame::NoFrame);
+    m_button->setObjectName(buttonName);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_button);
+}
+
+namespace vorlib {
+
+nyomo::nyomo(QWidget* parent) : FocusButton(QString(), parent) {}
+
+alap::alap(QWidget* parent) : FocusButton(QStringLiteral("Átvesz"), parent)
+{
+    setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    setToolTip(QStringLiteral("Alapértelmezett szöveg visszatöltése"));
+}
+
+at::at(QWidget* parent) : FocusButton(QStringLiteral("Átvesz"), parent)
+{
+    setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    setToolTip(QStringLiteral("Minta szöveg áthelyezése"));
+}
+
+mentes::mentes(QWidget* parent)
+    : ButtonFrame(QStringLiteral("ment"), QStringLiteral("Mentés"), parent)
+{
+    button()->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    button()->setToolTip(QStringLiteral("Adatok mentése"));
+}
+
+kilep::kilep(QWidget* parent) : ButtonFrame(QStringLiteral("ki"), QStringLiteral("Kilépés"), parent)
+{
+    button()->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+}
+
+nykep::nykep(QWidget* parent) : ButtonFrame(QStringLiteral("Command1"), QString(), parent)
+{
+    button()->setFocusColour(std::nullopt); // a button without code of its own
+    button()->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    button()->setToolTip(QStringLiteral("Nyomtatandó szöveg megtekintése"));
+}
+
+nyomtat::nyomtat(QWidget* parent) : ButtonFrame(QStringLiteral("Command1"), QString(), parent)
+{
+    button()->setFocusColour(std::nullopt);
+    button()->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    button()->setToolTip(QStringLiteral("Nyomtatás"));
+}
+
+} // namespace vorlib
+
+namespace keszlet {
+
+mentes::mentes(QWidget* parent) : FocusButton(QStringLiteral("Mentés"), parent)
+{
+    setClosesFormOnEsc(true);
+    setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    setStatusTip(QStringLiteral("Adatok mentése"));
+    setToolTip(QStringLiteral("Mentés"));
+}
+
+kilep::kilep(QWidget* parent) : FocusButton(QStringLiteral("Kilép"), parent)
+{
+    setClosesFormOnEsc(true);
+    setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+}
+
+ures::ures(QWidget* parent) : FocusButton(QString(), parent)
+{
+    setClosesFormOnEsc(true);
+}
+
+} // namespace keszlet

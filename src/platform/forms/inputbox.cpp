@@ -1,0 +1,273 @@
+#include "platform/forms/inputbox.h"
+
+#include "platform/forms/messagebox.h"
+#include "platform/text/dateformat.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+bool isEditableMaskChar(QChar c)
+{
+    return QStringLiteral("9#ANX!").contains(c);
+}
+
+} // namespace
+
+QString qtInputMask(const QString& mask)
+{
+    if (mask.isEmpty())
+        return QString();
+    static const QString qtMeta = QStringLiteral("AaNnXx90Dd#HhBb><!;[]{}\\");
+    QString out;
+    for (const QChar c : mask) {
+        switch (c.unicode()) {
+        case '9':
+            out += QLatin1Char('0');
+            break;
+        case '#':
+            out += QLatin1Char('#');
+            break;
+        case 'A':
+            out += QLatin1Char('a');
+            break;
+        case 'N':
+            out += QLatin1Char('n');
+            break;
+        case 'X':
+            out += QLatin1Char('x');
+            break;
+        case '!':
+            out += QStringLiteral(">x!");
+            break;
+        default:
+            if (qtMeta.contains(c))
+                out += QLatin1Char('\\');
+            out += c;
+        }
+    }
+    return out + QStringLiteral("; ");
+}
+
+InputBox::InputBox(QWidget* parent) : QLineEdit(parent) {}
+
+void InputBox::setMask(const QString& mask)
+{
+    m_mask = mask;
+    m_editable.clear();
+    for (const QChar c : mask)
+        m_editable.push_back(isEditableMaskChar(c));
+    setInputMask(qtInputMask(mask));
+}
+
+QString InputBox::value() const
+{
+    return m_mask.isEmpty() ? text() : displayText();
+}
+
+void InputBox::setValue(const QString& value)
+{
+    setText(value);
+}
+
+bool InputBox::isBlank() const
+{
+    if (m_mask.isEmpty())
+        return text().trimmed().isEmpty();
+    const QString shown = displayText();
+    for (int i = 0; i < shown.size() && i < int(m_editable.size()); ++i) {
+        if (m_editable[size_t(i)] && shown.at(i) != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+bool InputBox::checkLeave()
+{
+    if (!acceptLeave()) {
+        selectAll();
+        return false;
+    }
+    emit validated();
+    return true;
+}
+
+bool InputBox::isFull() const
+{
+    if (!m_mask.isEmpty())
+        return cursorPosition() >= displayText().size();
+    return maxLength() < 32767 && text().size() >= maxLength() && cursorPosition() >= text().size();
+}
+
+void InputBox::leave(bool forward)
+{
+    if (!checkLeave())
+        return;
+    m_leaving = true;
+    focusNextPrevChild(forward);
+    if (hasFocus())
+        m_leaving = false; // nowhere to go: the box keeps the focus
+}
+
+bool InputBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            if (!checkLeave()) {
+                event->accept();
+                return true;
+            }
+            m_leaving = true;
+            const bool handled = QLineEdit::event(event);
+            if (hasFocus())
+                m_leaving = false;
+            return handled;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void InputBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        leave(true);
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const QString before = displayText();
+    const int cursorBefore = cursorPosition();
+    QLineEdit::keyPressEvent(event);
+    if (printable && (displayText() != before || cursorPosition() != cursorBefore) && isFull())
+        leave(true);
+}
+
+void InputBox::focusInEvent(QFocusEvent* event)
+{
+    m_leaving = false;
+    QLineEdit::focusInEvent(event);
+    if (!m_selectOnEntry) {
+        if (hasSelectedText() && event->reason() != Qt::MouseFocusReason) {
+            deselect(); // Qt selects a box entered with Tab: this one starts at its beginning
+            home(false);
+        }
+        return;
+    }
+    if (event->reason() == Qt::MouseFocusReason) {
+        // The press that gave the focus places the cursor after this: select after it.
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
+    } else {
+        selectAll();
+    }
+}
+
+void InputBox::focusOutEvent(QFocusEvent* event)
+{
+    const bool checked = m_leaving;
+    m_leaving = false;
+    QLineEdit::focusOutEvent(event);
+    if (checked)
+        return;
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: {
+        // The user went elsewhere: check after the focus change is complete, and come back
+        // when the value is refused.
+        QPointer<InputBox> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (!self)
+                return;
+            if (!self->acceptLeave()) {
+                self->setFocus(Qt::OtherFocusReason);
+                self->selectAll();
+            } else {
+                emit self->validated();
+            }
+        });
+        break;
+    }
+    default:
+        // Another window (a message, a picker) or the program moved the focus: the user
+        // has not left the box.
+        break;
+    }
+}
+
+DateBox::DateBox(QWidget* parent) : InputBox(parent)
+{
+    setMask(QStringLiteral("9999.99.99"));
+}
+
+QDate DateBox::date() const
+{
+    return text::parseDate(displayText()).value_or(QDate());
+}
+
+void DateBox::setDate(const QDate& date)
+{
+    setText(text::formatDate(date));
+}
+
+bool DateBox::acceptLeave()
+{
+    if (isBlank() || date().isValid())
+        return true;
+    badDataBox(this, QStringLiteral("Érvénytelen dátum!"));
+    return false;
+}
+
+DigitBox::DigitBox(QWidget* parent) : InputBox(parent)
+{
+    setMask(QStringLiteral("9"));
+    connect(this, &InputBox::validated, this, [this] { emit answered(digit()); });
+}
+
+void DigitBox::setAllowed(const QList<int>& digits)
+{
+    m_allowed = digits;
+}
+
+QString DigitBox::refusalMessage() const
+{
+    return m_message.isEmpty() ? choiceMessage(m_allowed) : m_message;
+}
+
+int DigitBox::digit() const
+{
+    const QString t = text().trimmed();
+    return t.isEmpty() ? 0 : t.toInt();
+}
+
+void DigitBox::setDigit(int digit)
+{
+    setText(digit >= 1 && digit <= 9 ? QString::number(digit) : QString());
+}
+
+QString DigitBox::choiceMessage(const QList<int>& digits)
+{
+    QStringList parts;
+    for (int d : digits)
+        parts << QString::number(d);
+    return QStringLiteral("Válasszon a megadott pontok közül ( ") + parts.join(QLatin1Char(',')) +
+           QStringLiteral(" ) !");
+}
+
+bool DigitBox::acceptLeave()
+{
+    const int d = digit();
+    if (d != 0 && m_allowed.contains(d))
+        return true;
+    badDataBox(this, refusalMessage());
+    return false;
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+#include <QList>
+#include <vector>
+
+/// The forms' mask notation in Qt's: 9 a digit, # a digit or sign, A a letter, N a letter or
+/// digit, X any character, ! any character in upper case; every other character stands as
+/// it is. Positions may stay blank, and blanks show as spaces.
+QString qtInputMask(const QString& mask);
+
+/// The input box of the forms. It selects its whole content when entered (unless told
+/// otherwise); Enter moves on like Tab; a box typed full moves on to the next control by
+/// itself. When the user leaves it (Tab, Enter, typed full, a click elsewhere) its own
+/// check runs: a refused value shows the box's message and keeps the focus in the box;
+/// an accepted one emits `validated`.
+class InputBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit InputBox(QWidget* parent = nullptr);
+
+    /// An input mask in the forms' notation (see qtInputMask); empty for none.
+    void setMask(const QString& mask);
+    QString mask() const { return m_mask; }
+
+    void setSelectOnEntry(bool on) { m_selectOnEntry = on; }
+    bool selectOnEntry() const { return m_selectOnEntry; }
+
+    /// The value as the box holds it; with a mask, the mask's own characters and blank
+    /// positions included ("  -  -      " for an empty "99-99-999999").
+    virtual QString value() const;
+    virtual void setValue(const QString& value);
+    /// Nothing typed: only blanks and the mask's own characters.
+    virtual bool isBlank() const;
+
+    /// What the box's host form checks when the user leaves it (cover-sheet inputs).
+    enum HostCheck
+    {
+        NoHostCheck = 0,
+        MandatoryCheck = 1, ///< the mandatory-field check
+        TaxNumberCheck = 2, ///< then also the tax-number check
+    };
+    int hostChecks() const { return m_hostChecks; }
+
+    /// The check of leaving, run as when the user leaves the box: false keeps the focus.
+    bool checkLeave();
+
+signals:
+    /// The user left the box and the box's own check accepted the value.
+    void validated();
+
+protected:
+    void setHostChecks(int checks) { m_hostChecks = checks; }
+    /// The box's own check; it shows its own message and returns false to keep the focus.
+    virtual bool acceptLeave() { return true; }
+    /// The next typed character would not fit.
+    virtual bool isFull() const;
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void leave(bool forward);
+
+    QString m_mask;
+    std::vector<bool> m_editable; // per display position: typed by the user
+    bool m_selectOnEntry = true;
+    bool m_leaving = false;
+    int m_hostChecks = NoHostCheck;
+};
+
+/// A date box, "2023.12.31"; a blank box is an empty date. A date that does not exist is
+/// refused with a message.
+class DateBox : public InputBox
+{
+    Q_OBJECT
+
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+
+    /// The date typed; a null date when the box is blank or the date does not exist.
+    QDate date() const;
+    void setDate(const QDate& date);
+
+protected:
+    bool acceptLeave() override;
+};
+
+/// The one-digit answer box beside an option group: it accepts only the listed numbers;
+/// any other (0 and blank included) is refused with "Válasszon a megadott pontok közül
+/// ( 1,2 ) !" and the focus stays.
+class DigitBox : public InputBox
+{
+    Q_OBJECT
+
+public:
+    explicit DigitBox(QWidget* parent = nullptr);
+
+    void setAllowed(const QList<int>& digits);
+    QList<int> allowed() const { return m_allowed; }
+    /// The refusal text; by default the one that lists the allowed numbers.
+    void setRefusalMessage(const QString& text) { m_message = text; }
+    QString refusalMessage() const;
+
+    /// The digit in the box, 0 when blank.
+    int digit() const;
+    void setDigit(int digit);
+
+    /// "Válasszon a megadott pontok közül ( 1,2,3 ) !"
+    static QString choiceMessage(const QList<int>& digits);
+
+signals:
+    /// The user left the box with an allowed digit.
+    void answered(int digit);
+
+protected:
+    bool acceptLeave() override;
+
+private:
+    QList<int> m_allowed{1, 2};
+    QString m_message;
+};

@@ -1,0 +1,689 @@
+#include "engine.h"
+
+#include "lockfile.h"
+#include "workarea_impl.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QtDebug>
+#include <thread>
+
+namespace tbl {
+
+// ---------------------------------------------------------------- helpers
+
+void throwSqlite(sqlite3* db, int rc, const QString& context)
+{
+    const QString msg = QStringLiteral("%1: %2").arg(
+        context, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw Error(Error::Kind::InUse, msg);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        throw Error(Error::Kind::Corrupt, msg);
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE:
+    case SQLITE_AUTH:
+    case SQLITE_TOOBIG:
+        throw Error(Error::Kind::Invalid, msg);
+    case SQLITE_CANTOPEN:
+        throw Error(Error::Kind::NotFound, msg);
+    default:
+        throw Error(Error::Kind::Io, msg);
+    }
+}
+
+QString quoted(const QString& identifier)
+{
+    QString s = identifier;
+    s.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + s + u'"';
+}
+
+QString keyColumn(const QString& tag)
+{
+    return QStringLiteral("_k_") + tag.toLower();
+}
+
+QString indexName(const QString& table, const QString& tag)
+{
+    return QStringLiteral("_i_%1$%2").arg(table.toLower(), tag.toLower());
+}
+
+QString columnDeclaration(const FieldDef& f)
+{
+    // The SQL default is the field's initial value, so rows inserted by plain
+    // SQL start as appendBlank() would start them.
+    const QString name = quoted(f.name.toLower());
+    const Value init = storedForm(f, f.initialValue(), false);
+    auto literal = [](QString s) { return u'\'' + s.replace(u'\'', QStringLiteral("''")) + u'\''; };
+    switch (f.type) {
+    case FieldType::Text:
+        return name + QStringLiteral(" TEXT NOT NULL DEFAULT ") + literal(init.toString());
+    case FieldType::Memo:
+        return name + QStringLiteral(" %1 NOT NULL DEFAULT ").arg(QLatin1String(kMemoDecl)) +
+               literal(init.toString());
+    case FieldType::Number:
+        return name + QStringLiteral(" %1(%2,%3) NOT NULL DEFAULT %4")
+                          .arg(QLatin1String(kNumberDecl))
+                          .arg(f.width)
+                          .arg(f.decimals)
+                          .arg(init.toDecimal().raw());
+    case FieldType::Date:
+        return name + QStringLiteral(" %1 NOT NULL DEFAULT ").arg(QLatin1String(kDateDecl)) +
+               literal(init.toString());
+    case FieldType::Logical:
+        return name + QStringLiteral(" %1 NOT NULL DEFAULT %2")
+                          .arg(QLatin1String(kLogicalDecl))
+                          .arg(init.toBool() ? 1 : 0);
+    }
+    return name;
+}
+
+namespace {
+
+[[noreturn]] void typeMismatch(const FieldDef& f, const char* expected)
+{
+    throw Error(Error::Kind::Invalid,
+                QStringLiteral("field %1 takes %2").arg(f.name, QLatin1String(expected)));
+}
+
+QString cutText(const QString& s, int width)
+{
+    QString t = s;
+    if (width > 0 && t.size() > width) {
+        qsizetype n = width;
+        if (t[n - 1].isHighSurrogate())
+            --n; // never split a character in two
+        t.truncate(n);
+    }
+    return rightTrimmed(t);
+}
+
+} // namespace
+
+Value blankOf(const FieldDef& f)
+{
+    switch (f.type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        return QString();
+    case FieldType::Number:
+        return Decimal();
+    case FieldType::Date:
+        return QDate();
+    case FieldType::Logical:
+        return false;
+    }
+    return {};
+}
+
+Value storedForm(const FieldDef& f, const Value& v, bool strict)
+{
+    if (v.isNull())
+        return blankOf(f);
+    switch (f.type) {
+    case FieldType::Text:
+        if (strict && !v.isText())
+            typeMismatch(f, "text");
+        return cutText(v.toString(), f.width);
+    case FieldType::Memo:
+        if (strict && !v.isText())
+            typeMismatch(f, "text");
+        return v.toString();
+    case FieldType::Number:
+        if (strict && !v.isNumber())
+            typeMismatch(f, "a number");
+        return v.toDecimal().rounded(f.decimals);
+    case FieldType::Date:
+        if (strict && !v.isDate())
+            typeMismatch(f, "a date");
+        return v.toDate();
+    case FieldType::Logical:
+        if (strict && !v.isLogical())
+            typeMismatch(f, "a logical value");
+        return v.toBool();
+    }
+    return {};
+}
+
+void bindValue(sqlite3_stmt* s, int index, const FieldDef& f, const Value& stored)
+{
+    switch (f.type) {
+    case FieldType::Text:
+    case FieldType::Memo: {
+        const QString t = stored.toString();
+        sqlite3_bind_text16(s, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        return;
+    }
+    case FieldType::Number:
+        sqlite3_bind_int64(s, index, stored.toDecimal().raw());
+        return;
+    case FieldType::Date: {
+        const QDate d = stored.toDate();
+        if (d.isValid()) {
+            char buf[16];
+            const int n = std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year(), d.month(),
+                                        d.day());
+            sqlite3_bind_text(s, index, buf, n, SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_text(s, index, "", 0, SQLITE_STATIC);
+        }
+        return;
+    }
+    case FieldType::Logical:
+        sqlite3_bind_int(s, index, stored.toBool() ? 1 : 0);
+        return;
+    }
+}
+
+void bindParameter(sqlite3_stmt* s, int index, const Value& v)
+{
+    if (v.isNull()) {
+        sqlite3_bind_null(s, index);
+    } else if (v.isText()) {
+        const QString t = v.toString();
+        sqlite3_bind_text16(s, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+    } else if (v.isNumber()) {
+        sqlite3_bind_int64(s, index, v.toDecimal().raw());
+    } else if (v.isDate()) {
+        const QByteArray t = v.toString().toLatin1();
+        sqlite3_bind_text(s, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    } else {
+        sqlite3_bind_int(s, index, v.toBool() ? 1 : 0);
+    }
+}
+
+QString readText(sqlite3_stmt* s, int column)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(s, column)) : QString();
+}
+
+Value readColumn(sqlite3_stmt* s, int column, FieldType type)
+{
+    switch (type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        return readText(s, column);
+    case FieldType::Number:
+        return Decimal::fromRaw(sqlite3_column_int64(s, column));
+    case FieldType::Date: {
+        const auto* p = sqlite3_column_text(s, column);
+        const int n = sqlite3_column_bytes(s, column);
+        if (!p || n != 8)
+            return QDate();
+        int parts[3] = {0, 0, 0};
+        const int len[3] = {4, 2, 2};
+        int pos = 0;
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < len[k]; ++i, ++pos) {
+                if (p[pos] < '0' || p[pos] > '9')
+                    return QDate();
+                parts[k] = parts[k] * 10 + (p[pos] - '0');
+            }
+        return QDate(parts[0], parts[1], parts[2]);
+    }
+    case FieldType::Logical:
+        return sqlite3_column_int64(s, column) != 0;
+    }
+    return {};
+}
+
+QByteArray encodeRow(const TableDef& def, const std::vector<Value>& stored)
+{
+    QJsonObject o;
+    for (size_t i = 0; i < size_t(def.fields.size()) && i < stored.size(); ++i)
+        o.insert(def.fields[qsizetype(i)].name.toLower(), stored[i].toString());
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+std::vector<Value> decodeRow(const TableInfo& t, const QByteArray& data)
+{
+    const QJsonObject o = QJsonDocument::fromJson(data).object();
+    std::vector<Value> row = t.initialRow;
+    for (qsizetype i = 0; i < t.def->fields.size(); ++i) {
+        const FieldDef& f = t.def->fields[i];
+        const auto it = o.constFind(f.name.toLower());
+        if (it != o.constEnd())
+            row[size_t(i)] = storedForm(f, Value(it->toString()), false);
+    }
+    return row;
+}
+
+// ---------------------------------------------------------------- Statement
+
+Statement& Statement::operator=(Statement&& o) noexcept
+{
+    if (this != &o) {
+        release();
+        m_owner = std::exchange(o.m_owner, nullptr);
+        m_sql = std::move(o.m_sql);
+        m_stmt = std::exchange(o.m_stmt, nullptr);
+    }
+    return *this;
+}
+
+void Statement::release()
+{
+    if (m_stmt && m_owner)
+        m_owner->giveBack(m_sql, m_stmt);
+    m_stmt = nullptr;
+    m_owner = nullptr;
+}
+
+void Statement::bindText(int i, const QString& s)
+{
+    sqlite3_bind_text16(m_stmt, i, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    sqlite3* db = sqlite3_db_handle(m_stmt);
+    sqlite3_reset(m_stmt);
+    throwSqlite(db, rc, m_sql.left(80));
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt);
+}
+
+// ---------------------------------------------------------------- TableInfo
+
+int TableInfo::tagIndex(const QString& tag) const
+{
+    for (qsizetype i = 0; i < def->tags.size(); ++i)
+        if (def->tags[i].name.compare(tag, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+std::vector<QString> TableInfo::keysOf(const std::vector<Value>& row) const
+{
+    std::vector<QString> out;
+    out.reserve(keys.size());
+    for (const KeyExpr& k : keys)
+        out.push_back(k.key(row));
+    return out;
+}
+
+std::shared_ptr<TableInfo> makeTableInfo(const TableDef& def, quint64 generation)
+{
+    auto t = std::make_shared<TableInfo>();
+    t->def = std::make_shared<const TableDef>(def);
+    t->generation = generation;
+    t->q = quoted(def.name.toLower());
+    QStringList cols{kRowColumn};
+    QStringList insertCols{kRowColumn};
+    for (qsizetype i = 0; i < def.fields.size(); ++i) {
+        const FieldDef& f = def.fields[i];
+        t->byName.insert(f.name, int(i));
+        t->byName.insert(f.name.toLower(), int(i));
+        cols << quoted(f.name.toLower());
+        insertCols << quoted(f.name.toLower());
+        t->initialRow.push_back(storedForm(f, f.initialValue(), false));
+    }
+    for (const TagDef& tag : def.tags) {
+        t->keys.push_back(KeyExpr::compile(def, tag.expression));
+        insertCols << quoted(keyColumn(tag.name));
+    }
+    t->columns = cols.join(u',');
+    QStringList marks;
+    for (qsizetype i = 0; i < insertCols.size(); ++i)
+        marks << QStringLiteral("?%1").arg(i + 1);
+    t->insertTail = QStringLiteral("(%1) VALUES(%2)").arg(insertCols.join(u','), marks.join(u','));
+    t->insertSql = QStringLiteral("INSERT INTO ") + t->q + t->insertTail;
+    return t;
+}
+
+// ---------------------------------------------------------------- Database::Impl
+
+Database::Impl::~Impl()
+{
+    *m_alive = false;
+    finalizeAll();
+}
+
+Statement Database::Impl::prepare(const QString& sql)
+{
+    auto it = m_free.find(sql);
+    if (it != m_free.end() && !it->empty()) {
+        sqlite3_stmt* s = it->back();
+        it->pop_back();
+        return Statement(this, sql, s);
+    }
+    sqlite3_stmt* s = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(handle(), utf8.constData(), int(utf8.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    if (rc != SQLITE_OK)
+        throwSqlite(handle(), rc, sql.left(80));
+    m_all.push_back(s);
+    return Statement(this, sql, s);
+}
+
+void Database::Impl::giveBack(const QString& sql, sqlite3_stmt* s)
+{
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    m_free[sql].push_back(s);
+}
+
+void Database::Impl::finalizeAll()
+{
+    for (sqlite3_stmt* s : m_all)
+        sqlite3_finalize(s);
+    m_all.clear();
+    m_free.clear();
+}
+
+void Database::Impl::execSimple(const QString& sql)
+{
+    char* err = nullptr;
+    const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (err)
+        sqlite3_free(err);
+    if (rc != SQLITE_OK)
+        throwSqlite(handle(), rc, sql.left(80));
+}
+
+void Database::Impl::loadSchema()
+{
+    m_tables.clear();
+    m_names.clear();
+    ++m_generation;
+    Statement s = prepare(QStringLiteral("SELECT name, def FROM _tables ORDER BY seq"));
+    while (s.step()) {
+        const QString name = s.text(0);
+        const TableDef def = TableDef::fromJson(s.text(1).toUtf8());
+        try {
+            m_tables.insert(name.toLower(), makeTableInfo(def, m_generation));
+        } catch (const Error& e) {
+            throw Error(Error::Kind::Corrupt, e.message());
+        }
+        m_names << def.name;
+    }
+    Statement v = prepare(QStringLiteral("PRAGMA schema_version"));
+    if (v.step())
+        m_schemaVersion = int(v.int64(0));
+    m_schemaLoaded = true;
+}
+
+void Database::Impl::refreshIfChanged()
+{
+    if (m_schemaLoaded) {
+        Statement v = prepare(QStringLiteral("PRAGMA schema_version"));
+        if (v.step() && int(v.int64(0)) == m_schemaVersion)
+            return;
+    }
+    loadSchema();
+}
+
+std::shared_ptr<const TableInfo> Database::Impl::findInfo(const QString& table)
+{
+    if (!m_schemaLoaded)
+        loadSchema();
+    return m_tables.value(table.toLower());
+}
+
+std::shared_ptr<const TableInfo> Database::Impl::info(const QString& table)
+{
+    auto t = findInfo(table);
+    if (!t)
+        throw Error(Error::Kind::NotFound,
+                    QStringLiteral("no table %1 in %2").arg(table, m_db.path()));
+    return t;
+}
+
+const QStringList& Database::Impl::tableNames()
+{
+    if (!m_schemaLoaded)
+        loadSchema();
+    return m_names;
+}
+
+void Database::Impl::unregisterArea(WorkArea::Impl* a)
+{
+    std::erase(m_areas, a);
+}
+
+void Database::Impl::releaseLive()
+{
+    for (WorkArea::Impl* a : m_areas)
+        a->releaseLive();
+}
+
+void Database::Impl::scheduleRelease()
+{
+    if (m_releasePosted)
+        return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    m_releasePosted = true;
+    std::weak_ptr<bool> alive = m_alive;
+    QMetaObject::invokeMethod(
+        app,
+        [this, alive] {
+            if (alive.expired())
+                return;
+            m_releasePosted = false;
+            releaseLive();
+        },
+        Qt::QueuedConnection);
+}
+
+int Database::Impl::busyHandler(void* self, int count)
+{
+    auto* impl = static_cast<Impl*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) {
+        impl->m_busySince = now;
+        for (const auto& w : liveDatabases()) {
+            const auto other = w.lock();
+            if (other && &other->impl() != impl && other->path() == impl->m_db.path())
+                other->impl().releaseLive();
+        }
+        return 1; // try again at once
+    }
+    if (now - impl->m_busySince >= engineSettings().lockRetry)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(count < 10 ? 2 : 10));
+    return 1;
+}
+
+QString Database::Impl::meta(const QString& key) const
+{
+    Statement s =
+        const_cast<Impl*>(this)->prepare(QStringLiteral("SELECT value FROM _meta WHERE key = ?1"));
+    s.bindText(1, key);
+    return s.step() ? s.text(0) : QString();
+}
+
+void Database::Impl::setMeta(const QString& key, const QString& value)
+{
+    Statement s =
+        prepare(QStringLiteral("INSERT OR REPLACE INTO _meta(key, value) VALUES(?1, ?2)"));
+    s.bindText(1, key);
+    s.bindText(2, value);
+    s.run();
+    m_db.noteChange();
+}
+
+qint64 Database::Impl::reccount(const TableInfo& t)
+{
+    Statement s = prepare(
+        QStringLiteral("SELECT max(ifnull((SELECT max(_r) FROM %1), 0),"
+                       " ifnull((SELECT seq FROM sqlite_sequence WHERE name = ?1), 0),"
+                       " ifnull((SELECT max(recno) FROM _deleted WHERE tbl = ?1), 0))")
+            .arg(t.q));
+    s.bindText(1, t.def->name.toLower());
+    return s.step() ? s.int64(0) : 0;
+}
+
+void Database::Impl::createStorage(const TableDef& def, const QString& sqlName)
+{
+    QStringList cols{QStringLiteral("_r INTEGER PRIMARY KEY AUTOINCREMENT")};
+    for (const FieldDef& f : def.fields)
+        cols << columnDeclaration(f);
+    for (const TagDef& t : def.tags)
+        cols << quoted(keyColumn(t.name)) + QStringLiteral(" TEXT NOT NULL DEFAULT ''");
+    execSimple(
+        QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(sqlName.toLower()), cols.join(u',')));
+}
+
+namespace {
+
+void createIndexes(Database::Impl& impl, const TableDef& def)
+{
+    for (const TagDef& t : def.tags)
+        impl.execSimple(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
+                            .arg(quoted(indexName(def.name, t.name)), quoted(def.name.toLower()),
+                                 quoted(keyColumn(t.name))));
+}
+
+} // namespace
+
+void Database::Impl::writeSchemaRecord(const TableDef& def)
+{
+    Statement s = prepare(QStringLiteral("UPDATE _tables SET name = ?1, def = ?2 WHERE name = ?3"));
+    s.bindText(1, def.name.toLower());
+    s.bindText(2, QString::fromUtf8(def.toJson()));
+    s.bindText(3, def.name.toLower());
+    s.run();
+    if (sqlite3_changes(handle()) == 0) {
+        Statement i = prepare(QStringLiteral("INSERT INTO _tables(name, def) VALUES(?1, ?2)"));
+        i.bindText(1, def.name.toLower());
+        i.bindText(2, QString::fromUtf8(def.toJson()));
+        i.run();
+    }
+    invalidateSchema();
+}
+
+void Database::Impl::recomputeKeys(const TableInfo& t)
+{
+    if (t.keys.empty())
+        return;
+    QStringList sets;
+    for (qsizetype i = 0; i < t.def->tags.size(); ++i)
+        sets << QStringLiteral("%1 = ?%2").arg(quoted(keyColumn(t.def->tags[i].name))).arg(i + 1);
+    const QString updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE _r = ?%3")
+                                  .arg(t.q, sets.join(u','))
+                                  .arg(t.def->tags.size() + 1);
+    Statement read = prepare(QStringLiteral("SELECT %1 FROM %2").arg(t.columns, t.q));
+    std::vector<Value> row(t.def->fields.size());
+    Statement upd = prepare(updateSql);
+    while (read.step()) {
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = readColumn(read.get(), int(i) + 1, t.def->fields[qsizetype(i)].type);
+        const auto keys = t.keysOf(row);
+        for (size_t k = 0; k < keys.size(); ++k)
+            upd.bindText(int(k) + 1, keys[k]);
+        upd.bindInt64(int(keys.size()) + 1, read.int64(0));
+        upd.run();
+        upd.reset();
+    }
+    m_db.noteChange();
+}
+
+void Database::Impl::rebuild(const TableDef& newDef)
+{
+    newDef.validate();
+    const auto old = info(newDef.name);
+    releaseLive();
+    Transaction tx(m_db);
+    const QString temp = QStringLiteral("_new_") + newDef.name.toLower();
+    execSimple(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoted(temp)));
+    createStorage(newDef, temp);
+    const auto target = makeTableInfo(newDef, 0);
+
+    // Where each new field comes from in the old table (-1: a new field).
+    std::vector<int> from;
+    for (const FieldDef& f : newDef.fields)
+        from.push_back(old->fieldIndex(f.name));
+    const QString insertSql = QStringLiteral("INSERT INTO ") + quoted(temp) + target->insertTail;
+    {
+        Statement read = prepare(QStringLiteral("SELECT %1 FROM %2").arg(old->columns, old->q));
+        Statement ins = prepare(insertSql);
+        std::vector<Value> row;
+        while (read.step()) {
+            row = target->initialRow;
+            for (size_t i = 0; i < from.size(); ++i) {
+                if (from[i] < 0)
+                    continue;
+                const Value v =
+                    readColumn(read.get(), from[i] + 1, old->def->fields[from[i]].type);
+                row[i] = storedForm(newDef.fields[qsizetype(i)], v, false);
+            }
+            ins.bindInt64(1, read.int64(0));
+            for (size_t i = 0; i < row.size(); ++i)
+                bindValue(ins.get(), int(i) + 2, newDef.fields[qsizetype(i)], row[i]);
+            const auto keys = target->keysOf(row);
+            for (size_t k = 0; k < keys.size(); ++k)
+                ins.bindText(int(row.size() + k) + 2, keys[k]);
+            ins.run();
+            ins.reset();
+        }
+    }
+    // Row numbers of deleted rows stay taken.
+    const qint64 next = reccount(*old);
+    execSimple(QStringLiteral("DROP TABLE %1").arg(old->q));
+    execSimple(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(temp), old->q));
+    {
+        Statement seq = prepare(QStringLiteral("UPDATE sqlite_sequence SET seq = ?1 WHERE name = ?2"));
+        seq.bindInt64(1, next);
+        seq.bindText(2, newDef.name.toLower());
+        seq.run();
+        if (sqlite3_changes(handle()) == 0 && next > 0) {
+            Statement ins =
+                prepare(QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES(?2, ?1)"));
+            ins.bindInt64(1, next);
+            ins.bindText(2, newDef.name.toLower());
+            ins.run();
+        }
+    }
+    createIndexes(*this, newDef);
+    writeSchemaRecord(newDef);
+    tx.commit();
+    m_db.noteChange();
+}
+
+void createTagIndexes(Database::Impl& impl, const TableDef& def)
+{
+    createIndexes(impl, def);
+}
+
+std::unique_ptr<LockFile> Database::Impl::lockForRestructure(const QString& table)
+{
+    bool own = false;
+    for (TableHandle* h : m_handles)
+        if (h->table().compare(table, Qt::CaseInsensitive) == 0) {
+            if (h->mode() != OpenMode::Exclusive)
+                throw Error(Error::Kind::InUse,
+                            QStringLiteral("table %1 is open shared; it cannot be restructured")
+                                .arg(table));
+            own = true;
+        }
+    if (own)
+        return nullptr; // our exclusive open already keeps everybody else out
+    auto lock = std::make_unique<LockFile>(m_db.path());
+    if (!lock->lock(LockFile::regionOf(table) + LockFile::kOpenOffset, 1, LockFile::Type::Write,
+                    engineSettings().lockRetry))
+        throw Error(Error::Kind::InUse, QStringLiteral("table %1 of %2 is in use")
+                                            .arg(table, m_db.path()));
+    return lock;
+}
+
+} // namespace tbl

@@ -1,0 +1,224 @@
+#pragma once
+
+// Engine-private pieces shared by the database, work area and session code.
+
+#include "database.h"
+#include "keyexpr.h"
+#include "workarea.h"
+
+#include <QHash>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+namespace tbl {
+
+/// Maps an SQLite result code to the engine's error kinds and throws.
+[[noreturn]] void throwSqlite(sqlite3* db, int rc, const QString& context);
+
+/// "name" for SQL text; only ever called with names that passed isValidName()
+/// or engine-made names.
+QString quoted(const QString& identifier);
+QString keyColumn(const QString& tag);
+QString indexName(const QString& table, const QString& tag);
+
+// Declared column types; the cursor recognises them by sqlite3_column_decltype.
+inline constexpr const char* kNumberDecl = "NUMBER_INT";
+inline constexpr const char* kDateDecl = "DATE_TEXT";
+inline constexpr const char* kLogicalDecl = "LOGICAL_INT";
+inline constexpr const char* kMemoDecl = "MEMO_TEXT";
+QString columnDeclaration(const FieldDef& f);
+
+/// The value as it is stored for the field: text right-trimmed and cut to the
+/// width, numbers rounded to the field's decimals, a null value as the type's
+/// blank. `strict`: a value of another type throws Error(Invalid); otherwise
+/// it is converted leniently (appending from other tables).
+Value storedForm(const FieldDef& f, const Value& v, bool strict);
+/// The type's blank in stored form.
+Value blankOf(const FieldDef& f);
+void bindValue(sqlite3_stmt* s, int index, const FieldDef& f, const Value& stored);
+/// Binds a caller's parameter: a Decimal as its raw (stored) integer.
+void bindParameter(sqlite3_stmt* s, int index, const Value& v);
+Value readColumn(sqlite3_stmt* s, int column, FieldType type);
+QString readText(sqlite3_stmt* s, int column);
+
+class TableHandle;
+class LockFile;
+
+/// A prepared statement leased from its database's cache; returned (reset)
+/// when the lease ends.
+class Statement
+{
+public:
+    Statement() = default;
+    Statement(Database::Impl* owner, const QString& sql, sqlite3_stmt* s)
+        : m_owner(owner), m_sql(sql), m_stmt(s) {}
+    ~Statement() { release(); }
+    Statement(Statement&& o) noexcept { *this = std::move(o); }
+    Statement& operator=(Statement&& o) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    explicit operator bool() const { return m_stmt != nullptr; }
+    sqlite3_stmt* get() const { return m_stmt; }
+    void release();
+
+    void bindInt64(int i, qint64 v) { sqlite3_bind_int64(m_stmt, i, v); }
+    void bindText(int i, const QString& s);
+    void bindNull(int i) { sqlite3_bind_null(m_stmt, i); }
+    /// True when a row is available; false when done. Throws on failure.
+    bool step();
+    void reset();
+    /// Steps to the end, for statements without result rows.
+    void run()
+    {
+        while (step()) {
+        }
+    }
+
+    qint64 int64(int col) const { return sqlite3_column_int64(m_stmt, col); }
+    QString text(int col) const { return readText(m_stmt, col); }
+
+private:
+    Database::Impl* m_owner = nullptr;
+    QString m_sql;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+/// A table as the engine handles it: its definition, compiled keys and SQL.
+struct TableInfo
+{
+    std::shared_ptr<const TableDef> def;
+    std::vector<KeyExpr> keys;     ///< per def->tags
+    std::vector<Value> initialRow; ///< stored form of a new row's values
+    QHash<QString, int> byName;    ///< lower-case field name -> index
+    QString q;                     ///< quoted table name
+    QString columns;               ///< "_r", then every field, quoted
+    QString insertSql;             ///< _r, every field and every key column, as ?1..?n
+    QString insertTail;            ///< insertSql after "INSERT INTO <table>"
+    quint64 generation = 0;
+
+    int fieldIndex(const QString& name) const
+    {
+        auto it = byName.constFind(name);
+        if (it != byName.constEnd())
+            return *it;
+        it = byName.constFind(name.toLower());
+        return it == byName.constEnd() ? -1 : *it;
+    }
+    int tagIndex(const QString& tag) const;
+    /// Every key of a row given in stored form.
+    std::vector<QString> keysOf(const std::vector<Value>& row) const;
+};
+
+std::shared_ptr<TableInfo> makeTableInfo(const TableDef& def, quint64 generation);
+void createTagIndexes(Database::Impl& impl, const TableDef& def);
+
+class Database::Impl
+{
+public:
+    explicit Impl(Database& db) : m_db(db) {}
+    ~Impl();
+
+    Database& db() const { return m_db; }
+    sqlite3* handle() const { return m_db.handle(); }
+
+    /// A cached prepared statement (prepared now when none is free).
+    Statement prepare(const QString& sql);
+    void giveBack(const QString& sql, sqlite3_stmt* s);
+    void finalizeAll();
+    /// Runs statements without parameters or results ("BEGIN", "PRAGMA ...").
+    void execSimple(const QString& sql);
+
+    // --- the schema record, cached ---
+    std::shared_ptr<const TableInfo> info(const QString& table);  ///< throws NotFound
+    std::shared_ptr<const TableInfo> findInfo(const QString& table); ///< null when absent
+    const QStringList& tableNames();
+    /// Re-reads the schema record when another connection changed the file's schema.
+    void refreshIfChanged();
+    void invalidateSchema() { m_schemaLoaded = false; }
+    quint64 generation() const { return m_generation; }
+    /// The generation after (re)loading the schema record when it was invalidated.
+    quint64 currentGeneration()
+    {
+        if (!m_schemaLoaded)
+            loadSchema();
+        return m_generation;
+    }
+
+    // --- this handle's open tables (of every session) ---
+    void registerHandle(TableHandle* h) { m_handles.push_back(h); }
+    void unregisterHandle(TableHandle* h) { std::erase(m_handles, h); }
+    /// Restructuring and dropping need the table to themselves: open by
+    /// nobody, or only exclusively through this handle. Throws InUse; the
+    /// returned lock (when any) keeps others out until it is destroyed.
+    std::unique_ptr<LockFile> lockForRestructure(const QString& table);
+
+    std::unique_ptr<LockFile> databaseLock; ///< byte 0 of the lock file
+
+    // --- work areas on this handle, so that their live statements can be let go ---
+    void registerArea(WorkArea::Impl* a) { m_areas.push_back(a); }
+    void unregisterArea(WorkArea::Impl* a);
+    /// Every work area copies its current row and resets its live statement
+    /// (no read transaction stays open; needed before DDL and rollbacks).
+    void releaseLive();
+    /// Lets the live statements go once control returns to the event loop, so
+    /// that an idle screen never blocks another user's writes.
+    void scheduleRelease();
+    /// SQLite's busy handler: another connection holds the file. Handles of
+    /// this process on the same file let their live statements go (their read
+    /// locks would block our commit); then we wait up to engineSettings().lockRetry.
+    static int busyHandler(void* self, int count);
+
+    // --- engine rows ---
+    QString meta(const QString& key) const;
+    void setMeta(const QString& key, const QString& value);
+
+    /// Recomputes the keys of every row of `table` (in a transaction of the caller's).
+    void recomputeKeys(const TableInfo& t);
+    /// Creates the SQL table, key columns and indexes of `def` under `sqlName`.
+    void createStorage(const TableDef& def, const QString& sqlName);
+    /// Rebuilds `table` as `newDef`: rows copied by field name and converted,
+    /// keys recomputed, row numbers kept; the schema record follows.
+    void rebuild(const TableDef& newDef);
+    void writeSchemaRecord(const TableDef& def);
+
+    /// The next free row number: one past both the rows and the deleted rows.
+    qint64 reccount(const TableInfo& t);
+
+private:
+    void loadSchema();
+
+    Database& m_db;
+    QHash<QString, std::vector<sqlite3_stmt*>> m_free;
+    std::vector<sqlite3_stmt*> m_all;
+    QHash<QString, std::shared_ptr<TableInfo>> m_tables;
+    QStringList m_names;
+    bool m_schemaLoaded = false;
+    int m_schemaVersion = -1;
+    quint64 m_generation = 0;
+    std::vector<WorkArea::Impl*> m_areas;
+    std::vector<TableHandle*> m_handles;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    bool m_releasePosted = false;
+    std::chrono::steady_clock::time_point m_busySince;
+};
+
+/// Handles open anywhere in this process (made by create() and open()): a
+/// form's private session works on the database the default session opened
+/// exclusively instead of conflicting with it.
+std::vector<std::weak_ptr<Database>>& liveDatabases();
+
+/// The engine's own tables; user names start with a letter, so these never clash.
+inline const QString kMetaTable = QStringLiteral("_meta");
+inline const QString kTablesTable = QStringLiteral("_tables");
+inline const QString kDeletedTable = QStringLiteral("_deleted");
+inline const QString kRowColumn = QStringLiteral("_r");
+
+/// Encoding of a deleted row kept in _deleted (field name -> stored value).
+QByteArray encodeRow(const TableDef& def, const std::vector<Value>& stored);
+std::vector<Value> decodeRow(const TableInfo& t, const QByteArray& data);
+
+} // namespace tbl

@@ -1,0 +1,323 @@
+#include "schema.h"
+
+#include "error.h"
+#include "keyexpr.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+namespace tbl {
+
+namespace {
+
+constexpr int kMaxTextWidth = 65535;
+constexpr int kMaxNumberWidth = 20;
+
+struct Named
+{
+    const char* name;
+    int value;
+};
+
+constexpr Named kTypeNames[] = {{"text", int(FieldType::Text)},
+                                {"number", int(FieldType::Number)},
+                                {"date", int(FieldType::Date)},
+                                {"logical", int(FieldType::Logical)},
+                                {"memo", int(FieldType::Memo)}};
+constexpr Named kKindNames[] = {{"empty", int(TableKind::Empty)},
+                                {"onerecord", int(TableKind::OneRecord)},
+                                {"onelater", int(TableKind::OneLater)},
+                                {"rows", int(TableKind::Rows)}};
+
+template <size_t N> QString nameOf(const Named (&names)[N], int value)
+{
+    for (const Named& n : names)
+        if (n.value == value)
+            return QString::fromLatin1(n.name);
+    return {};
+}
+
+template <size_t N> std::optional<int> valueOf(const Named (&names)[N], const QString& name)
+{
+    for (const Named& n : names)
+        if (name == QLatin1String(n.name))
+            return n.value;
+    return std::nullopt;
+}
+
+[[noreturn]] void corrupt(const QString& why)
+{
+    throw Error(Error::Kind::Corrupt, QStringLiteral("bad table definition: %1").arg(why));
+}
+
+[[noreturn]] void invalid(const TableDef& def, const QString& why)
+{
+    throw Error(Error::Kind::Invalid, QStringLiteral("table %1: %2").arg(def.name, why));
+}
+
+QJsonValue defaultToJson(const FieldDef& f)
+{
+    const Value& v = f.defaultValue;
+    if (v.isLogical())
+        return v.toBool();
+    if (v.isNumber())
+        return v.toDecimal().toString();
+    return v.toString(); // text and memo as they are, a date as yyyyMMdd
+}
+
+Value defaultFromJson(const FieldDef& f, const QJsonValue& j)
+{
+    switch (f.type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        if (!j.isString())
+            corrupt(QStringLiteral("default of %1").arg(f.name));
+        return j.toString();
+    case FieldType::Number: {
+        const auto d = Decimal::parse(j.toString());
+        if (!d)
+            corrupt(QStringLiteral("default of %1").arg(f.name));
+        return *d;
+    }
+    case FieldType::Date:
+        return Value(j.toString()).toDate();
+    case FieldType::Logical:
+        if (!j.isBool())
+            corrupt(QStringLiteral("default of %1").arg(f.name));
+        return j.toBool();
+    }
+    return {};
+}
+
+} // namespace
+
+bool isValidName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 64)
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        const bool digit = c >= u'0' && c <= u'9';
+        if (!(letter || (i > 0 && (digit || c == u'_'))))
+            return false;
+    }
+    return true;
+}
+
+Value FieldDef::initialValue() const
+{
+    if (!defaultValue.isNull()) {
+        switch (type) {
+        case FieldType::Text:
+        case FieldType::Memo:
+            return defaultValue.toString();
+        case FieldType::Number:
+            return defaultValue.toDecimal();
+        case FieldType::Date:
+            return defaultValue.toDate();
+        case FieldType::Logical:
+            return defaultValue.toBool();
+        }
+    }
+    switch (type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        return QString();
+    case FieldType::Number:
+        return Decimal();
+    case FieldType::Date:
+        return QDate();
+    case FieldType::Logical:
+        return false;
+    }
+    return {};
+}
+
+int TableDef::fieldIndex(const QString& n) const
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name.compare(n, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+const FieldDef* TableDef::field(const QString& n) const
+{
+    const int i = fieldIndex(n);
+    return i < 0 ? nullptr : &fields[i];
+}
+
+const TagDef* TableDef::tag(const QString& n) const
+{
+    for (const TagDef& t : tags)
+        if (t.name.compare(n, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+TableDef& TableDef::text(const QString& n, int width, const QString& def)
+{
+    FieldDef f{n, FieldType::Text, width, 0, {}};
+    if (!def.isEmpty())
+        f.defaultValue = def;
+    fields.push_back(std::move(f));
+    return *this;
+}
+
+TableDef& TableDef::number(const QString& n, int width, int decimals, std::optional<Decimal> def)
+{
+    FieldDef f{n, FieldType::Number, width, decimals, {}};
+    if (def)
+        f.defaultValue = *def;
+    fields.push_back(std::move(f));
+    return *this;
+}
+
+TableDef& TableDef::date(const QString& n)
+{
+    fields.push_back(FieldDef{n, FieldType::Date, 8, 0, {}});
+    return *this;
+}
+
+TableDef& TableDef::logical(const QString& n, std::optional<bool> def)
+{
+    FieldDef f{n, FieldType::Logical, 1, 0, {}};
+    if (def)
+        f.defaultValue = *def;
+    fields.push_back(std::move(f));
+    return *this;
+}
+
+TableDef& TableDef::memo(const QString& n, const QString& def)
+{
+    FieldDef f{n, FieldType::Memo, 0, 0, {}};
+    if (!def.isEmpty())
+        f.defaultValue = def;
+    fields.push_back(std::move(f));
+    return *this;
+}
+
+TableDef& TableDef::tag(const QString& n, const QString& expression)
+{
+    tags.push_back(TagDef{n, expression});
+    return *this;
+}
+
+QByteArray TableDef::toJson() const
+{
+    QJsonArray fs;
+    for (const FieldDef& f : fields) {
+        QJsonObject o{{"name", f.name},
+                      {"type", nameOf(kTypeNames, int(f.type))},
+                      {"width", f.width}};
+        if (f.decimals != 0)
+            o.insert("decimals", f.decimals);
+        if (!f.defaultValue.isNull())
+            o.insert("default", defaultToJson(f));
+        fs.append(o);
+    }
+    QJsonArray ts;
+    for (const TagDef& t : tags)
+        ts.append(QJsonObject{{"name", t.name}, {"expression", t.expression}});
+    const QJsonObject root{{"name", name},
+                           {"kind", nameOf(kKindNames, int(kind))},
+                           {"fields", fs},
+                           {"tags", ts}};
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+TableDef TableDef::fromJson(const QByteArray& json)
+{
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
+    if (doc.isNull() || !doc.isObject())
+        corrupt(err.errorString());
+    const QJsonObject root = doc.object();
+    TableDef def;
+    def.name = root.value("name").toString();
+    if (def.name.isEmpty())
+        corrupt(QStringLiteral("no name"));
+    const auto kind = valueOf(kKindNames, root.value("kind").toString());
+    if (!kind)
+        corrupt(QStringLiteral("kind of %1").arg(def.name));
+    def.kind = TableKind(*kind);
+    for (const QJsonValue& fv : root.value("fields").toArray()) {
+        const QJsonObject o = fv.toObject();
+        FieldDef f;
+        f.name = o.value("name").toString();
+        const auto type = valueOf(kTypeNames, o.value("type").toString());
+        if (f.name.isEmpty() || !type)
+            corrupt(QStringLiteral("a field of %1").arg(def.name));
+        f.type = FieldType(*type);
+        f.width = o.value("width").toInt();
+        f.decimals = o.value("decimals").toInt();
+        if (o.contains("default"))
+            f.defaultValue = defaultFromJson(f, o.value("default"));
+        def.fields.push_back(std::move(f));
+    }
+    for (const QJsonValue& tv : root.value("tags").toArray()) {
+        const QJsonObject o = tv.toObject();
+        TagDef t{o.value("name").toString(), o.value("expression").toString()};
+        if (t.name.isEmpty())
+            corrupt(QStringLiteral("a tag of %1").arg(def.name));
+        def.tags.push_back(std::move(t));
+    }
+    return def;
+}
+
+void TableDef::validate() const
+{
+    if (!isValidName(name))
+        invalid(*this, QStringLiteral("bad table name"));
+    QSet<QString> seen;
+    for (const FieldDef& f : fields) {
+        if (!isValidName(f.name))
+            invalid(*this, QStringLiteral("bad field name \"%1\"").arg(f.name));
+        if (seen.contains(f.name.toLower()))
+            invalid(*this, QStringLiteral("field %1 twice").arg(f.name));
+        seen.insert(f.name.toLower());
+        switch (f.type) {
+        case FieldType::Text:
+            if (f.width < 1 || f.width > kMaxTextWidth)
+                invalid(*this, QStringLiteral("width of %1").arg(f.name));
+            break;
+        case FieldType::Number:
+            if (f.width < 1 || f.width > kMaxNumberWidth || f.decimals < 0 ||
+                f.decimals > Decimal::kScaleDigits)
+                invalid(*this, QStringLiteral("width of %1").arg(f.name));
+            break;
+        default:
+            break;
+        }
+    }
+    seen.clear();
+    for (const TagDef& t : tags) {
+        if (!isValidName(t.name))
+            invalid(*this, QStringLiteral("bad tag name \"%1\"").arg(t.name));
+        if (seen.contains(t.name.toLower()))
+            invalid(*this, QStringLiteral("tag %1 twice").arg(t.name));
+        seen.insert(t.name.toLower());
+        KeyExpr::compile(*this, t.expression);
+    }
+}
+
+void Schema::add(TableDef def)
+{
+    def.validate();
+    if (find(def.name))
+        throw Error(Error::Kind::Invalid, QStringLiteral("table %1 declared twice").arg(def.name));
+    m_tables.push_back(std::move(def));
+}
+
+const TableDef* Schema::find(const QString& name) const
+{
+    for (const TableDef& t : m_tables)
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+} // namespace tbl

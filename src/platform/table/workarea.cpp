@@ -1,0 +1,1317 @@
+#include "workarea_impl.h"
+
+#include <algorithm>
+
+namespace tbl {
+
+namespace {
+
+[[noreturn]] void invalid(const QString& why)
+{
+    throw Error(Error::Kind::Invalid, why);
+}
+
+const Value& nullValue()
+{
+    static const Value v;
+    return v;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TableHandle
+
+TableHandle::TableHandle(std::shared_ptr<Database> db, const QString& table, OpenMode mode)
+    : m_db(std::move(db)), m_table(table.toLower()), m_mode(mode)
+{
+    m_lock = std::make_unique<LockFile>(m_db->path());
+    m_base = LockFile::regionOf(m_table);
+    const auto type = mode == OpenMode::Exclusive ? LockFile::Type::Write : LockFile::Type::Read;
+    if (!m_lock->lock(m_base + LockFile::kOpenOffset, 1, type, engineSettings().lockRetry))
+        throw Error(Error::Kind::InUse, QStringLiteral("table %1 of %2 is in use")
+                                            .arg(m_table, m_db->path()));
+    m_db->impl().registerHandle(this);
+}
+
+TableHandle::~TableHandle()
+{
+    m_db->impl().unregisterHandle(this);
+}
+
+void TableHandle::upgrade()
+{
+    if (m_mode == OpenMode::Exclusive)
+        return;
+    if (!m_lock->lock(m_base + LockFile::kOpenOffset, 1, LockFile::Type::Write,
+                      engineSettings().lockRetry))
+        throw Error(Error::Kind::InUse, QStringLiteral("table %1 of %2 is in use")
+                                            .arg(m_table, m_db->path()));
+    m_mode = OpenMode::Exclusive;
+}
+
+bool TableHandle::lockRecord(qint64 recno)
+{
+    if (m_mode == OpenMode::Exclusive || m_tableLocked || m_records.count(recno))
+        return true;
+    const auto retry = engineSettings().lockRetry;
+    // A record lock keeps the table byte read-locked, so that another
+    // handle's table lock waits for it (and it for a table lock).
+    if (!m_tableByteShared) {
+        if (!m_lock->lock(m_base + LockFile::kTableOffset, 1, LockFile::Type::Read, retry))
+            return false;
+        m_tableByteShared = true;
+    }
+    if (!m_lock->lock(recordByte(recno), 1, LockFile::Type::Write, retry)) {
+        if (m_records.empty()) {
+            m_lock->unlock(m_base + LockFile::kTableOffset, 1);
+            m_tableByteShared = false;
+        }
+        return false;
+    }
+    m_records.insert(recno);
+    return true;
+}
+
+void TableHandle::unlockRecord(qint64 recno)
+{
+    if (m_tableLocked || !m_records.erase(recno))
+        return;
+    m_lock->unlock(recordByte(recno), 1);
+    if (m_records.empty() && m_tableByteShared) {
+        m_lock->unlock(m_base + LockFile::kTableOffset, 1);
+        m_tableByteShared = false;
+    }
+}
+
+bool TableHandle::lockTable()
+{
+    if (m_mode == OpenMode::Exclusive || m_tableLocked)
+        return true;
+    // The table byte and every record byte: waits for other handles' record locks.
+    if (!m_lock->lock(m_base + LockFile::kTableOffset, LockFile::kRegionSize - 1,
+                      LockFile::Type::Write, engineSettings().lockRetry))
+        return false;
+    m_tableLocked = true;
+    return true;
+}
+
+void TableHandle::unlockAll()
+{
+    if (!m_tableLocked && !m_tableByteShared && m_records.empty())
+        return;
+    m_lock->unlock(m_base + LockFile::kTableOffset, LockFile::kRegionSize - 1);
+    m_records.clear();
+    m_tableLocked = false;
+    m_tableByteShared = false;
+}
+
+// ---------------------------------------------------------------- WorkArea::Impl
+
+WorkArea::Impl::Impl(SessionState* session, std::shared_ptr<TableHandle> handle,
+                     const QString& alias)
+    : m_session(session), m_handle(std::move(handle)), m_alias(alias)
+{
+    m_t = dbi().info(m_handle->table());
+    resetRowCache();
+    buildSql();
+    dbi().registerArea(this);
+}
+
+WorkArea::Impl::~Impl()
+{
+    m_live.release();
+    dbi().unregisterArea(this);
+}
+
+void WorkArea::Impl::resetRowCache()
+{
+    const size_t n = size_t(m_t->def->fields.size());
+    m_vals.assign(n, Value());
+    m_have.assign(n, 0);
+    m_haveKey = false;
+    m_rowDeleted = false;
+    m_src = nullptr;
+    m_rowGen = -1;
+}
+
+void WorkArea::Impl::buildSql()
+{
+    const QString& t = m_t->q;
+    const QString& cols = m_t->columns;
+    if (m_tag < 0) {
+        m_sql.first = QStringLiteral("SELECT %1 FROM %2 ORDER BY _r").arg(cols, t);
+        m_sql.last = QStringLiteral("SELECT %1 FROM %2 ORDER BY _r DESC").arg(cols, t);
+        m_sql.forward = QStringLiteral("SELECT %1 FROM %2 WHERE _r > ?2 ORDER BY _r").arg(cols, t);
+        m_sql.backward =
+            QStringLiteral("SELECT %1 FROM %2 WHERE _r < ?2 ORDER BY _r DESC").arg(cols, t);
+        m_sql.seek.clear();
+        m_sql.one = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(cols, t);
+        return;
+    }
+    const QString k = quoted(keyColumn(m_t->def->tags[m_tag].name));
+    const QString c = cols + u',' + k;
+    m_sql.first = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, _r").arg(c, t, k);
+    m_sql.last = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 DESC, _r DESC").arg(c, t, k);
+    m_sql.forward = QStringLiteral("SELECT %1 FROM %2 WHERE (%3, _r) > (?1, ?2) ORDER BY %3, _r")
+                        .arg(c, t, k);
+    m_sql.backward =
+        QStringLiteral("SELECT %1 FROM %2 WHERE (%3, _r) < (?1, ?2) ORDER BY %3 DESC, _r DESC")
+            .arg(c, t, k);
+    m_sql.seek =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ?1 ORDER BY %3, _r").arg(c, t, k);
+    m_sql.one = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(c, t);
+}
+
+void WorkArea::Impl::ensureSchema()
+{
+    const quint64 gen = dbi().currentGeneration();
+    if (m_t->generation == gen)
+        return;
+    auto fresh = dbi().findInfo(m_handle->table());
+    if (!fresh)
+        throw Error(Error::Kind::NotFound,
+                    QStringLiteral("table %1 no longer exists").arg(m_handle->table()));
+    if (*fresh->def == *m_t->def) {
+        m_t = fresh;
+        return;
+    }
+    const QString tagName = m_tag >= 0 ? m_t->def->tags[m_tag].name : QString();
+    m_live.release();
+    m_t = fresh;
+    m_tag = tagName.isEmpty() ? -1 : fresh->tagIndex(tagName);
+    m_updateSql.clear();
+    resetRowCache();
+    buildSql();
+}
+
+int WorkArea::Impl::fieldIndexOrThrow(const QString& name) const
+{
+    const int i = m_t->fieldIndex(name);
+    if (i < 0)
+        throw Error(Error::Kind::NotFound,
+                    QStringLiteral("no field %1 in %2").arg(name, m_t->def->name));
+    return i;
+}
+
+void WorkArea::Impl::releaseLive()
+{
+    if (m_stepping)
+        return;
+    materialize();
+    m_live.release();
+}
+
+void WorkArea::Impl::materialize()
+{
+    if (m_src && m_pos != Pos::Eof && m_rowGen == counter()) {
+        for (size_t i = 0; i < m_vals.size(); ++i)
+            if (!m_have[i]) {
+                m_vals[i] = readColumn(m_src, int(i) + 1, m_t->def->fields[qsizetype(i)].type);
+                m_have[i] = 1;
+            }
+        if (m_tag >= 0 && !m_haveKey) {
+            m_key = readText(m_src, int(m_vals.size()) + 1);
+            m_haveKey = true;
+        }
+    }
+    m_src = nullptr;
+}
+
+void WorkArea::Impl::setOrder(const QString& tag)
+{
+    ensureSchema();
+    int index = -1;
+    if (!tag.isEmpty()) {
+        index = m_t->tagIndex(tag);
+        if (index < 0)
+            throw Error(Error::Kind::NotFound,
+                        QStringLiteral("no tag %1 in %2").arg(tag, m_t->def->name));
+    }
+    if (index == m_tag)
+        return;
+    if (m_pos != Pos::Eof)
+        ensureRow();
+    materialize();
+    m_live.release();
+    m_tag = index;
+    m_haveKey = false;
+    buildSql();
+}
+
+// --- the current row
+
+void WorkArea::Impl::ensureRow()
+{
+    if (m_pos == Pos::Row && m_rowGen != counter())
+        reloadRow();
+}
+
+void WorkArea::Impl::setRow(qint64 recno, std::vector<Value> values, bool deleted)
+{
+    m_pos = Pos::Row;
+    m_emptyToo = false;
+    m_recno = recno;
+    m_vals = std::move(values);
+    m_have.assign(m_vals.size(), 1);
+    m_haveKey = false;
+    m_rowDeleted = deleted;
+    m_src = nullptr;
+    m_rowGen = counter();
+}
+
+void WorkArea::Impl::reloadRow()
+{
+    Statement s = dbi().prepare(m_sql.one);
+    s.bindInt64(1, m_recno);
+    if (s.step()) {
+        std::vector<Value> row(m_vals.size());
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = readColumn(s.get(), int(i) + 1, m_t->def->fields[qsizetype(i)].type);
+        setRow(m_recno, std::move(row), false);
+        if (m_tag >= 0) {
+            m_key = s.text(int(m_vals.size()) + 1);
+            m_haveKey = true;
+        }
+        return;
+    }
+    Statement d =
+        dbi().prepare(QStringLiteral("SELECT data FROM _deleted WHERE tbl = ?1 AND recno = ?2"));
+    d.bindText(1, m_handle->table());
+    d.bindInt64(2, m_recno);
+    if (d.step()) {
+        setRow(m_recno, decodeRow(*m_t, d.text(0).toUtf8()), true);
+        return;
+    }
+    // The row is gone (a rollback took it back): there is no position left.
+    m_pos = Pos::Eof;
+    m_emptyToo = false;
+    resetRowCache();
+}
+
+const Value& WorkArea::Impl::field(int index)
+{
+    ensureRow();
+    if (m_pos != Pos::Row)
+        return nullValue();
+    if (!m_have[size_t(index)]) {
+        if (!m_src) {
+            reloadRow();
+            if (m_pos != Pos::Row)
+                return nullValue();
+        } else {
+            m_vals[size_t(index)] = readColumn(m_src, index + 1, m_t->def->fields[index].type);
+            m_have[size_t(index)] = 1;
+        }
+    }
+    return m_vals[size_t(index)];
+}
+
+std::vector<Value> WorkArea::Impl::rowValues()
+{
+    ensureRow();
+    if (m_pos != Pos::Row)
+        return std::vector<Value>(m_vals.size());
+    for (int i = 0; i < int(m_vals.size()); ++i)
+        field(i);
+    return m_vals;
+}
+
+const QString& WorkArea::Impl::currentKey()
+{
+    static const QString none;
+    if (m_tag < 0)
+        return none;
+    if (!m_haveKey) {
+        if (m_src && m_rowGen == counter()) {
+            m_key = readText(m_src, int(m_vals.size()) + 1);
+        } else {
+            ensureRow();
+            if (!m_haveKey)
+                m_key = m_t->keys[size_t(m_tag)].key(m_vals);
+        }
+        m_haveKey = true;
+    }
+    return m_key;
+}
+
+qint64 WorkArea::Impl::recno()
+{
+    ensureSchema();
+    ensureRow();
+    if (m_pos == Pos::Eof)
+        return dbi().reccount(*m_t) + 1;
+    return m_recno;
+}
+
+// --- moving
+
+void WorkArea::Impl::openLive(const QString& sql, bool forward)
+{
+    m_src = nullptr;
+    m_rowGen = -1;
+    m_live.release();
+    m_live = dbi().prepare(sql);
+    m_liveForward = forward;
+    m_liveGen = counter();
+}
+
+void WorkArea::Impl::takeRowFromLive()
+{
+    m_pos = Pos::Row;
+    m_emptyToo = false;
+    m_recno = m_live.int64(0);
+    std::fill(m_have.begin(), m_have.end(), 0);
+    m_haveKey = false;
+    m_rowDeleted = false;
+    m_src = m_live.get();
+    m_rowGen = counter();
+    m_liveRecno = m_recno;
+    dbi().scheduleRelease();
+}
+
+bool WorkArea::Impl::visible(const Condition* extra)
+{
+    if (!relations.empty())
+        fireRelations();
+    if (filter && !filter(*m_self))
+        return false;
+    if (extra && *extra && !(*extra)(*m_self))
+        return false;
+    return true;
+}
+
+bool WorkArea::Impl::advance(const Condition* extra)
+{
+    struct Stepping
+    {
+        int& n;
+        explicit Stepping(int& c) : n(c) { ++n; }
+        ~Stepping() { --n; }
+    } stepping(m_stepping);
+    while (m_live.step()) {
+        takeRowFromLive();
+        if (visible(extra))
+            return true;
+        if (m_liveGen != counter()) {
+            // The condition wrote to the database: go on from this row afresh.
+            const QString key = currentKey();
+            const qint64 r = m_recno;
+            const bool forward = m_liveForward;
+            openLive(forward ? m_sql.forward : m_sql.backward, forward);
+            if (m_tag >= 0)
+                m_live.bindText(1, key);
+            m_live.bindInt64(2, r);
+        }
+    }
+    m_live.release();
+    m_src = nullptr;
+    return false;
+}
+
+bool WorkArea::Impl::liveOnCurrent(bool forward) const
+{
+    return m_live && m_liveForward == forward && m_liveGen == counter() &&
+           m_liveRecno == m_recno && m_pos == Pos::Row && m_src == m_live.get();
+}
+
+bool WorkArea::Impl::stepForward(const Condition* extra)
+{
+    if (m_pos == Pos::Eof)
+        return false;
+    if (m_pos == Pos::Bof) {
+        openLive(m_sql.first, true);
+        return advance(extra);
+    }
+    if (!liveOnCurrent(true)) {
+        const QString key = currentKey();
+        const qint64 r = m_recno;
+        openLive(m_sql.forward, true);
+        if (m_tag >= 0)
+            m_live.bindText(1, key);
+        m_live.bindInt64(2, r);
+    }
+    return advance(extra);
+}
+
+bool WorkArea::Impl::stepBackward()
+{
+    if (m_pos == Pos::Bof)
+        return false;
+    if (m_pos == Pos::Eof) {
+        openLive(m_sql.last, false);
+        return advance(nullptr);
+    }
+    if (!liveOnCurrent(false)) {
+        const QString key = currentKey();
+        const qint64 r = m_recno;
+        openLive(m_sql.backward, false);
+        if (m_tag >= 0)
+            m_live.bindText(1, key);
+        m_live.bindInt64(2, r);
+    }
+    return advance(nullptr);
+}
+
+void WorkArea::Impl::goEof()
+{
+    m_live.release();
+    m_pos = Pos::Eof;
+    m_emptyToo = false;
+    resetRowCache();
+    fireRelations();
+}
+
+void WorkArea::Impl::goTop(const Condition* extra)
+{
+    ensureSchema();
+    openLive(m_sql.first, true);
+    m_found = false;
+    if (!advance(extra)) {
+        goEof();
+        m_emptyToo = true;
+    }
+}
+
+void WorkArea::Impl::goBottom()
+{
+    ensureSchema();
+    openLive(m_sql.last, false);
+    m_found = false;
+    if (!advance(nullptr)) {
+        goEof();
+        m_emptyToo = true;
+    }
+}
+
+void WorkArea::Impl::skip(qint64 n, const Condition* extra)
+{
+    ensureSchema();
+    if (n == 0) {
+        m_rowGen = -1;
+        materialize();
+        fireRelations();
+        return;
+    }
+    if (n > 0) {
+        for (qint64 i = 0; i < n; ++i)
+            if (!stepForward(extra)) {
+                goEof();
+                return;
+            }
+        return;
+    }
+    for (qint64 i = 0; i < -n; ++i)
+        if (!stepBackward()) {
+            if (m_pos == Pos::Eof) {
+                m_emptyToo = true; // nothing visible at all
+            } else {
+                m_pos = Pos::Bof;
+                resetRowCache();
+            }
+            fireRelations();
+            return;
+        }
+}
+
+void WorkArea::Impl::goTo(qint64 recno)
+{
+    ensureSchema();
+    Statement s = dbi().prepare(m_sql.one);
+    s.bindInt64(1, recno);
+    if (!s.step())
+        throw Error(Error::Kind::NotFound,
+                    QStringLiteral("%1 has no row %2").arg(m_t->def->name).arg(recno));
+    m_live.release();
+    std::vector<Value> row(m_vals.size());
+    for (size_t i = 0; i < row.size(); ++i)
+        row[i] = readColumn(s.get(), int(i) + 1, m_t->def->fields[qsizetype(i)].type);
+    setRow(recno, std::move(row), false);
+    if (m_tag >= 0) {
+        m_key = s.text(int(m_vals.size()) + 1);
+        m_haveKey = true;
+    }
+    m_found = false;
+    fireRelations();
+}
+
+bool WorkArea::Impl::seekKey(const QString& key)
+{
+    ensureSchema();
+    if (m_tag < 0)
+        invalid(QStringLiteral("%1: seek without an order").arg(m_alias));
+    const QString k = rightTrimmed(key);
+    openLive(m_sql.seek, true);
+    m_live.bindText(1, k);
+    if (advance(nullptr)) {
+        m_found = currentKey() == k;
+    } else {
+        goEof();
+        m_found = false;
+    }
+    return m_found;
+}
+
+bool WorkArea::Impl::seekValue(const Value& key)
+{
+    ensureSchema();
+    if (m_tag < 0)
+        invalid(QStringLiteral("%1: seek without an order").arg(m_alias));
+    const KeyExpr& k = m_t->keys[size_t(m_tag)];
+    if (k.singleField() < 0)
+        invalid(QStringLiteral("%1: tag %2 is not on one field")
+                    .arg(m_alias, m_t->def->tags[m_tag].name));
+    std::vector<Value> row = m_t->initialRow;
+    row[size_t(k.singleField())] = storedForm(m_t->def->fields[k.singleField()], key, false);
+    return seekKey(k.key(row));
+}
+
+// --- relations
+
+void WorkArea::Impl::fireRelations()
+{
+    for (const Relation& r : relations)
+        r.child->impl().relationMoved(*m_self, r);
+}
+
+void WorkArea::Impl::relationMoved(const WorkArea& parent, const Relation& r)
+{
+    if (!parent.impl().onRow()) {
+        goEof();
+        return;
+    }
+    if (!seekKey(r.keyOf(parent)) && onRow())
+        goEof();
+}
+
+// --- writing
+
+void WorkArea::Impl::requireExclusive(const char* what) const
+{
+    if (m_handle->mode() != OpenMode::Exclusive)
+        invalid(QStringLiteral("%1: %2 needs exclusive use").arg(m_alias, QLatin1String(what)));
+}
+
+namespace {
+
+/// The automatic record lock of a write in shared use, held for the write.
+class WriteLock
+{
+public:
+    WriteLock(TableHandle& h, qint64 recno) : m_h(h), m_recno(recno)
+    {
+        if (h.mode() == OpenMode::Exclusive || h.holdsRecord(recno))
+            return;
+        if (!h.lockRecord(recno))
+            throw Error(Error::Kind::InUse,
+                        QStringLiteral("row %1 of %2 is locked").arg(recno).arg(h.table()));
+        m_taken = true;
+    }
+    ~WriteLock()
+    {
+        if (m_taken)
+            m_h.unlockRecord(m_recno);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    TableHandle& m_h;
+    qint64 m_recno;
+    bool m_taken = false;
+};
+
+} // namespace
+
+void WorkArea::Impl::replace(const std::vector<std::pair<int, Value>>& stored)
+{
+    ensureSchema();
+    ensureRow();
+    if (m_pos != Pos::Row || m_rowDeleted)
+        invalid(QStringLiteral("%1: no current row to write").arg(m_alias));
+    WriteLock lock(*m_handle, m_recno);
+    if (m_handle->mode() == OpenMode::Shared) {
+        m_rowGen = -1; // another user may have written the row: read it afresh
+        ensureRow();
+        if (m_pos != Pos::Row || m_rowDeleted)
+            invalid(QStringLiteral("%1: no current row to write").arg(m_alias));
+    }
+    materialize();
+    m_live.release();
+
+    std::vector<Value> row = m_vals;
+    std::vector<char> changed(row.size(), 0);
+    for (const auto& [i, v] : stored) {
+        row[size_t(i)] = v;
+        changed[size_t(i)] = 1;
+    }
+    std::vector<int> tags;
+    for (size_t k = 0; k < m_t->keys.size(); ++k)
+        for (int f : m_t->keys[k].fieldsUsed())
+            if (changed[size_t(f)]) {
+                tags.push_back(int(k));
+                break;
+            }
+
+    QString signature;
+    for (size_t i = 0; i < changed.size(); ++i)
+        if (changed[i])
+            signature += QString::number(i) + u',';
+    signature += u'|';
+    for (int k : tags)
+        signature += QString::number(k) + u',';
+    QString& sql = m_updateSql[signature];
+    if (sql.isEmpty()) {
+        QStringList sets;
+        int p = 1;
+        for (size_t i = 0; i < changed.size(); ++i)
+            if (changed[i])
+                sets << QStringLiteral("%1 = ?%2")
+                            .arg(quoted(m_t->def->fields[qsizetype(i)].name.toLower()))
+                            .arg(p++);
+        for (int k : tags)
+            sets << QStringLiteral("%1 = ?%2")
+                        .arg(quoted(keyColumn(m_t->def->tags[k].name)))
+                        .arg(p++);
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE _r = ?%3").arg(m_t->q, sets.join(u',')).arg(p);
+    }
+    Statement s = dbi().prepare(sql);
+    int p = 1;
+    for (size_t i = 0; i < changed.size(); ++i)
+        if (changed[i])
+            bindValue(s.get(), p++, m_t->def->fields[qsizetype(i)], row[i]);
+    QString newKey;
+    for (int k : tags) {
+        const QString key = m_t->keys[size_t(k)].key(row);
+        if (k == m_tag)
+            newKey = key;
+        s.bindText(p++, key);
+    }
+    s.bindInt64(p, m_recno);
+    s.run();
+    const bool written = sqlite3_changes(dbi().handle()) > 0;
+    db().noteChange();
+    if (!written)
+        throw Error(Error::Kind::NotFound,
+                    QStringLiteral("row %1 of %2 is gone").arg(m_recno).arg(m_t->def->name));
+    const bool keyChanged = std::find(tags.begin(), tags.end(), m_tag) != tags.end();
+    setRow(m_recno, std::move(row), false);
+    if (m_tag >= 0 && keyChanged) {
+        m_key = newKey;
+        m_haveKey = true;
+    }
+}
+
+void WorkArea::Impl::append(std::vector<Value> row)
+{
+    ensureSchema();
+    const auto keys = m_t->keysOf(row);
+    Statement s = dbi().prepare(m_t->insertSql);
+    s.bindNull(1);
+    for (size_t i = 0; i < row.size(); ++i)
+        bindValue(s.get(), int(i) + 2, m_t->def->fields[qsizetype(i)], row[i]);
+    for (size_t k = 0; k < keys.size(); ++k)
+        s.bindText(int(row.size() + k) + 2, keys[k]);
+    s.run();
+    const qint64 recno = sqlite3_last_insert_rowid(dbi().handle());
+    s.release();
+    db().noteChange();
+    m_live.release();
+    setRow(recno, std::move(row), false);
+    if (m_tag >= 0) {
+        m_key = keys[size_t(m_tag)];
+        m_haveKey = true;
+    }
+    m_found = false;
+    fireRelations();
+}
+
+void WorkArea::Impl::deleteRecord()
+{
+    ensureSchema();
+    ensureRow();
+    if (m_pos != Pos::Row)
+        invalid(QStringLiteral("%1: no current row to delete").arg(m_alias));
+    if (m_rowDeleted)
+        return;
+    WriteLock lock(*m_handle, m_recno);
+    materialize();
+    currentKey();
+    m_live.release();
+    {
+        Transaction tx(db());
+        Statement ins = dbi().prepare(
+            QStringLiteral("INSERT OR REPLACE INTO _deleted(tbl, recno, data) VALUES(?1, ?2, ?3)"));
+        ins.bindText(1, m_handle->table());
+        ins.bindInt64(2, m_recno);
+        ins.bindText(3, QString::fromUtf8(encodeRow(*m_t->def, m_vals)));
+        ins.run();
+        Statement del = dbi().prepare(QStringLiteral("DELETE FROM %1 WHERE _r = ?1").arg(m_t->q));
+        del.bindInt64(1, m_recno);
+        del.run();
+        if (sqlite3_changes(dbi().handle()) == 0)
+            throw Error(Error::Kind::NotFound,
+                        QStringLiteral("row %1 of %2 is gone").arg(m_recno).arg(m_t->def->name));
+        tx.commit();
+    }
+    db().noteChange();
+    m_rowDeleted = true;
+    m_rowGen = counter();
+}
+
+void WorkArea::Impl::recall(qint64 recno)
+{
+    ensureSchema();
+    Statement d =
+        dbi().prepare(QStringLiteral("SELECT data FROM _deleted WHERE tbl = ?1 AND recno = ?2"));
+    d.bindText(1, m_handle->table());
+    d.bindInt64(2, recno);
+    if (!d.step())
+        throw Error(Error::Kind::NotFound,
+                    QStringLiteral("row %1 of %2 is not deleted").arg(recno).arg(m_t->def->name));
+    std::vector<Value> row = decodeRow(*m_t, d.text(0).toUtf8());
+    d.release();
+    WriteLock lock(*m_handle, recno);
+    {
+        Transaction tx(db());
+        const auto keys = m_t->keysOf(row);
+        Statement s = dbi().prepare(m_t->insertSql);
+        s.bindInt64(1, recno);
+        for (size_t i = 0; i < row.size(); ++i)
+            bindValue(s.get(), int(i) + 2, m_t->def->fields[qsizetype(i)], row[i]);
+        for (size_t k = 0; k < keys.size(); ++k)
+            s.bindText(int(row.size() + k) + 2, keys[k]);
+        s.run();
+        Statement del =
+            dbi().prepare(QStringLiteral("DELETE FROM _deleted WHERE tbl = ?1 AND recno = ?2"));
+        del.bindText(1, m_handle->table());
+        del.bindInt64(2, recno);
+        del.run();
+        tx.commit();
+    }
+    db().noteChange();
+}
+
+void WorkArea::Impl::pack()
+{
+    ensureSchema();
+    requireExclusive("pack");
+    dbi().releaseLive();
+    {
+        Transaction tx(db());
+        Statement del = dbi().prepare(QStringLiteral("DELETE FROM _deleted WHERE tbl = ?1"));
+        del.bindText(1, m_handle->table());
+        del.run();
+        del.release();
+        dbi().execSimple(
+            QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS _renumber(old INTEGER PRIMARY KEY,"
+                           " new INTEGER NOT NULL)"));
+        dbi().execSimple(QStringLiteral("DELETE FROM temp._renumber"));
+        dbi().execSimple(QStringLiteral("INSERT INTO temp._renumber(old, new)"
+                                        " SELECT _r, row_number() OVER (ORDER BY _r) FROM %1")
+                             .arg(m_t->q));
+        // Two passes so that no new number meets an old one on the way.
+        dbi().execSimple(
+            QStringLiteral("UPDATE %1 SET _r = -(SELECT new FROM temp._renumber WHERE old = _r)")
+                .arg(m_t->q));
+        dbi().execSimple(QStringLiteral("UPDATE %1 SET _r = -_r").arg(m_t->q));
+        dbi().execSimple(QStringLiteral("DELETE FROM temp._renumber"));
+        Statement seq = dbi().prepare(QStringLiteral(
+            "UPDATE sqlite_sequence SET seq = (SELECT count(*) FROM %1) WHERE name = ?1")
+                                          .arg(m_t->q));
+        seq.bindText(1, m_handle->table());
+        seq.run();
+        tx.commit();
+    }
+    db().noteChange();
+    goTop();
+}
+
+void WorkArea::Impl::zap()
+{
+    ensureSchema();
+    requireExclusive("zap");
+    dbi().releaseLive();
+    {
+        Transaction tx(db());
+        dbi().execSimple(QStringLiteral("DELETE FROM %1").arg(m_t->q));
+        Statement del = dbi().prepare(QStringLiteral("DELETE FROM _deleted WHERE tbl = ?1"));
+        del.bindText(1, m_handle->table());
+        del.run();
+        Statement seq = dbi().prepare(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?1"));
+        seq.bindText(1, m_handle->table());
+        seq.run();
+        tx.commit();
+    }
+    db().noteChange();
+    goTop();
+}
+
+WorkArea::Impl::Saved WorkArea::Impl::save() const
+{
+    return Saved{int(m_pos), m_recno, m_emptyToo, m_found};
+}
+
+void WorkArea::Impl::restore(const Saved& s)
+{
+    m_live.release();
+    m_src = nullptr;
+    m_pos = Pos(s.pos);
+    m_recno = s.recno;
+    m_emptyToo = s.emptyToo;
+    m_found = s.found;
+    if (m_pos == Pos::Row) {
+        m_rowGen = -1; // read again when used; a row gone meanwhile ends at eof
+        ensureRow();
+    } else {
+        resetRowCache();
+    }
+    fireRelations();
+}
+
+// ---------------------------------------------------------------- WorkArea
+
+WorkArea::WorkArea(std::unique_ptr<Impl> impl) : m_impl(std::move(impl))
+{
+    m_impl->setSelf(this);
+}
+
+WorkArea::~WorkArea() = default;
+
+const QString& WorkArea::alias() const
+{
+    return m_impl->alias();
+}
+
+const QString& WorkArea::tableName() const
+{
+    return m_impl->info().def->name;
+}
+
+const TableDef& WorkArea::def() const
+{
+    m_impl->ensureSchema();
+    return *m_impl->info().def;
+}
+
+Database& WorkArea::database() const
+{
+    return m_impl->db();
+}
+
+OpenMode WorkArea::mode() const
+{
+    return m_impl->handle()->mode();
+}
+
+void WorkArea::setOrder(const QString& tag)
+{
+    m_impl->setOrder(tag);
+}
+
+QString WorkArea::order() const
+{
+    m_impl->ensureSchema();
+    const int t = m_impl->tag();
+    return t < 0 ? QString() : m_impl->info().def->tags[t].name;
+}
+
+bool WorkArea::seek(const QString& key)
+{
+    return m_impl->seekKey(key);
+}
+
+bool WorkArea::seek(const Value& key)
+{
+    return m_impl->seekValue(key);
+}
+
+bool WorkArea::found() const
+{
+    return m_impl->found();
+}
+
+void WorkArea::goTop()
+{
+    m_impl->goTop();
+}
+
+void WorkArea::goBottom()
+{
+    m_impl->goBottom();
+}
+
+void WorkArea::skip(qint64 n)
+{
+    m_impl->skip(n);
+}
+
+void WorkArea::goTo(qint64 recno)
+{
+    m_impl->goTo(recno);
+}
+
+bool WorkArea::eof() const
+{
+    return m_impl->eof();
+}
+
+bool WorkArea::bof() const
+{
+    return m_impl->bof();
+}
+
+qint64 WorkArea::recno() const
+{
+    return m_impl->recno();
+}
+
+qint64 WorkArea::reccount() const
+{
+    m_impl->ensureSchema();
+    return m_impl->dbi().reccount(m_impl->info());
+}
+
+bool WorkArea::deleted() const
+{
+    m_impl->ensureSchema();
+    return m_impl->rowDeleted();
+}
+
+void WorkArea::setFilter(Condition cond)
+{
+    m_impl->filter = std::move(cond);
+}
+
+void WorkArea::clearFilter()
+{
+    m_impl->filter = {};
+}
+
+void WorkArea::setRelation(WorkArea& child, std::function<QString(const WorkArea&)> keyOf)
+{
+    if (&child == this || child.m_impl->session() != m_impl->session())
+        invalid(QStringLiteral("%1: a relation needs another work area of the same session")
+                    .arg(alias()));
+    // A cycle would move the areas round for ever.
+    std::vector<const WorkArea*> todo{&child};
+    while (!todo.empty()) {
+        const WorkArea* a = todo.back();
+        todo.pop_back();
+        if (a == this)
+            invalid(QStringLiteral("%1: relations would form a cycle").arg(alias()));
+        for (const Impl::Relation& r : a->m_impl->relations)
+            todo.push_back(r.child);
+    }
+    m_impl->relations.push_back(Impl::Relation{&child, std::move(keyOf)});
+    child.m_impl->relationMoved(*this, m_impl->relations.back());
+}
+
+void WorkArea::clearRelations()
+{
+    m_impl->relations.clear();
+}
+
+Value WorkArea::value(const QString& field) const
+{
+    m_impl->ensureSchema();
+    return m_impl->field(m_impl->fieldIndexOrThrow(field));
+}
+
+QString WorkArea::text(const QString& field) const
+{
+    return value(field).toString();
+}
+
+Decimal WorkArea::number(const QString& field) const
+{
+    return value(field).toDecimal();
+}
+
+QDate WorkArea::date(const QString& field) const
+{
+    return value(field).toDate();
+}
+
+bool WorkArea::logical(const QString& field) const
+{
+    return value(field).toBool();
+}
+
+bool WorkArea::overflow(const QString& field) const
+{
+    m_impl->ensureSchema();
+    const int i = m_impl->fieldIndexOrThrow(field);
+    const FieldDef& f = m_impl->info().def->fields[i];
+    if (f.type != FieldType::Number || !m_impl->onRow())
+        return false;
+    return !m_impl->field(i).toDecimal().fits(f.width, f.decimals);
+}
+
+Record WorkArea::record() const
+{
+    m_impl->ensureSchema();
+    return Record(m_impl->info().def, m_impl->rowValues());
+}
+
+void WorkArea::replace(const QString& field, const Value& v)
+{
+    replace(Fields{{field, v}});
+}
+
+void WorkArea::replace(const Fields& values)
+{
+    m_impl->ensureSchema();
+    const TableDef& def = *m_impl->info().def;
+    std::vector<std::pair<int, Value>> stored;
+    stored.reserve(values.size());
+    for (const auto& [name, v] : values) {
+        const int i = m_impl->fieldIndexOrThrow(name);
+        stored.emplace_back(i, storedForm(def.fields[i], v, true));
+    }
+    if (!stored.empty())
+        m_impl->replace(stored);
+}
+
+void WorkArea::appendBlank()
+{
+    m_impl->ensureSchema();
+    m_impl->append(m_impl->info().initialRow);
+}
+
+void WorkArea::append(const Fields& values)
+{
+    m_impl->ensureSchema();
+    const TableInfo& t = m_impl->info();
+    std::vector<Value> row = t.initialRow;
+    for (const auto& [name, v] : values) {
+        const int i = m_impl->fieldIndexOrThrow(name);
+        row[size_t(i)] = storedForm(t.def->fields[i], v, true);
+    }
+    m_impl->append(std::move(row));
+}
+
+void WorkArea::append(const Record& r)
+{
+    m_impl->ensureSchema();
+    const TableInfo& t = m_impl->info();
+    std::vector<Value> row = t.initialRow;
+    if (!r.isEmpty()) {
+        const TableDef& from = r.def();
+        for (qsizetype i = 0; i < from.fields.size() && size_t(i) < r.values().size(); ++i) {
+            const int j = t.fieldIndex(from.fields[i].name);
+            if (j >= 0)
+                row[size_t(j)] = storedForm(t.def->fields[j], r.values()[size_t(i)], false);
+        }
+    }
+    m_impl->append(std::move(row));
+}
+
+void WorkArea::deleteRecord()
+{
+    m_impl->deleteRecord();
+}
+
+void WorkArea::recall(qint64 recno)
+{
+    m_impl->recall(recno);
+}
+
+void WorkArea::replaceAll(const QString& field, const std::function<Value(const WorkArea&)>& valueOf,
+                          const Condition& cond)
+{
+    m_impl->ensureSchema();
+    const int fi = m_impl->fieldIndexOrThrow(field);
+    std::vector<qint64> rows;
+    m_impl->forEachVisible(&cond, [&] {
+        rows.push_back(m_impl->recno());
+        return true;
+    });
+    Transaction tx(database());
+    const FieldDef f = m_impl->info().def->fields[fi];
+    for (qint64 r : rows) {
+        m_impl->goTo(r);
+        m_impl->replace({{fi, storedForm(f, valueOf(*this), true)}});
+    }
+    tx.commit();
+    m_impl->goEof();
+}
+
+void WorkArea::deleteAll(const Condition& cond)
+{
+    m_impl->ensureSchema();
+    std::vector<qint64> rows;
+    m_impl->forEachVisible(&cond, [&] {
+        rows.push_back(m_impl->recno());
+        return true;
+    });
+    Transaction tx(database());
+    for (qint64 r : rows) {
+        m_impl->goTo(r);
+        m_impl->deleteRecord();
+    }
+    tx.commit();
+    m_impl->goEof();
+}
+
+void WorkArea::pack()
+{
+    m_impl->pack();
+}
+
+void WorkArea::zap()
+{
+    m_impl->zap();
+}
+
+qint64 WorkArea::appendFrom(WorkArea& source, const Condition& cond)
+{
+    m_impl->ensureSchema();
+    source.m_impl->ensureSchema();
+    const TableInfo& t = m_impl->info();
+    const TableDef& from = *source.m_impl->info().def;
+    std::vector<std::pair<int, int>> map; // target field <- source field
+    for (qsizetype i = 0; i < t.def->fields.size(); ++i) {
+        const int j = from.fieldIndex(t.def->fields[i].name);
+        if (j >= 0)
+            map.emplace_back(int(i), j);
+    }
+    auto rowOf = [&] {
+        std::vector<Value> row = t.initialRow;
+        for (const auto& [i, j] : map)
+            row[size_t(i)] = storedForm(t.def->fields[i], source.m_impl->field(j), false);
+        return row;
+    };
+    const auto saved = source.m_impl->save();
+    // Reading the table being appended to would meet its own new rows: read first.
+    const bool sameTable = &source.database() == &database() &&
+                           source.m_impl->handle()->table() == m_impl->handle()->table();
+    qint64 n = 0;
+    Transaction tx(database());
+    if (sameTable) {
+        std::vector<std::vector<Value>> rows;
+        source.m_impl->forEachVisible(&cond, [&] {
+            rows.push_back(rowOf());
+            return true;
+        });
+        for (auto& r : rows)
+            m_impl->append(std::move(r));
+        n = qint64(rows.size());
+    } else {
+        source.m_impl->forEachVisible(&cond, [&] {
+            m_impl->append(rowOf());
+            ++n;
+            return true;
+        });
+    }
+    tx.commit();
+    source.m_impl->restore(saved);
+    return n;
+}
+
+qint64 WorkArea::appendFrom(const QString& databasePath, const QString& table,
+                            const Condition& cond)
+{
+    DataSession other;
+    auto db = other.openDatabase(databasePath, OpenMode::Shared);
+    WorkArea& source = other.use(db, table, {}, OpenMode::Shared);
+    return appendFrom(source, cond);
+}
+
+qint64 WorkArea::count(const Condition& cond)
+{
+    m_impl->ensureSchema();
+    if (!m_impl->filter && !cond) {
+        Statement s =
+            m_impl->dbi().prepare(QStringLiteral("SELECT count(*) FROM %1").arg(m_impl->info().q));
+        return s.step() ? s.int64(0) : 0;
+    }
+    const auto saved = m_impl->save();
+    qint64 n = 0;
+    m_impl->forEachVisible(&cond, [&] {
+        ++n;
+        return true;
+    });
+    m_impl->restore(saved);
+    return n;
+}
+
+Decimal WorkArea::sum(const QString& field, const Condition& cond)
+{
+    m_impl->ensureSchema();
+    const int i = m_impl->fieldIndexOrThrow(field);
+    const FieldDef& f = m_impl->info().def->fields[i];
+    if (f.type != FieldType::Number)
+        invalid(QStringLiteral("%1: sum of %2, which is no number").arg(alias(), field));
+    if (!m_impl->filter && !cond) {
+        try {
+            Statement s = m_impl->dbi().prepare(QStringLiteral("SELECT ifnull(sum(%1), 0) FROM %2")
+                                                    .arg(quoted(f.name.toLower()),
+                                                         m_impl->info().q));
+            if (s.step())
+                return Decimal::fromRaw(s.int64(0));
+        } catch (const Error&) {
+            // integer overflow in SQLite's sum(): add up below, saturating
+        }
+    }
+    const auto saved = m_impl->save();
+    Decimal total;
+    m_impl->forEachVisible(&cond, [&] {
+        total += m_impl->field(i).toDecimal();
+        return true;
+    });
+    m_impl->restore(saved);
+    return total;
+}
+
+void WorkArea::scan(const std::function<bool(WorkArea&)>& fn, const Condition& cond)
+{
+    m_impl->forEachVisible(&cond, [&] { return fn(*this); });
+}
+
+bool WorkArea::lockRecord()
+{
+    m_impl->ensureSchema();
+    if (!m_impl->onRow())
+        invalid(QStringLiteral("%1: no current row to lock").arg(alias()));
+    return m_impl->handle()->lockRecord(m_impl->recno());
+}
+
+bool WorkArea::lockRecord(qint64 recno)
+{
+    return m_impl->handle()->lockRecord(recno);
+}
+
+bool WorkArea::lockTable()
+{
+    return m_impl->handle()->lockTable();
+}
+
+void WorkArea::unlock()
+{
+    m_impl->handle()->unlockAll();
+}
+
+void WorkArea::unlockRecord(qint64 recno)
+{
+    m_impl->handle()->unlockRecord(recno);
+}
+
+// ---------------------------------------------------------------- Record
+
+Value Record::value(const QString& field) const
+{
+    const int i = m_def ? m_def->fieldIndex(field) : -1;
+    if (i < 0 || size_t(i) >= m_values.size())
+        throw Error(Error::Kind::NotFound, QStringLiteral("no field %1 in the record").arg(field));
+    return m_values[size_t(i)];
+}
+
+void Record::set(const QString& field, const Value& v)
+{
+    const int i = m_def ? m_def->fieldIndex(field) : -1;
+    if (i < 0 || size_t(i) >= m_values.size())
+        throw Error(Error::Kind::NotFound, QStringLiteral("no field %1 in the record").arg(field));
+    m_values[size_t(i)] = v;
+}
+
+} // namespace tbl

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "engine.h"
+#include "lockfile.h"
+
+#include <set>
+
+namespace tbl {
+
+/// One session's open handle on one table: the open lock and the record and
+/// table locks, shared by every alias of the table in that session.
+class TableHandle
+{
+public:
+    TableHandle(std::shared_ptr<Database> db, const QString& table, OpenMode mode);
+    ~TableHandle();
+    TableHandle(const TableHandle&) = delete;
+    TableHandle& operator=(const TableHandle&) = delete;
+
+    Database& db() const { return *m_db; }
+    const std::shared_ptr<Database>& dbPtr() const { return m_db; }
+    const QString& table() const { return m_table; }
+    OpenMode mode() const { return m_mode; }
+    /// Shared -> exclusive; throws InUse when another handle has the table open.
+    void upgrade();
+
+    bool lockRecord(qint64 recno);
+    void unlockRecord(qint64 recno);
+    bool lockTable();
+    void unlockAll();
+    bool holdsRecord(qint64 recno) const { return m_tableLocked || m_records.count(recno) > 0; }
+
+private:
+    std::int64_t recordByte(qint64 recno) const
+    {
+        return m_base + LockFile::kRecordOffset + recno;
+    }
+
+    std::shared_ptr<Database> m_db;
+    QString m_table;
+    OpenMode m_mode;
+    std::unique_ptr<LockFile> m_lock;
+    std::int64_t m_base = 0;
+    std::set<qint64> m_records;
+    bool m_tableLocked = false;
+    bool m_tableByteShared = false;
+};
+
+class SessionState;
+
+class WorkArea::Impl
+{
+public:
+    Impl(SessionState* session, std::shared_ptr<TableHandle> handle, const QString& alias);
+    ~Impl();
+
+    void setSelf(WorkArea* self) { m_self = self; }
+    WorkArea& self() const { return *m_self; }
+    SessionState* session() const { return m_session; }
+    const std::shared_ptr<TableHandle>& handle() const { return m_handle; }
+    const QString& alias() const { return m_alias; }
+    const TableInfo& info() const { return *m_t; }
+    Database& db() const { return m_handle->db(); }
+    Database::Impl& dbi() const { return m_handle->db().impl(); }
+
+    /// Copies the current row out of the live statement and lets the statement go.
+    void releaseLive();
+
+    // --- schema ---
+    void ensureSchema();
+    int fieldIndexOrThrow(const QString& name) const;
+
+    // --- order ---
+    void setOrder(const QString& tag);
+    int tag() const { return m_tag; }
+
+    // --- navigation ---
+    bool seekKey(const QString& key);
+    bool seekValue(const Value& key);
+    void goTop(const Condition* extra = nullptr);
+    void goBottom();
+    void skip(qint64 n, const Condition* extra = nullptr);
+    void goTo(qint64 recno);
+    void goEof();
+    // A row that a rollback took away leaves no position: checked here too.
+    bool eof()
+    {
+        ensureRow();
+        return m_pos == Pos::Eof;
+    }
+    bool bof()
+    {
+        ensureRow();
+        return m_pos == Pos::Bof || (m_pos == Pos::Eof && m_emptyToo);
+    }
+    bool found() const { return m_found; }
+    bool onRow() const { return m_pos == Pos::Row; }
+    qint64 recno();
+    bool rowDeleted() { return onRow() && (ensureRow(), m_rowDeleted); }
+
+    // --- filter and relations ---
+    Condition filter;
+    struct Relation
+    {
+        WorkArea* child;
+        std::function<QString(const WorkArea&)> keyOf;
+    };
+    std::vector<Relation> relations;
+    void fireRelations();
+    void relationMoved(const WorkArea& parent, const Relation& r);
+
+    // --- reading ---
+    const Value& field(int index);
+    std::vector<Value> rowValues();
+
+    // --- writing ---
+    void replace(const std::vector<std::pair<int, Value>>& stored);
+    void append(std::vector<Value> row);
+    void deleteRecord();
+    void recall(qint64 recno);
+    void pack();
+    void zap();
+    void requireExclusive(const char* what) const;
+
+    // --- saving and restoring the pointer around counts and sums ---
+    struct Saved
+    {
+        int pos;
+        qint64 recno;
+        bool emptyToo;
+        bool found;
+    };
+    Saved save() const;
+    void restore(const Saved& s);
+
+    /// Rows visible in the current order (meeting `extra`), from the top.
+    template <class Fn> void forEachVisible(const Condition* extra, Fn&& fn)
+    {
+        goTop(extra);
+        while (onRow()) {
+            if (!fn())
+                return;
+            skip(1, extra);
+        }
+    }
+
+private:
+    enum class Pos { Row, Eof, Bof };
+
+    struct OrderSql
+    {
+        QString first, last, forward, backward, seek, one;
+    };
+    void buildSql();
+    void openLive(const QString& sql, bool forward);
+    bool advance(const Condition* extra);
+    void takeRowFromLive();
+    bool visible(const Condition* extra);
+    bool stepForward(const Condition* extra);
+    bool stepBackward();
+    bool liveOnCurrent(bool forward) const;
+    const QString& currentKey();
+    void ensureRow();
+    void reloadRow();
+    void materialize();
+    void setRow(qint64 recno, std::vector<Value> values, bool deleted);
+    void resetRowCache();
+    std::int64_t counter() const { return std::int64_t(m_handle->db().changeCounter()); }
+
+    SessionState* m_session;
+    WorkArea* m_self = nullptr;
+    std::shared_ptr<TableHandle> m_handle; // keeps the database alive: first in, last out
+    std::shared_ptr<const TableInfo> m_t;
+    QString m_alias;
+    int m_tag = -1;
+    OrderSql m_sql;
+    QHash<QString, QString> m_updateSql;
+
+    Pos m_pos = Pos::Eof;
+    bool m_emptyToo = false;
+    bool m_found = false;
+    qint64 m_recno = 0;
+
+    // The current row: values read lazily from m_src while it sits on the row.
+    std::vector<Value> m_vals;
+    std::vector<char> m_have;
+    QString m_key;
+    bool m_haveKey = false;
+    bool m_rowDeleted = false;
+    sqlite3_stmt* m_src = nullptr;
+    std::int64_t m_rowGen = -1;
+
+    Statement m_live;
+    bool m_liveForward = true;
+    std::int64_t m_liveGen = -1;
+    qint64 m_liveRecno = 0;
+    int m_stepping = 0; ///< inside advance(): the live statement must stay
+};
+
+/// What a DataSession holds; work areas reach their siblings through it.
+class SessionState
+{
+public:
+    struct Area
+    {
+        QString key; ///< lower-case alias
+        std::unique_ptr<WorkArea> wa;
+    };
+    std::vector<Area> areas;
+    std::vector<std::shared_ptr<Database>> databases;
+    std::vector<std::weak_ptr<TableHandle>> handles;
+
+    WorkArea* find(const QString& alias) const;
+    std::shared_ptr<TableHandle> handleFor(const std::shared_ptr<Database>& db,
+                                           const QString& table, OpenMode mode);
+    void closeArea(size_t index);
+};
+
+} // namespace tbl

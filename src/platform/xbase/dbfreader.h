@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/table/value.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace xbase {
+
+/// Turns the raw bytes of a text or memo field into text (code page 852 for
+/// the DOS layout, 1250 for the Windows layout: the caller knows which).
+using Decoder = std::function<QString(const QByteArray&)>;
+
+struct FieldInfo
+{
+    QString name;  ///< lower case
+    char type = 'C';
+    int length = 0;
+    int decimals = 0;
+    int offset = 0;  ///< within the record, after the deleted flag
+};
+
+/// Finds `name` in `folder` ignoring case (files copied from Windows may be
+/// "CEGEK.DBF"). Returns the real path, or nothing.
+std::optional<QString> findFile(const QString& folder, const QString& name);
+
+/// Read-only reader of an xBase table (.dbf, with its .fpt or .dbt memo
+/// file), read in place. Handles dBase III/IV and FoxPro/Visual FoxPro files,
+/// including those of a database container (whose back-link is skipped).
+class DbfReader
+{
+public:
+    explicit DbfReader(Decoder decode);
+    ~DbfReader();
+
+    /// False with errorString() when the file is missing or not a table.
+    bool open(const QString& path);
+    void close();
+    QString errorString() const { return m_error; }
+
+    const QList<FieldInfo>& fields() const { return m_fields; }
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    /// The field's type letter ('C', 'N', 'F', 'D', 'L', 'M', 'I', 'Y', 'T', 'B'), 0 when absent.
+    char fieldType(const QString& name) const;
+    int fieldIndex(const QString& name) const;
+    qint64 recordCount() const { return m_count; }
+    /// The code-page mark of the header (0x64 for 852, 0xC8 for 1250, 0 when unmarked).
+    int codePageMark() const { return m_cpMark; }
+
+    /// Positions on record `index` (0-based, deleted ones included); false past the end or on a read error.
+    bool read(qint64 index);
+    bool isDeleted() const;
+
+    /// Values of the current record. Text is right-trimmed; a number that is
+    /// blank reads as 0; an empty date is a null QDate; a missing field throws tbl::Error(NotFound).
+    tbl::Value value(const QString& name) const;
+    QString text(const QString& name) const { return value(name).toString(); }
+    tbl::Decimal number(const QString& name) const { return value(name).toDecimal(); }
+    QDate date(const QString& name) const { return value(name).toDate(); }
+    bool logical(const QString& name) const { return value(name).toBool(); }
+    /// A 'T' field: date and time.
+    QDateTime dateTime(const QString& name) const;
+
+private:
+    QByteArray raw(const FieldInfo& f) const;
+    QString memo(const FieldInfo& f) const;
+
+    Decoder m_decode;
+    QFile m_file;
+    QFile m_memo;
+    int m_memoBlock = 512;
+    bool m_foxMemo = false;
+    int m_version = 0;
+    qint64 m_count = 0;
+    int m_headerLength = 0;
+    int m_recordLength = 0;
+    int m_cpMark = 0;
+    QList<FieldInfo> m_fields;
+    QByteArray m_record;
+    QString m_error;
+};
+
+} // namespace xbase

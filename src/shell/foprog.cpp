@@ -1,0 +1,56 @@
+#include "shell/foprog.h"
+
+#include "platform/table/workarea.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QThread>
+
+std::unique_ptr<MainWindow> startShell(const QString& programFolder)
+{
+    std::unique_ptr<MainWindow> window;
+    startup::WindowSteps steps;
+    steps.prepare = [&] {
+        window = std::make_unique<MainWindow>();
+        state().foablak = window.get();
+        window->setWindowTitle(mainCaption());
+        window->showMaximized();
+    };
+    steps.defineMenu = [&] { window->defineMenu(); };
+
+    const startup::Result r = startup::run(programFolder, steps);
+    // The selection may have ended the program already (endProgram closes the window).
+    if (r.outcome == startup::Outcome::Selection)
+        return window->isVisible() ? std::move(window) : nullptr;
+    if (!r.message.isEmpty())
+        uzen1(r.message);
+    return nullptr;
+}
+
+void endProgram()
+{
+    session().closeDatabases();
+    if (auto* w = qobject_cast<MainWindow*>(state().foablak.data())) {
+        w->allowClose();
+        w->close();
+    }
+    // Before the event loop runs (during start-up) there is no loop to end:
+    // the closed window tells start-up that the program ends.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+int foprog()
+{
+    // The program folder is where the program was started; it never changes.
+    QString folder = QDir::currentPath();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    const auto window = startShell(folder);
+    if (!window)
+        return 0;
+    return QApplication::exec();
+}

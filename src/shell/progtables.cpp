@@ -1,0 +1,179 @@
+#include "shell/progtables.h"
+
+#include "platform/table/workarea.h"
+#include "shell/kozter.h"
+#include "shell/state.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+using tbl::TableDef;
+using tbl::TableKind;
+
+namespace progtables {
+
+QString databasePath(const QString& programFolder)
+{
+    return programFolder + QString::fromLatin1(kFileName);
+}
+
+TableDef cegDef()
+{
+    return TableDef(u"ceg"_s)
+        .text(u"vkod"_s, 3)
+        .text(u"atkod"_s, 3)
+        .text(u"vnev"_s, 120)
+        .text(u"irszam"_s, 4)
+        .text(u"varos"_s, 25)
+        .text(u"cim"_s, 100)
+        .text(u"kozter"_s, 50)
+        .text(u"jelleg"_s, 50)
+        .text(u"hsz"_s, 50)
+        .text(u"ep"_s, 15)
+        .text(u"lh"_s, 15)
+        .text(u"em"_s, 10)
+        .text(u"ajto"_s, 10)
+        .text(u"telefon"_s, 12)
+        .text(u"szvnev"_s, 30)
+        .text(u"szamlasz"_s, 24)
+        .text(u"adoszam"_s, 11)
+        .text(u"cegjegy"_s, 15)
+        .text(u"ksh"_s, 17)
+        .logical(u"ig"_s)
+        .logical(u"ugyv"_s)
+        .logical(u"fb"_s)
+        .text(u"beszmod"_s, 1)
+        .text(u"eredmmod"_s, 1)
+        .text(u"emod"_s, 2)
+        .text(u"mmod"_s, 1)
+        .text(u"emod16"_s, 1)
+        .text(u"mmod16"_s, 1)
+        .date(u"alakdat"_s)
+        .text(u"nyn"_s, 1)
+        .text(u"megh"_s, 2)
+        .number(u"ktip"_s, 1)
+        .text(u"utv"_s, 30)
+        .tag(u"nagynev"_s, u"upper(vnev)"_s)
+        .tag(u"vkod"_s, u"vkod"_s);
+}
+
+TableDef cegevDef()
+{
+    return TableDef(u"cegev"_s).text(u"vkod"_s, 3).number(u"cev"_s, 4).tag(u"vkod"_s, u"vkod"_s);
+}
+
+TableDef beallDef()
+{
+    return TableDef(u"beall"_s, TableKind::OneRecord)
+        .text(u"meghajt"_s, 2, u"A:"_s)
+        .text(u"verzio"_s, 3, RunState().pcver)
+        .logical(u"modkell"_s, true)
+        .text(u"mentm"_s, 30, u"C:\\RUDOZUDI"_s)
+        .number(u"mentpr"_s, 1, 0, tbl::Decimal(1))
+        .text(u"cegkod"_s, 3)
+        .logical(u"szerzod"_s, false)
+        .number(u"novel"_s, 4, 2, tbl::Decimal(1))
+        .logical(u"figyel"_s, true);
+}
+
+TableDef kozterDef()
+{
+    return TableDef(u"kozter"_s, TableKind::Rows)
+        .text(u"kozternev"_s, 15)
+        .tag(u"nagynev"_s, u"kozternev"_s);
+}
+
+TableDef hasznaloDef()
+{
+    return TableDef(u"hasznalo"_s, TableKind::OneRecord)
+        .text(u"hasznk"_s, 100)
+        .text(u"hasznv"_s, 25);
+}
+
+const tbl::Schema& schema()
+{
+    static const tbl::Schema s = [] {
+        tbl::Schema r;
+        r.add(cegDef());
+        r.add(cegevDef());
+        r.add(beallDef());
+        r.add(kozterDef());
+        r.add(hasznaloDef());
+        return r;
+    }();
+    return s;
+}
+
+namespace {
+
+// Creates the missing tables of an open database in one transaction.
+void addMissingTables(const std::shared_ptr<tbl::Database>& db)
+{
+    tbl::DataSession s;
+    tbl::Transaction t(*db);
+    if (!db->hasTable(u"ceg"_s)) {
+        db->createTable(cegDef());
+        // A companion left without its register is not recreated, only one
+        // that goes with a new register.
+        if (!db->hasTable(u"cegev"_s))
+            db->createTable(cegevDef());
+    }
+    // One-record tables come with their row of defaults.
+    if (!db->hasTable(u"beall"_s))
+        db->createTable(beallDef());
+    if (!db->hasTable(u"kozter"_s)) {
+        db->createTable(kozterDef());
+        tolkozt(s.use(db, u"kozter"_s));
+    }
+    if (!db->hasTable(u"hasznalo"_s))
+        db->createTable(hasznaloDef());
+    s.closeTables();
+    t.commit();
+}
+
+void removeFile(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        QFile::remove(path);
+}
+
+void createDatabase(const QString& path)
+{
+    const QString temp = path + u".new"_s + QString::number(QCoreApplication::applicationPid());
+    try {
+        auto db = tbl::Database::create(temp);
+        addMissingTables(db);
+        db->setMarker(tbl::Marker::IndexValid, true);
+        db->setMarker(tbl::Marker::CreatedCompletely, true);
+    } catch (const tbl::Error&) {
+        removeFile(temp);
+        removeFile(temp + u".lock"_s);
+        throw;
+    }
+    // QFile::rename never replaces: when another user's start-up got there
+    // first, theirs stands and ours is dropped.
+    if (!QFile::rename(temp, path))
+        removeFile(temp);
+    removeFile(temp + u".lock"_s);
+}
+
+} // namespace
+
+void createbe(const QString& programFolder)
+{
+    const QString path = databasePath(programFolder);
+    try {
+        if (!QFileInfo::exists(path))
+            createDatabase(path);
+        // One try: while another user holds the database, the register check
+        // that follows waits for it and reports it.
+        else if (tbl::Database::canOpen(path, tbl::OpenMode::Shared))
+            addMissingTables(tbl::Database::open(path, tbl::OpenMode::Shared));
+    } catch (const tbl::Error&) {
+        // Left to the register check, which cannot open it either and ends the program.
+    }
+}
+
+} // namespace progtables

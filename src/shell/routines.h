@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/table/database.h"
+
+#include <functional>
+#include <memory>
+
+/// Runs a step that opens tables or databases. A table-engine failure shows
+/// the open-error message ("Az állományok megnyitása sikertelen." /
+/// "Az állományt más felhasználó használja vagy megsérültek az adatok.") and
+/// the rest of the step is skipped. Returns whether the step ran through;
+/// callers then test whether their table is open.
+bool nyithiba(const std::function<void()>& open);
+
+/// Runs a copy of the bookkeeping program's files. Sets state().pvissza true
+/// first; a table-engine failure shows "Az adatokat a könyvelőprogramban
+/// használják!" / "Az átvétel sikertelen!" and sets it false. Returns state().pvissza.
+bool athiba(const std::function<void()>& copy);
+
+/// Closes every open table of the run's data session (databases stay open).
+void allbe();
+
+/// Closes the table open under `alias` in the run's data session, if any.
+void closeIfOpen(const QString& alias);
+
+/// The program-folder database of state().pakonyv in the run's data session
+/// (opened shared when it is not open yet). Throws tbl::Error.
+std::shared_ptr<tbl::Database> programDatabase();
+
+/// (Re)opens the client register `ceg` shared, in order `vkod`, and positions
+/// it on state().pvkod. state().pvissza (also returned) is true only when the
+/// register opened and the open client's row is in it; callers refuse to open
+/// their screen otherwise. A missing row is reported to the user.
+bool cegnyit();

@@ -1,0 +1,159 @@
+#include "shell/startup.h"
+
+#include "platform/table/workarea.h"
+#include "shell/hooks.h"
+#include "shell/progtables.h"
+#include "shell/routines.h"
+#include "shell/setall.h"
+#include "shell/state.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+using tbl::OpenMode;
+
+QString mainCaption()
+{
+    const RunState& st = state();
+    return u"Beszámolókészítő program (20"_s + st.pverzio.left(2) +
+           u". évről szóló beszámolóhoz, OBR rendszerhez) Program verzió: "_s +
+           st.pverzio.trimmed();
+}
+
+namespace startup {
+
+namespace {
+
+// Zoom factors outside what the window-size dialog accepts would make the
+// forms unusable; such a stored value counts as unzoomed.
+double zoomOf(tbl::Decimal novel)
+{
+    const double f = double(novel.raw()) / double(tbl::Decimal::kScale);
+    return (f < 0.8 || f > 2.0) ? 1.0 : f;
+}
+
+} // namespace
+
+void prepareState(const QString& programFolder)
+{
+    RunState& st = state();
+    st.pakonyv = programFolder;
+    st.pkonyv = programFolder;
+    // Files named without a folder: pictures first, then the program folder.
+    QDir::setSearchPaths(u"kepek"_s, {programFolder + u"kepek/"_s, programFolder});
+    setall();
+}
+
+void readInstallation()
+{
+    RunState& st = state();
+    auto& s = session();
+    try {
+        auto& h = s.use(programDatabase(), u"hasznalo"_s, u"hasznalo"_s, OpenMode::Shared);
+        h.goTop();
+        st.hasznk = h.text(u"hasznk"_s);
+        st.hasznv = h.text(u"hasznv"_s);
+    } catch (const tbl::Error&) {
+        // An installation record that cannot be read leaves the name blank;
+        // nothing else depends on it.
+    }
+    closeIfOpen(u"hasznalo"_s);
+}
+
+QString checkRegister()
+{
+    session().closeDatabases();
+    try {
+        return progtables::checkCegIndex(programDatabase());
+    } catch (const tbl::Error&) {
+        return progtables::cegNemNyithato();
+    }
+}
+
+QString upgrade()
+{
+    RunState& st = state();
+    auto& s = session();
+    QString failure;
+    try {
+        auto db = programDatabase();
+        auto& beall = s.use(db, u"beall"_s, u"beall"_s, OpenMode::Shared);
+        beall.goTop();
+        if (beall.eof()) {
+            // A settings table that lost its row gets a new one with the defaults.
+            if (!beall.lockTable())
+                throw tbl::Error(tbl::Error::Kind::InUse, u"beall"_s);
+            beall.appendBlank();
+            beall.unlock();
+        }
+        failure = progtables::upgradeByBuild(db, beall.text(u"verzio"_s));
+        if (failure.isEmpty())
+            failure = progtables::completeBeall(db);
+        if (failure.isEmpty()) {
+            // completeBeall may have opened a new work area.
+            auto& b = s.area(u"beall"_s);
+            b.goTop();
+            st.nagyitas = zoomOf(b.number(u"novel"_s));
+        }
+    } catch (const tbl::Error&) {
+        failure = progtables::beallNemNyithato();
+    }
+    closeIfOpen(u"beall"_s);
+    return failure;
+}
+
+bool dueDialogs()
+{
+    RunState& st = state();
+    auto& s = session();
+    closeIfOpen(u"beall"_s);
+    bool modkell = false;
+    bool figyel = false;
+    try {
+        auto& beall = s.use(programDatabase(), u"beall"_s, u"beall"_s, OpenMode::Shared);
+        beall.goTop();
+        modkell = beall.logical(u"modkell"_s);
+        figyel = beall.logical(u"figyel"_s);
+    } catch (const tbl::Error&) {
+        // Without the settings row neither is due; start-up goes on.
+        return true;
+    }
+    if (modkell)
+        callHook(hooks().modos);
+    if (figyel) {
+        closeIfOpen(u"beall"_s);
+        st.pvissza = false;
+        callHook(hooks().httpletolt);
+        if (st.pvissza) {
+            s.closeTables();
+            return false;
+        }
+    }
+    s.closeTables();
+    return true;
+}
+
+Result run(const QString& programFolder, const WindowSteps& window)
+{
+    resetState();
+    prepareState(programFolder);
+    callHook(window.prepare);
+    progtables::createbe(programFolder);
+    callHook(window.defineMenu);
+    Result r;
+    if (QString m = checkRegister(); !m.isEmpty()) {
+        r = {Outcome::Failed, m};
+    } else if (QString m = upgrade(); !m.isEmpty()) {
+        r = {Outcome::Failed, m};
+    } else {
+        readInstallation();
+        if (!dueDialogs())
+            r = {Outcome::Download, {}};
+    }
+    session().closeDatabases();
+    if (r.outcome == Outcome::Selection)
+        callHook(hooks().cegvalt);
+    return r;
+}
+
+} // namespace startup

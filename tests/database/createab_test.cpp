@@ -1,0 +1,431 @@
+#include "database/createab.h"
+
+#include "database/defaultrows.h"
+#include "database/schema.h"
+#include "platform/table/workarea.h"
+#include "shell/state.h"
+#include "tempfolder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <iostream>
+
+using namespace tbl;
+
+namespace {
+
+// The tables of a client/year container in creation order.
+const char* const kCreationOrder[] = {
+    "merlega", "merlegb", "merlegm", "eredmko", "eredmkf", "eredmkm", "cash", "foksz", "vevbel",
+    "szallbel", "vevkul", "szallkul", "mszov", "kesz", "csopfej", "nyom", "nyomsorol", "szaltal",
+    "bemutat", "telhely", "tagok", "utemez", "konyvdij", "tleiras", "erteljv", "ertelv", "efuggo",
+    "ebiztos", "cfuggo", "cbiztos", "tajek", "leanyv", "kozosv", "tarsultv", "egyebv", "jelbef1",
+    "tobbef1", "kozbef1", "jelbef2", "tobbef2", "kozbef2", "kapcsugy", "elkolcs", "berlet",
+    "berlet2", "sztaj",
+    // chapter 3
+    "merlk", "szmerl", "befmozg", "befmozgl", "befmozlt", "degi", "degt", "telji", "teljt",
+    "tervfi", "tervft", "egyi", "egyt", "imo", "teo", "befmozgk", "erth", "ertekp", "heszkoz",
+    "ertcsval", "ertcsva2", "veszhull", "vhszall", "celtart", "kornygar", "kapcscg", "kapcscel",
+    "kotel", "kolcsr", "hitr", "futkot", "zalogkot", "egykot", "kotel2", "penzkot", "mkivul",
+    "egykov", "kovet", "anyajt", "leanyjt", "kozosjt", "tarsuljt", "sajatt", "lekot", "adocsok",
+    "adonov", "atmenet", "ebea", "eraf", "ebev", "ekop", "ekoa", "ebep", "elszf", "elszb",
+    "leszallf", "leszallb", "fedezetf", "fedezetb", "nfedezf", "nfedezb", "tozsdef", "tozsdeb",
+    "ktozsdef", "ktozsdeb", "hugy", "opcugy", "swap", "ertkul", "instrum", "szarm", "fedezet",
+    // chapter 4
+    "szeredm", "eredmk", "export", "tevbev", "exptam", "penztam", "kapcs", "egybev", "nemany",
+    "seeszk", "pubev", "anyagk", "eszolg", "szemraf", "puraf", "egyebk", "forg", "rendbe", "rendki",
+    "civilsz", "tamod",
+    // ratios and documents
+    "mutatok", "szmutat", "jegyzk", "kepvis2", "szjegyz", "megh", "szmegh",
+    // the rest
+    "at", "athoz", "kozter", "uzleti", "szuzl", "fiznyil", "szfizny", "obr", "obradat", "obradat2"};
+
+const char* const kOneRecord[] = {"szaltal", "bemutat", "tajek",   "sztaj",   "merlk",
+                                  "szmerl",  "szeredm", "eredmk",  "mutatok", "szmutat",
+                                  "jegyzk",  "szjegyz", "megh",    "szmegh",  "uzleti",
+                                  "szuzl",   "fiznyil", "szfizny", "obradat", "obradat2"};
+const char* const kOneLater[] = {"elkolcs", "kapcs"};
+const char* const kWithRows[] = {
+    "merlega",  "merlegb",   "merlegm", "eredmko", "eredmkf", "eredmkm",  "cash",     "mszov",
+    "kesz",     "nyomsorol", "utemez",  "elszf",   "elszb",   "leszallf", "leszallb", "fedezetf",
+    "fedezetb", "nfedezf",   "nfedezb", "tozsdef", "tozsdeb", "ktozsdef", "ktozsdeb", "hugy",
+    "opcugy",   "swap",      "ertkul",  "instrum", "szarm",   "kozter",   "obr"};
+
+template <size_t N> QSet<QString> names(const char* const (&list)[N])
+{
+    QSet<QString> s;
+    for (const char* n : list)
+        s.insert(QString::fromLatin1(n));
+    return s;
+}
+
+QSet<QString> tablesOfKind(TableKind kind)
+{
+    QSet<QString> s;
+    for (const TableDef& t : clientSchema().tables())
+        if (t.kind == kind)
+            s.insert(t.name);
+    return s;
+}
+
+QString trimmedRight(QString s)
+{
+    while (s.endsWith(u' '))
+        s.chop(1);
+    return s;
+}
+
+/// Does the current row hold the field defaults of its table?
+void expectDefaults(const WorkArea& area)
+{
+    for (const FieldDef& f : area.def().fields) {
+        SCOPED_TRACE((area.tableName() + '.' + f.name).toStdString());
+        const Value init = f.initialValue();
+        switch (f.type) {
+        case FieldType::Text:
+        case FieldType::Memo:
+            EXPECT_EQ(area.text(f.name), trimmedRight(init.toString()));
+            break;
+        case FieldType::Number:
+            EXPECT_EQ(area.number(f.name), init.toDecimal());
+            break;
+        case FieldType::Date:
+            EXPECT_EQ(area.date(f.name), init.toDate());
+            break;
+        case FieldType::Logical:
+            EXPECT_EQ(area.logical(f.name), init.toBool());
+            break;
+        }
+    }
+}
+
+const ClientVersions kClient{"2", "O", "A"};
+
+TEST(ClientSchema, HoldsEveryTableInCreationOrder)
+{
+    QStringList expected;
+    for (const char* n : kCreationOrder)
+        expected << QString::fromLatin1(n);
+    QStringList actual;
+    for (const TableDef& t : clientSchema().tables())
+        actual << t.name;
+    EXPECT_EQ(actual.size(), 156);
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(clientSchema().find("cegall"), nullptr); // a free table, outside the container
+
+    EXPECT_EQ(tablesOfKind(TableKind::OneRecord), names(kOneRecord));
+    EXPECT_EQ(tablesOfKind(TableKind::OneLater), names(kOneLater));
+    EXPECT_EQ(tablesOfKind(TableKind::Rows), names(kWithRows));
+}
+
+TEST(ClientSchema, RecordTablesHaveTheirFieldCounts)
+{
+    EXPECT_EQ(clientSchema().find("obradat")->fields.size(), 228);
+    EXPECT_EQ(clientSchema().find("obradat2")->fields.size(), 153);
+    EXPECT_EQ(cegallDef().fields.size(), 33);
+    EXPECT_EQ(cegallDef().kind, TableKind::OneRecord);
+    const TableDef& o = *clientSchema().find("obradat");
+    // A few landmarks of the stored order.
+    EXPECT_EQ(o.fieldIndex("a1401"), 19);
+    EXPECT_EQ(o.fieldIndex("a140215"), 36);
+    EXPECT_EQ(o.fieldIndex("a35116"), 101);
+    EXPECT_EQ(o.fieldIndex("a37216"), 156);
+    EXPECT_EQ(o.fieldIndex("a383215"), 192);
+    EXPECT_EQ(o.fieldIndex("celtartn"), 227);
+    EXPECT_EQ(o.field("a37216")->width, 50);
+    EXPECT_EQ(o.field("a35216")->width, 20);
+    EXPECT_EQ(o.field("a383216"), nullptr);
+    EXPECT_EQ(clientSchema().find("obradat2")->fieldIndex("a141115"), 152);
+}
+
+class Createab : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetState();
+        engineSettings().lockRetry = std::chrono::milliseconds(100);
+        ASSERT_TRUE(m_dir.isValid());
+        m_folder = m_dir.mkdir("00123");
+    }
+    void TearDown() override { engineSettings().lockRetry = std::chrono::milliseconds(5000); }
+
+    std::shared_ptr<Database> open() { return Database::open(containerPath(m_folder)); }
+
+    TempFolder m_dir;
+    QString m_folder;
+};
+
+TEST_F(Createab, CreatesEveryTableWithItsDefinition)
+{
+    createab(m_folder, kClient);
+    EXPECT_TRUE(isCreated(m_folder));
+
+    const auto db = open();
+    QStringList expected;
+    for (const TableDef& t : clientSchema().tables())
+        expected << t.name;
+    EXPECT_EQ(db->tableNames(), expected);
+    for (const TableDef& t : clientSchema().tables())
+        EXPECT_EQ(db->tableDef(t.name), t) << t.name.toStdString();
+    EXPECT_TRUE(db->marker(Marker::IndexValid));
+    EXPECT_TRUE(db->integrityCheck().isEmpty());
+
+    const auto cegall = Database::open(cegallPath(m_folder));
+    EXPECT_EQ(cegall->tableNames(), QStringList{"cegall"});
+    EXPECT_EQ(cegall->tableDef("cegall"), cegallDef());
+    DataSession s;
+    WorkArea& c = s.use(cegall, "cegall");
+    ASSERT_EQ(c.reccount(), 1);
+    c.goTop();
+    EXPECT_EQ(c.text("cverzio"), "837");
+    EXPECT_EQ(c.text("vnev"), "");
+    EXPECT_EQ(c.number("ktip"), Decimal(0));
+}
+
+TEST_F(Createab, OneRecordTablesHoldOneRowOfDefaults)
+{
+    createab(m_folder, kClient);
+    const auto db = open();
+    DataSession s;
+    for (const TableDef& t : clientSchema().tables()) {
+        WorkArea& a = s.use(db, t.name);
+        if (t.kind == TableKind::OneRecord) {
+            ASSERT_EQ(a.reccount(), 1) << t.name.toStdString();
+            a.goTop();
+            expectDefaults(a);
+        } else if (t.kind != TableKind::Rows) {
+            EXPECT_EQ(a.reccount(), 0) << t.name.toStdString();
+        }
+        s.close(t.name);
+    }
+
+    WorkArea& tajek = s.use(db, "tajek");
+    EXPECT_EQ(tajek.number("kugylet"), Decimal(3));
+    EXPECT_EQ(tajek.number("letszam"), Decimal(2));
+    EXPECT_EQ(tajek.number("leany"), Decimal(1));
+    WorkArea& obradat = s.use(db, "obradat");
+    EXPECT_EQ(obradat.text("a070"), "Magyarország");
+    EXPECT_EQ(obradat.text("a1401"), "önállóan");
+    EXPECT_EQ(obradat.number("l26"), Decimal(3));
+    EXPECT_EQ(obradat.text("a35101"), " -");
+    EXPECT_EQ(obradat.number("l35201"), Decimal(0));
+    EXPECT_TRUE(obradat.logical("a382"));
+    EXPECT_TRUE(obradat.logical("a4104"));
+    EXPECT_FALSE(obradat.logical("ecs"));
+    EXPECT_TRUE(obradat.date("a28").isNull());
+    WorkArea& obradat2 = s.use(db, "obradat2");
+    for (int nn = 3; nn <= 11; ++nn) {
+        const QString p = QStringLiteral("14%1").arg(nn, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(obradat2.number("l" + p + "00"), Decimal(1)) << nn;
+        EXPECT_EQ(obradat2.text("a" + p + "00"), "") << nn;
+    }
+    WorkArea& bemutat = s.use(db, "bemutat");
+    EXPECT_EQ(bemutat.text("penznem"), "Ft");
+    EXPECT_EQ(bemutat.number("erfelhtip"), Decimal(6));
+    EXPECT_EQ(bemutat.number("onkszab"), Decimal(3));
+}
+
+TEST_F(Createab, TagsOrderAndSeek)
+{
+    createab(m_folder, kClient);
+    const auto db = open();
+    DataSession s;
+
+    // Street types: 173 rows in record order, found by the stored name.
+    WorkArea& k = s.use(db, "kozter");
+    ASSERT_EQ(k.reccount(), 173);
+    k.goTo(1);
+    EXPECT_EQ(k.text("kozternev"), "utca");
+    k.goTo(173);
+    EXPECT_EQ(k.text("kozternev"), "zug");
+    k.setOrder("nagynev");
+    ASSERT_TRUE(k.seek(QStringLiteral("kert")));
+    EXPECT_EQ(k.recno(), 66);
+    k.skip();
+    EXPECT_EQ(k.recno(), 69); // equal keys keep stored order
+    EXPECT_FALSE(k.seek(QStringLiteral("Utca")));
+
+    // Take-over rules: the switched-on ones sort after the others.
+    WorkArea& at = s.use(db, "at");
+    at.append({{"atkod", "B01"}, {"ath", true}});
+    at.append({{"atkod", "C01"}});
+    at.append({{"atkod", "A01"}});
+    at.setOrder("atkod2");
+    at.goTop();
+    QStringList order;
+    for (; !at.eof(); at.skip())
+        order << at.text("atkod");
+    EXPECT_EQ(order, (QStringList{"A01", "C01", "B01"}));
+    EXPECT_TRUE(at.seek(QStringLiteral("2B01")));
+    WorkArea& athoz = s.use(db, "athoz");
+    athoz.appendBlank();
+    EXPECT_EQ(athoz.text("tk"), "T");
+
+    // Print lines by print order, section and line number.
+    WorkArea& nyom = s.use(db, "nyom");
+    nyom.append({{"cskod", "3101001"}, {"sor", 10}, {"sorrend", "000020"}});
+    nyom.append({{"cskod", "3101001"}, {"sor", 9}, {"sorrend", "000020"}});
+    nyom.append({{"cskod", "2101001"}, {"sor", 1}, {"sorrend", "000030"}});
+    nyom.setOrder("sorcskod");
+    ASSERT_TRUE(nyom.seek(QStringLiteral("0000203101001   9")));
+    EXPECT_EQ(nyom.recno(), 2);
+    nyom.skip();
+    EXPECT_EQ(nyom.recno(), 1);
+
+    // Foreign invoices by direction and fulfilment date.
+    WorkArea& vevkul = s.use(db, "vevkul");
+    vevkul.append({{"irany", "E"}, {"teljdat", QDate(2023, 5, 1)}, {"szamla", "X1"}});
+    vevkul.append({{"irany", "E"}, {"teljdat", QDate(2023, 3, 1)}, {"szamla", "X2"}});
+    vevkul.setOrder("irtelj");
+    ASSERT_TRUE(vevkul.seek(QStringLiteral("E20230501X1")));
+    EXPECT_EQ(vevkul.recno(), 1);
+    vevkul.setOrder("teljdat");
+    vevkul.goTop();
+    EXPECT_EQ(vevkul.text("szamla"), "X2");
+}
+
+TEST_F(Createab, RowsTablesAreFilledFromTheirData)
+{
+    const QString rows = m_dir.mkdir("rows");
+    QFile f(rows + "utemez.tsv");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("teendo\tutemezes\n"
+            "Analitika-főkönyv egyeztetés\tnegyedévente\n"
+            "Főkönyvi kivonat készítés\tnegyedévente vagy adatszolg.kor\n");
+    f.close();
+    CreateabOptions options;
+    options.rowsPrefix = rows;
+    createab(m_folder, kClient, options);
+
+    const auto db = open();
+    DataSession s;
+    WorkArea& u = s.use(db, "utemez");
+    ASSERT_EQ(u.reccount(), 2);
+    u.goTo(2);
+    EXPECT_EQ(u.text("utemezes"), "negyedévente vagy adatszolg.kor");
+    // A layout without data stays empty; the street types never need a file.
+    EXPECT_EQ(s.use(db, "merlega").reccount(), 0);
+    EXPECT_EQ(s.use(db, "kozter").reccount(), 173);
+}
+
+TEST_F(Createab, CompiledInLayoutsAreLoaded)
+{
+    createab(m_folder, kClient);
+    const auto db = open();
+    DataSession s;
+    int withData = 0;
+    for (const TableDef& t : clientSchema().tables()) {
+        if (t.kind != TableKind::Rows || t.name == u"kozter")
+            continue;
+        const QString resource = defaultRowsResource(t.name);
+        if (!QFile::exists(resource))
+            continue;
+        ++withData;
+        EXPECT_EQ(s.use(db, t.name).reccount(), readRows(resource, t).size())
+            << t.name.toStdString();
+        s.close(t.name);
+    }
+    std::cout << "tables filled from compiled-in data: " << withData << "\n";
+}
+
+TEST_F(Createab, FailureHalfWayLeavesNothingCreated)
+{
+    for (const char* failAt : {"cegall", "merlega", "adocsok", "obradat2"}) {
+        SCOPED_TRACE(failAt);
+        CreateabOptions options;
+        options.afterTable = [&](const QString& table) {
+            if (table == QLatin1String(failAt))
+                throw Error(Error::Kind::Io, QStringLiteral("disk full"));
+        };
+        try {
+            createab(m_folder, kClient, options);
+            ADD_FAILURE() << "no failure reported";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), Error::Kind::Io);
+        }
+        EXPECT_FALSE(isCreated(m_folder));
+        EXPECT_FALSE(QFileInfo::exists(containerPath(m_folder)));
+        EXPECT_FALSE(QFileInfo::exists(cegallPath(m_folder)));
+    }
+    // A foreign exception is reported the same way.
+    CreateabOptions options;
+    options.afterTable = [](const QString& table) {
+        if (table == u"kesz")
+            throw std::runtime_error("boom");
+    };
+    EXPECT_THROW(createab(m_folder, kClient, options), Error);
+    EXPECT_FALSE(isCreated(m_folder));
+
+    createab(m_folder, kClient);
+    EXPECT_TRUE(isCreated(m_folder));
+    EXPECT_EQ(open()->tableNames().size(), 156);
+}
+
+TEST_F(Createab, ReplacesAHalfMadeContainer)
+{
+    // What an interrupted run may leave: a container without the marker.
+    {
+        const auto db = Database::create(containerPath(m_folder));
+        db->createTable(*clientSchema().find("merlega"));
+    }
+    EXPECT_FALSE(isCreated(m_folder));
+    createab(m_folder, kClient);
+    EXPECT_TRUE(isCreated(m_folder));
+}
+
+TEST_F(Createab, NeverReplacesCreatedData)
+{
+    createab(m_folder, kClient);
+    {
+        const auto db = open();
+        DataSession s;
+        s.use(db, "foksz").append({{"fokszam", "311"}});
+    }
+    try {
+        createab(m_folder, kClient);
+        ADD_FAILURE() << "created data replaced";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), Error::Kind::Invalid);
+    }
+    const auto db = open();
+    DataSession s;
+    EXPECT_EQ(s.use(db, "foksz").reccount(), 1);
+}
+
+TEST_F(Createab, ContainerInUse)
+{
+    createab(m_folder, kClient);
+    const auto other = open(); // another user holds it exclusively
+    EXPECT_TRUE(createdCompletely(*other));
+    try {
+        isCreated(m_folder);
+        ADD_FAILURE() << "no conflict";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), Error::Kind::InUse);
+    }
+    EXPECT_THROW(createab(m_folder, kClient), Error);
+    EXPECT_TRUE(QFileInfo::exists(containerPath(m_folder)));
+}
+
+TEST_F(Createab, MissingFolders)
+{
+    EXPECT_FALSE(isCreated(m_dir.path() + "nincs/"));
+    EXPECT_THROW(createab(m_dir.path() + "nincs/", kClient), Error);
+}
+
+TEST_F(Createab, createab_timing)
+{
+    QElapsedTimer t;
+    t.start();
+    createab(m_folder, kClient);
+    const qint64 ms = t.elapsed();
+    std::cout << "createab: one full creation took " << ms << " ms\n";
+    RecordProperty("createab_ms", int(ms));
+    EXPECT_TRUE(isCreated(m_folder));
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+#include "table_fixture.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace tbl;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A database file on which the tests open their own handles, as two users would.
+class Locking : public TableTest
+{
+protected:
+    void SetUp() override
+    {
+        TableTest::SetUp();
+        db().createTable(TableDef("ceg").text("vkod", 3).text("nev", 20).tag("vkod", "vkod"));
+        DataSession s;
+        WorkArea& c = s.use(m_db, "ceg");
+        for (const char* k : {"001", "002", "003"})
+            c.append(Fields{{"vkod", k}});
+        s.closeDatabases();
+        m_db.reset(); // let go of the creating handle
+    }
+};
+
+TEST_F(Locking, DatabaseOpenModesConflictBetweenHandles)
+{
+    const struct
+    {
+        OpenMode first, second;
+        bool conflict;
+    } cases[] = {
+        {OpenMode::Exclusive, OpenMode::Exclusive, true},
+        {OpenMode::Exclusive, OpenMode::Shared, true},
+        {OpenMode::Shared, OpenMode::Exclusive, true},
+        {OpenMode::Shared, OpenMode::Shared, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.first) * 10 + int(c.second));
+        auto first = Database::open(path(), c.first);
+        EXPECT_EQ(Database::canOpen(path(), c.second), !c.conflict);
+        const auto err = errorOf([&] { Database::open(path(), c.second); });
+        EXPECT_EQ(err.has_value(), c.conflict);
+        if (err) {
+            EXPECT_EQ(*err, Error::Kind::InUse);
+        }
+    }
+    EXPECT_TRUE(Database::canOpen(path(), OpenMode::Exclusive));
+    EXPECT_FALSE(Database::canOpen(m_folder.file("nincs.db"), OpenMode::Shared));
+}
+
+TEST_F(Locking, TableUseConflictsBetweenSessionsNotBetweenAliases)
+{
+    const struct
+    {
+        OpenMode first, second;
+        bool conflict;
+    } cases[] = {
+        {OpenMode::Exclusive, OpenMode::Exclusive, true},
+        {OpenMode::Exclusive, OpenMode::Shared, true},
+        {OpenMode::Shared, OpenMode::Exclusive, true},
+        {OpenMode::Shared, OpenMode::Shared, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.first) * 10 + int(c.second));
+        // Two users, each with a shared handle on the database.
+        auto db1 = Database::open(path(), OpenMode::Shared);
+        auto db2 = Database::open(path(), OpenMode::Shared);
+        DataSession s1, s2;
+        s1.use(db1, "ceg", {}, c.first);
+        const auto err = errorOf([&] { s2.use(db2, "ceg", {}, c.second); });
+        EXPECT_EQ(err.has_value(), c.conflict);
+        if (err) {
+            EXPECT_EQ(*err, Error::Kind::InUse);
+        }
+        // Within one session a second alias shares the open table.
+        EXPECT_NO_THROW(s1.use(db1, "ceg", "ceg2", c.first));
+    }
+}
+
+TEST_F(Locking, RecordAndTableLocks)
+{
+    auto db1 = Database::open(path(), OpenMode::Shared);
+    auto db2 = Database::open(path(), OpenMode::Shared);
+    DataSession s1, s2;
+    WorkArea& a = s1.use(db1, "ceg", {}, OpenMode::Shared);
+    WorkArea& b = s2.use(db2, "ceg", {}, OpenMode::Shared);
+    WorkArea& a2 = s1.use(db1, "ceg", "masik", OpenMode::Shared);
+
+    a.goTo(1);
+    EXPECT_TRUE(a.lockRecord());
+    EXPECT_TRUE(a.lockRecord(2)); // several at once
+    EXPECT_TRUE(a2.lockRecord(1)); // same session: no conflict with itself
+    EXPECT_FALSE(b.lockRecord(1));
+    EXPECT_FALSE(b.lockRecord(2));
+    EXPECT_TRUE(b.lockRecord(3));
+    // Writing a row another user has locked waits, then fails; nothing is written.
+    b.goTo(1);
+    EXPECT_EQ(errorOf([&] { b.replace("nev", "b"); }), Error::Kind::InUse);
+    b.goTo(3);
+    b.replace("nev", "b3");
+    a.replace("nev", "a1");
+
+    EXPECT_FALSE(a.lockTable()); // b holds row 3
+    b.unlock();
+    EXPECT_TRUE(a.lockTable());
+    EXPECT_FALSE(b.lockRecord(3));
+    EXPECT_FALSE(b.lockTable());
+    a.unlock();
+    EXPECT_TRUE(b.lockRecord(3));
+    a.unlockRecord(3); // not held: nothing happens
+    b.unlockRecord(3);
+    EXPECT_TRUE(b.lockTable());
+
+    a.goTo(1);
+    EXPECT_EQ(a.text("nev"), "a1");
+    a.goTo(3);
+    EXPECT_EQ(a.text("nev"), "b3");
+}
+
+TEST_F(Locking, ClosingATableLetsItsLocksGo)
+{
+    auto db1 = Database::open(path(), OpenMode::Shared);
+    auto db2 = Database::open(path(), OpenMode::Shared);
+    DataSession s1, s2;
+    s1.use(db1, "ceg", {}, OpenMode::Shared).lockRecord(2);
+    WorkArea& b = s2.use(db2, "ceg", {}, OpenMode::Shared);
+    EXPECT_FALSE(b.lockRecord(2));
+    s1.closeTables();
+    EXPECT_TRUE(b.lockRecord(2));
+}
+
+// The second attempt succeeds when the first user lets go within the retry time.
+TEST_F(Locking, WaitsForTheOtherUserWithinTheRetry)
+{
+    engineSettings().lockRetry = 3000ms;
+    {
+        auto db1 = Database::open(path(), OpenMode::Exclusive);
+        std::thread later([&] {
+            std::this_thread::sleep_for(300ms);
+            db1.reset();
+        });
+        const auto start = Clock::now();
+        EXPECT_NO_THROW(Database::open(path(), OpenMode::Exclusive));
+        later.join();
+        EXPECT_GE(Clock::now() - start, 250ms);
+    }
+    {
+        auto db1 = Database::open(path(), OpenMode::Shared);
+        auto db2 = Database::open(path(), OpenMode::Shared);
+        DataSession s1, s2;
+        WorkArea& a = s1.use(db1, "ceg", {}, OpenMode::Shared);
+        WorkArea& b = s2.use(db2, "ceg", {}, OpenMode::Shared);
+        ASSERT_TRUE(a.lockRecord(1));
+        std::thread later([&] {
+            std::this_thread::sleep_for(300ms);
+            a.unlockRecord(1);
+        });
+        EXPECT_TRUE(b.lockRecord(1));
+        later.join();
+        b.unlock();
+        // A table opened exclusively by the other user, closed meanwhile.
+        s1.closeTables();
+        s2.closeTables();
+        s1.use(db1, "ceg", {}, OpenMode::Exclusive);
+        std::thread closer([&] {
+            std::this_thread::sleep_for(300ms);
+            s1.closeTables();
+        });
+        EXPECT_NO_THROW(s2.use(db2, "ceg", {}, OpenMode::Exclusive));
+        closer.join();
+    }
+}
+
+// The real default: a lock held by another user is tried for five seconds.
+TEST_F(Locking, DefaultRetryIsFiveSeconds)
+{
+    engineSettings().lockRetry = EngineSettings().lockRetry;
+    ASSERT_EQ(engineSettings().lockRetry, 5000ms);
+    auto db1 = Database::open(path(), OpenMode::Shared);
+    auto db2 = Database::open(path(), OpenMode::Shared);
+    DataSession s1, s2;
+    WorkArea& a = s1.use(db1, "ceg", {}, OpenMode::Shared);
+    WorkArea& b = s2.use(db2, "ceg", {}, OpenMode::Shared);
+    ASSERT_TRUE(a.lockRecord(1));
+    // Let go after four seconds: still in time.
+    std::thread later([&] {
+        std::this_thread::sleep_for(4000ms);
+        a.unlockRecord(1);
+    });
+    auto start = Clock::now();
+    EXPECT_TRUE(b.lockRecord(1));
+    later.join();
+    EXPECT_GE(Clock::now() - start, 3900ms);
+    // Held on: the attempt gives up after five seconds.
+    start = Clock::now();
+    EXPECT_FALSE(a.lockRecord(1));
+    const auto waited = Clock::now() - start;
+    EXPECT_GE(waited, 4950ms);
+    EXPECT_LT(waited, 6500ms);
+}
+
+TEST_F(Locking, OneSessionSharesTheHandleOfADatabase)
+{
+    DataSession s;
+    auto a = s.openDatabase(path(), OpenMode::Exclusive);
+    EXPECT_EQ(s.openDatabase(path()), a);
+    // A private session of the same program works on the same handle.
+    DataSession form;
+    EXPECT_EQ(form.openDatabase(path(), OpenMode::Shared), a);
+    EXPECT_EQ(errorOf([&] { Database::open(path(), OpenMode::Shared); }), Error::Kind::InUse);
+    s.closeDatabases();
+    form.closeDatabases();
+    a.reset();
+    EXPECT_TRUE(Database::canOpen(path(), OpenMode::Exclusive));
+}
+
+TEST_F(Locking, RestructuringWaitsForOtherUsers)
+{
+    auto db1 = Database::open(path(), OpenMode::Shared);
+    auto db2 = Database::open(path(), OpenMode::Shared);
+    DataSession s2;
+    s2.use(db2, "ceg", {}, OpenMode::Shared);
+    EXPECT_EQ(errorOf([&] { db1->addField("ceg", FieldDef{"uj", FieldType::Text, 2, 0, {}}); }),
+              Error::Kind::InUse);
+    EXPECT_EQ(errorOf([&] { db1->dropTable("ceg"); }), Error::Kind::InUse);
+    s2.closeTables();
+    EXPECT_NO_THROW(db1->addField("ceg", FieldDef{"uj", FieldType::Text, 2, 0, {}}));
+    // The other user's handle sees the new structure.
+    EXPECT_NE(db2->tableDef("ceg").field("uj"), nullptr);
+    WorkArea& c = s2.use(db2, "ceg", {}, OpenMode::Shared);
+    c.goTo(2);
+    c.replace("uj", "xy");
+    EXPECT_EQ(c.text("uj"), "xy");
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "table_fixture.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+using namespace tbl;
+
+namespace {
+
+class Restructure : public TableTest
+{
+protected:
+    void SetUp() override
+    {
+        TableTest::SetUp();
+        db().createTable(TableDef("vevbel")
+                             .text("vsznev", 30)
+                             .text("szamla", 15)
+                             .date("teljdat")
+                             .number("vegossz", 11)
+                             .tag("teljdat", "dtos(teljdat)+szamla")
+                             .tag("szamla", "szamla"));
+        WorkArea& v = use("vevbel");
+        v.append(Fields{{"vsznev", QString::fromUtf8("Kovács és Társa Kft.")},
+                        {"szamla", "2023/0001"},
+                        {"teljdat", QDate(2023, 5, 2)},
+                        {"vegossz", 125000}});
+        v.append(Fields{{"vsznev", "Minta Bt."}, {"szamla", "2023/0002"}, {"vegossz", 99}});
+        v.append(Fields{{"vsznev", "Harmadik"}, {"szamla", "2023/0003"}, {"vegossz", 3}});
+        v.deleteRecord(); // the last row stays deleted through every change
+        session().closeTables();
+    }
+
+    /// Closes everything and opens the file again, as the next run would.
+    void reopen()
+    {
+        session().closeDatabases();
+        m_db.reset();
+        m_db = Database::open(path(), OpenMode::Exclusive);
+    }
+};
+
+TEST_F(Restructure, AddDropAndWidenKeepTheData)
+{
+    db().addField("vevbel", FieldDef{"etip", FieldType::Text, 1, 0, Value("1")});
+    db().alterField("vevbel", FieldDef{"vsznev", FieldType::Text, 40, 0, {}});
+    db().alterField("vevbel", FieldDef{"vegossz", FieldType::Number, 14, 2, {}});
+    db().addTag("vevbel", TagDef{"vsznev", "vsznev+szamla"});
+    reopen();
+
+    const TableDef def = db().tableDef("vevbel");
+    ASSERT_NE(def.field("etip"), nullptr);
+    EXPECT_EQ(def.field("vsznev")->width, 40);
+    EXPECT_EQ(def.field("vegossz")->decimals, 2);
+    EXPECT_EQ(def.fields.last().name, "etip");
+    ASSERT_NE(def.tag("vsznev"), nullptr);
+
+    WorkArea& v = use("vevbel");
+    EXPECT_EQ(v.count(), 2);
+    EXPECT_EQ(v.reccount(), 3);
+    v.goTo(1);
+    EXPECT_EQ(v.text("vsznev"), QString::fromUtf8("Kovács és Társa Kft."));
+    EXPECT_EQ(v.number("vegossz"), Decimal(125000));
+    EXPECT_EQ(v.text("etip"), "1");
+    v.replace("vsznev", QString::fromUtf8("Negyven karakter hosszú név, pontosan 40"));
+    EXPECT_EQ(v.text("vsznev").size(), 40);
+    v.setOrder("vsznev");
+    EXPECT_TRUE(v.seek(QStringLiteral("Minta Bt.").leftJustified(40) + "2023/0002"));
+    v.setOrder("teljdat");
+    EXPECT_FALSE(v.seek("20230502")); // a prefix: near, not found
+    EXPECT_EQ(v.text("szamla"), "2023/0001");
+    // The deleted row comes back with the new structure.
+    v.recall(3);
+    v.goTo(3);
+    EXPECT_EQ(v.text("vsznev"), "Harmadik");
+    EXPECT_EQ(v.text("etip"), "1");
+    v.appendBlank();
+    EXPECT_EQ(v.recno(), 4);
+
+    session().closeTables();
+    db().dropField("vevbel", "etip");
+    db().alterField("vevbel", FieldDef{"vsznev", FieldType::Text, 5, 0, {}}); // narrowing cuts
+    db().dropTag("vevbel", "szamla");
+    reopen();
+    WorkArea& w = use("vevbel");
+    EXPECT_EQ(w.def().field("etip"), nullptr);
+    EXPECT_EQ(w.def().tag("szamla"), nullptr);
+    w.goTo(2);
+    EXPECT_EQ(w.text("vsznev"), "Minta");
+    EXPECT_EQ(w.text("szamla"), "2023/0002");
+    EXPECT_TRUE(db().integrityCheck().isEmpty()) << db().integrityCheck().join('\n').toStdString();
+}
+
+TEST_F(Restructure, RefusesWhatWouldBreakATag)
+{
+    EXPECT_EQ(errorOf([&] { db().dropField("vevbel", "szamla"); }), Error::Kind::Invalid);
+    EXPECT_EQ(errorOf([&] {
+                  db().alterField("vevbel", FieldDef{"teljdat", FieldType::Text, 8, 0, {}});
+              }),
+              Error::Kind::Invalid); // dtos() needs a date
+    EXPECT_EQ(errorOf([&] { db().addField("vevbel", FieldDef{"szamla", FieldType::Text, 1, 0, {}}); }),
+              Error::Kind::Invalid);
+    EXPECT_EQ(errorOf([&] { db().dropField("vevbel", "nincs"); }), Error::Kind::NotFound);
+    EXPECT_EQ(errorOf([&] { db().addTag("vevbel", TagDef{"rossz", "upper("}); }),
+              Error::Kind::Invalid);
+    EXPECT_EQ(errorOf([&] { db().dropTag("vevbel", "nincs"); }), Error::Kind::NotFound);
+    EXPECT_EQ(db().tableDef("vevbel").fields.size(), 4); // nothing changed
+}
+
+TEST_F(Restructure, SchemaRecordKeepsCreationOrder)
+{
+    db().createTable(TableDef("b").text("x", 1));
+    db().createTable(TableDef("a").text("x", 1));
+    db().createTable(TableDef("b").text("y", 2)); // replaced in place
+    reopen();
+    EXPECT_EQ(db().tableNames(), QStringList({"vevbel", "b", "a"}));
+    EXPECT_NE(db().tableDef("B").field("y"), nullptr);
+    db().dropTable("b");
+    EXPECT_EQ(db().tableNames(), QStringList({"vevbel", "a"}));
+    EXPECT_EQ(errorOf([&] { db().tableDef("b"); }), Error::Kind::NotFound);
+    EXPECT_EQ(errorOf([&] { db().dropTable("b"); }), Error::Kind::NotFound);
+}
+
+TEST_F(Restructure, MarkersPropertiesAndReindexSurviveReopening)
+{
+    EXPECT_TRUE(db().marker(Marker::IndexValid));
+    EXPECT_FALSE(db().marker(Marker::CreatedCompletely));
+    db().setMarker(Marker::CreatedCompletely, true);
+    db().setMarker(Marker::IndexValid, false);
+    db().setProperty("cverzio", "105");
+    reopen();
+    EXPECT_TRUE(db().marker(Marker::CreatedCompletely));
+    EXPECT_FALSE(db().marker(Marker::IndexValid));
+    EXPECT_EQ(db().property("cverzio"), "105");
+    db().reindex();
+    reopen();
+    EXPECT_TRUE(db().marker(Marker::IndexValid));
+    WorkArea& v = use("vevbel");
+    v.setOrder("szamla");
+    EXPECT_TRUE(v.seek("2023/0002"));
+    EXPECT_EQ(v.text("vsznev"), "Minta Bt.");
+}
+
+/// Changes the file behind the engine's back, as a damaged copy would be.
+void tamper(const QString& file, const char* sql)
+{
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &h), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(h);
+}
+
+TEST_F(Restructure, IntegrityCheckFindsWhatIsMissing)
+{
+    EXPECT_TRUE(db().integrityCheck().isEmpty());
+    session().closeDatabases();
+    m_db.reset();
+    tamper(path(), "ALTER TABLE vevbel DROP COLUMN vegossz; DROP INDEX \"_i_vevbel$szamla\";");
+    m_db = Database::open(path());
+    const QStringList problems = db().integrityCheck();
+    EXPECT_EQ(problems, QStringList({"table vevbel: field vegossz is missing",
+                                     "table vevbel: the index of tag szamla is missing"}));
+}
+
+TEST_F(Restructure, ReindexRepairsAMissingKeyColumn)
+{
+    session().closeDatabases();
+    m_db.reset();
+    tamper(path(), "DROP INDEX \"_i_vevbel$teljdat\"; ALTER TABLE vevbel DROP COLUMN _k_teljdat;");
+    m_db = Database::open(path());
+    EXPECT_EQ(db().integrityCheck().size(), 2);
+    db().reindex("vevbel");
+    EXPECT_TRUE(db().integrityCheck().isEmpty()) << db().integrityCheck().join('\n').toStdString();
+    WorkArea& v = use("vevbel");
+    v.setOrder("teljdat");
+    EXPECT_EQ(column(v, "szamla"), QStringList({"2023/0002", "2023/0001"}));
+    EXPECT_EQ(v.reccount(), 3);
+}
+
+TEST_F(Restructure, OpeningWhatIsNoDatabaseOfOurs)
+{
+    EXPECT_EQ(errorOf([&] { Database::open(m_folder.file("nincs.db")); }), Error::Kind::NotFound);
+    QFile junk(m_folder.file("junk.db"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    EXPECT_EQ(errorOf([&] { Database::open(junk.fileName()); }), Error::Kind::Corrupt);
+    tamper(m_folder.file("foreign.db"), "CREATE TABLE t(x)");
+    EXPECT_EQ(errorOf([&] { Database::open(m_folder.file("foreign.db")); }), Error::Kind::Corrupt);
+    // Creating over an existing file replaces it.
+    auto fresh = Database::create(m_folder.file("foreign.db"));
+    EXPECT_TRUE(fresh->tableNames().isEmpty());
+}
+
+} // namespace
