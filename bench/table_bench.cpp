@@ -54,21 +54,12 @@ const std::vector<Row>& rows()
         std::mt19937 rng(42);
         for (int i = 0; i < kRows; ++i) {
             const int r = int(rng() % 1000000);
-            v.push_back(Row{QStringLiteral("K%1").arg(r, 7, 10, QLatin1Char('0')),
-                            QStringLiteral("Ügyfél %1 Kft.").arg(i),
-                            QStringLiteral("Fő utca %1.").arg(i % 200),
-                            QStringLiteral("Győr"),
-                            QStringLiteral("megjegyzés"),
-                            QStringLiteral("A"),
-                            r % 1000,
-                            i,
-                            i % 77,
-                            Decimal::fromRaw(qint64(r) * 100),
-                            Decimal::fromRaw(qint64(i) * 3),
-                            QDate(2023, 1 + i % 12, 1 + i % 28),
-                            QDate(2024, 1, 1),
-                            i % 2 == 0,
-                            false});
+            v.push_back(Row{
+                QStringLiteral("K%1").arg(r, 7, 10, QLatin1Char('0')),
+                QStringLiteral("Ügyfél %1 Kft.").arg(i), QStringLiteral("Fő utca %1.").arg(i % 200),
+                QStringLiteral("Győr"), QStringLiteral("megjegyzés"), QStringLiteral("A"), r % 1000,
+                i, i % 77, Decimal::fromRaw(qint64(r) * 100), Decimal::fromRaw(qint64(i) * 3),
+                QDate(2023, 1 + i % 12, 1 + i % 28), QDate(2024, 1, 1), i % 2 == 0, false});
         }
         return v;
     }();
@@ -77,10 +68,10 @@ const std::vector<Row>& rows()
 
 Fields fieldsOf(const Row& r)
 {
-    return Fields{{"kod", r.kod}, {"nev", r.nev},   {"cim", r.cim},  {"varos", r.varos},
-                  {"megj", r.megj}, {"tip", r.tip}, {"n1", r.n1},    {"n2", r.n2},
-                  {"n3", r.n3},   {"n4", r.n4},     {"n5", r.n5},    {"d1", r.d1},
-                  {"d2", r.d2},   {"l1", r.l1},     {"l2", r.l2}};
+    return Fields{{"kod", r.kod},   {"nev", r.nev}, {"cim", r.cim}, {"varos", r.varos},
+                  {"megj", r.megj}, {"tip", r.tip}, {"n1", r.n1},   {"n2", r.n2},
+                  {"n3", r.n3},     {"n4", r.n4},   {"n5", r.n5},   {"d1", r.d1},
+                  {"d2", r.d2},     {"l1", r.l1},   {"l2", r.l2}};
 }
 
 // --- plain SQLite, the same table shape (values times 10^4, dates as text)
@@ -95,15 +86,16 @@ sqlite3* plainDatabase(const QString& file)
 {
     sqlite3* db = nullptr;
     check(sqlite3_open(file.toUtf8().constData(), &db), db);
-    check(sqlite3_exec(db,
-                       "PRAGMA journal_mode=DELETE;"
-                       "CREATE TABLE tetel(_r INTEGER PRIMARY KEY AUTOINCREMENT, kod TEXT, nev TEXT,"
-                       " cim TEXT, varos TEXT, megj TEXT, tip TEXT, n1 INTEGER, n2 INTEGER,"
-                       " n3 INTEGER, n4 INTEGER, n5 INTEGER, d1 TEXT, d2 TEXT, l1 INTEGER,"
-                       " l2 INTEGER, k TEXT);"
-                       "CREATE INDEX tetel_k ON tetel(k);",
-                       nullptr, nullptr, nullptr),
-          db);
+    check(
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=DELETE;"
+                     "CREATE TABLE tetel(_r INTEGER PRIMARY KEY AUTOINCREMENT, kod TEXT, nev TEXT,"
+                     " cim TEXT, varos TEXT, megj TEXT, tip TEXT, n1 INTEGER, n2 INTEGER,"
+                     " n3 INTEGER, n4 INTEGER, n5 INTEGER, d1 TEXT, d2 TEXT, l1 INTEGER,"
+                     " l2 INTEGER, k TEXT);"
+                     "CREATE INDEX tetel_k ON tetel(k);",
+                     nullptr, nullptr, nullptr),
+        db);
     return db;
 }
 
@@ -116,11 +108,12 @@ void bindText(sqlite3_stmt* s, int i, const QString& t)
 void plainAppend(sqlite3* db)
 {
     sqlite3_stmt* s = nullptr;
-    check(sqlite3_prepare_v2(db,
-                             "INSERT INTO tetel(kod, nev, cim, varos, megj, tip, n1, n2, n3, n4, n5,"
-                             " d1, d2, l1, l2, k) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                             -1, &s, nullptr),
-          db);
+    check(
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO tetel(kod, nev, cim, varos, megj, tip, n1, n2, n3, n4, n5,"
+                           " d1, d2, l1, l2, k) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                           -1, &s, nullptr),
+        db);
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     for (const Row& r : rows()) {
         bindText(s, 1, r.kod);
@@ -207,7 +200,8 @@ struct Filled
         plainAppend(plain);
         std::mt19937 rng(7);
         for (int i = 0; i < kRows; ++i)
-            keys.push_back(QStringLiteral("K%1").arg(int(rng() % 1000000), 7, 10, QLatin1Char('0')));
+            keys.push_back(
+                QStringLiteral("K%1").arg(int(rng() % 1000000), 7, 10, QLatin1Char('0')));
     }
     ~Filled() { sqlite3_close(plain); }
     static Filled& get()
@@ -241,8 +235,9 @@ void BM_PlainSeek(benchmark::State& state)
 {
     Filled& f = Filled::get();
     sqlite3_stmt* s = nullptr;
-    check(sqlite3_prepare_v2(f.plain, "SELECT _r, k, n1 FROM tetel WHERE k >= ? ORDER BY k, _r LIMIT 1",
-                             -1, &s, nullptr),
+    check(sqlite3_prepare_v2(f.plain,
+                             "SELECT _r, k, n1 FROM tetel WHERE k >= ? ORDER BY k, _r LIMIT 1", -1,
+                             &s, nullptr),
           f.plain);
     for (auto _ : state) {
         qint64 found = 0;

@@ -1,7 +1,10 @@
 #include "database/createab.h"
 
 #include "database/defaultrows.h"
+#include "database/nyomsorol.h"
 #include "database/schema.h"
+#include "database/tolbemut.h"
+#include "database/tolobrad.h"
 #include "platform/table/workarea.h"
 #include "shell/kozter.h"
 #include "shell/state.h"
@@ -23,9 +26,15 @@ struct Creation
 {
     QString pcver;
     int pev = 0;
+    QString pakonyv; ///< program folder: the filing and export folders go under it
+    QString pvkod;
     ClientVersions ceg;
     CreateabOptions options;
 };
+
+/// The standard sentences stay open from their fill until the chapter-1
+/// record has taken its texts from them.
+const QString kMszov = QStringLiteral("mszov");
 
 /// The single row of a one-record table (the engine may have appended it
 /// when the table was made).
@@ -36,25 +45,42 @@ void oneRow(tbl::WorkArea& area)
     area.goTop();
 }
 
-void fillTable(tbl::WorkArea& area, const TableDef& def, const Creation& c)
+QString rowsFile(const Creation& c, const QString& table)
 {
-    switch (def.kind) {
-    case TableKind::OneRecord:
-        oneRow(area);
+    return c.options.rowsPrefix + defaultRowsName(table) + QStringLiteral(".tsv");
+}
+
+void fillOneRecord(tbl::DataSession& session, const std::shared_ptr<Database>& db,
+                   tbl::WorkArea& area, const TableDef& def, const Creation& c)
+{
+    oneRow(area);
+    if (def.name == u"bemutat") {
+        tbl::WorkArea& mszov = session.useIfNeeded(db, kMszov);
+        tolbemut(area, mszov, c.ceg, c.pev);
+        session.close(kMszov);
+    } else if (def.name == u"jegyzk") {
+        toljegyzk(area, c.pev);
+    }
+}
+
+void fillRows(tbl::WorkArea& area, const TableDef& def, const Creation& c)
+{
+    if (def.name == u"kozter") {
+        tolkozt(area);
         return;
-    case TableKind::Rows:
-        if (def.name == u"kozter") {
-            tolkozt(area);
-            return;
-        }
-        // Layouts not yet given as data leave their table empty.
-        if (const QString rows = c.options.rowsPrefix + def.name + QStringLiteral(".tsv");
-            QFileInfo::exists(rows))
-            appendRows(area, rows);
+    }
+    // Layouts not yet given as data leave their table empty.
+    const QString rows = rowsFile(c, def.name);
+    if (!QFileInfo::exists(rows))
         return;
-    case TableKind::Empty:
-    case TableKind::OneLater:
-        return;
+    if (def.name == kMszov) {
+        tolmszov(area, c.pev, rows); // 0019 and 0020 follow the year
+        area.setOrder(QStringLiteral("standkod"));
+    } else if (def.name == u"obr") {
+        appendRows(area, rows);
+        tolobrMikro(area, c.pev); // the micro-entity form of the year
+    } else {
+        appendRows(area, rows);
     }
 }
 
@@ -64,8 +90,12 @@ void createTable(const std::shared_ptr<Database>& db, tbl::DataSession& session,
     db->createTable(def);
     if (def.kind == TableKind::OneRecord || def.kind == TableKind::Rows) {
         tbl::WorkArea& area = session.use(db, def.name);
-        fillTable(area, def, c);
-        session.close(def.name);
+        if (def.kind == TableKind::OneRecord)
+            fillOneRecord(session, db, area, def, c);
+        else
+            fillRows(area, def, c);
+        if (def.name != kMszov)
+            session.close(def.name);
     }
     if (c.options.afterTable)
         c.options.afterTable(def.name);
@@ -87,7 +117,7 @@ void createCegall(const QString& path, const Creation& c)
         c.options.afterTable(cegallDef().name);
 }
 
-void createAll(const QString& folder, const Creation& c)
+CreateabResult createAll(const QString& folder, const Creation& c)
 {
     const auto db = Database::create(containerPath(folder));
     tbl::Transaction tx(*db);
@@ -97,10 +127,15 @@ void createAll(const QString& folder, const Creation& c)
         for (const TableDef& def : clientSchema().tables())
             createTable(db, session, def, c);
     }
+    // The cover-sheet record's folders, and the folders themselves.
+    const TolobradResult folders = tolobrad(db, c.pakonyv, c.pvkod, c.pev);
+    if (c.options.afterTable)
+        c.options.afterTable(QStringLiteral("tolobrad"));
     db->setMarker(Marker::IndexValid, true);
     // Last of all: only now does the folder count as created.
     db->setMarker(Marker::CreatedCompletely, true);
     tx.commit();
+    return {folders.notCreated, folders.notStored};
 }
 
 /// A container created completely holds someone's work: never replace it.
@@ -138,14 +173,19 @@ QString cegallPath(const QString& folder)
     return QDir(folder).filePath(QString::fromLatin1(kCegallFile));
 }
 
-void createab(const QString& folder, const ClientVersions& ceg, const CreateabOptions& options)
+CreateabResult createab(const QString& folder, const ClientVersions& ceg,
+                        const CreateabOptions& options)
 {
     if (!QFileInfo(folder).isDir())
         throw Error(Error::Kind::NotFound, QStringLiteral("no folder %1").arg(folder));
+    const Creation c{state().pcver, state().pev, state().pakonyv, state().pvkod, ceg, options};
+    // Before anything is made: the year, the client code and the program
+    // folder must give sound dates and folder names.
+    businessYear(c.pev);
+    obrFolders(c.pakonyv, c.pvkod, c.pev);
     refuseCreated(containerPath(folder));
-    const Creation c{state().pcver, state().pev, ceg, options};
     try {
-        createAll(folder, c);
+        return createAll(folder, c);
     } catch (const Error&) {
         removeHalfMade(folder);
         throw;

@@ -5,6 +5,7 @@
 // it the free table `cegall` stamped with the current build.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace tbl {
@@ -30,22 +31,34 @@ struct CreateabOptions
 {
     /// Where the default rows "<table>.tsv" are looked for (tests point it at a folder).
     QString rowsPrefix = QStringLiteral(":/rows/");
-    /// Called after each table is made and filled; an exception thrown here
-    /// stops the creation like any failure (tests inject failures with it).
+    /// Called after each table is made and filled, and with "tolobrad" once
+    /// the cover-sheet record has its folders; an exception thrown here stops
+    /// the creation like any failure (tests inject failures with it).
     std::function<void(const QString& table)> afterTable;
+};
+
+/// What a completed creation could not do; none of it stops the creation.
+struct CreateabResult
+{
+    QStringList foldersNotCreated; ///< default filing or export folders that could not be made
+    QStringList foldersNotStored;  ///< default folders too long for their field, left blank
 };
 
 /// Creates the data of one client and year in `folder` (which must exist),
 /// replacing half-created files of an earlier attempt. The build stamp
-/// (`pcver`) and the year (`pev`) come from state().
+/// (`pcver`), the year (`pev`), the client code (`pvkod`) and the program
+/// folder (`pakonyv`, under which the cover sheet's filing and export folders
+/// are made) come from state(); a year, code or folder that cannot give sound
+/// dates and folder names is refused with Error(Invalid) before anything is
+/// made. The chapter-1 defaults follow `ceg`, the client's register row.
 ///
 /// All of it is one transaction on the container, and the folder counts as
 /// created (isCreated()) only once everything succeeded. On failure the
 /// files are removed and tbl::Error is thrown; a folder whose data are
 /// already created completely is refused with Error(Invalid), and one whose
 /// container someone holds open with Error(InUse).
-void createab(const QString& folder, const ClientVersions& ceg,
-              const CreateabOptions& options = {});
+CreateabResult createab(const QString& folder, const ClientVersions& ceg,
+                        const CreateabOptions& options = {});
 
 /// Does `folder` hold a completely created container? False when it is
 /// missing. Opens the container shared: throws tbl::Error(InUse) while

@@ -22,8 +22,8 @@ void tolnysor(tbl::WorkArea& nyomsorol,
 /// The standard-sentence rows of business year `year`, in code order: the
 /// rows of the data file, with the wording of 0019 and 0020 that a year
 /// before 2013 has and variant b of 0005 as its single blank.
-QList<tbl::Fields> mszovRows(int year,
-                             const QString& resource = defaultRowsResource(QStringLiteral("mszov")));
+QList<tbl::Fields>
+mszovRows(int year, const QString& resource = defaultRowsResource(QStringLiteral("mszov")));
 
 /// Empties the open `mszov` and fills it with mszovRows(year). Needs
 /// exclusive use; a bad file throws and leaves the table as it was.

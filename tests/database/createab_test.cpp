@@ -78,10 +78,23 @@ QString trimmedRight(QString s)
     return s;
 }
 
-/// Does the current row hold the field defaults of its table?
+/// Fields of one-record tables that creation computes rather than takes
+/// from the field defaults (chapter_defaults_test.cpp checks their values).
+const QSet<QString> kComputed = {
+    "bemutat.kdat",    "bemutat.vdat",    "bemutat.merldat",  "bemutat.kedijsz",
+    "bemutat.kedij2",  "bemutat.beszamol", "bemutat.kolthasz", "bemutat.kszoveg",
+    "bemutat.rendk1",  "bemutat.rendk2",  "bemutat.ertcs",    "bemutat.maradv",
+    "bemutat.ertcsok", "bemutat.tervfel", "bemutat.ertekel",  "bemutat.annyilv",
+    "bemutat.aktpassz", "bemutat.lenyhiba", "bemutat.ismkoz",  "bemutat.jelkul",
+    "jegyzk.hsz",      "obradat.e3301",   "obradat.e3302",    "obradat.exphely"};
+
+/// Does the current row hold the field defaults of its table (the computed
+/// fields aside)?
 void expectDefaults(const WorkArea& area)
 {
     for (const FieldDef& f : area.def().fields) {
+        if (kComputed.contains(area.tableName() + '.' + f.name))
+            continue;
         SCOPED_TRACE((area.tableName() + '.' + f.name).toStdString());
         const Value init = f.initialValue();
         switch (f.type) {
@@ -149,6 +162,9 @@ protected:
         resetState();
         engineSettings().lockRetry = std::chrono::milliseconds(100);
         ASSERT_TRUE(m_dir.isValid());
+        state().pakonyv = m_dir.path();
+        state().pvkod = "001";
+        state().pev = 2023;
         m_folder = m_dir.mkdir("00123");
     }
     void TearDown() override { engineSettings().lockRetry = std::chrono::milliseconds(5000); }

@@ -186,8 +186,8 @@ void InputBox::focusOutEvent(QFocusEvent* event)
         // when the value is refused.
         QPointer<InputBox> self(this);
         QTimer::singleShot(0, this, [self] {
-            if (!self)
-                return;
+            if (!self || !self->isVisible())
+                return; // hidden meanwhile, or its form was closed by the click
             if (!self->acceptLeave()) {
                 self->setFocus(Qt::OtherFocusReason);
                 self->selectAll();

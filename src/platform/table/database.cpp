@@ -113,8 +113,9 @@ struct ExecAuthorizer
             self->inserted.insert(QString::fromUtf8(a).toLower());
             return SQLITE_OK;
         case SQLITE_UPDATE:
-            if (temp)
-                return SQLITE_OK;
+            if (temp || (a && qstricmp(a, "sqlite_master") == 0))
+                return SQLITE_OK; // SQLite's own reading of the schema
+
             if (engineTable(a) || (b && b[0] == '_'))
                 return refuse("engine table or column");
             self->updated[QString::fromUtf8(a).toLower()].insert(QString::fromUtf8(b).toLower());
@@ -166,19 +167,21 @@ std::shared_ptr<Database> Database::create(const QString& path)
         QFile::remove(file + QLatin1String(suffix));
     if (QFileInfo::exists(file))
         throw Error(Error::Kind::Io, QStringLiteral("cannot replace %1").arg(file));
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db->m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &db->m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
         throwSqlite(db->m_db, rc, QStringLiteral("create %1").arg(file));
     configure(*db);
     Transaction tx(*db);
     Impl& impl = *db->m_impl;
-    impl.execSimple(QStringLiteral("CREATE TABLE _meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)"));
+    impl.execSimple(
+        QStringLiteral("CREATE TABLE _meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)"));
     impl.execSimple(QStringLiteral("CREATE TABLE _tables(seq INTEGER PRIMARY KEY AUTOINCREMENT,"
                                    " name TEXT NOT NULL UNIQUE, def TEXT NOT NULL)"));
-    impl.execSimple(QStringLiteral("CREATE TABLE _deleted(tbl TEXT NOT NULL, recno INTEGER NOT NULL,"
-                                   " data TEXT NOT NULL, PRIMARY KEY(tbl, recno)) WITHOUT ROWID"));
+    impl.execSimple(
+        QStringLiteral("CREATE TABLE _deleted(tbl TEXT NOT NULL, recno INTEGER NOT NULL,"
+                       " data TEXT NOT NULL, PRIMARY KEY(tbl, recno)) WITHOUT ROWID"));
     impl.setMeta(kFormatKey, kFormat);
     impl.setMeta(markerKey(Marker::IndexValid), QStringLiteral("1"));
     tx.commit();
@@ -208,8 +211,9 @@ std::shared_ptr<Database> Database::open(const QString& path, OpenMode mode)
     } catch (const Error& e) {
         if (e.kind() == Error::Kind::InUse)
             throw;
-        throw Error(Error::Kind::Corrupt,
-                    QStringLiteral("%1 is not a database of this program %2").arg(file, e.message()));
+        throw Error(
+            Error::Kind::Corrupt,
+            QStringLiteral("%1 is not a database of this program %2").arg(file, e.message()));
     }
     remember(db);
     return db;
@@ -287,8 +291,8 @@ void Database::dropTable(const QString& name)
     m_impl->releaseLive();
     Transaction tx(*this);
     m_impl->execSimple(QStringLiteral("DROP TABLE %1").arg(t->q));
-    for (const char* sql : {"DELETE FROM _tables WHERE name = ?1",
-                            "DELETE FROM _deleted WHERE tbl = ?1"}) {
+    for (const char* sql :
+         {"DELETE FROM _tables WHERE name = ?1", "DELETE FROM _deleted WHERE tbl = ?1"}) {
         Statement s = m_impl->prepare(QString::fromLatin1(sql));
         s.bindText(1, name.toLower());
         s.run();
@@ -437,8 +441,8 @@ QStringList Database::integrityCheck() const
     m_impl->refreshIfChanged();
     QSet<QString> indexes;
     {
-        Statement s = m_impl->prepare(
-            QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'index'"));
+        Statement s =
+            m_impl->prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'index'"));
         while (s.step())
             indexes.insert(s.text(0).toLower());
     }
@@ -472,8 +476,8 @@ QStringList Database::integrityCheck() const
                 problems << QStringLiteral("table %1: the key column of tag %2 is missing")
                                 .arg(name, g.name);
             if (!indexes.contains(indexName(name, g.name)))
-                problems << QStringLiteral("table %1: the index of tag %2 is missing")
-                                .arg(name, g.name);
+                problems
+                    << QStringLiteral("table %1: the index of tag %2 is missing").arg(name, g.name);
         }
     }
     return problems;
@@ -492,8 +496,9 @@ void Database::exec(const QString& sql, const QList<Value>& params)
     if (rc != SQLITE_OK) {
         sqlite3_finalize(s);
         if (!auth.refused.isEmpty())
-            throw Error(Error::Kind::Invalid,
-                        QStringLiteral("not allowed here (%1): %2").arg(auth.refused, sql.left(80)));
+            throw Error(
+                Error::Kind::Invalid,
+                QStringLiteral("not allowed here (%1): %2").arg(auth.refused, sql.left(80)));
         throwSqlite(m_db, rc, sql.left(80));
     }
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(s, &sqlite3_finalize);
@@ -502,9 +507,8 @@ void Database::exec(const QString& sql, const QList<Value>& params)
     if (tail && QByteArray(tail).trimmed().size() > 0)
         throw Error(Error::Kind::Invalid, QStringLiteral("one statement at a time: %1").arg(sql));
     if (sqlite3_bind_parameter_count(s) != params.size())
-        throw Error(Error::Kind::Invalid, QStringLiteral("%1 parameters for %2")
-                                              .arg(params.size())
-                                              .arg(sql.left(80)));
+        throw Error(Error::Kind::Invalid,
+                    QStringLiteral("%1 parameters for %2").arg(params.size()).arg(sql.left(80)));
     for (qsizetype i = 0; i < params.size(); ++i)
         bindParameter(s, int(i) + 1, params[i]);
     Transaction tx(*this);

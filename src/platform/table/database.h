@@ -12,7 +12,11 @@ struct sqlite3;
 
 namespace tbl {
 
-enum class OpenMode { Exclusive, Shared };
+enum class OpenMode
+{
+    Exclusive,
+    Shared
+};
 
 /// Engine-wide behaviour that the system's code relies on (the former
 /// environment settings). Tests may shorten the lock retry.
@@ -23,13 +27,21 @@ struct EngineSettings
 EngineSettings& engineSettings();
 
 /// Per-database markers that replace the tests on xBase files.
-enum class Marker {
+enum class Marker
+{
     IndexValid,        ///< every tag is current (cleared to force a rebuild)
     CreatedCompletely, ///< creation finished; a folder without it is not created
 };
 
 /// One handle on one SQLite database file (a client/year container, the
 /// program-folder tables, or a free table's own file).
+///
+/// Stored form, for SQL selections: one SQL table per table, its fields as
+/// columns of the same names, the row number in column "_r"; text
+/// right-trimmed, numbers as INTEGER value times 10^4, dates as TEXT
+/// "yyyyMMdd" ('' when empty), logicals 0/1. Deleted rows are not in the
+/// table (kept apart until pack), so plain SQL never sees them. Columns
+/// "_k_<tag>" hold the keys.
 ///
 /// Every handle takes an open-file-description lock on "<file>.lock": a read
 /// lock when shared, a write lock when exclusive, so two handles (of two users,
@@ -42,7 +54,8 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    /// Creates a new, empty database file (replacing one of the same name).
+    /// Creates a new, empty database file (replacing one of the same name),
+    /// opened exclusively. Throws InUse when another handle has the old file open.
     static std::shared_ptr<Database> create(const QString& path);
     /// Opens an existing database. Throws Error(NotFound) when the file is
     /// missing, Error(InUse) when the lock cannot be had, Error(Corrupt) when
@@ -55,16 +68,27 @@ public:
     OpenMode mode() const { return m_mode; }
 
     // --- tables and their definitions (the stored schema record) ---
-    QStringList tableNames() const;         ///< in creation order
+    QStringList tableNames() const; ///< in creation order
     bool hasTable(const QString& name) const;
-    TableDef tableDef(const QString& name) const;  ///< throws NotFound
-    void createTable(const TableDef& def);  ///< replaces a table of the same name
-    void dropTable(const QString& name);
+    TableDef tableDef(const QString& name) const; ///< throws NotFound
+    /// Replaces a table of the same name (keeping its place in the creation
+    /// order). A OneRecord table gets its row. Throws Invalid on a bad
+    /// definition, InUse while another handle (or a shared use) has the table open.
+    void createTable(const TableDef& def);
+    void dropTable(const QString& name); ///< throws NotFound, InUse as createTable
 
     // --- restructuring; the schema record follows ---
-    void addField(const QString& table, const FieldDef& field);       ///< appended, existing rows get the initial value
+    // Each rebuilds the table in one transaction: rows keep their numbers
+    // (deleted ones too), values are converted by field name, keys are
+    // recomputed. They need the table to themselves: closed everywhere else,
+    // or open only exclusively in this handle's sessions (else InUse). A tag
+    // that would no longer compile (a dropped or retyped field) is Invalid.
+    void addField(const QString& table,
+                  const FieldDef& field); ///< appended, existing rows get the initial value
     void dropField(const QString& table, const QString& field);
-    void alterField(const QString& table, const FieldDef& field);     ///< widen/narrow/retype by name; text is cut to the new width
+    void alterField(
+        const QString& table,
+        const FieldDef& field); ///< widen/narrow/retype by name; text is cut to the new width
     void addTag(const QString& table, const TagDef& tag);
     void dropTag(const QString& table, const QString& tag);
 
@@ -84,7 +108,12 @@ public:
     /// its schema record. Empty list: healthy.
     QStringList integrityCheck() const;
 
-    /// Runs a statement with bound parameters (no result rows).
+    /// Runs one INSERT, UPDATE or DELETE on the user's tables with bound
+    /// parameters (a Decimal binds its raw value, the stored form; a date
+    /// "yyyyMMdd"; a logical 0/1). Values are stored as given (not cut or
+    /// rounded); keys of the rows it touched are recomputed; rows it deletes
+    /// are gone at once (not kept for recall). Schema changes, transactions,
+    /// ATTACH, pragmas and the engine's own tables and columns are refused (Invalid).
     void exec(const QString& sql, const QList<Value>& params = {});
 
     /// Lower-level access for the engine's own classes.
@@ -94,7 +123,7 @@ public:
     quint64 changeCounter() const { return m_changes; }
     void noteChange() { ++m_changes; }
 
-    class Impl;  ///< engine-private helpers (statement cache etc.)
+    class Impl; ///< engine-private helpers (statement cache etc.)
     Impl& impl() const { return *m_impl; }
 
 private:

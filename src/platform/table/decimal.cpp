@@ -152,16 +152,14 @@ int Decimal::widthNeeded(int decimals) const
 
 Decimal operator*(Decimal a, Decimal b)
 {
-    return Decimal::fromRaw(
-        clampToInt64(divRounded(Wide(a.m_raw) * b.m_raw, Decimal::kScale)));
+    return Decimal::fromRaw(clampToInt64(divRounded(Wide(a.m_raw) * b.m_raw, Decimal::kScale)));
 }
 
 Decimal operator/(Decimal a, Decimal b)
 {
     if (b.m_raw == 0)
         return Decimal();
-    return Decimal::fromRaw(
-        clampToInt64(divRounded(Wide(a.m_raw) * Decimal::kScale, b.m_raw)));
+    return Decimal::fromRaw(clampToInt64(divRounded(Wide(a.m_raw) * Decimal::kScale, b.m_raw)));
 }
 
 } // namespace tbl

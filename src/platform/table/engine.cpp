@@ -167,11 +167,12 @@ void bindValue(sqlite3_stmt* s, int index, const FieldDef& f, const Value& store
         return;
     case FieldType::Date: {
         const QDate d = stored.toDate();
-        if (d.isValid()) {
-            char buf[16];
-            const int n = std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year(), d.month(),
-                                        d.day());
-            sqlite3_bind_text(s, index, buf, n, SQLITE_TRANSIENT);
+        if (d.isValid() && d.year() > 0 && d.year() <= 9999) {
+            char buf[8];
+            int v = d.year() * 10000 + d.month() * 100 + d.day();
+            for (int i = 7; i >= 0; --i, v /= 10)
+                buf[i] = char('0' + v % 10);
+            sqlite3_bind_text(s, index, buf, 8, SQLITE_TRANSIENT);
         } else {
             sqlite3_bind_text(s, index, "", 0, SQLITE_STATIC);
         }
@@ -401,15 +402,28 @@ void Database::Impl::execSimple(const QString& sql)
 
 void Database::Impl::loadSchema()
 {
+    // Tables whose record did not change keep their compiled form (creating
+    // 150 tables would otherwise parse every record again after each one).
+    auto previous = std::move(m_tables);
     m_tables.clear();
     m_names.clear();
     ++m_generation;
     Statement s = prepare(QStringLiteral("SELECT name, def FROM _tables ORDER BY seq"));
     while (s.step()) {
-        const QString name = s.text(0);
-        const TableDef def = TableDef::fromJson(s.text(1).toUtf8());
+        const QString key = s.text(0).toLower();
+        const QString json = s.text(1);
+        const auto old = previous.constFind(key);
+        if (old != previous.constEnd() && (*old)->json == json) {
+            (*old)->generation = m_generation;
+            m_tables.insert(key, *old);
+            m_names << (*old)->def->name;
+            continue;
+        }
+        const TableDef def = TableDef::fromJson(json.toUtf8());
         try {
-            m_tables.insert(name.toLower(), makeTableInfo(def, m_generation));
+            auto info = makeTableInfo(def, m_generation);
+            info->json = json;
+            m_tables.insert(key, info);
         } catch (const Error& e) {
             throw Error(Error::Kind::Corrupt, e.message());
         }
@@ -524,11 +538,11 @@ void Database::Impl::setMeta(const QString& key, const QString& value)
 
 qint64 Database::Impl::reccount(const TableInfo& t)
 {
-    Statement s = prepare(
-        QStringLiteral("SELECT max(ifnull((SELECT max(_r) FROM %1), 0),"
-                       " ifnull((SELECT seq FROM sqlite_sequence WHERE name = ?1), 0),"
-                       " ifnull((SELECT max(recno) FROM _deleted WHERE tbl = ?1), 0))")
-            .arg(t.q));
+    Statement s =
+        prepare(QStringLiteral("SELECT max(ifnull((SELECT max(_r) FROM %1), 0),"
+                               " ifnull((SELECT seq FROM sqlite_sequence WHERE name = ?1), 0),"
+                               " ifnull((SELECT max(recno) FROM _deleted WHERE tbl = ?1), 0))")
+                    .arg(t.q));
     s.bindText(1, t.def->name.toLower());
     return s.step() ? s.int64(0) : 0;
 }
@@ -623,8 +637,7 @@ void Database::Impl::rebuild(const TableDef& newDef)
             for (size_t i = 0; i < from.size(); ++i) {
                 if (from[i] < 0)
                     continue;
-                const Value v =
-                    readColumn(read.get(), from[i] + 1, old->def->fields[from[i]].type);
+                const Value v = readColumn(read.get(), from[i] + 1, old->def->fields[from[i]].type);
                 row[i] = storedForm(newDef.fields[qsizetype(i)], v, false);
             }
             ins.bindInt64(1, read.int64(0));
@@ -642,7 +655,8 @@ void Database::Impl::rebuild(const TableDef& newDef)
     execSimple(QStringLiteral("DROP TABLE %1").arg(old->q));
     execSimple(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(temp), old->q));
     {
-        Statement seq = prepare(QStringLiteral("UPDATE sqlite_sequence SET seq = ?1 WHERE name = ?2"));
+        Statement seq =
+            prepare(QStringLiteral("UPDATE sqlite_sequence SET seq = ?1 WHERE name = ?2"));
         seq.bindInt64(1, next);
         seq.bindText(2, newDef.name.toLower());
         seq.run();
@@ -681,8 +695,8 @@ std::unique_ptr<LockFile> Database::Impl::lockForRestructure(const QString& tabl
     auto lock = std::make_unique<LockFile>(m_db.path());
     if (!lock->lock(LockFile::regionOf(table) + LockFile::kOpenOffset, 1, LockFile::Type::Write,
                     engineSettings().lockRetry))
-        throw Error(Error::Kind::InUse, QStringLiteral("table %1 of %2 is in use")
-                                            .arg(table, m_db.path()));
+        throw Error(Error::Kind::InUse,
+                    QStringLiteral("table %1 of %2 is in use").arg(table, m_db.path()));
     return lock;
 }
 

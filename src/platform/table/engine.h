@@ -54,7 +54,9 @@ class Statement
 public:
     Statement() = default;
     Statement(Database::Impl* owner, const QString& sql, sqlite3_stmt* s)
-        : m_owner(owner), m_sql(sql), m_stmt(s) {}
+        : m_owner(owner), m_sql(sql), m_stmt(s)
+    {
+    }
     ~Statement() { release(); }
     Statement(Statement&& o) noexcept { *this = std::move(o); }
     Statement& operator=(Statement&& o) noexcept;
@@ -98,7 +100,8 @@ struct TableInfo
     QString columns;               ///< "_r", then every field, quoted
     QString insertSql;             ///< _r, every field and every key column, as ?1..?n
     QString insertTail;            ///< insertSql after "INSERT INTO <table>"
-    quint64 generation = 0;
+    quint64 generation = 0;        ///< of the schema load that last confirmed it
+    QString json;                  ///< the schema record it was made from
 
     int fieldIndex(const QString& name) const
     {
@@ -133,7 +136,7 @@ public:
     void execSimple(const QString& sql);
 
     // --- the schema record, cached ---
-    std::shared_ptr<const TableInfo> info(const QString& table);  ///< throws NotFound
+    std::shared_ptr<const TableInfo> info(const QString& table);     ///< throws NotFound
     std::shared_ptr<const TableInfo> findInfo(const QString& table); ///< null when absent
     const QStringList& tableNames();
     /// Re-reads the schema record when another connection changed the file's schema.
@@ -161,6 +164,7 @@ public:
     // --- work areas on this handle, so that their live statements can be let go ---
     void registerArea(WorkArea::Impl* a) { m_areas.push_back(a); }
     void unregisterArea(WorkArea::Impl* a);
+    const std::vector<WorkArea::Impl*>& areas() const { return m_areas; }
     /// Every work area copies its current row and resets its live statement
     /// (no read transaction stays open; needed before DDL and rollbacks).
     void releaseLive();

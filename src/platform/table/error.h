@@ -10,12 +10,13 @@ namespace tbl {
 class Error : public std::runtime_error
 {
 public:
-    enum class Kind {
-        InUse,        ///< a lock or exclusive open held by another handle (after the retry)
-        NotFound,     ///< no such file, table, field, tag or alias
-        Corrupt,      ///< not a database of ours, failed integrity check, bad schema record
-        Io,           ///< the file system or SQLite failed
-        Invalid,      ///< a call that does not fit (bad tag expression, wrong type, no current row)
+    enum class Kind
+    {
+        InUse,    ///< a lock or exclusive open held by another handle (after the retry)
+        NotFound, ///< no such file, table, field, tag or alias
+        Corrupt,  ///< not a database of ours, failed integrity check, bad schema record
+        Io,       ///< the file system or SQLite failed
+        Invalid,  ///< a call that does not fit (bad tag expression, wrong type, no current row)
     };
 
     Error(Kind kind, const QString& what) : std::runtime_error(what.toStdString()), m_kind(kind) {}

@@ -26,7 +26,17 @@ QString strOf(Decimal value, int width, int decimals)
 
 struct KeyExpr::Node
 {
-    enum class Kind { Concat, Literal, Field, Upper, Dtos, Str, Left, Iif };
+    enum class Kind
+    {
+        Concat,
+        Literal,
+        Field,
+        Upper,
+        Dtos,
+        Str,
+        Left,
+        Iif
+    };
     Kind kind = Kind::Literal;
     QString literal;
     int field = -1;
@@ -131,8 +141,9 @@ public:
 private:
     [[noreturn]] void fail(const QString& why) const
     {
-        throw Error(Error::Kind::Invalid, QStringLiteral("table %1: bad key expression \"%2\": %3")
-                                              .arg(m_def.name, m_text, why));
+        throw Error(
+            Error::Kind::Invalid,
+            QStringLiteral("table %1: bad key expression \"%2\": %3").arg(m_def.name, m_text, why));
     }
 
     void skipBlanks()

@@ -15,8 +15,9 @@ LockFile::LockFile(const QString& databasePath) : m_path(lockPathFor(databasePat
     const QByteArray native = m_path.toLocal8Bit();
     m_fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (m_fd < 0)
-        throw Error(Error::Kind::Io, QStringLiteral("cannot open lock file %1: %2")
-                                         .arg(m_path, QString::fromLocal8Bit(std::strerror(errno))));
+        throw Error(Error::Kind::Io,
+                    QStringLiteral("cannot open lock file %1: %2")
+                        .arg(m_path, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 LockFile::~LockFile()
@@ -40,8 +41,9 @@ bool LockFile::tryLock(std::int64_t start, std::int64_t length, Type type)
             continue;
         if (errno == EAGAIN || errno == EACCES)
             return false;
-        throw Error(Error::Kind::Io, QStringLiteral("cannot lock %1: %2")
-                                         .arg(m_path, QString::fromLocal8Bit(std::strerror(errno))));
+        throw Error(Error::Kind::Io,
+                    QStringLiteral("cannot lock %1: %2")
+                        .arg(m_path, QString::fromLocal8Bit(std::strerror(errno))));
     }
 }
 

@@ -12,7 +12,11 @@ namespace tbl {
 class LockFile
 {
 public:
-    enum class Type { Read, Write };
+    enum class Type
+    {
+        Read,
+        Write
+    };
 
     /// Opens (creating it when missing) the lock file beside `databasePath`.
     /// Throws Error(Io) when it cannot be opened.

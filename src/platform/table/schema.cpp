@@ -210,9 +210,8 @@ QByteArray TableDef::toJson() const
 {
     QJsonArray fs;
     for (const FieldDef& f : fields) {
-        QJsonObject o{{"name", f.name},
-                      {"type", nameOf(kTypeNames, int(f.type))},
-                      {"width", f.width}};
+        QJsonObject o{
+            {"name", f.name}, {"type", nameOf(kTypeNames, int(f.type))}, {"width", f.width}};
         if (f.decimals != 0)
             o.insert("decimals", f.decimals);
         if (!f.defaultValue.isNull())
@@ -222,10 +221,8 @@ QByteArray TableDef::toJson() const
     QJsonArray ts;
     for (const TagDef& t : tags)
         ts.append(QJsonObject{{"name", t.name}, {"expression", t.expression}});
-    const QJsonObject root{{"name", name},
-                           {"kind", nameOf(kKindNames, int(kind))},
-                           {"fields", fs},
-                           {"tags", ts}};
+    const QJsonObject root{
+        {"name", name}, {"kind", nameOf(kKindNames, int(kind))}, {"fields", fs}, {"tags", ts}};
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 

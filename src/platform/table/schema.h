@@ -10,11 +10,11 @@ namespace tbl {
 
 struct FieldDef
 {
-    QString name;         ///< lower case, as the system names it
+    QString name; ///< lower case, as the system names it
     FieldType type = FieldType::Text;
-    int width = 0;        ///< text: characters; number: positions incl. sign and point
-    int decimals = 0;     ///< number only
-    Value defaultValue;   ///< null: blank, zero, false or empty date
+    int width = 0;      ///< text: characters; number: positions incl. sign and point
+    int decimals = 0;   ///< number only
+    Value defaultValue; ///< null: blank, zero, false or empty date
 
     /// The value a new row gets: the default, else the type's blank.
     Value initialValue() const;
@@ -24,38 +24,42 @@ struct FieldDef
 ///
 /// Key expressions are a small fixed language, compiled by the engine:
 ///   expr  := term ('+' term)*
-///   term  := field | "literal" | upper(field) | dtos(field) | str(field[,n])
-///          | left(field,n) | iif(field, expr, expr)
+///   term  := field | "literal" | upper(expr) | dtos(field) | str(field[,n[,d]])
+///          | left(expr,n) | iif(field, expr, expr)
 /// A text field stands for its value padded to its width, a number field for
-/// str(field, width, decimals) (str(field, n) has no decimals), a date for dtos() ("20231231", blanks when empty), a
-/// logical for "T"/"F"; iif() takes a logical field. Keys are compared as
-/// text with trailing blanks ignored; rows with equal keys keep stored order.
+/// str(field, width, decimals) (str(field, n) has no decimals; a value too
+/// wide gives asterisks), a date for dtos() ("20231231", blanks when empty), a
+/// logical for "T"/"F"; iif() takes a logical field; memo fields cannot be
+/// keys. Literals take double or single quotes. Keys are compared as text with
+/// trailing blanks ignored; rows with equal keys keep stored order.
 struct TagDef
 {
     QString name;
     QString expression;
 };
 
-enum class TableKind {
-    Empty,      ///< created empty
-    OneRecord,  ///< exactly one row, appended at creation
-    OneLater,   ///< one-record table whose screen appends the row on first use
-    Rows,       ///< default rows from data at creation
+enum class TableKind
+{
+    Empty,     ///< created empty
+    OneRecord, ///< exactly one row, appended (with the defaults) by Database::createTable
+    OneLater,  ///< one-record table whose screen appends the row on first use
+    Rows,      ///< default rows from data at creation
 };
 
 struct TableDef
 {
     QString name;
     TableKind kind = TableKind::Empty;
-    QList<FieldDef> fields;   ///< stored order
+    QList<FieldDef> fields; ///< stored order
     QList<TagDef> tags;
 
-    int fieldIndex(const QString& name) const;  ///< -1 when absent; name compared case-insensitively
+    int fieldIndex(const QString& name) const; ///< -1 when absent; name compared case-insensitively
     const FieldDef* field(const QString& name) const;
     const TagDef* tag(const QString& name) const;
 
     // Fluent builders, so that table definitions read as data:
-    //   TableDef("merlega", TableKind::Rows).text("mkod", 3).number("elozo", 9, 0, 0).tag("mkod", "mkod")
+    //   TableDef("merlega", TableKind::Rows).text("mkod", 3).number("elozo", 9, 0, 0).tag("mkod",
+    //   "mkod")
     TableDef() = default;
     explicit TableDef(QString n, TableKind k = TableKind::Empty) : name(std::move(n)), kind(k) {}
     TableDef& text(const QString& n, int width, const QString& def = {});
@@ -68,7 +72,7 @@ struct TableDef
 
     /// JSON text of the definition, as stored in a database's schema record.
     QByteArray toJson() const;
-    static TableDef fromJson(const QByteArray& json);  ///< throws Error(Corrupt)
+    static TableDef fromJson(const QByteArray& json); ///< throws Error(Corrupt)
 
     /// Throws Error(Invalid) on a bad table, field or tag name, a duplicate
     /// field or tag, a width out of range or a tag expression that does not compile.
@@ -94,7 +98,7 @@ bool isValidName(const QString& name);
 class Schema
 {
 public:
-    void add(TableDef def);  ///< throws tbl::Error on a duplicate name or a bad tag expression
+    void add(TableDef def); ///< throws tbl::Error on a duplicate name or a bad tag expression
     const TableDef* find(const QString& name) const;
     const QList<TableDef>& tables() const { return m_tables; }
 

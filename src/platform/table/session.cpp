@@ -168,16 +168,26 @@ void DataSession::closeTables()
 Cursor DataSession::select(Database& db, const QString& sql, const QList<Value>& params)
 {
     db.impl().refreshIfChanged();
-    // Only reads: no ATTACH (a path in SQL text), no pragma that writes, no second statement.
-    auto authorize = [](void*, int action, const char*, const char*, const char*,
+    // Only reads: no ATTACH (a path in SQL text), no pragma (some change the
+    // connection and still count as read-only), no second statement.
+    auto authorize = [](void*, int action, const char* a, const char*, const char*,
                         const char*) -> int {
         switch (action) {
         case SQLITE_SELECT:
         case SQLITE_READ:
         case SQLITE_FUNCTION:
         case SQLITE_RECURSIVE:
-        case SQLITE_PRAGMA:
             return SQLITE_OK;
+        case SQLITE_UPDATE:
+            // SQLite's own reading of the schema (user code cannot write it).
+            return a && qstricmp(a, "sqlite_master") == 0 ? SQLITE_OK : SQLITE_DENY;
+        case SQLITE_PRAGMA:
+            // The ones that only describe tables (pragma_table_info(?) and the like).
+            for (const char* p :
+                 {"table_info", "table_xinfo", "index_list", "index_info", "index_xinfo"})
+                if (a && qstricmp(a, p) == 0)
+                    return SQLITE_OK;
+            return SQLITE_DENY;
         default:
             return SQLITE_DENY;
         }
@@ -199,15 +209,20 @@ Cursor DataSession::select(Database& db, const QString& sql, const QList<Value>&
     if (!sqlite3_stmt_readonly(s))
         throw Error(Error::Kind::Invalid, QStringLiteral("select() only reads: %1").arg(sql));
     if (sqlite3_bind_parameter_count(s) != params.size())
-        throw Error(Error::Kind::Invalid, QStringLiteral("%1 parameters for %2")
-                                              .arg(params.size())
-                                              .arg(sql.left(80)));
+        throw Error(Error::Kind::Invalid,
+                    QStringLiteral("%1 parameters for %2").arg(params.size()).arg(sql.left(80)));
     for (qsizetype i = 0; i < params.size(); ++i)
         bindParameter(s, int(i) + 1, params[i]);
 
     const int n = sqlite3_column_count(s);
     QStringList columns;
-    enum class Kind { Plain, Number, Date, Logical };
+    enum class Kind
+    {
+        Plain,
+        Number,
+        Date,
+        Logical
+    };
     std::vector<Kind> kinds;
     for (int c = 0; c < n; ++c) {
         columns << QString::fromUtf8(sqlite3_column_name(s, c));
@@ -244,8 +259,9 @@ Cursor DataSession::select(Database& db, const QString& sql, const QList<Value>&
             if (type == SQLITE_INTEGER)
                 row.emplace_back(qint64(sqlite3_column_int64(s, c)));
             else if (type == SQLITE_FLOAT)
-                row.emplace_back(Decimal::parse(QString::number(sqlite3_column_double(s, c), 'f', 4))
-                                     .value_or(Decimal()));
+                row.emplace_back(
+                    Decimal::parse(QString::number(sqlite3_column_double(s, c), 'f', 4))
+                        .value_or(Decimal()));
             else
                 row.emplace_back(readText(s, c));
         }
@@ -272,7 +288,8 @@ Value Cursor::value(const QString& column) const
 Value Cursor::value(int column) const
 {
     if (column < 0 || column >= m_columns.size())
-        throw Error(Error::Kind::NotFound, QStringLiteral("no column %1 in the selection").arg(column));
+        throw Error(Error::Kind::NotFound,
+                    QStringLiteral("no column %1 in the selection").arg(column));
     if (m_pos < 0 || m_pos >= count())
         return {};
     return m_rows[size_t(m_pos)][size_t(column)];

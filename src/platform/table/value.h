@@ -8,7 +8,14 @@
 
 namespace tbl {
 
-enum class FieldType { Text, Number, Date, Logical, Memo };
+enum class FieldType
+{
+    Text,
+    Number,
+    Date,
+    Logical,
+    Memo
+};
 
 /// One field value. Text and memo are QString (UTF-8 inside the program),
 /// numbers are exact decimals, an empty date is a null QDate.

@@ -28,8 +28,8 @@ TableHandle::TableHandle(std::shared_ptr<Database> db, const QString& table, Ope
     m_base = LockFile::regionOf(m_table);
     const auto type = mode == OpenMode::Exclusive ? LockFile::Type::Write : LockFile::Type::Read;
     if (!m_lock->lock(m_base + LockFile::kOpenOffset, 1, type, engineSettings().lockRetry))
-        throw Error(Error::Kind::InUse, QStringLiteral("table %1 of %2 is in use")
-                                            .arg(m_table, m_db->path()));
+        throw Error(Error::Kind::InUse,
+                    QStringLiteral("table %1 of %2 is in use").arg(m_table, m_db->path()));
     m_db->impl().registerHandle(this);
 }
 
@@ -44,8 +44,8 @@ void TableHandle::upgrade()
         return;
     if (!m_lock->lock(m_base + LockFile::kOpenOffset, 1, LockFile::Type::Write,
                       engineSettings().lockRetry))
-        throw Error(Error::Kind::InUse, QStringLiteral("table %1 of %2 is in use")
-                                            .arg(m_table, m_db->path()));
+        throw Error(Error::Kind::InUse,
+                    QStringLiteral("table %1 of %2 is in use").arg(m_table, m_db->path()));
     m_mode = OpenMode::Exclusive;
 }
 
@@ -120,6 +120,7 @@ WorkArea::Impl::Impl(SessionState* session, std::shared_ptr<TableHandle> handle,
 WorkArea::Impl::~Impl()
 {
     m_live.release();
+    m_insert.release();
     dbi().unregisterArea(this);
 }
 
@@ -152,13 +153,12 @@ void WorkArea::Impl::buildSql()
     const QString c = cols + u',' + k;
     m_sql.first = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, _r").arg(c, t, k);
     m_sql.last = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 DESC, _r DESC").arg(c, t, k);
-    m_sql.forward = QStringLiteral("SELECT %1 FROM %2 WHERE (%3, _r) > (?1, ?2) ORDER BY %3, _r")
-                        .arg(c, t, k);
+    m_sql.forward =
+        QStringLiteral("SELECT %1 FROM %2 WHERE (%3, _r) > (?1, ?2) ORDER BY %3, _r").arg(c, t, k);
     m_sql.backward =
         QStringLiteral("SELECT %1 FROM %2 WHERE (%3, _r) < (?1, ?2) ORDER BY %3 DESC, _r DESC")
             .arg(c, t, k);
-    m_sql.seek =
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ?1 ORDER BY %3, _r").arg(c, t, k);
+    m_sql.seek = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ?1 ORDER BY %3, _r").arg(c, t, k);
     m_sql.one = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(c, t);
 }
 
@@ -177,6 +177,7 @@ void WorkArea::Impl::ensureSchema()
     }
     const QString tagName = m_tag >= 0 ? m_t->def->tags[m_tag].name : QString();
     m_live.release();
+    m_insert.release();
     m_t = fresh;
     m_tag = tagName.isEmpty() ? -1 : fresh->tagIndex(tagName);
     m_updateSql.clear();
@@ -410,8 +411,8 @@ bool WorkArea::Impl::advance(const Condition* extra)
 
 bool WorkArea::Impl::liveOnCurrent(bool forward) const
 {
-    return m_live && m_liveForward == forward && m_liveGen == counter() &&
-           m_liveRecno == m_recno && m_pos == Pos::Row && m_src == m_live.get();
+    return m_live && m_liveForward == forward && m_liveGen == counter() && m_liveRecno == m_recno &&
+           m_pos == Pos::Row && m_src == m_live.get();
 }
 
 bool WorkArea::Impl::stepForward(const Condition* extra)
@@ -705,15 +706,17 @@ void WorkArea::Impl::append(std::vector<Value> row)
 {
     ensureSchema();
     const auto keys = m_t->keysOf(row);
-    Statement s = dbi().prepare(m_t->insertSql);
+    if (!m_insert)
+        m_insert = dbi().prepare(m_t->insertSql);
+    Statement& s = m_insert;
     s.bindNull(1);
     for (size_t i = 0; i < row.size(); ++i)
         bindValue(s.get(), int(i) + 2, m_t->def->fields[qsizetype(i)], row[i]);
     for (size_t k = 0; k < keys.size(); ++k)
         s.bindText(int(row.size() + k) + 2, keys[k]);
     s.run();
+    s.reset();
     const qint64 recno = sqlite3_last_insert_rowid(dbi().handle());
-    s.release();
     db().noteChange();
     m_live.release();
     setRow(recno, std::move(row), false);
@@ -815,14 +818,24 @@ void WorkArea::Impl::pack()
                 .arg(m_t->q));
         dbi().execSimple(QStringLiteral("UPDATE %1 SET _r = -_r").arg(m_t->q));
         dbi().execSimple(QStringLiteral("DELETE FROM temp._renumber"));
-        Statement seq = dbi().prepare(QStringLiteral(
-            "UPDATE sqlite_sequence SET seq = (SELECT count(*) FROM %1) WHERE name = ?1")
-                                          .arg(m_t->q));
+        Statement seq = dbi().prepare(
+            QStringLiteral(
+                "UPDATE sqlite_sequence SET seq = (SELECT count(*) FROM %1) WHERE name = ?1")
+                .arg(m_t->q));
         seq.bindText(1, m_handle->table());
         seq.run();
         tx.commit();
     }
     db().noteChange();
+    topAllAliases();
+}
+
+void WorkArea::Impl::topAllAliases()
+{
+    // Row numbers changed under every alias of the table: none keeps a position.
+    for (WorkArea::Impl* a : std::vector<WorkArea::Impl*>(dbi().areas()))
+        if (a != this && a->m_handle == m_handle)
+            a->goTop();
     goTop();
 }
 
@@ -837,13 +850,14 @@ void WorkArea::Impl::zap()
         Statement del = dbi().prepare(QStringLiteral("DELETE FROM _deleted WHERE tbl = ?1"));
         del.bindText(1, m_handle->table());
         del.run();
-        Statement seq = dbi().prepare(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?1"));
+        Statement seq =
+            dbi().prepare(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?1"));
         seq.bindText(1, m_handle->table());
         seq.run();
         tx.commit();
     }
     db().noteChange();
-    goTop();
+    topAllAliases();
 }
 
 WorkArea::Impl::Saved WorkArea::Impl::save() const
@@ -1116,7 +1130,8 @@ void WorkArea::recall(qint64 recno)
     m_impl->recall(recno);
 }
 
-void WorkArea::replaceAll(const QString& field, const std::function<Value(const WorkArea&)>& valueOf,
+void WorkArea::replaceAll(const QString& field,
+                          const std::function<Value(const WorkArea&)>& valueOf,
                           const Condition& cond)
 {
     m_impl->ensureSchema();
@@ -1244,9 +1259,9 @@ Decimal WorkArea::sum(const QString& field, const Condition& cond)
         invalid(QStringLiteral("%1: sum of %2, which is no number").arg(alias(), field));
     if (!m_impl->filter && !cond) {
         try {
-            Statement s = m_impl->dbi().prepare(QStringLiteral("SELECT ifnull(sum(%1), 0) FROM %2")
-                                                    .arg(quoted(f.name.toLower()),
-                                                         m_impl->info().q));
+            Statement s =
+                m_impl->dbi().prepare(QStringLiteral("SELECT ifnull(sum(%1), 0) FROM %2")
+                                          .arg(quoted(f.name.toLower()), m_impl->info().q));
             if (s.step())
                 return Decimal::fromRaw(s.int64(0));
         } catch (const Error&) {

@@ -20,10 +20,12 @@ class Record
 public:
     Record() = default;
     Record(std::shared_ptr<const TableDef> def, std::vector<Value> values)
-        : m_def(std::move(def)), m_values(std::move(values)) {}
+        : m_def(std::move(def)), m_values(std::move(values))
+    {
+    }
     const TableDef& def() const { return *m_def; }
     bool isEmpty() const { return !m_def; }
-    Value value(const QString& field) const;  ///< throws NotFound for an unknown field
+    Value value(const QString& field) const; ///< throws NotFound for an unknown field
     const std::vector<Value>& values() const { return m_values; }
     void set(const QString& field, const Value& v);
 
@@ -56,7 +58,7 @@ public:
     OpenMode mode() const;
 
     // --- order ---
-    void setOrder(const QString& tag);  ///< "" for stored order; the row pointer stays on its row
+    void setOrder(const QString& tag); ///< "" for stored order; the row pointer stays on its row
     QString order() const;
 
     // --- navigation ---
@@ -69,21 +71,21 @@ public:
     bool seek(const Value& key);
     /// A literal key: the same as seek(QString), which it would otherwise be ambiguous with.
     bool seek(const char* key) { return seek(QString::fromUtf8(key)); }
-    bool found() const;  ///< result of the last seek
+    bool found() const; ///< result of the last seek
     void goTop();
     void goBottom();
     void skip(qint64 n = 1);
-    void goTo(qint64 recno);  ///< a deleted or missing row number throws NotFound
+    void goTo(qint64 recno); ///< a deleted or missing row number throws NotFound
     bool eof() const;
     bool bof() const;
-    qint64 recno() const;     ///< stored position, 1-based; counts deleted rows until pack
-    qint64 reccount() const;  ///< rows in the table, deleted ones included (until pack)
+    qint64 recno() const;    ///< stored position, 1-based; counts deleted rows until pack
+    qint64 reccount() const; ///< rows in the table, deleted ones included (until pack)
     /// The current row was deleted (through this or another alias) since the
     /// pointer came to it; the pointer stays until it moves.
     bool deleted() const;
 
     // --- filter and relations ---
-    void setFilter(Condition cond);  ///< the pointer does not move; call goTop()
+    void setFilter(Condition cond); ///< the pointer does not move; call goTop()
     void clearFilter();
     /// Whenever this work area's pointer moves, `child` seeks keyOf(this) in
     /// its current order (eof in the child when not found). Cleared with clearRelations().
@@ -92,7 +94,7 @@ public:
 
     // --- reading the current row (null values at eof/bof) ---
     Value value(const QString& field) const;
-    QString text(const QString& field) const;    ///< right-trimmed text or memo
+    QString text(const QString& field) const; ///< right-trimmed text or memo
     Decimal number(const QString& field) const;
     QDate date(const QString& field) const;
     bool logical(const QString& field) const;
@@ -103,36 +105,47 @@ public:
     // --- writing ---
     /// Text is right-trimmed and cut to the width; numbers are rounded half away
     /// from zero to the field's decimals and kept even when too wide (see overflow()).
+    /// A value of another type than the field's throws Invalid (null: the
+    /// type's blank); so does writing without a current row. In shared use the
+    /// row is locked for the write (InUse when another user holds it).
     void replace(const QString& field, const Value& v);
-    void replace(const Fields& values);  ///< one write for several fields
-    void appendBlank();                  ///< a new row with the defaults; the pointer moves to it
-    void append(const Fields& values);   ///< a new row with the defaults and these values
-    void append(const Record& r);        ///< matching fields by name
-    void deleteRecord();                 ///< marks the current row deleted
-    void recall(qint64 recno);           ///< undeletes a row marked deleted
-    /// Bulk replace on every visible row (that meets `cond`), one transaction.
+    void replace(const Fields& values); ///< one write for several fields
+    void appendBlank();                 ///< a new row with the defaults; the pointer moves to it
+    void append(const Fields& values);  ///< a new row with the defaults and these values
+    void append(const Record& r);       ///< matching fields by name
+    void deleteRecord();                ///< marks the current row deleted
+    void recall(qint64 recno);          ///< undeletes a row marked deleted
+    /// Bulk replace on every visible row (that meets `cond`), one transaction;
+    /// the pointer ends at eof.
     void replaceAll(const QString& field, const std::function<Value(const WorkArea&)>& valueOf,
                     const Condition& cond = {});
-    void deleteAll(const Condition& cond = {});
-    void pack();  ///< removes deleted rows; row numbers close up; needs exclusive use
-    void zap();   ///< removes every row; needs exclusive use
-    /// Appends the rows of another work area (its visible rows) by matching field names.
+    void deleteAll(const Condition& cond = {}); ///< one transaction; the pointer ends at eof
+    void pack(); ///< removes deleted rows; row numbers close up; needs exclusive use (else Invalid)
+    void zap();  ///< removes every row; needs exclusive use (else Invalid)
+    /// Appends the rows of another work area (its visible rows) by matching
+    /// field names, in one transaction: text is cut to the target's widths,
+    /// numbers rounded to its decimals, other types converted leniently.
+    /// Returns the number of rows; the source's pointer is restored, this
+    /// one's stands on the last row appended.
     qint64 appendFrom(WorkArea& source, const Condition& cond = {});
-    /// Appends from a table of another database file (e.g. another client/year).
-    qint64 appendFrom(const QString& databasePath, const QString& table, const Condition& cond = {});
+    /// Appends from a table of another database file (e.g. another
+    /// client/year), opened shared for the time of the call.
+    qint64 appendFrom(const QString& databasePath, const QString& table,
+                      const Condition& cond = {});
 
     // --- over visible rows; the pointer is restored afterwards ---
     qint64 count(const Condition& cond = {});
     Decimal sum(const QString& field, const Condition& cond = {});
     /// Visits every visible row (meeting `cond`) from the top in the current order;
-    /// fn returns false to stop. The pointer is left where the scan stopped (eof after a full scan).
+    /// fn returns false to stop. The pointer is left where the scan stopped (eof after a full
+    /// scan).
     void scan(const std::function<bool(WorkArea&)>& fn, const Condition& cond = {});
 
     // --- locks (retried for engineSettings().lockRetry) ---
-    bool lockRecord();          ///< the current row; several rows may be locked at once
+    bool lockRecord(); ///< the current row; several rows may be locked at once
     bool lockRecord(qint64 recno);
     bool lockTable();
-    void unlock();              ///< every lock this work area's table handle holds
+    void unlock(); ///< every lock this work area's table handle holds
     void unlockRecord(qint64 recno);
 
     class Impl;
@@ -144,16 +157,18 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-/// Read-only rows of an SQL selection, with the same navigation. Number
-/// columns that come straight from a number field are Decimal; other
-/// numeric results keep SQLite's integers (numbers are stored times 10^4,
-/// see Decimal::fromRaw for sums over them).
+/// Read-only rows of an SQL selection, with the same navigation. Columns
+/// that come straight from a field keep its type (number: Decimal, date:
+/// QDate, logical: bool); other numeric results keep SQLite's integers
+/// (numbers are stored times 10^4, see Decimal::fromRaw for sums over them).
 class Cursor
 {
 public:
     Cursor() = default;
     Cursor(QStringList columns, std::vector<std::vector<Value>> rows)
-        : m_columns(std::move(columns)), m_rows(std::move(rows)) {}
+        : m_columns(std::move(columns)), m_rows(std::move(rows))
+    {
+    }
     const QStringList& columns() const { return m_columns; }
     qint64 count() const { return qint64(m_rows.size()); }
     void goTop() { m_pos = 0; }
@@ -182,9 +197,12 @@ public:
     DataSession(const DataSession&) = delete;
     DataSession& operator=(const DataSession&) = delete;
 
-    /// Opens (or returns the already open handle of) a database file.
+    /// Opens (or returns the already open handle of) a database file. A handle
+    /// open in another session of this program is shared when its mode covers
+    /// the one asked for, so a form's private session does not conflict with
+    /// the default session's exclusive open. Throws NotFound, InUse, Corrupt.
     std::shared_ptr<Database> openDatabase(const QString& path, OpenMode mode = OpenMode::Shared);
-    void closeDatabases();  ///< closes every table and database of the session
+    void closeDatabases(); ///< closes every table and database of the session
 
     /// Opens `table` of `db` under `alias` (the table name when empty).
     /// Exclusive unless shared is asked for; the same table may be open under
@@ -195,11 +213,13 @@ public:
     WorkArea& useIfNeeded(const std::shared_ptr<Database>& db, const QString& table,
                           const QString& alias = {}, OpenMode mode = OpenMode::Exclusive);
     bool isOpen(const QString& alias) const;
-    WorkArea& area(const QString& alias);  ///< throws NotFound
+    WorkArea& area(const QString& alias); ///< throws NotFound
     void close(const QString& alias);
-    void closeTables();  ///< every work area (allbe); databases stay open
+    void closeTables(); ///< every work area (allbe); databases stay open
 
-    /// SQL selection with bound parameters into a read-only cursor.
+    /// One SQL SELECT with bound parameters (bound as Database::exec binds
+    /// them) into a read-only cursor. Anything that writes, ATTACH and a
+    /// second statement are refused (Invalid), as is a wrong parameter count.
     Cursor select(Database& db, const QString& sql, const QList<Value>& params = {});
 
 private:

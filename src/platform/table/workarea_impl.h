@@ -31,10 +31,7 @@ public:
     bool holdsRecord(qint64 recno) const { return m_tableLocked || m_records.count(recno) > 0; }
 
 private:
-    std::int64_t recordByte(qint64 recno) const
-    {
-        return m_base + LockFile::kRecordOffset + recno;
-    }
+    std::int64_t recordByte(qint64 recno) const { return m_base + LockFile::kRecordOffset + recno; }
 
     std::shared_ptr<Database> m_db;
     QString m_table;
@@ -121,6 +118,7 @@ public:
     void pack();
     void zap();
     void requireExclusive(const char* what) const;
+    void topAllAliases();
 
     // --- saving and restoring the pointer around counts and sums ---
     struct Saved
@@ -145,7 +143,12 @@ public:
     }
 
 private:
-    enum class Pos { Row, Eof, Bof };
+    enum class Pos
+    {
+        Row,
+        Eof,
+        Bof
+    };
 
     struct OrderSql
     {
@@ -190,6 +193,7 @@ private:
     sqlite3_stmt* m_src = nullptr;
     std::int64_t m_rowGen = -1;
 
+    Statement m_insert; ///< kept between appends (reset, so it holds no lock)
     Statement m_live;
     bool m_liveForward = true;
     std::int64_t m_liveGen = -1;

@@ -45,9 +45,9 @@ TEST(Decimal, RoundsHalfAwayFromZero)
         const char* expected;
     };
     const Case cases[] = {
-        {"1.005", 2, "1.01"}, {"-1.005", 2, "-1.01"}, {"1.0049", 2, "1.00"}, {"2.5", 0, "3"},
-        {"-2.5", 0, "-3"},    {"-0.4", 0, "0"},       {"0.125", 2, "0.13"},  {"12.3456", 4, "12.3456"},
-        {"99.95", 1, "100.0"},
+        {"1.005", 2, "1.01"}, {"-1.005", 2, "-1.01"},    {"1.0049", 2, "1.00"},
+        {"2.5", 0, "3"},      {"-2.5", 0, "-3"},         {"-0.4", 0, "0"},
+        {"0.125", 2, "0.13"}, {"12.3456", 4, "12.3456"}, {"99.95", 1, "100.0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dec(c.value).toString(c.decimals), QString::fromUtf8(c.expected))
@@ -75,9 +75,9 @@ TEST(Decimal, WidthOfAFieldAsStrCountsIt)
         bool fits;
     };
     const Case cases[] = {
-        {"1234567890", 9, 0, false}, {"123456789", 9, 0, true},  {"-99999999", 9, 0, true},
-        {"-100000000", 9, 0, false}, {"0.5", 4, 2, true},        {"-0.5", 4, 2, false},
-        {"999.995", 6, 2, false},    {"999.994", 6, 2, true},    {"0", 1, 0, true},
+        {"1234567890", 9, 0, false}, {"123456789", 9, 0, true}, {"-99999999", 9, 0, true},
+        {"-100000000", 9, 0, false}, {"0.5", 4, 2, true},       {"-0.5", 4, 2, false},
+        {"999.995", 6, 2, false},    {"999.994", 6, 2, true},   {"0", 1, 0, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dec(c.value).fits(c.width, c.decimals), c.fits)

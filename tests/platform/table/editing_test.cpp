@@ -20,7 +20,10 @@ protected:
                              .memo("megj")
                              .tag("mkod", "mkod"));
     }
-    WorkArea& m() { return session().isOpen("merlega") ? session().area("merlega") : use("merlega"); }
+    WorkArea& m()
+    {
+        return session().isOpen("merlega") ? session().area("merlega") : use("merlega");
+    }
 };
 
 TEST_F(Editing, AppendBlankGivesTheDefaults)
@@ -242,7 +245,8 @@ TEST_F(Editing, RecordsCopyRowsByFieldName)
 TEST_F(Editing, AppendFromAnotherTableAndAnotherDatabase)
 {
     WorkArea& w = m();
-    w.append(Fields{{"mkod", "K1"}, {"mnev", QString::fromUtf8("első sor neve hosszú")}, {"targyev", 7}});
+    w.append(Fields{
+        {"mkod", "K1"}, {"mnev", QString::fromUtf8("első sor neve hosszú")}, {"targyev", 7}});
     w.append(Fields{{"mkod", "K2"}, {"targyev", 8}});
     w.append(Fields{{"mkod", "K3"}, {"targyev", 9}});
     w.goTo(2);
@@ -261,9 +265,8 @@ TEST_F(Editing, AppendFromAnotherTableAndAnotherDatabase)
         DataSession s;
         auto odb = s.openDatabase(otherPath, OpenMode::Exclusive);
         s.use(odb, "merlega").append(Fields{{"mkod", "OLD"}});
-        const qint64 n = s.area("merlega").appendFrom(w, [](const WorkArea& a) {
-            return a.number("targyev") > Decimal(7);
-        });
+        const qint64 n = s.area("merlega").appendFrom(
+            w, [](const WorkArea& a) { return a.number("targyev") > Decimal(7); });
         EXPECT_EQ(n, 1); // K2 is deleted, K1 fails the condition
         EXPECT_EQ(s.area("merlega").appendFrom(w), 2);
         s.area("merlega").setOrder("mkod");
@@ -288,7 +291,10 @@ TEST_F(Editing, AppendFromAnotherTableAndAnotherDatabase)
 TEST_F(Editing, SelectBindsItsParameters)
 {
     WorkArea& w = m();
-    w.append(Fields{{"mkod", "A"}, {"targyev", 5}, {"datum", QDate(2023, 12, 31)}, {"arany", *Decimal::parse("1.25")}});
+    w.append(Fields{{"mkod", "A"},
+                    {"targyev", 5},
+                    {"datum", QDate(2023, 12, 31)},
+                    {"arany", *Decimal::parse("1.25")}});
     w.append(Fields{{"mkod", "B'; DROP TABLE merlega; --"}, {"targyev", 6}});
     w.append(Fields{{"mkod", "C"}, {"targyev", 7}, {"kesz", false}});
     Cursor c = session().select(db(),
@@ -319,6 +325,12 @@ TEST_F(Editing, SelectBindsItsParameters)
     EXPECT_EQ(refused("SELECT 1; DELETE FROM merlega"), Error::Kind::Invalid);
     EXPECT_EQ(refused("ATTACH DATABASE '/tmp/x.db' AS x"), Error::Kind::Invalid);
     EXPECT_EQ(refused("SELECT * FROM nincs"), Error::Kind::Invalid);
+    EXPECT_EQ(refused("PRAGMA journal_mode=WAL"), Error::Kind::Invalid);
+    EXPECT_EQ(session()
+                  .select(db(), "SELECT name FROM pragma_table_info(?1) WHERE name = 'mkod'",
+                          {QStringLiteral("merlega")})
+                  .count(),
+              1);
     EXPECT_EQ(errorOf([&] { session().select(db(), "SELECT ?1", {}); }), Error::Kind::Invalid);
     EXPECT_EQ(w.count(), 3);
 }
@@ -328,17 +340,20 @@ TEST_F(Editing, ExecWritesThroughPlainSqlAndKeepsKeysCurrent)
     WorkArea& w = m();
     w.append(Fields{{"mkod", "A"}, {"targyev", 5}});
     w.append(Fields{{"mkod", "B"}, {"targyev", 6}});
-    db().exec("UPDATE merlega SET mkod = ?1 WHERE mkod = ?2", {QStringLiteral("Z"), QStringLiteral("A")});
-    db().exec("INSERT INTO merlega(mkod, targyev) VALUES(?1, ?2)", {QStringLiteral("M"), Decimal(1)});
+    db().exec("UPDATE merlega SET mkod = ?1 WHERE mkod = ?2",
+              {QStringLiteral("Z"), QStringLiteral("A")});
+    db().exec("INSERT INTO merlega(mkod, targyev) VALUES(?1, ?2)",
+              {QStringLiteral("M"), Decimal(1)});
     w.setOrder("mkod");
     EXPECT_EQ(column(w, "mkod"), QStringList({"B", "M", "Z"}));
     EXPECT_TRUE(w.seek("Z"));
     EXPECT_EQ(w.number("targyev"), Decimal(5));
     EXPECT_TRUE(w.seek("M"));
     EXPECT_EQ(w.text("mnev"), QString::fromUtf8("névtelen")); // the field's default
-    for (const char* sql : {"DROP TABLE merlega", "DELETE FROM _tables", "UPDATE merlega SET _k_mkod = ''",
-                            "BEGIN", "PRAGMA journal_mode=WAL", "ATTACH DATABASE 'x.db' AS x",
-                            "UPDATE merlega SET x = 1; DELETE FROM merlega"})
+    for (const char* sql :
+         {"DROP TABLE merlega", "DELETE FROM _tables", "UPDATE merlega SET _k_mkod = ''", "BEGIN",
+          "PRAGMA journal_mode=WAL", "UPDATE sqlite_master SET sql = ''",
+          "ATTACH DATABASE 'x.db' AS x", "UPDATE merlega SET x = 1; DELETE FROM merlega"})
         EXPECT_EQ(errorOf([&] { db().exec(QString::fromUtf8(sql)); }), Error::Kind::Invalid) << sql;
     EXPECT_EQ(w.count(), 3);
 }

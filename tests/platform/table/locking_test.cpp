@@ -1,6 +1,9 @@
 #include "table_fixture.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <chrono>
+#include <sqlite3.h>
 #include <thread>
 
 using namespace tbl;
@@ -93,7 +96,7 @@ TEST_F(Locking, RecordAndTableLocks)
 
     a.goTo(1);
     EXPECT_TRUE(a.lockRecord());
-    EXPECT_TRUE(a.lockRecord(2)); // several at once
+    EXPECT_TRUE(a.lockRecord(2));  // several at once
     EXPECT_TRUE(a2.lockRecord(1)); // same session: no conflict with itself
     EXPECT_FALSE(b.lockRecord(1));
     EXPECT_FALSE(b.lockRecord(2));
@@ -225,7 +228,9 @@ TEST_F(Locking, RestructuringWaitsForOtherUsers)
     auto db2 = Database::open(path(), OpenMode::Shared);
     DataSession s2;
     s2.use(db2, "ceg", {}, OpenMode::Shared);
-    EXPECT_EQ(errorOf([&] { db1->addField("ceg", FieldDef{"uj", FieldType::Text, 2, 0, {}}); }),
+    EXPECT_EQ(errorOf([&] {
+                  db1->addField("ceg", FieldDef{"uj", FieldType::Text, 2, 0, {}});
+              }),
               Error::Kind::InUse);
     EXPECT_EQ(errorOf([&] { db1->dropTable("ceg"); }), Error::Kind::InUse);
     s2.closeTables();
@@ -236,6 +241,28 @@ TEST_F(Locking, RestructuringWaitsForOtherUsers)
     c.goTo(2);
     c.replace("uj", "xy");
     EXPECT_EQ(c.text("uj"), "xy");
+}
+
+// A screen that only shows rows must not keep other programs from writing:
+// once control is back in the event loop no read stays open.
+TEST_F(Locking, AnIdleWorkAreaDoesNotBlockOtherWriters)
+{
+    auto db1 = Database::open(path(), OpenMode::Shared);
+    DataSession s1;
+    WorkArea& a = s1.use(db1, "ceg", {}, OpenMode::Shared);
+    a.goTop();
+    a.skip(); // mid-table: the engine may read on from here
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path()).constData(), &other), SQLITE_OK);
+    const char* write = "UPDATE ceg SET nev = 'x' WHERE _r = 3";
+    QCoreApplication::sendPostedEvents(); // what the event loop does between two events
+    EXPECT_EQ(sqlite3_exec(other, write, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(other);
+    sqlite3_close(other);
+    // The work area goes on where it was, and sees the other program's write.
+    a.skip();
+    EXPECT_EQ(a.recno(), 3);
+    EXPECT_EQ(a.text("nev"), "x");
 }
 
 } // namespace

@@ -28,8 +28,10 @@ protected:
             int osszeg;
             QDate datum;
         } rows[] = {
-            {"300", "cécé", 30, QDate(2023, 3, 1)}, {"100", "Ábel", 10, QDate(2023, 1, 1)},
-            {"200", "első", 21, {}},                {"120", "zoli", 12, QDate(2023, 1, 2)},
+            {"300", "cécé", 30, QDate(2023, 3, 1)},
+            {"100", "Ábel", 10, QDate(2023, 1, 1)},
+            {"200", "első", 21, {}},
+            {"120", "zoli", 12, QDate(2023, 1, 2)},
             {"200", "második", 22, QDate(2022, 12, 31)},
         };
         for (const auto& r : rows)
@@ -95,9 +97,9 @@ TEST_F(Navigation, NearSeekLandsOnTheNextHigherKey)
         bool found;
         const char* landsOn; // nev, "" for eof
     } cases[] = {
-        {"100", true, "Ábel"},  {"1", false, "Ábel"},     {"110", false, "zoli"},
-        {"12", false, "zoli"},  {"200", true, "első"},    {"200   ", true, "első"},
-        {"250", false, "cécé"}, {"300", true, "cécé"},    {"301", false, ""},
+        {"100", true, "Ábel"},  {"1", false, "Ábel"},  {"110", false, "zoli"},
+        {"12", false, "zoli"},  {"200", true, "első"}, {"200   ", true, "első"},
+        {"250", false, "cécé"}, {"300", true, "cécé"}, {"301", false, ""},
         {"", false, "Ábel"},    {"999999", false, ""},
     };
     for (const auto& c : cases) {

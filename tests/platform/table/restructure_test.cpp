@@ -98,10 +98,14 @@ TEST_F(Restructure, RefusesWhatWouldBreakATag)
                   db().alterField("vevbel", FieldDef{"teljdat", FieldType::Text, 8, 0, {}});
               }),
               Error::Kind::Invalid); // dtos() needs a date
-    EXPECT_EQ(errorOf([&] { db().addField("vevbel", FieldDef{"szamla", FieldType::Text, 1, 0, {}}); }),
+    EXPECT_EQ(errorOf([&] {
+                  db().addField("vevbel", FieldDef{"szamla", FieldType::Text, 1, 0, {}});
+              }),
               Error::Kind::Invalid);
     EXPECT_EQ(errorOf([&] { db().dropField("vevbel", "nincs"); }), Error::Kind::NotFound);
-    EXPECT_EQ(errorOf([&] { db().addTag("vevbel", TagDef{"rossz", "upper("}); }),
+    EXPECT_EQ(errorOf([&] {
+                  db().addTag("vevbel", TagDef{"rossz", "upper("});
+              }),
               Error::Kind::Invalid);
     EXPECT_EQ(errorOf([&] { db().dropTag("vevbel", "nincs"); }), Error::Kind::NotFound);
     EXPECT_EQ(db().tableDef("vevbel").fields.size(), 4); // nothing changed

@@ -92,8 +92,7 @@ TEST(KeyExpr, BuildsTheKeysTheTablesOrderBy)
     EXPECT_EQ(key("atkod2", row(d, {{"ath", false}, {"atkod", "X"}})), "1X");
     EXPECT_EQ(key("nev", row(d, {{"nev", QString::fromUtf8("árvíztűrő")}})),
               QString::fromUtf8("ÁRVÍZTŰRŐ"));
-    EXPECT_EQ(KeyExpr::compile(d, "osszeg").key(row(d, {{"osszeg", Decimal(-3)}})),
-              "       -3.00");
+    EXPECT_EQ(KeyExpr::compile(d, "osszeg").key(row(d, {{"osszeg", Decimal(-3)}})), "       -3.00");
     EXPECT_EQ(KeyExpr::compile(d, "str(sor,2)").key(row(d, {{"sor", 123}})), "**");
     EXPECT_EQ(KeyExpr::compile(d, "left(nev,3)+ath").key(row(d, {{"nev", "abcdef"}})), "abcT");
     EXPECT_EQ(KeyExpr::compile(d, "upper(nev)").singleField(), d.fieldIndex("nev"));
@@ -102,8 +101,9 @@ TEST(KeyExpr, BuildsTheKeysTheTablesOrderBy)
 
 TEST(Schema, RefusesBadDefinitions)
 {
-    const char* badTags[] = {"nincs", "upper(sor", "dtos(sor)", "str(nev)", "iif(sor,nev,nev)",
-                             "megj", "foo(nev)", "nev+", "\"open", "nev nev", "left(nev,0)"};
+    const char* badTags[] = {"nincs",      "upper(sor", "dtos(sor)", "str(nev)", "iif(sor,nev,nev)",
+                             "megj",       "foo(nev)",  "nev+",      "\"open",   "nev nev",
+                             "left(nev,0)"};
     for (const char* expr : badTags) {
         Schema s;
         TableDef d = nyom();
@@ -116,9 +116,12 @@ TEST(Schema, RefusesBadDefinitions)
         }
     }
     const TableDef badDefs[] = {
-        TableDef("bad name").text("a", 1),   TableDef("t").text("a;drop", 1),
-        TableDef("t").text("a", 1).text("A", 2), TableDef("t").text("a", 0),
-        TableDef("t").number("n", 9, 5),     TableDef("t").text("a", 1).tag("a", "a").tag("A", "a"),
+        TableDef("bad name").text("a", 1),
+        TableDef("t").text("a;drop", 1),
+        TableDef("t").text("a", 1).text("A", 2),
+        TableDef("t").text("a", 0),
+        TableDef("t").number("n", 9, 5),
+        TableDef("t").text("a", 1).tag("a", "a").tag("A", "a"),
     };
     for (const TableDef& d : badDefs) {
         Schema s;

@@ -12,7 +12,10 @@ protected:
     void SetUp() override
     {
         TableTest::SetUp();
-        db().createTable(TableDef("at").text("atkod", 6).number("osszeg", 12).logical("ath")
+        db().createTable(TableDef("at")
+                             .text("atkod", 6)
+                             .number("osszeg", 12)
+                             .logical("ath")
                              .tag("atkod", "atkod")
                              .tag("atkod2", "iif(ath, \"2\"+atkod, \"1\"+atkod)"));
         WorkArea& a = use("at");

@@ -1,0 +1,130 @@
+#pragma once
+
+// The index rebuild `index` of a client/year folder: every tag of every table
+// made again as creation makes it, the list tables packed, the switched-off
+// take-over rules discarded with their accounts, the program folder's
+// register and street types re-tagged. Also the database repair of the menu
+// and the re-index of every client/year after a full restore (`indextor`).
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace tbl {
+class Database;
+}
+
+/// How the rebuild treats a table.
+enum class IndexTreatment
+{
+    Tags,     ///< tags made again, not packed
+    PackTags, ///< packed, tags made again
+    Pack,     ///< packed; creation gives it no tag
+    Keep,     ///< nothing but the keys recomputed; rows marked deleted stay
+};
+
+struct IndexPlanRow
+{
+    QString table;
+    IndexTreatment treatment;
+    bool optional;     ///< data of older builds may lack it: skipped when missing
+    bool progressStep; ///< the bar moves on after it
+};
+
+/// Every table of the container in the order the rebuild treats it.
+const QList<IndexPlanRow>& indexPlan();
+
+struct IndexOptions
+{
+    /// Called once the container is held exclusively and the build checked,
+    /// before the first table (the window shows itself here).
+    std::function<void()> started;
+    /// The percentage shown: 0 first, then each time it changes, 100 at the end.
+    std::function<void(int percent)> progress;
+    /// Called after each table is treated; an exception thrown here stops the
+    /// rebuild like any failure (tests inject failures with it).
+    std::function<void(const QString& table)> afterTable;
+};
+
+enum class IndexOutcome
+{
+    Done,
+    InUse,       ///< another user holds the client's data: nothing was changed
+    NewerBuild,  ///< the data carry a build newer than this program: not touched
+    Failed,      ///< a table is missing or damaged: nothing was changed
+};
+
+struct IndexResult
+{
+    IndexOutcome outcome = IndexOutcome::Failed;
+    QString storedBuild;   ///< the folder's build (`cverzio`)
+    QString failedTable;   ///< Failed: the table being treated, when any
+    QString error;         ///< Failed: what went wrong (for the log)
+    /// Done: the container, still open exclusively.
+    std::shared_ptr<tbl::Database> container;
+};
+
+/// The rebuild of `folder` (a client/year folder) with the program folder's
+/// register and street types of `programFolder`. The container is opened
+/// exclusively: InUse when another handle holds it. The whole work on the
+/// client's tables is one transaction, so a failure changes nothing; the
+/// program-folder tables are re-tagged afterwards only when they can be had
+/// exclusively, and skipped silently otherwise. Shows nothing.
+IndexResult rebuildFolder(const QString& folder, const QString& programFolder,
+                          const IndexOptions& options = {});
+
+/// The same on a container the caller already holds exclusively.
+IndexResult rebuildContainer(const std::shared_ptr<tbl::Database>& container,
+                             const QString& programFolder, const IndexOptions& options = {});
+
+/// The build stored with the data of `folder`: `cverzio` of `cegall`, or the
+/// build a completed migration wrote into the container (`container`, when
+/// given) when that is higher, i.e. when only the stamp in `cegall` was lost.
+/// "" when `cegall` is missing. Throws tbl::Error (InUse, Corrupt).
+QString storedBuild(const QString& folder, const tbl::Database* container = nullptr);
+
+/// Builds are compared as text of three characters.
+bool isNewerBuild(const QString& stored, const QString& pcver);
+
+/// The two lines shown when data of a newer build are refused.
+QStringList newerBuildMessage(const QString& stored);
+
+/// `index`, as the menu, the selection and the migration run it, on
+/// state().pkonyv and state().pakonyv: closes every table and database of the
+/// run, locks the menu meanwhile and shows the progress window while it works.
+/// When another user holds the client it shows "Jelenleg másik felhasználó is
+/// használja az ügyfél adatait!" / "Az adatok rendezése nem történt meg!" and
+/// changes nothing. After a completed rebuild the container is open in the
+/// run's data session, exclusively. Returns whether the rebuild was done.
+bool index();
+
+/// The same on a container the caller holds exclusively (the migration's end).
+bool index(const std::shared_ptr<tbl::Database>& container);
+
+struct RepairResult
+{
+    IndexResult index;
+    /// The container's consistency check after the rebuild; empty when healthy
+    /// (or when the rebuild did not run).
+    QStringList problems;
+};
+
+/// The database repair ("Adatbázis helyreállítása") of `folder`: the index
+/// rebuild, which remakes the keys of every table (the print tables `nyom`
+/// and `csopfej` among them), then the consistency check of the container.
+RepairResult repairDatabase(const QString& folder, const QString& programFolder,
+                            const IndexOptions& options = {});
+
+/// The repair as the menu runs it on state().pkonyv: the rebuild as index()
+/// runs it, then the check; a container found damaged is reported in a
+/// message. Returns the problems found.
+QStringList helyreallit();
+
+/// `indextor`, after a full restore of `programFolder`: every client/year
+/// folder in it (a folder of exactly five characters from "00100" to "99999"
+/// compared as text, not hidden, writable) holding a container gets its index
+/// marker cleared, so that its next opening rebuilds it. Returns the folders
+/// whose container could not be marked (e.g. held by another user).
+QStringList indextor(const QString& programFolder);
