@@ -21,8 +21,7 @@ namespace {
 
 const QString kTitle = u"Á L L O M Á N Y O K   R EN D E Z É S E"_s;
 const QString kTask = u"Kis türelmet kérek!"_s;
-/// The property in which a completed migration leaves its build (see storedBuild()).
-const QString kBuildProperty = u"cverzio"_s;
+const QString kBuildProperty = QString::fromLatin1(kMigratedBuildProperty);
 
 QSet<QString> setOf(std::initializer_list<const char*> names)
 {
@@ -34,44 +33,44 @@ QSet<QString> setOf(std::initializer_list<const char*> names)
 
 QList<IndexPlanRow> makePlan()
 {
-    const QSet<QString> tags =
-        setOf({"merlega", "merlegb", "merlegm", "eredmko", "eredmkf", "eredmkm", "cash", "foksz",
-               "mszov", "kozter", "obr"});
-    const QSet<QString> packTags = setOf(
-        {"vevbel",   "szallbel", "vevkul",  "szallkul", "csopfej",  "nyom",     "nyomsorol",
-         "berlet",   "berlet2",  "befmozg", "befmozgl", "befmozlt", "degi",     "degt",
-         "telji",    "teljt",    "tervfi",  "tervft",   "egyi",     "egyt",     "befmozgk",
-         "ertekp",   "heszkoz",  "celtart", "kornygar", "kapcscg",  "kapcscel", "kotel",
-         "kotel2",   "egykov",   "kovet",   "lekot",    "adocsok",  "adonov",   "atmenet",
-         "tevbev",   "penztam",  "egybev",  "nemany",   "egyebk",   "forg",     "civilsz",
-         "rendbe",   "rendki",   "seeszk",  "pubev",    "anyagk",   "eszolg",   "szemraf",
-         "puraf",    "at",       "athoz",   "kesz"});
-    const QSet<QString> keep =
-        setOf({"szaltal", "bemutat", "telhely", "utemez",  "tajek",   "sztaj",   "merlk",
-               "szmerl",  "szeredm", "eredmk",  "tamod",   "mutatok", "szmutat", "jegyzk",
-               "kepvis2", "szjegyz", "megh",    "szmegh",  "uzleti",  "szuzl",   "fiznyil",
-               "szfizny", "obradat", "obradat2"});
+    const QSet<QString> tags = setOf({"merlega", "merlegb", "merlegm", "eredmko", "eredmkf",
+                                      "eredmkm", "cash", "foksz", "mszov", "kozter", "obr"});
+    const QSet<QString> packTags =
+        setOf({"vevbel", "szallbel", "vevkul",  "szallkul", "csopfej",  "nyom",     "nyomsorol",
+               "berlet", "berlet2",  "befmozg", "befmozgl", "befmozlt", "degi",     "degt",
+               "telji",  "teljt",    "tervfi",  "tervft",   "egyi",     "egyt",     "befmozgk",
+               "ertekp", "heszkoz",  "celtart", "kornygar", "kapcscg",  "kapcscel", "kotel",
+               "kotel2", "egykov",   "kovet",   "lekot",    "adocsok",  "adonov",   "atmenet",
+               "tevbev", "penztam",  "egybev",  "nemany",   "egyebk",   "forg",     "civilsz",
+               "rendbe", "rendki",   "seeszk",  "pubev",    "anyagk",   "eszolg",   "szemraf",
+               "puraf",  "at",       "athoz",   "kesz"});
+    const QSet<QString> keep = setOf(
+        {"szaltal", "bemutat", "telhely", "utemez",  "tajek",   "sztaj",   "merlk",   "szmerl",
+         "szeredm", "eredmk",  "tamod",   "mutatok", "szmutat", "jegyzk",  "kepvis2", "szjegyz",
+         "megh",    "szmegh",  "uzleti",  "szuzl",   "fiznyil", "szfizny", "obradat", "obradat2"});
     // Tables that data of older builds may lack (the cover-sheet tables among them).
     const QSet<QString> optional =
         setOf({"konyvdij", "kapcsugy", "ekoa", "ebep", "civilsz", "jegyzk", "kepvis2", "szjegyz",
                "megh", "szmegh", "kozter", "uzleti", "szuzl", "fiznyil", "szfizny", "obr",
                "obradat", "obradat2"});
-    const QSet<QString> steps = setOf(
-        {"eredmko", "eredmkm",  "vevbel",   "szallkul", "nyomsorol", "tagok",   "tobbef2",
-         "befmozg", "degi",     "teljt",    "egyi",     "ertcsval",  "ertcsva2", "kornygar",
-         "zalogkot", "penzkot", "mkivul",   "leanyjt",  "sajatt",    "adonov",  "tevbev",
-         "egyebk",  "rendki",   "athoz",    "obradat2"});
+    const QSet<QString> steps =
+        setOf({"eredmko",  "eredmkm", "vevbel", "szallkul", "nyomsorol", "tagok",    "tobbef2",
+               "befmozg",  "degi",    "teljt",  "egyi",     "ertcsval",  "ertcsva2", "kornygar",
+               "zalogkot", "penzkot", "mkivul", "leanyjt",  "sajatt",    "adonov",   "tevbev",
+               "egyebk",   "rendki",  "athoz",  "obradat2"});
 
     // Creation order, with the rebuild's own moves.
-    const QStringList lateLists = {u"seeszk"_s, u"pubev"_s,   u"anyagk"_s, u"eszolg"_s,
-                                   u"szemraf"_s, u"puraf"_s,  u"at"_s,     u"athoz"_s};
+    const QStringList lateLists = {u"seeszk"_s,  u"pubev"_s, u"anyagk"_s, u"eszolg"_s,
+                                   u"szemraf"_s, u"puraf"_s, u"at"_s,     u"athoz"_s};
     const QStringList last = {u"kesz"_s, u"obr"_s, u"obradat"_s, u"obradat2"_s};
     QStringList order;
     for (const tbl::TableDef& t : clientSchema().tables())
         if (!lateLists.contains(t.name) && !last.contains(t.name) && t.name != u"civilsz")
             order << t.name;
     order.insert(order.indexOf(u"rendbe"_s), u"civilsz"_s);
-    order.insert(order.indexOf(u"szfizny"_s) + 1, lateLists);
+    qsizetype at = order.indexOf(u"szfizny"_s) + 1;
+    for (const QString& name : lateLists)
+        order.insert(at++, name);
     order << last;
 
     QList<IndexPlanRow> plan;
@@ -103,7 +102,7 @@ void setTags(Database& db, const QString& table, const QList<tbl::TagDef>& want)
 
 QString trimmedCode(const tbl::WorkArea& a)
 {
-    return a.text(u"atkod"_s).trimmed();
+    return a.text(u"atkod"_s); // stored right-trimmed
 }
 
 /// The percentage: 4 points a step, never above 100.
@@ -129,9 +128,10 @@ private:
 };
 
 /// Treats every client table in one transaction.
-void rebuildClientTables(Database& db, const IndexOptions& options, Progress& progress,
-                         QString& current)
+void rebuildClientTables(const std::shared_ptr<Database>& container, const IndexOptions& options,
+                         Progress& progress, QString& current)
 {
+    Database& db = *container;
     tbl::Transaction tx(db);
     tbl::DataSession s;
     QSet<QString> discarded; // codes of the switched-off rules
@@ -145,8 +145,9 @@ void rebuildClientTables(Database& db, const IndexOptions& options, Progress& pr
             const tbl::TableDef* def = clientSchema().find(row.table);
             if (row.treatment == IndexTreatment::Tags || row.treatment == IndexTreatment::PackTags)
                 setTags(db, row.table, def->tags);
-            if (row.treatment == IndexTreatment::PackTags || row.treatment == IndexTreatment::Pack) {
-                tbl::WorkArea& a = s.use(db, row.table);
+            if (row.treatment == IndexTreatment::PackTags ||
+                row.treatment == IndexTreatment::Pack) {
+                tbl::WorkArea& a = s.use(container, row.table);
                 if (row.table == u"at") {
                     a.scan([&](tbl::WorkArea& w) {
                         (w.logical(u"ath"_s) ? kept : discarded).insert(trimmedCode(w));
@@ -227,16 +228,22 @@ QString folderOf(const Database& db)
     return QFileInfo(db.path()).absolutePath() + u'/';
 }
 
-QString cegallBuild(const QString& folder)
+QString cegallBuild(const std::shared_ptr<Database>& db)
 {
-    const QString path = cegallPath(folder);
-    if (!QFileInfo(path).isFile())
-        return {};
     tbl::DataSession s;
-    const auto db = s.openDatabase(path, tbl::OpenMode::Shared);
     tbl::WorkArea& c = s.use(db, cegallDef().name, {}, tbl::OpenMode::Shared);
     c.goTop();
     return c.eof() ? QString() : c.text(u"cverzio"_s);
+}
+
+QString higher(const QString& build, const Database* container)
+{
+    if (container) {
+        const QString migrated = container->property(kBuildProperty);
+        if (migrated.compare(build) > 0)
+            return migrated;
+    }
+    return build;
 }
 
 /// The rebuild behind the progress window, with the menu locked.
@@ -262,13 +269,11 @@ IndexResult withWindow(const std::function<IndexResult(const IndexOptions&)>& ru
     return r;
 }
 
-/// The messages of a rebuild that did not happen; the open container of one that did
-/// goes into the run's data session.
+/// The messages of a rebuild that did not happen.
 bool report(const IndexResult& r)
 {
     switch (r.outcome) {
     case IndexOutcome::Done:
-        session().openDatabase(r.container->path(), tbl::OpenMode::Exclusive);
         return true;
     case IndexOutcome::InUse:
         uzen2(u"Jelenleg másik felhasználó is használja az ügyfél adatait!"_s,
@@ -281,9 +286,8 @@ bool report(const IndexResult& r)
     }
     case IndexOutcome::Failed:
         uzen2(u"Az adatok rendezése nem sikerült, az adatok nem változtak!"_s,
-              r.failedTable.isEmpty()
-                  ? u"Az állományok megnyitása sikertelen."_s
-                  : u"Hiányzó vagy sérült állomány: %1"_s.arg(r.failedTable));
+              r.failedTable.isEmpty() ? u"Az állományok megnyitása sikertelen."_s
+                                      : u"Hiányzó vagy sérült állomány: %1"_s.arg(r.failedTable));
         return false;
     }
     return false;
@@ -310,13 +314,16 @@ QStringList newerBuildMessage(const QString& stored)
 
 QString storedBuild(const QString& folder, const Database* container)
 {
-    QString build = cegallBuild(folder);
-    if (container) {
-        const QString migrated = container->property(kBuildProperty);
-        if (migrated.compare(build) > 0)
-            build = migrated;
-    }
-    return build;
+    const QString path = cegallPath(folder);
+    if (!QFileInfo(path).isFile())
+        return higher({}, container);
+    tbl::DataSession s;
+    return higher(cegallBuild(s.openDatabase(path, tbl::OpenMode::Shared)), container);
+}
+
+QString storedBuild(const std::shared_ptr<Database>& cegall, const Database* container)
+{
+    return higher(cegallBuild(cegall), container);
 }
 
 IndexResult rebuildContainer(const std::shared_ptr<Database>& container,
@@ -325,16 +332,18 @@ IndexResult rebuildContainer(const std::shared_ptr<Database>& container,
     IndexResult r;
     QString current;
     try {
-        r.storedBuild = storedBuild(folderOf(*container), container.get());
-        if (isNewerBuild(r.storedBuild, state().pcver)) {
-            r.outcome = IndexOutcome::NewerBuild;
-            return r;
+        if (options.checkBuild) {
+            r.storedBuild = storedBuild(folderOf(*container), container.get());
+            if (isNewerBuild(r.storedBuild, state().pcver)) {
+                r.outcome = IndexOutcome::NewerBuild;
+                return r;
+            }
         }
         if (options.started)
             options.started();
         Progress progress(options);
         progress.show(0);
-        rebuildClientTables(*container, options, progress, current);
+        rebuildClientTables(container, options, progress, current);
         retagProgramTables(programFolder);
         progress.show(100);
     } catch (const Error& e) {
@@ -372,21 +381,42 @@ IndexResult rebuildFolder(const QString& folder, const QString& programFolder,
 
 bool index()
 {
-    RunState& st = state();
-    st.menutilt = true;
+    return index(state().pkonyv);
+}
+
+bool index(const QString& folder)
+{
+    state().menutilt = true;
     session().closeDatabases();
-    const QString folder = st.pkonyv, programFolder = st.pakonyv;
-    return report(withWindow(
-        [&](const IndexOptions& o) { return rebuildFolder(folder, programFolder, o); }));
+    const QString programFolder = state().pakonyv;
+    const bool done = report(withWindow([&](const IndexOptions& o) {
+        std::shared_ptr<Database> db;
+        try {
+            // Opened in the run's session, where it stays as the current database.
+            // Exclusive use is the test that nobody else works on the client's data.
+            db = session().openDatabase(containerPath(folder), tbl::OpenMode::Exclusive);
+        } catch (const Error& e) {
+            IndexResult r;
+            r.outcome = e.kind() == Error::Kind::InUse ? IndexOutcome::InUse : IndexOutcome::Failed;
+            r.error = e.message();
+            return r;
+        }
+        return rebuildContainer(db, programFolder, o);
+    }));
+    if (!done)
+        session().closeDatabases();
+    return done;
 }
 
 bool index(const std::shared_ptr<Database>& container)
 {
     state().menutilt = true;
-    session().closeDatabases();
+    session().closeTables();
     const QString programFolder = state().pakonyv;
-    return report(withWindow(
-        [&](const IndexOptions& o) { return rebuildContainer(container, programFolder, o); }));
+    return report(withWindow([&](IndexOptions o) {
+        o.checkBuild = false;
+        return rebuildContainer(container, programFolder, o);
+    }));
 }
 
 RepairResult repairDatabase(const QString& folder, const QString& programFolder,

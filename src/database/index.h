@@ -46,22 +46,25 @@ struct IndexOptions
     /// Called after each table is treated; an exception thrown here stops the
     /// rebuild like any failure (tests inject failures with it).
     std::function<void(const QString& table)> afterTable;
+    /// False when the caller has checked the stored build itself (the migration,
+    /// which holds `cegall`).
+    bool checkBuild = true;
 };
 
 enum class IndexOutcome
 {
     Done,
-    InUse,       ///< another user holds the client's data: nothing was changed
-    NewerBuild,  ///< the data carry a build newer than this program: not touched
-    Failed,      ///< a table is missing or damaged: nothing was changed
+    InUse,      ///< another user holds the client's data: nothing was changed
+    NewerBuild, ///< the data carry a build newer than this program: not touched
+    Failed,     ///< a table is missing or damaged: nothing was changed
 };
 
 struct IndexResult
 {
     IndexOutcome outcome = IndexOutcome::Failed;
-    QString storedBuild;   ///< the folder's build (`cverzio`)
-    QString failedTable;   ///< Failed: the table being treated, when any
-    QString error;         ///< Failed: what went wrong (for the log)
+    QString storedBuild; ///< the folder's build (`cverzio`)
+    QString failedTable; ///< Failed: the table being treated, when any
+    QString error;       ///< Failed: what went wrong (for the log)
     /// Done: the container, still open exclusively.
     std::shared_ptr<tbl::Database> container;
 };
@@ -79,11 +82,17 @@ IndexResult rebuildFolder(const QString& folder, const QString& programFolder,
 IndexResult rebuildContainer(const std::shared_ptr<tbl::Database>& container,
                              const QString& programFolder, const IndexOptions& options = {});
 
+/// The property of the container in which a completed migration records the
+/// build it brought the data to, in the same transaction as the data.
+inline constexpr char kMigratedBuildProperty[] = "cverzio";
+
 /// The build stored with the data of `folder`: `cverzio` of `cegall`, or the
 /// build a completed migration wrote into the container (`container`, when
 /// given) when that is higher, i.e. when only the stamp in `cegall` was lost.
 /// "" when `cegall` is missing. Throws tbl::Error (InUse, Corrupt).
 QString storedBuild(const QString& folder, const tbl::Database* container = nullptr);
+/// The same from an open `cegall` database.
+QString storedBuild(const std::shared_ptr<tbl::Database>& cegall, const tbl::Database* container);
 
 /// Builds are compared as text of three characters.
 bool isNewerBuild(const QString& stored, const QString& pcver);
@@ -100,7 +109,12 @@ QStringList newerBuildMessage(const QString& stored);
 /// run's data session, exclusively. Returns whether the rebuild was done.
 bool index();
 
-/// The same on a container the caller holds exclusively (the migration's end).
+/// The same on another client/year folder (state().pakonyv stays the program folder).
+bool index(const QString& folder);
+
+/// The same on a container the caller holds exclusively, at the migration's
+/// end (which has checked the build): the run's tables are closed, its
+/// databases stay as they are.
 bool index(const std::shared_ptr<tbl::Database>& container);
 
 struct RepairResult

@@ -35,9 +35,9 @@ struct SentenceField
 };
 
 const SentenceField kSentenceFields[] = {
-    {"kolthasz", "0014", 0}, {"kszoveg", "0003", 0}, {"rendk1", "0005", 0},
-    {"rendk2", "0005", 1},   {"ertcs", "0015", 0},   {"maradv", "0016", 0},
-    {"ertcsok", "0006", 0},  {"tervfel", "0008", 0}, {"ertekel", "0009", 0},
+    {"kolthasz", "0014", 0}, {"kszoveg", "0003", 0},  {"rendk1", "0005", 0},
+    {"rendk2", "0005", 1},   {"ertcs", "0015", 0},    {"maradv", "0016", 0},
+    {"ertcsok", "0006", 0},  {"tervfel", "0008", 0},  {"ertekel", "0009", 0},
     {"annyilv", "0011", 0},  {"aktpassz", "0012", 0}, {"lenyhiba", "0017", 0},
     {"ismkoz", "0019", 0},   {"jelkul", "0020", 0},
 };
@@ -67,7 +67,7 @@ int beszamolVariant(const ClientVersions& ceg)
 QString balanceVersionSentence(const QString& mmod16)
 {
     return mmod16.trimmed().toUpper() == u"A" ? u"Mérlegét \"A\" változatban készíti."_s
-                                               : u"Mérlegét \"B\" változatban készíti."_s;
+                                              : u"Mérlegét \"B\" változatban készíti."_s;
 }
 
 QString beszamolText(const QString& sentence0002, const QString& mmod16)
@@ -78,8 +78,7 @@ QString beszamolText(const QString& sentence0002, const QString& mmod16)
 QString beszamolText(WorkArea& mszov, const ClientVersions& ceg)
 {
     const int variant = beszamolVariant(ceg);
-    const QString sentence =
-        variant < 0 ? QString() : standardSentence(mszov, u"0002"_s, variant);
+    const QString sentence = variant < 0 ? QString() : standardSentence(mszov, u"0002"_s, variant);
     return beszamolText(sentence, ceg.mmod16);
 }
 
@@ -148,10 +147,9 @@ QString defaultRowsName(const QString& table)
 {
     static const QString b = u"ugytoltb"_s, f = u"ugytoltf"_s, c = u"ugytoltc"_s;
     static const std::pair<const char*, const QString*> shared[] = {
-        {"elszf", &b},    {"elszb", &b},    {"leszallf", &f}, {"leszallb", &b},
-        {"fedezetf", &f}, {"fedezetb", &b}, {"nfedezf", &f},  {"nfedezb", &b},
-        {"tozsdef", &f},  {"tozsdeb", &b},  {"ktozsdef", &f}, {"ktozsdeb", &b},
-        {"hugy", &c},     {"opcugy", &c},   {"swap", &c}};
+        {"elszf", &b},    {"elszb", &b},    {"leszallf", &f}, {"leszallb", &b}, {"fedezetf", &f},
+        {"fedezetb", &b}, {"nfedezf", &f},  {"nfedezb", &b},  {"tozsdef", &f},  {"tozsdeb", &b},
+        {"ktozsdef", &f}, {"ktozsdeb", &b}, {"hugy", &c},     {"opcugy", &c},   {"swap", &c}};
     for (const auto& [name, file] : shared)
         if (table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return *file;

@@ -1,20 +1,49 @@
 #pragma once
 
+#include <QChar>
+#include <QString>
+#include <QStringList>
 #include <functional>
+#include <map>
+#include <optional>
 
 /// Points where start-up and the menu hand over to screens that register
-/// themselves later. An empty hook does nothing.
+/// themselves later. An empty hook does nothing; a menu item whose hook is
+/// empty stays disabled.
 struct ShellHooks
 {
-    /// The version notes (modal). Start-up calls it while the settings row asks for them.
+    /// The version notes (modal). Start-up calls it while the settings row asks for them;
+    /// the menu's "Módosítások" uses it in place of the shell's own dialog when it is set.
     std::function<void()> modos;
     /// The update check. Start-up calls it while the check is switched on;
     /// it sets state().pvissza when the user chose the installer link, and the program ends.
     std::function<void()> httpletolt;
-    /// The client/year selection, opened at the end of start-up.
+    /// The client/year selection, opened at the end of start-up and by the menu's
+    /// "Átlépés másik ügyfélre".
     std::function<void()> cegvalt;
-    /// The online manual (the menu pad "Kezelési leírás").
+    /// The online manual: when set, the menu's "Kezelési leírás" calls it in place of the
+    /// shell's own `kezleir`.
     std::function<void()> kezleir;
+
+    /// The screens and programs the menu opens, by their name ("k01alt1", "kmerleg",
+    /// "cegkarb", "index", "visszat" ...; menu::screenNames() lists them). Register through
+    /// menu::registerScreen(), which also enables the item at once.
+    std::map<QString, std::function<void()>> screens;
+
+    /// The backup form `ment`, modal: 'A' the open client and year, 'T' every client. It
+    /// runs the archiver behind its progress window and reports its own failures.
+    std::function<void(QChar kind)> ment;
+
+    /// The database repair of one client/year folder (ends with '/'), named explicitly: the
+    /// print tables' keys and every other tag rebuilt, then the container's consistency
+    /// check. The menu calls it with every table and database of the run closed; it takes
+    /// the client's exclusive lock itself. Returns the problems the check found (empty:
+    /// healthy), or nullopt when the repair could not be done, after showing why.
+    std::function<std::optional<QStringList>(const QString& folder)> javit;
+
+    /// The justification of one section's text into print lines of at most 76 characters
+    /// (`sorkizar` without writing rows); an empty text gives no line.
+    std::function<QStringList(const QString& text)> sorkizar;
 };
 
 /// The one set of hooks of the run.

@@ -1,11 +1,13 @@
 #include "shell/mainwindow.h"
 
-#include "shell/hooks.h"
+#include "shell/menudef.h"
+#include "shell/menuseq.h"
 #include "shell/state.h"
 
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -13,37 +15,70 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
 {
-    setCentralWidget(new QWidget(this));
+    m_report = new QPlainTextEdit(this);
+    m_report->setObjectName(u"report"_s);
+    m_report->setReadOnly(true);
+    m_report->setFrameShape(QFrame::NoFrame);
+    m_report->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(m_report);
+    menuBar()->installEventFilter(this);
 }
 
 void MainWindow::defineMenu()
 {
-    QMenuBar* bar = menuBar();
-    bar->clear();
+    QMenuBar* menuBar = this->menuBar();
+    menuBar->clear();
     m_pads.clear();
-    // Pads that open a popup; the popups are filled by their screens' owners.
-    const auto popupPad = [&](const QString& caption, const QString& name) {
-        QMenu* menu = bar->addMenu(caption);
-        menu->setObjectName(name);
-        m_pads << menu->menuAction();
-    };
-    const auto actionPad = [&](const QString& caption) {
-        QAction* a = bar->addAction(caption);
-        m_pads << a;
-        return a;
-    };
-    popupPad(u"&Ugyfelek"_s, u"ugyfelek"_s);
-    popupPad(u"&Előkészítés"_s, u"ELŐKÉSZÍTÉ"_s);
-    popupPad(u"&Fejezetek"_s, u"fejezetek"_s);
-    popupPad(u"&Egyéb dokumentumok"_s, u"EGYÉBDOKUM"_s);
-    popupPad(u"&Elektronikus beszámoló"_s, u"elektronik"_s);
-    popupPad(u"&Nyomtatás, exportálás"_s, u"NYOMTATÁSE"_s);
-    popupPad(u"&Egyéb funkciók"_s, u"EGYÉBFUNKC"_s);
-    actionPad(u"&Frissítés"_s);
-    m_manual = actionPad(u"&Kezelési leírás"_s);
-    connect(m_manual, &QAction::triggered, this, [] { callHook(hooks().kezleir); });
-    actionPad(u"&Kilépés"_s);
+    m_bars.clear();
+    m_tickBars.clear();
+    m_ticks.clear();
+    m_manual = nullptr;
+    for (const menu::PadDef& pad : menu::padDefs()) {
+        if (pad.popup.isEmpty()) {
+            QAction* a = menuBar->addAction(pad.caption);
+            const menu::BarDef* def = &pad.action;
+            connect(a, &QAction::triggered, this, [def] { menu::run(*def); });
+            if (def->id == u"kezleir")
+                m_manual = a;
+            m_pads << a;
+        } else {
+            QMenu* popup = menuBar->addMenu(pad.caption);
+            popup->setObjectName(pad.popup);
+            fillPopup(popup, pad.bars);
+            m_pads << popup->menuAction();
+        }
+    }
     updateMenu();
+}
+
+void MainWindow::fillPopup(QMenu* popup, const std::vector<menu::BarDef>& bars)
+{
+    for (const menu::BarDef& def : bars) {
+        if (def.act == menu::Act::Separator) {
+            popup->addSeparator();
+            continue;
+        }
+        if (def.act == menu::Act::SubPopup) {
+            QMenu* sub = popup->addMenu(def.caption);
+            sub->setObjectName(def.id);
+            fillPopup(sub, menu::earlierEditionBars());
+            continue;
+        }
+        QAction* a = popup->addAction(def.caption);
+        m_bars.insert(a, &def);
+        if (!def.tickRow.isEmpty()) {
+            a->setCheckable(true);
+            m_tickBars.insert(def.tickRow, a);
+        }
+        const QString tickRow = def.tickRow;
+        connect(a, &QAction::triggered, this, [this, a, &def, tickRow] {
+            // Choosing a bar does not change its mark: only the completion flags do.
+            if (!tickRow.isEmpty())
+                a->setChecked(tick(tickRow));
+            menu::run(def);
+        });
+    }
+    connect(popup, &QMenu::aboutToShow, this, &MainWindow::updateMenu);
 }
 
 void MainWindow::updateMenu()
@@ -51,6 +86,45 @@ void MainWindow::updateMenu()
     const bool enabled = !state().menutilt;
     for (QAction* pad : std::as_const(m_pads))
         pad->setEnabled(pad == m_manual || enabled);
+    for (auto it = m_bars.cbegin(); it != m_bars.cend(); ++it)
+        it.key()->setEnabled(menu::available(*it.value()));
+}
+
+QMenu* MainWindow::popup(const QString& name) const
+{
+    return menuBar()->findChild<QMenu*>(name);
+}
+
+QAction* MainWindow::bar(const QString& popupName, int n) const
+{
+    const QMenu* m = popup(popupName);
+    if (!m || n < 1 || n > m->actions().size())
+        return nullptr;
+    return m->actions().at(n - 1);
+}
+
+void MainWindow::setTick(const QString& lap, bool on)
+{
+    QAction* a = m_tickBars.value(lap);
+    if (!a)
+        return;
+    m_ticks.insert(lap, on);
+    a->setChecked(on);
+}
+
+void MainWindow::showReport(const QStringList& lines)
+{
+    m_report->setPlainText(lines.join(u'\n'));
+}
+
+void MainWindow::clearReport()
+{
+    m_report->clear();
+}
+
+QString MainWindow::reportText() const
+{
+    return m_report->toPlainText();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -59,4 +133,27 @@ void MainWindow::closeEvent(QCloseEvent* event)
         QMainWindow::closeEvent(event);
     else
         event->ignore();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        updateMenu();
+    QMainWindow::changeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == menuBar()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::Shortcut:
+        case QEvent::KeyPress:
+            updateMenu();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

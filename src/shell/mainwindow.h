@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
+#include <vector>
 
 class QAction;
+class QMenu;
+class QPlainTextEdit;
+
+namespace menu {
+struct BarDef;
+struct PadDef;
+} // namespace menu
 
 /// The program's one main window: maximised, no close box (the program is
 /// ended through the menu or the client/year selection), the menu bar its
@@ -15,16 +24,30 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    /// Puts up the ten pads of the menu bar. Every pad but "Kezelési leírás"
-    /// follows state().menutilt.
+    /// Puts up the ten pads of the menu bar with their popups. Every pad but
+    /// "Kezelési leírás" follows state().menutilt; a bar is enabled when its
+    /// screen, form or sequence is there; every check mark starts off.
     void defineMenu();
-    /// Enables or disables the pads by state().menutilt.
+    /// Enables or disables the pads by state().menutilt and the bars by what is registered.
     void updateMenu();
 
     /// The pads, left to right (empty before defineMenu()).
     const QList<QAction*>& pads() const { return m_pads; }
     /// The pad that stays enabled whatever the state ("Kezelési leírás").
     QAction* manualPad() const { return m_manual; }
+    /// The popup (or sub-popup) of that name ("fejezetek", "KORÁBBIÉVE"), or null.
+    QMenu* popup(const QString& name) const;
+    /// Bar `n` (from 1, separators counted) of the popup `name`, or null.
+    QAction* bar(const QString& popupName, int n) const;
+
+    /// The check mark of the bar that follows completion row `lap`.
+    void setTick(const QString& lap, bool on);
+    bool tick(const QString& lap) const { return m_ticks.value(lap, false); }
+
+    /// Lines written on the main window (the database repair's report), and their removal.
+    void showReport(const QStringList& lines);
+    void clearReport();
+    QString reportText() const;
 
     /// Lets the window close: only the program's own exit paths do this.
     void allowClose() { m_closable = true; }
@@ -32,9 +55,19 @@ public:
 protected:
     /// Close requests (the window system's, Alt+F4) are refused until allowClose().
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    /// Brings the enabling up to date before the menu bar acts on a click or a key, for
+    /// screens that set the lock without telling the menu.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fillPopup(QMenu* menu, const std::vector<menu::BarDef>& bars);
+
     bool m_closable = false;
     QList<QAction*> m_pads;
     QAction* m_manual = nullptr;
+    QHash<QAction*, const menu::BarDef*> m_bars; ///< the popups' bars
+    QHash<QString, QAction*> m_tickBars;         ///< completion row -> its bar
+    QHash<QString, bool> m_ticks;
+    QPlainTextEdit* m_report = nullptr;
 };

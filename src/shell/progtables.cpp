@@ -75,7 +75,9 @@ TableDef beallDef()
         .text(u"cegkod"_s, 3)
         .logical(u"szerzod"_s, false)
         .number(u"novel"_s, 4, 2, tbl::Decimal(1))
-        .logical(u"figyel"_s, true);
+        .logical(u"figyel"_s, true)
+        // The maker's web server (update check, About box, manual). Blank: no request is made.
+        .text(u"szerver"_s, 120);
 }
 
 TableDef kozterDef()

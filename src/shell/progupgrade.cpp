@@ -247,7 +247,7 @@ QString completeBeall(const std::shared_ptr<Database>& db)
     auto& s = session();
     const tbl::TableDef fresh = beallDef();
     QStringList missing;
-    for (const QString& name : {u"novel"_s, u"szerzod"_s, u"figyel"_s})
+    for (const QString& name : {u"novel"_s, u"szerzod"_s, u"figyel"_s, u"szerver"_s})
         if (s.area(u"beall"_s).def().fieldIndex(name) < 0)
             missing << name;
     if (missing.isEmpty())

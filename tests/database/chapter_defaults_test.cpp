@@ -91,8 +91,8 @@ struct RecordCase
 {
     const char* table;
     std::map<QString, Value> named;
-    int option;   ///< the value of every other option field (number 1)
-    int amount;   ///< the value of every other number field
+    int option; ///< the value of every other option field (number 1)
+    int amount; ///< the value of every other number field
     bool memoEmpty = true;
 };
 
@@ -103,39 +103,83 @@ std::ostream& operator<<(std::ostream& os, const RecordCase& c)
 
 const RecordCase kRecordCases[] = {
     {"bemutat",
-     {{"leanyv", 2},   {"tag", 2},      {"aranykell", 2}, {"kepvis", 2},    {"kedij", 2},
-      {"kertek", 2},   {"erfelhtip", 6}, {"min", 2},      {"onkszab", 3},   {"kedij2", 1},
-      {"penznem", "Ft"}, {"imjava", false}, {"targyib", false}, {"alakdat", ""}},
+     {{"leanyv", 2},
+      {"tag", 2},
+      {"aranykell", 2},
+      {"kepvis", 2},
+      {"kedij", 2},
+      {"kertek", 2},
+      {"erfelhtip", 6},
+      {"min", 2},
+      {"onkszab", 3},
+      {"kedij2", 1},
+      {"penznem", "Ft"},
+      {"imjava", false},
+      {"targyib", false},
+      {"alakdat", ""}},
      1,
      0,
      false},
-    {"tajek",
-     {{"kugylet", 3}, {"jaran", 3}, {"nyugdij", 3}, {"letszam", 2}},
-     1,
-     0},
+    {"tajek", {{"kugylet", 3}, {"jaran", 3}, {"nyugdij", 3}, {"letszam", 2}}, 1, 0},
     {"merlk",
-     {{"kornyv", 3},   {"vesz1", 3}, {"vesz2", 3}, {"vesz3", 3},   {"vesz4", 3},
-      {"kkar", 3},     {"vevokod", 2}, {"szallkod", 2}, {"vcs", 2}, {"vir", 2},
-      {"szcs", 2},     {"szir", 2},  {"vsor", 5},  {"szsor", 5}},
+     {{"kornyv", 3},
+      {"vesz1", 3},
+      {"vesz2", 3},
+      {"vesz3", 3},
+      {"vesz4", 3},
+      {"kkar", 3},
+      {"vevokod", 2},
+      {"szallkod", 2},
+      {"vcs", 2},
+      {"vir", 2},
+      {"szcs", 2},
+      {"szir", 2},
+      {"vsor", 5},
+      {"szsor", 5}},
      1,
      0},
     {"eredmk", {{"civilj", 3}}, 1, 0},
     {"mutatok", {{"kepl", 1}}, 2, 0},
     {"jegyzk",
-     {{"felm", 1}, {"osztft", 1}, {"tobbv", 1}, {"szavtip", 1}, {"vankv", false},
-      {"vanugyv", false}, {"kelt", QDate()}, {"hsz", "2024/01"}, {"tagnev", ""}},
+     {{"felm", 1},
+      {"osztft", 1},
+      {"tobbv", 1},
+      {"szavtip", 1},
+      {"vankv", false},
+      {"vanugyv", false},
+      {"kelt", QDate()},
+      {"hsz", "2024/01"},
+      {"tagnev", ""}},
      0,
      0},
     {"megh",
-     {{"minosit", 1},     {"targyrag", "t"},   {"nevelo", "a"},    {"csebsz", true},
-      {"csadozotte", true}, {"cskonyvv", false}, {"cskozhasz", false}, {"cslogo", false},
-      {"kelt", QDate()},  {"kelthely", ""}},
+     {{"minosit", 1},
+      {"targyrag", "t"},
+      {"nevelo", "a"},
+      {"csebsz", true},
+      {"csadozotte", true},
+      {"cskonyvv", false},
+      {"cskozhasz", false},
+      {"cslogo", false},
+      {"kelt", QDate()},
+      {"kelthely", ""}},
      0,
      0},
     {"uzleti",
-     {{"lenyeges", 1}, {"tel1", 1},     {"tel2", 1},     {"valt", 1},      {"kut", 1},
-      {"korny", 1},    {"penz", 1},     {"ert", 1},      {"kozze", 1},     {"mv", true},
-      {"tag", false},  {"efog", false}, {"egyeb", false}, {"web", ""}},
+     {{"lenyeges", 1},
+      {"tel1", 1},
+      {"tel2", 1},
+      {"valt", 1},
+      {"kut", 1},
+      {"korny", 1},
+      {"penz", 1},
+      {"ert", 1},
+      {"kozze", 1},
+      {"mv", true},
+      {"tag", false},
+      {"efog", false},
+      {"egyeb", false},
+      {"web", ""}},
      1,
      0},
 };
@@ -178,15 +222,16 @@ TEST_P(RecordDefaults, EveryFieldAsCreationWritesIt)
         if (c.named.count(f.name))
             continue;
         SCOPED_TRACE(f.name.toStdString());
-        if (f.type == FieldType::Number)
+        const bool dated = f.name == u"kdat" || f.name == u"vdat" || f.name == u"merldat";
+        if (f.type == FieldType::Number) {
             EXPECT_EQ(a.number(f.name), Decimal(f.width == 1 ? c.option : c.amount));
-        else if (f.type == FieldType::Memo && c.memoEmpty)
+        } else if (f.type == FieldType::Memo && c.memoEmpty) {
             EXPECT_EQ(a.text(f.name), "");
-        else if (f.type == FieldType::Logical)
+        } else if (f.type == FieldType::Logical) {
             EXPECT_FALSE(a.logical(f.name));
-        else if (f.type == FieldType::Date && f.name != u"kdat" && f.name != u"vdat" &&
-                 f.name != u"merldat")
+        } else if (f.type == FieldType::Date && !dated) {
             EXPECT_TRUE(a.date(f.name).isNull());
+        }
     }
 }
 
@@ -212,8 +257,8 @@ TEST_F(Creation2023, ChapterOneRecord)
     EXPECT_EQ(b.text("kedijsz"), auditFeeOnlyText());
 
     const std::pair<const char*, const char*> fromVariantA[] = {
-        {"kolthasz", "0014"}, {"kszoveg", "0003"}, {"rendk1", "0005"},  {"ertcs", "0015"},
-        {"maradv", "0016"},   {"ertcsok", "0006"}, {"tervfel", "0008"}, {"ertekel", "0009"},
+        {"kolthasz", "0014"}, {"kszoveg", "0003"},  {"rendk1", "0005"},  {"ertcs", "0015"},
+        {"maradv", "0016"},   {"ertcsok", "0006"},  {"tervfel", "0008"}, {"ertekel", "0009"},
         {"annyilv", "0011"},  {"aktpassz", "0012"}, {"lenyhiba", "0017"}};
     for (const auto& [field, code] : fromVariantA) {
         SCOPED_TRACE(field);
@@ -244,25 +289,22 @@ TEST_F(Creation2023, AccountingTaskSchedule)
     DataSession s;
     WorkArea& u = use(s, "utemez");
     EXPECT_EQ(u.reccount(), 12);
-    EXPECT_EQ(column(u, u"teendo"_s),
-              (QStringList{u"Analitika-főkönyv egyeztetés"_s, u"Főkönyvi kivonat készítés"_s,
-                           u"Leltár-analitika egyeztetés"_s,
-                           u"Terv szerinti értékcsökkenés elszámolása"_s,
-                           u"Terven felüli értékcsökkenés elszámolása"_s,
-                           u"Értékvesztések elszámolása"_s,
-                           u"Céltartalék képzés és megszüntetése"_s,
-                           u"Időbeli elhatárolások elszámolása"_s,
-                           u"Értékelési különbözetek elszámolása"_s,
-                           u"Kerekítési különbözetek elszámolása"_s,
-                           u"Értékhelyesbítések elszámolása"_s,
-                           u"Éves elszámolású adók előírása"_s}));
-    EXPECT_EQ(column(u, u"utemezes"_s),
-              (QStringList{u"negyedévente"_s, u"negyedévente vagy adatszolg.kor"_s,
-                           u"minden leltározásnál"_s, u"évente vagy kivezetéskor"_s,
-                           u"értékeléskor vagy az eseménykor"_s,
-                           u"értékeléskor vagy az eseménykor"_s, u"évente"_s,
-                           u"évente vagy azonnal"_s, u"évente"_s, u"évente"_s, u"évente"_s,
-                           u"évente"_s}));
+    EXPECT_EQ(
+        column(u, u"teendo"_s),
+        (QStringList{
+            u"Analitika-főkönyv egyeztetés"_s, u"Főkönyvi kivonat készítés"_s,
+            u"Leltár-analitika egyeztetés"_s, u"Terv szerinti értékcsökkenés elszámolása"_s,
+            u"Terven felüli értékcsökkenés elszámolása"_s, u"Értékvesztések elszámolása"_s,
+            u"Céltartalék képzés és megszüntetése"_s, u"Időbeli elhatárolások elszámolása"_s,
+            u"Értékelési különbözetek elszámolása"_s, u"Kerekítési különbözetek elszámolása"_s,
+            u"Értékhelyesbítések elszámolása"_s, u"Éves elszámolású adók előírása"_s}));
+    EXPECT_EQ(
+        column(u, u"utemezes"_s),
+        (QStringList{u"negyedévente"_s, u"negyedévente vagy adatszolg.kor"_s,
+                     u"minden leltározásnál"_s, u"évente vagy kivezetéskor"_s,
+                     u"értékeléskor vagy az eseménykor"_s, u"értékeléskor vagy az eseménykor"_s,
+                     u"évente"_s, u"évente vagy azonnal"_s, u"évente"_s, u"évente"_s, u"évente"_s,
+                     u"évente"_s}));
 }
 
 // --- the derivative and fair-valuation tables ---
@@ -277,9 +319,9 @@ const QStringList kContingent{
     u"Le nem zárt peres ügyekkel kapcsolatban várható kötelezettség"_s,
     u"Vagyontárgyak átadására vonatkozó kötelezettségek"_s,
     u"Opciós ügylet miatti egyéb eszköz átadására vonatkozó kötelezettségek"_s};
-const QStringList kClosed{u"Elszámolási ügylet"_s,       u"Leszállítási ügylet"_s,
-                          u"Fedezeti célú ügylet"_s,     u"Nem fedezeti célú ügylet"_s,
-                          u"Tőzsdei ügylet"_s,           u"Tőzsdén kívüli ügylet"_s};
+const QStringList kClosed{u"Elszámolási ügylet"_s,   u"Leszállítási ügylet"_s,
+                          u"Fedezeti célú ügylet"_s, u"Nem fedezeti célú ügylet"_s,
+                          u"Tőzsdei ügylet"_s,       u"Tőzsdén kívüli ügylet"_s};
 
 TEST_F(Creation2023, DerivativeAndFairValueRows)
 {
@@ -305,9 +347,8 @@ TEST_F(Creation2023, DerivativeAndFairValueRows)
           u"Értékpapírok értékelési különbözete"_s, u"Kötelezettségek értékelési különbözete"_s,
           u"Származékos ügyletek negatív értékelési különbözet"_s}},
         {"instrum",
-         {u"Szerződéses megállapodáson alapuló követelések"_s, u"Pénzeszközök"_s,
-          u"Értékpapírok"_s, u"Származékos ügyletek"_s,
-          u"Szerződéses megállapodáson alapuló kötelezettségek"_s}},
+         {u"Szerződéses megállapodáson alapuló követelések"_s, u"Pénzeszközök"_s, u"Értékpapírok"_s,
+          u"Származékos ügyletek"_s, u"Szerződéses megállapodáson alapuló kötelezettségek"_s}},
         {"szarm", {u"Határidős ügyletek"_s, u"Opciós ügyletek"_s, u"Swap ügyletek"_s}},
         {"fedezet", {}},
     };
@@ -320,10 +361,11 @@ TEST_F(Creation2023, DerivativeAndFairValueRows)
         // Every amount zero, every date empty.
         for (a.goTop(); !a.eof(); a.skip())
             for (const FieldDef& f : a.def().fields) {
-                if (f.type == FieldType::Number)
+                if (f.type == FieldType::Number) {
                     EXPECT_TRUE(a.number(f.name).isZero()) << f.name.toStdString();
-                if (f.type == FieldType::Date)
+                } else if (f.type == FieldType::Date) {
                     EXPECT_TRUE(a.date(f.name).isNull()) << f.name.toStdString();
+                }
             }
         s.close(QString::fromLatin1(table));
     }
@@ -454,13 +496,22 @@ std::ostream& operator<<(std::ostream& os, const WordingCase& c)
 }
 
 const WordingCase kWordingCases[] = {
-    {"1", "O", "A", 0, true, 2},  {"1", "O", "B", 0, false, 2}, {"1", "F", "A", 1, true, 2},
-    {"1", "F", "B", 1, false, 2}, {"2", "O", "A", 2, true, 1},  {"2", "O", "B", 2, false, 1},
-    {"2", "F", "A", 3, true, 1},  {"2", "F", "B", 3, false, 1},
+    {"1", "O", "A", 0, true, 2},
+    {"1", "O", "B", 0, false, 2},
+    {"1", "F", "A", 1, true, 2},
+    {"1", "F", "B", 1, false, 2},
+    {"2", "O", "A", 2, true, 1},
+    {"2", "O", "B", 2, false, 1},
+    {"2", "F", "A", 3, true, 1},
+    {"2", "F", "B", 3, false, 1},
     // The micro-entity income statement has no sentence of its own.
-    {"1", "M", "M", -1, false, 2}, {"1", "M", "A", -1, true, 2}, {"2", "M", "B", -1, false, 1},
+    {"1", "M", "M", -1, false, 2},
+    {"1", "M", "A", -1, true, 2},
+    {"2", "M", "B", -1, false, 1},
     // Values the register should not hold choose nothing.
-    {"", "O", "A", -1, true, 1},  {"3", "F", "B", -1, false, 1}, {"2", "", "", -1, false, 1},
+    {"", "O", "A", -1, true, 1},
+    {"3", "F", "B", -1, false, 1},
+    {"2", "", "", -1, false, 1},
 };
 
 class Wording : public ChapterOne, public ::testing::WithParamInterface<WordingCase>
@@ -580,8 +631,7 @@ TEST_F(DealReset, AnyAmountKeepsEveryRow)
         deal().append({{u"nev"_s, u"Ügylet"_s}, {QString::fromLatin1(amount), -5}});
         deal().append({{u"nev"_s, u"Másik üres"_s}});
         EXPECT_FALSE(ugytolb2(deal()));
-        EXPECT_EQ(column(deal(), u"nev"_s),
-                  (QStringList{u"Üres"_s, u"Ügylet"_s, u"Másik üres"_s}));
+        EXPECT_EQ(column(deal(), u"nev"_s), (QStringList{u"Üres"_s, u"Ügylet"_s, u"Másik üres"_s}));
     }
 }
 
@@ -599,8 +649,8 @@ TEST_F(DealReset, ABadFileLeavesTheTableAlone)
 
 TEST(DefaultRowsName, DerivativeTablesShareTheirPrograms)
 {
-    for (const char* t : {"elszf", "elszb", "leszallb", "fedezetb", "nfedezb", "tozsdeb",
-                          "ktozsdeb"})
+    for (const char* t :
+         {"elszf", "elszb", "leszallb", "fedezetb", "nfedezb", "tozsdeb", "ktozsdeb"})
         EXPECT_EQ(defaultRowsName(QString::fromLatin1(t)), "ugytoltb") << t;
     for (const char* t : {"leszallf", "fedezetf", "nfedezf", "tozsdef", "ktozsdef"})
         EXPECT_EQ(defaultRowsName(QString::fromLatin1(t)), "ugytoltf") << t;

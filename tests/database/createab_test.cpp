@@ -2,10 +2,12 @@
 
 #include "database/defaultrows.h"
 #include "database/schema.h"
+#include "database/tolobrad.h"
 #include "platform/table/workarea.h"
 #include "shell/state.h"
 #include "tempfolder.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -81,12 +83,12 @@ QString trimmedRight(QString s)
 /// Fields of one-record tables that creation computes rather than takes
 /// from the field defaults (chapter_defaults_test.cpp checks their values).
 const QSet<QString> kComputed = {
-    "bemutat.kdat",    "bemutat.vdat",    "bemutat.merldat",  "bemutat.kedijsz",
-    "bemutat.kedij2",  "bemutat.beszamol", "bemutat.kolthasz", "bemutat.kszoveg",
-    "bemutat.rendk1",  "bemutat.rendk2",  "bemutat.ertcs",    "bemutat.maradv",
-    "bemutat.ertcsok", "bemutat.tervfel", "bemutat.ertekel",  "bemutat.annyilv",
-    "bemutat.aktpassz", "bemutat.lenyhiba", "bemutat.ismkoz",  "bemutat.jelkul",
-    "jegyzk.hsz",      "obradat.e3301",   "obradat.e3302",    "obradat.exphely"};
+    "bemutat.kdat",     "bemutat.vdat",     "bemutat.merldat",  "bemutat.kedijsz",
+    "bemutat.kedij2",   "bemutat.beszamol", "bemutat.kolthasz", "bemutat.kszoveg",
+    "bemutat.rendk1",   "bemutat.rendk2",   "bemutat.ertcs",    "bemutat.maradv",
+    "bemutat.ertcsok",  "bemutat.tervfel",  "bemutat.ertekel",  "bemutat.annyilv",
+    "bemutat.aktpassz", "bemutat.lenyhiba", "bemutat.ismkoz",   "bemutat.jelkul",
+    "jegyzk.hsz",       "obradat.e3301",    "obradat.e3302",    "obradat.exphely"};
 
 /// Does the current row hold the field defaults of its table (the computed
 /// fields aside)?
@@ -350,7 +352,10 @@ TEST_F(Createab, CompiledInLayoutsAreLoaded)
 
 TEST_F(Createab, FailureHalfWayLeavesNothingCreated)
 {
-    for (const char* failAt : {"cegall", "merlega", "adocsok", "obradat2"}) {
+    // "bemutat": the chapter-1 record has its sentences; "tolobrad": the
+    // cover-sheet record has its folders, the last step before the commit.
+    for (const char* failAt :
+         {"cegall", "merlega", "mszov", "bemutat", "adocsok", "jegyzk", "obradat2", "tolobrad"}) {
         SCOPED_TRACE(failAt);
         CreateabOptions options;
         options.afterTable = [&](const QString& table) {
@@ -425,6 +430,111 @@ TEST_F(Createab, ContainerInUse)
     }
     EXPECT_THROW(createab(m_folder, kClient), Error);
     EXPECT_TRUE(QFileInfo::exists(containerPath(m_folder)));
+}
+
+TEST_F(Createab, RefusesUnsoundStateBeforeMakingAnything)
+{
+    struct Case
+    {
+        const char* what;
+        QString pakonyv;
+        QString pvkod;
+        int pev;
+    };
+    const Case cases[] = {
+        {"no program folder", "", "001", 2023},
+        {"relative program folder", "prog/", "001", 2023},
+        {"no client code", m_dir.path(), "", 2023},
+        {"a path for a code", m_dir.path(), "../01", 2023},
+        {"no year", m_dir.path(), "001", 0},
+        {"a five-digit year", m_dir.path(), "001", 10023},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state().pakonyv = c.pakonyv;
+        state().pvkod = c.pvkod;
+        state().pev = c.pev;
+        try {
+            createab(m_folder, kClient);
+            ADD_FAILURE() << "created";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), Error::Kind::Invalid);
+        }
+        EXPECT_FALSE(QFileInfo::exists(containerPath(m_folder)));
+        EXPECT_FALSE(QFileInfo::exists(cegallPath(m_folder)));
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.path() + "OBR_FELTOLT"));
+}
+
+TEST_F(Createab, FoldersThatCannotBeMadeAreReportedNotFatal)
+{
+    // A file where the filing folders should go.
+    QFile blocker(m_dir.path() + "OBR_FELTOLT");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const CreateabResult r = createab(m_folder, kClient);
+    EXPECT_TRUE(isCreated(m_folder));
+    const ObrFolders f = obrFolders(m_dir.path(), "001", 2023);
+    EXPECT_EQ(r.foldersNotCreated, (QStringList{f.e3301, f.e3302}));
+    EXPECT_TRUE(r.foldersNotStored.isEmpty());
+    EXPECT_TRUE(QFileInfo(f.exphely).isDir());
+    // The record points to them all the same: the filing writer makes them later.
+    const auto db = open();
+    DataSession s;
+    WorkArea& o = s.use(db, "obradat");
+    o.goTop();
+    EXPECT_EQ(o.text("e3301"), f.e3301);
+    EXPECT_EQ(o.text("e3302"), f.e3302);
+}
+
+TEST_F(Createab, CreatedAgainFindsItsFoldersInPlace)
+{
+    EXPECT_TRUE(createab(m_folder, kClient).foldersNotCreated.isEmpty());
+    const ObrFolders f = obrFolders(m_dir.path(), "001", 2023);
+    QFile kept(f.exphely + "beszamolo.pdf");
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("%PDF");
+    kept.close();
+    // The client/year folder is deleted and made again.
+    ASSERT_TRUE(QDir(m_folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(m_folder));
+    EXPECT_TRUE(createab(m_folder, kClient).foldersNotCreated.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(f.exphely + "beszamolo.pdf"));
+    const auto db = open();
+    DataSession s;
+    WorkArea& o = s.use(db, "obradat");
+    o.goTop();
+    EXPECT_EQ(o.text("exphely"), f.exphely);
+}
+
+TEST_F(Createab, ChapterOneTakesTheSentencesFilledBefore)
+{
+    // Sentences of a rows folder of our own: the record takes them from the
+    // table filled a few steps before it, by the register row.
+    const QString rows = m_dir.mkdir("rows");
+    QFile f(rows + "mszov.tsv");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("standkod\tavalt\tbvalt\tcvalt\tdvalt\n"
+            "0002\tEgyszerűsített, összköltség.\tEgyszerűsített, forgalmi.\tÉves, "
+            "összköltség.\tÉves, forgalmi.\n"
+            "0014\tLényegesség.\n"
+            "0005\tRendkívüli.\n");
+    f.close();
+    CreateabOptions options;
+    options.rowsPrefix = rows;
+    createab(m_folder, {"1", "F", "B"}, options);
+
+    const auto db = open();
+    DataSession s;
+    WorkArea& b = s.use(db, "bemutat");
+    b.goTop();
+    EXPECT_EQ(b.text("beszamol"), "Egyszerűsített, forgalmi. Mérlegét \"B\" változatban készíti.");
+    EXPECT_EQ(b.text("kolthasz"), "Lényegesség.");
+    EXPECT_EQ(b.text("rendk1"), "Rendkívüli.");
+    EXPECT_EQ(b.value("rendk2").toString(), " "); // the year's rows complete 0005 b
+    EXPECT_EQ(b.text("ertcs"), "");               // no row 0015
+    EXPECT_EQ(b.number("kedij2"), Decimal(2));
+    EXPECT_EQ(s.use(db, "mszov").reccount(), 3);
 }
 
 TEST_F(Createab, MissingFolders)

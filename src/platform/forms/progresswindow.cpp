@@ -78,7 +78,6 @@ ProgressWindow::ProgressWindow(const QString& title, const QString& task, QWidge
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("progressWindow"));
-    setWindowModality(Qt::ApplicationModal);
 
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -157,7 +156,6 @@ void ProgressWindow::start()
     m_bar->setPercent(0);
     show();
     centreOnScreen(this);
-    raise();
     paintNow();
 }
 
@@ -174,6 +172,12 @@ void ProgressWindow::paintNow()
     repaint();
     // Paint events only: the user's keys and clicks wait until the work is done.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ProgressWindow::done(int result)
+{
+    if (m_finishing)
+        QDialog::done(result);
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* event)

@@ -36,9 +36,11 @@ private:
 
 /// A small window that shows how far a long piece of work has come: a title line, a
 /// task line and a bar with its percentage. It has no caption, close box or window
-/// buttons, stands centred on the screen, cannot be moved and keeps the user out of
-/// the other windows while it is up. The work runs in the caller while the window is
-/// shown: setPercent() repaints at once, without giving the user's input a turn.
+/// buttons, stands centred on the screen and cannot be moved. The work runs in the
+/// caller while the window is shown: setPercent() repaints at once without giving the
+/// user's input a turn, so nothing else can be reached until the work is done (the
+/// window needs no modality of its own, which would stand in the way of the message
+/// dialogs the work may show).
 ///
 ///     ProgressWindow w(title, task);
 ///     w.start();
@@ -69,6 +71,7 @@ public:
     void finish();
 
 protected:
+    void done(int result) override; ///< only finish() ends it
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

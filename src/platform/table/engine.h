@@ -128,6 +128,10 @@ public:
     Database& db() const { return m_db; }
     sqlite3* handle() const { return m_db.handle(); }
 
+    /// Opened by a data session of this program (not by Database::open of
+    /// another owner): only such handles are shared between the sessions.
+    bool sessionHandle = false;
+
     /// A cached prepared statement (prepared now when none is free).
     Statement prepare(const QString& sql);
     void giveBack(const QString& sql, sqlite3_stmt* s);

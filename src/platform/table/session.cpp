@@ -87,13 +87,14 @@ std::shared_ptr<Database> DataSession::openDatabase(const QString& path, OpenMod
     std::erase_if(live, [](const std::weak_ptr<Database>& w) { return w.expired(); });
     for (const auto& w : live) {
         auto db = w.lock();
-        if (db && covers(db->mode(), mode) &&
+        if (db && db->impl().sessionHandle && covers(db->mode(), mode) &&
             QFileInfo(db->path()).canonicalFilePath() == canonical) {
             m_impl->databases.push_back(db);
             return db;
         }
     }
     auto db = Database::open(path, mode);
+    db->impl().sessionHandle = true;
     m_impl->databases.push_back(db);
     return db;
 }

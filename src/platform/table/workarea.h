@@ -198,9 +198,11 @@ public:
     DataSession& operator=(const DataSession&) = delete;
 
     /// Opens (or returns the already open handle of) a database file. A handle
-    /// open in another session of this program is shared when its mode covers
-    /// the one asked for, so a form's private session does not conflict with
-    /// the default session's exclusive open. Throws NotFound, InUse, Corrupt.
+    /// that another data session of this program opened is shared when its mode
+    /// covers the one asked for, so a form's private session does not conflict
+    /// with the default session's exclusive open. A handle made directly with
+    /// Database::open (another owner, e.g. a second user in a test) is never
+    /// borrowed: it conflicts as another user does. Throws NotFound, InUse, Corrupt.
     std::shared_ptr<Database> openDatabase(const QString& path, OpenMode mode = OpenMode::Shared);
     void closeDatabases(); ///< closes every table and database of the session
 

@@ -262,6 +262,7 @@ TEST_F(Editing, AppendFromAnotherTableAndAnotherDatabase)
                                .text("mkod", 3)
                                .text("csak_itt", 2)
                                .tag("mkod", "mkod"));
+        other.reset(); // a handle of its own would stand for another user
         DataSession s;
         auto odb = s.openDatabase(otherPath, OpenMode::Exclusive);
         s.use(odb, "merlega").append(Fields{{"mkod", "OLD"}});

@@ -182,6 +182,14 @@ TEST_F(Navigation, FilterHidesRowsFromNavigationAndCounts)
     f.goBottom();
     f.skip(-4);
     EXPECT_TRUE(f.bof());
+    // A filter that hides every row leaves nothing to stand on.
+    f.setFilter([](const WorkArea&) { return false; });
+    f.goTop();
+    EXPECT_TRUE(f.eof() && f.bof());
+    f.skip(-1);
+    EXPECT_TRUE(f.eof() && f.bof());
+    EXPECT_FALSE(f.seek("100"));
+    EXPECT_TRUE(f.eof());
     f.clearFilter();
     EXPECT_EQ(f.count(), 5);
 }

@@ -1,0 +1,673 @@
+#include "clients/cegvaltlogic.h"
+
+#include "clients/buildcheck.h"
+#include "clients/cegadat.h"
+#include "clients/clientfolders.h"
+#include "clients/clientpaths.h"
+#include "clients/migration_hooks.h"
+#include "database/createab.h"
+#include "database/index.h"
+#include "platform/table/workarea.h"
+#include "shell/menu.h"
+#include "shell/routines.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+using tbl::Database;
+using tbl::OpenMode;
+
+namespace clients {
+
+namespace {
+
+const QString kCeg = u"ceg"_s;
+const QString kCegall = u"cegall"_s;
+const QString kInUseToo = u"Jelenleg másik felhasználó is használja az ügyfél adatait!"_s;
+const QString kCegallError = u"Hiba a cegall.dbf állomány megnyitásakor!"_s;
+
+void showMessage(const Message& m)
+{
+    switch (m.kind) {
+    case MessageKind::Uzen1:
+        uzen1(m.lines.value(0));
+        break;
+    case MessageKind::Uzen12:
+        uzen12(m.lines.value(0), m.lines.value(1));
+        break;
+    case MessageKind::Uzen3sok:
+        uzen3sok(m.lines.value(0), m.lines.value(1), m.lines.value(2));
+        break;
+    case MessageKind::None:
+        break;
+    }
+}
+
+QString yearText(int year)
+{
+    return QString::number(year).rightJustified(4, u' ');
+}
+
+/// The maker's e-mail address for the warning of the next year; a setting.
+QString makerContact()
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, u"beszamolo"_s, u"beszamolo"_s);
+    return settings.value(u"gyarto/email"_s).toString().trimmed();
+}
+
+void openRegister()
+{
+    session().use(programDatabase(), kCeg, kCeg, OpenMode::Shared).setOrder(u"vkod"_s);
+}
+
+/// The client copy of a folder, opened exclusively in the run's session.
+tbl::WorkArea& openCegallExclusive(const QString& folder)
+{
+    auto& s = session();
+    closeIfOpen(kCegall);
+    auto db = s.openDatabase(cegallPath(folder), OpenMode::Shared);
+    auto& a = s.use(db, kCegall, kCegall, OpenMode::Exclusive);
+    a.goTop();
+    return a;
+}
+
+enum class FolderState
+{
+    NoData,     ///< no folder, or a folder without any of our data
+    Created,    ///< created completely
+    Incomplete, ///< data there, but not created completely (or not readable as ours)
+    InUse,      ///< somebody holds the data exclusively
+};
+
+FolderState folderState(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return FolderState::NoData;
+    if (QFileInfo(containerPath(folder)).isFile()) {
+        try {
+            return isCreated(folder) ? FolderState::Created : FolderState::Incomplete;
+        } catch (const tbl::Error& e) {
+            return e.kind() == tbl::Error::Kind::InUse ? FolderState::InUse
+                                                       : FolderState::Incomplete;
+        }
+    }
+    return QFileInfo(cegallPath(folder)).isFile() ? FolderState::Incomplete : FolderState::NoData;
+}
+
+bool programIndexValid()
+{
+    try {
+        return programDatabase()->marker(tbl::Marker::IndexValid);
+    } catch (const tbl::Error&) {
+        return true; // a register that cannot be opened is reported when it is opened
+    }
+}
+
+} // namespace
+
+bool rebuildIndexes(const QString& folder)
+{
+    auto& s = session();
+    s.closeDatabases();
+    const auto& hook = migrationHooks().index;
+    const bool ok = hook ? hook(folder) : index(folder);
+    // The rebuild leaves the container open; the caller opens what it needs.
+    s.closeDatabases();
+    return ok;
+}
+
+cegvaltLogic::Start cegvaltLogic::open()
+{
+    RunState& st = state();
+    auto& s = session();
+    menu::setMenutilt(true);
+    st.patvalt = false;
+
+    closeIfOpen(u"beall"_s);
+    if (!nyithiba([&] { s.use(programDatabase(), u"beall"_s, u"beall"_s, OpenMode::Shared); }))
+        return Start::NoSettings;
+    auto& beall = s.area(u"beall"_s);
+    beall.goTop();
+    m_updateShown = beall.def().fieldIndex(u"figyel"_s) >= 0;
+    m_updateOn = m_updateShown && beall.logical(u"figyel"_s);
+    s.close(u"beall"_s);
+
+    // The data of a client opened before are closed here.
+    s.closeDatabases();
+    if (!nyithiba(openRegister))
+        return Start::NoRegister;
+    return Start::Ready;
+}
+
+void cegvaltLogic::cegny()
+{
+    if (!session().isOpen(kCeg))
+        nyithiba(openRegister);
+}
+
+cegvaltLogic::Result cegvaltLogic::refuse()
+{
+    session().closeDatabases();
+    cegny();
+    return Result::Refused;
+}
+
+cegvaltLogic::Validation cegvaltLogic::validate(const QString& typed)
+{
+    Validation v;
+    if (typed.trimmed().isEmpty()) {
+        uzen2(u"Adja meg az ügyfél kódját!"_s, QString());
+        return v;
+    }
+    v.code = padCode(typed);
+    cegny();
+    auto& s = session();
+    if (!s.isOpen(kCeg))
+        return v;
+    auto& ceg = s.area(kCeg);
+    ceg.setOrder(u"vkod"_s);
+    if (!ceg.seek(v.code)) {
+        uzen2(u"Ilyen kódú ügyfél nincs!"_s, QString());
+        return v;
+    }
+    v.ok = true;
+    v.name = ceg.text(u"vnev"_s);
+    return v;
+}
+
+void cegvaltLogic::enterFolder(const QString& code, int year, const QString& folder)
+{
+    RunState& st = state();
+    st.pvkod = code;
+    st.pev = year;
+    st.pkonyv = folder;
+}
+
+bool cegvaltLogic::create(const QString& folder, const ClientRow& reg)
+{
+    if (!QDir().mkpath(folder)) {
+        uzen2(u"Az adatállományok mappája nem hozható létre!"_s, QDir::toNativeSeparators(folder));
+        return false;
+    }
+    try {
+        const CreateabResult r =
+            createab(folder, ClientVersions{reg.beszmod, reg.emod16, reg.mmod16});
+        // The data stand; folders that could not be made are said, and made again when needed.
+        if (!r.foldersNotCreated.isEmpty())
+            uzen2(u"A következő mappák nem hozhatók létre:"_s,
+                  QDir::toNativeSeparators(r.foldersNotCreated.join(u", "_s)));
+    } catch (const tbl::Error& e) {
+        if (e.kind() == tbl::Error::Kind::InUse)
+            uzen2(kInUseToo, u"Az adatállományok létrehozása nem történt meg!"_s);
+        else
+            uzen2(u"Az adatállományok létrehozása nem sikerült!"_s, QString());
+        return false;
+    }
+    return true;
+}
+
+cegvaltLogic::Repair cegvaltLogic::repairFolder(const QString& code, int year,
+                                                const QString& folder)
+{
+    if (!holdsClientDatabase(folder)) {
+        uzen12(u"A %1 kódú ügyfélnek nincsenek adatai a %2 évben!"_s.arg(code, yearText(year)),
+               QString());
+        return Repair::NoData;
+    }
+    if (!uzen3i(u"Biztosan helyre akarja állítani a %1 kódú ügyfélnek a %2 évi "
+                u"adatállományát!"_s.arg(code, yearText(year)),
+                u"Csak akkor végezze el a műveletet, ha senki nincs a cégben, különben "
+                u"megsérülnek az adatok!"_s,
+                u"Folytatja?"_s))
+        return Repair::Declined;
+    if (!uzen3i(u"SENKI NEM LEHET A CÉG ADATAIBAN!!!!!"_s, QString(), u"Folytatja?"_s))
+        return Repair::Declined;
+    // The client's exclusive lock first: nobody, this program included, may have it open.
+    session().closeDatabases();
+    {
+        ExclusiveHold hold;
+        if (hold.take(folder) == ExclusiveHold::Result::InUse) {
+            uzen2(kInUseToo, u"Az adatok rendezése nem történt meg!"_s);
+            return Repair::InUse;
+        }
+    }
+    if (!rebuildIndexes(folder)) {
+        uzen2(u"Az adatállomány helyreállítása nem sikerült!"_s, QString());
+        return Repair::Failed;
+    }
+    uzen1(u"Indítsa újra a programot!"_s);
+    return Repair::Done;
+}
+
+cegvaltLogic::Result cegvaltLogic::repair(const QString& typedCode, const QString& typedYear)
+{
+    const QString code = padCode(typedCode);
+    if (code.isEmpty()) {
+        uzen1(u"Adja meg a helyreállítandó cég kódját!"_s);
+        return Result::FocusCode;
+    }
+    const int year = typedYear.trimmed().toInt();
+    const Repair r = repairFolder(code, year, clientFolder(state().pakonyv, code, year));
+    if (r == Repair::Done)
+        return Result::EndProgram;
+    cegny();
+    return Result::Refused;
+}
+
+cegvaltLogic::Result cegvaltLogic::offerRecreate(const QString& code, int year,
+                                                 const QString& folder, bool& created)
+{
+    created = false;
+    uzen2(u"A %1 kódú ügyfél %2 évi adatállományai hiányosak vagy sérültek!"_s.arg(code,
+                                                                                   yearText(year)),
+          u"Az adatok létrehozása nem fejeződött be, vagy az adatbázis megsérült."_s);
+    const ClientRow reg = ClientRow::read(session().area(kCeg));
+    if (holdsClientDatabase(folder)) {
+        switch (repairFolder(code, year, folder)) {
+        case Repair::Done:
+            return Result::EndProgram;
+        case Repair::Failed:
+        case Repair::InUse:
+            return refuse();
+        case Repair::Declined:
+        case Repair::NoData:
+            break;
+        }
+    }
+    // Creating over what is there destroys it: a question of its own.
+    if (!uzen3i(u"Szeretné az adatállományokat újonnan létrehozni?"_s,
+                u"A mappában lévő korábbi adatok megsemmisülnek, visszaállításra nincs "
+                u"lehetőség!"_s,
+                u"Biztosan újra létrehozza a %1 kódú ügyfél %2 évi adatait?"_s.arg(code,
+                                                                                   yearText(year))))
+        return refuse();
+    session().closeDatabases();
+    {
+        ExclusiveHold hold;
+        if (hold.take(folder) == ExclusiveHold::Result::InUse) {
+            uzen2(kInUseToo, u"Az adatállományok létrehozása nem történt meg!"_s);
+            return refuse();
+        }
+        // The creation takes the lock again itself, for as long as it writes.
+    }
+    enterFolder(code, year, folder);
+    if (!create(folder, reg))
+        return refuse();
+    created = true;
+    return Result::Opened;
+}
+
+void cegvaltLogic::evtorol(const QString& code, int year)
+{
+    const int ey = editionYear();
+    if (year != ey)
+        return;
+    if (!uzen3(u"Tévedésből nyitotta meg a %1. évet a korábbi verzióval?"_s.arg(ey)))
+        return;
+    if (!uzen3i(u"Szeretné törölni a korábbi verzióval létrehozott %1. évet?"_s.arg(ey),
+                u"Törlést követően az ügyfél %1 évi adatai megsemmisülnek, visszaállításra "
+                u"nincs lehetőség!"_s.arg(ey),
+                u"Biztosan törölni szeretné a %1 kódú ügyfél %2 évi adatait?"_s.arg(
+                    code, yearText(year))))
+        return;
+    session().closeDatabases();
+    const FolderOutcome out = deleteYearFolder(state().pakonyv, code, yearDigits(year));
+    switch (out.result) {
+    case FolderResult::NoData:
+        uzen2(u"Nincs ilyen adat!"_s, QString());
+        break;
+    case FolderResult::InUse:
+        uzen2(kInUseToo, u"Az adatok törlése nem történt meg!"_s);
+        break;
+    case FolderResult::Failed:
+    case FolderResult::TargetExists:
+        uzen2(u"Az adatok törlése nem sikerült teljesen!"_s,
+              u"Megmaradt mappák: "_s + out.failed.join(u", "_s));
+        break;
+    case FolderResult::Done:
+        uzen2(u"Az adatok törlése sikeresen befejeződött!"_s, QString());
+        break;
+    }
+}
+
+cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
+{
+    RunState& st = state();
+    auto& s = session();
+    QString cverzio;
+    try {
+        cverzio = openCegallExclusive(folder).text(u"cverzio"_s);
+    } catch (const tbl::Error&) {
+        uzen1(kCegallError);
+        return refuse();
+    }
+    s.closeDatabases();
+
+    if (cverzio != st.pcver) {
+        // Data of another build are migrated before anything else touches them.
+        MigrationJob job{folder, nullptr, nullptr};
+        try {
+            job.container = Database::open(containerPath(folder), OpenMode::Exclusive);
+            job.cegall = Database::open(cegallPath(folder), OpenMode::Exclusive);
+        } catch (const tbl::Error&) {
+            uzen2(kInUseToo, QString());
+            return refuse();
+        }
+        const auto& konvert = migrationHooks().konvert;
+        if (!konvert) {
+            uzen2(u"Az állományok egy másik programverzióval készültek, és átalakításuk ebben a "
+                  u"programban még nem lehetséges!"_s,
+                  u"Az adatok nem lettek megnyitva."_s);
+            return refuse();
+        }
+        st.pvissza = false;
+        st.pvissza = konvert(job);
+        job = MigrationJob{};
+        menu::setMenutilt(true); // the selection keeps the menu locked until it closes
+        if (!st.pvissza) {
+            uzen2(u"Az állományok programmódosítás miatti konvertálása nem sikerült!"_s, QString());
+            return refuse();
+        }
+        s.closeDatabases();
+        std::shared_ptr<Database> again;
+        if (!nyithiba(
+                [&] { again = Database::open(containerPath(folder), OpenMode::Exclusive); })) {
+            uzen2(kInUseToo, QString());
+            return refuse();
+        }
+        return Result::Opened;
+    }
+
+    // The one-user test: nobody else may have the client's database open.
+    const auto exclusiveTest = [&]() -> std::shared_ptr<Database> {
+        try {
+            return Database::open(containerPath(folder), OpenMode::Exclusive);
+        } catch (const tbl::Error&) {
+            return nullptr;
+        }
+    };
+    auto test = exclusiveTest();
+    if (test && (!test->marker(tbl::Marker::IndexValid) || !programIndexValid())) {
+        test.reset();
+        rebuildIndexes(folder);
+        menu::setMenutilt(true);
+        test = exclusiveTest();
+    }
+    if (!test) {
+        uzen2(u"Jelenleg másik felhasználó használja az ügyfél adatait!"_s,
+              u"Egy ügyfelet egyszerre csak egy felhasználó használhat!"_s);
+        return refuse();
+    }
+    return Result::Opened;
+}
+
+cegvaltLogic::Result cegvaltLogic::finish()
+{
+    RunState& st = state();
+    auto& s = session();
+    s.closeDatabases();
+    // The register, on the opened client.
+    if (!cegnyit()) {
+        if (!s.isOpen(kCeg))
+            return Result::CloseForm;
+        return refuse(); // deleted by another user meanwhile: nothing is copied from it
+    }
+    auto& ceg = s.area(kCeg);
+    const ClientRow reg = ClientRow::read(ceg);
+    if (st.foablak)
+        st.foablak->setWindowTitle(openedCaption(reg.vkod, reg.vnev, st.pev));
+    st.atkonyv = atkonyvFolder(reg.atkod, reg.ktip, reg.megh, reg.utv, st.pev, st.pakonyv);
+
+    // The client copy follows the register row, under its row lock.
+    try {
+        auto db = s.openDatabase(cegallPath(st.pkonyv), OpenMode::Shared);
+        auto& cegall = s.use(db, kCegall, kCegall, OpenMode::Shared);
+        cegall.goTop();
+        if (cegall.lockRecord()) {
+            cegadat(ceg, cegall, true);
+            cegall.unlock();
+        }
+    } catch (const tbl::Error&) {
+        // Skipped; the next opening copies it.
+    }
+    closeIfOpen(kCegall);
+
+    menuall();
+
+    try {
+        auto db = s.openDatabase(containerPath(st.pkonyv), OpenMode::Shared);
+        auto& obradat = s.use(db, u"obradat"_s, u"obradat"_s, OpenMode::Shared);
+        obradat.goTop();
+        if (!obradat.eof()) {
+            const QDate a28 = obradat.date(u"a28"_s);
+            if (a28.isValid())
+                st.nydat = a28;
+        }
+    } catch (const tbl::Error&) {
+        // Without the cover sheet the print date stays as it was.
+    }
+    allbe();
+    return Result::Opened;
+}
+
+cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
+{
+    RunState& st = state();
+    auto& s = session();
+    const QString code = padCode(typedCode);
+    cegny();
+    if (!s.isOpen(kCeg))
+        return Result::Refused;
+    auto& ceg = s.area(kCeg);
+    ceg.setOrder(u"vkod"_s);
+    if (code.isEmpty() || !ceg.seek(code)) {
+        uzen2(u"Ilyen kódú ügyfél nincs!"_s, QString());
+        return Result::FocusCode;
+    }
+    const ClientRow reg = ClientRow::read(ceg);
+    const QString folder = clientFolder(st.pakonyv, code, year);
+    const int ey = editionYear();
+
+    const YearVerdict yv = judgeYear(year, ey, makerContact());
+    if (yv.action == YearAction::Ask &&
+        !uzen3i(yv.lines.value(0), yv.lines.value(1), yv.lines.value(2)))
+        return refuse();
+    if (yv.action == YearAction::Refuse) {
+        if (yv.lines.size() == 3)
+            uzen3sok(yv.lines[0], yv.lines[1], yv.lines[2]);
+        else
+            uzen2(yv.lines.value(0), QString());
+        return refuse();
+    }
+
+    bool created = false;
+    switch (folderState(folder)) {
+    case FolderState::InUse:
+        uzen2(u"Jelenleg másik felhasználó használja az ügyfél adatait!"_s,
+              u"Egy ügyfelet egyszerre csak egy felhasználó használhat!"_s);
+        return refuse();
+    case FolderState::NoData:
+        st.vissza = false;
+        if (!uzen4m(u"A %1 kódú ügyfélnek nincsenek adatállományai a %2 évben!"_s.arg(
+                        code, yearText(year)),
+                    u"Szeretné létrehozni?"_s))
+            return Result::FocusCode;
+        enterFolder(code, year, folder);
+        if (!create(folder, reg))
+            return refuse();
+        created = true;
+        break;
+    case FolderState::Incomplete: {
+        const Result r = offerRecreate(code, year, folder, created);
+        if (!created)
+            return r;
+        break;
+    }
+    case FolderState::Created: {
+        QString cverzio;
+        try {
+            cverzio = openCegallExclusive(folder).text(u"cverzio"_s);
+        } catch (const tbl::Error&) {
+            uzen1(kCegallError);
+            return refuse();
+        }
+        const BuildVerdict bv = judgeBuild(cverzio, year, ey);
+        showMessage(bv.message);
+        switch (bv.action) {
+        case BuildAction::Refuse:
+            return refuse();
+        case BuildAction::DeleteOffer:
+            closeIfOpen(kCegall);
+            evtorol(code, year);
+            return refuse();
+        case BuildAction::ConvertOffer:
+            if (!uzen3(u"Tévedésből nyitotta meg a %1. évet a korábbi verzióval?"_s.arg(ey)))
+                return refuse();
+            if (!uzen3i(
+                    u"Szeretné konvertálni az adatokat a %1 évi beszámolóhoz?"_s.arg(ey),
+                    u"Konvertálás után már csak a program %1 programmal tudja használni. "_s.arg(
+                        editionName()),
+                    u"Biztosan szeretné konvertálni a %1 kódú ügyfél %2 évi adatait a %3 "
+                    u"beszámolóhoz?"_s.arg(code, yearText(year), editionName())))
+                return refuse();
+            break;
+        case BuildAction::Accept:
+            break;
+        }
+        closeIfOpen(kCegall);
+        enterFolder(code, year, folder);
+        break;
+    }
+    }
+
+    s.closeDatabases();
+    if (!created) {
+        const Result r = checkAndTest(folder);
+        if (r != Result::Opened)
+            return r;
+    }
+    s.closeDatabases();
+    return finish();
+}
+
+namespace {
+
+tbl::FieldDef textField(const QString& name, int width)
+{
+    return tbl::FieldDef{name, tbl::FieldType::Text, width, 0, {}};
+}
+
+/// Adds a column whose existing rows all get `fill`; new rows get the plain blank.
+void addFilled(Database& db, const QString& table, tbl::FieldDef field, const tbl::Value& fill)
+{
+    const tbl::FieldDef plain = field;
+    field.defaultValue = fill;
+    db.addField(table, field);
+    db.alterField(table, plain);
+}
+
+void addIfMissing(Database& db, const QString& table, const tbl::FieldDef& field)
+{
+    if (db.tableDef(table).fieldIndex(field.name) < 0)
+        db.addField(table, field);
+}
+
+/// Widens a text column; a wider one keeps its width (nothing is cut).
+void widen(Database& db, const QString& table, const QString& name, int width)
+{
+    const tbl::TableDef def = db.tableDef(table);
+    const tbl::FieldDef* f = def.field(name);
+    if (f && f->width < width) {
+        tbl::FieldDef wider = *f;
+        wider.width = width;
+        db.alterField(table, wider);
+    }
+}
+
+} // namespace
+
+void cegvaltLogic::upgradeRegister()
+{
+    auto& s = session();
+    closeIfOpen(kCeg);
+    try {
+        const auto db = programDatabase();
+        s.use(db, kCeg, kCeg, OpenMode::Exclusive);
+        const auto has = [&](const QString& f) { return db->tableDef(kCeg).fieldIndex(f) >= 0; };
+        tbl::Transaction t(*db);
+        if (!has(u"ktip"_s))
+            addFilled(*db, kCeg, tbl::FieldDef{u"ktip"_s, tbl::FieldType::Number, 1, 0, {}},
+                      tbl::Decimal(1));
+        if (!has(u"utv"_s))
+            addFilled(*db, kCeg, textField(u"utv"_s, 30), u"C:\\DIZORIRI\\"_s);
+        bool copyCim = false;
+        if (!has(u"jelleg"_s)) {
+            copyCim = !has(u"kozter"_s);
+            for (const auto& f :
+                 {textField(u"kozter"_s, 50), textField(u"jelleg"_s, 50), textField(u"hsz"_s, 50),
+                  textField(u"em"_s, 10), textField(u"ajto"_s, 10), textField(u"ep"_s, 15),
+                  textField(u"lh"_s, 15)})
+                addIfMissing(*db, kCeg, f);
+        }
+        widen(*db, kCeg, u"vnev"_s, 120);
+        widen(*db, kCeg, u"cim"_s, 100);
+        if (!has(u"ep"_s)) {
+            addIfMissing(*db, kCeg, textField(u"ep"_s, 15));
+            addIfMissing(*db, kCeg, textField(u"lh"_s, 15));
+        }
+        widen(*db, kCeg, u"kozter"_s, 50);
+        widen(*db, kCeg, u"jelleg"_s, 50);
+        widen(*db, kCeg, u"em"_s, 10);
+        widen(*db, kCeg, u"ajto"_s, 10);
+        const bool fillVersions = !has(u"emod16"_s);
+        addIfMissing(*db, kCeg, textField(u"emod16"_s, 1));
+        addIfMissing(*db, kCeg, textField(u"mmod16"_s, 1));
+        // The work area of the old columns does not see the new ones.
+        s.close(kCeg);
+        auto& ceg = s.use(db, kCeg, kCeg, OpenMode::Exclusive);
+        if (copyCim && has(u"cim"_s))
+            ceg.replaceAll(u"kozter"_s, [](const tbl::WorkArea& a) { return a.text(u"cim"_s); });
+        if (fillVersions) {
+            if (has(u"emod"_s))
+                ceg.replaceAll(u"emod16"_s,
+                               [](const tbl::WorkArea& a) { return a.text(u"emod"_s).left(1); });
+            if (has(u"mmod"_s))
+                ceg.replaceAll(u"mmod16"_s,
+                               [](const tbl::WorkArea& a) { return a.text(u"mmod"_s); });
+        }
+        s.close(kCeg);
+        t.commit();
+    } catch (const tbl::Error&) {
+        // Another user has the register open: nothing changes, and nothing is said.
+    }
+    closeIfOpen(kCeg);
+    nyithiba(openRegister);
+}
+
+bool cegvaltLogic::switchUpdate()
+{
+    auto& s = session();
+    closeIfOpen(u"beall"_s);
+    if (!nyithiba([&] { s.use(programDatabase(), u"beall"_s, u"beall"_s, OpenMode::Shared); }))
+        return m_updateOn;
+    try {
+        auto& beall = s.area(u"beall"_s);
+        beall.goTop();
+        if (!beall.eof() && beall.lockRecord()) {
+            m_updateOn = !beall.logical(u"figyel"_s);
+            beall.replace(u"figyel"_s, m_updateOn);
+            beall.unlock();
+        }
+    } catch (const tbl::Error&) {
+        // A row that cannot be written keeps the switch as it was.
+    }
+    closeIfOpen(u"beall"_s);
+    return m_updateOn;
+}
+
+} // namespace clients

@@ -1,0 +1,374 @@
+#include "clients/regilogic.h"
+
+#include "clients/clientpaths.h"
+#include "clients/mentcore.h"
+#include "clients/mentlogic.h"
+#include "clients/visszatcore.h"
+#include "clients/visszatlogic.h"
+#include "database/index.h"
+#include "platform/forms/progresswindow.h"
+#include "platform/table/workarea.h"
+#include "shell/progtables.h"
+#include "shell/routines.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace clients {
+
+namespace {
+
+const QString kAllClients = u"***"_s;
+const QString kAllYears = u"**"_s;
+const QString kOwnName = u"Program: Beszámolókészítő program  "_s;
+
+QString right2(int n)
+{
+    return QString::number(n).rightJustified(2, u' ');
+}
+
+/// Arj and WinRAR tell a missing program in two lines, 7-Zip in one.
+void archiverMessage(Archiver a, const QString& text)
+{
+    if (a == Archiver::SevenZip)
+        uzen1(text);
+    else
+        uzen2(text, {});
+}
+
+/// Nothing when the file cannot be read or says nothing sound.
+std::optional<MentesPar> readPar(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return MentesPar::parse(f.read(64));
+}
+
+} // namespace
+
+QString MentesPar::dateText() const
+{
+    return QString::number(date.year()) + u'.' + right2(date.month()) + u'.' + right2(date.day()) +
+           u'.';
+}
+
+QByteArray MentesPar::text() const
+{
+    const QString t = clients.left(3).leftJustified(3, u' ') +
+                      years.left(2).leftJustified(2, u' ') +
+                      program.left(2).leftJustified(2, u' ') +
+                      QString::number(date.year()).rightJustified(4, u'0') + right2(date.month()) +
+                      right2(date.day());
+    return t.toLatin1();
+}
+
+std::optional<MentesPar> MentesPar::parse(const QByteArray& bytes)
+{
+    if (bytes.size() != 15)
+        return std::nullopt;
+    const QString t = QString::fromLatin1(bytes);
+    MentesPar p;
+    p.clients = t.mid(0, 3);
+    p.years = t.mid(3, 2);
+    p.program = t.mid(5, 2);
+    bool ok1 = false, ok2 = false, ok3 = false;
+    const int y = t.mid(7, 4).toInt(&ok1);
+    const int m = t.mid(11, 2).trimmed().toInt(&ok2);
+    const int d = t.mid(13, 2).trimmed().toInt(&ok3);
+    p.date = QDate(y, m, d);
+    if (!ok1 || !ok2 || !ok3 || !p.date.isValid())
+        return std::nullopt;
+    return p;
+}
+
+Archiver olderArchiver(int vt)
+{
+    switch (vt) {
+    case 1:
+        return Archiver::Arj;
+    case 2:
+        return Archiver::WinRar;
+    case 3:
+        return Archiver::WinRar95;
+    default:
+        return Archiver::SevenZip;
+    }
+}
+
+QString olderArchiveName(bool client, const QString& code, int year)
+{
+    return client ? code.trimmed() + yearDigits(year) : u"MINDMIND"_s;
+}
+
+regiLogic::regiLogic(QChar mit) : m_client(mit == u'A') {}
+
+QString regiLogic::title() const
+{
+    const RunState& st = state();
+    if (m_client)
+        return st.pvkod + u" ügyfél "_s + QString::number(st.pev) + u" évi adatainak mentése!"_s;
+    return u"Teljes állomány mentése"_s;
+}
+
+bool regiLogic::open()
+{
+    bool opened = false;
+    nyithiba([&] {
+        tbl::DataSession s;
+        const auto db =
+            s.openDatabase(progtables::databasePath(state().pakonyv), tbl::OpenMode::Shared);
+        tbl::WorkArea& beall = s.use(db, u"beall"_s, u"beall"_s, tbl::OpenMode::Shared);
+        beall.goTop();
+        m_storedDrive = beall.text(u"meghajt"_s);
+        m_storedFolder = beall.text(u"mentm"_s);
+        m_storedArchiver = int(beall.number(u"mentpr"_s).toInt64());
+        opened = true;
+    });
+    vf = m_storedDrive;
+    vut = m_storedFolder;
+    vt = m_storedArchiver >= 1 && m_storedArchiver <= 4 ? m_storedArchiver : 1;
+    return opened;
+}
+
+QString regiLogic::destination() const
+{
+    if (vm == 1) {
+        const QString drive = vf.trimmed();
+        return drive.isEmpty() ? QString() : driveFolder(drive.at(0));
+    }
+    QString vegut = vut.trimmed();
+    if (vegut.endsWith(u'\\') || vegut.endsWith(u'/'))
+        vegut.chop(1);
+    return vegut.isEmpty() ? QString() : backupDestination(vegut, state().pakonyv);
+}
+
+bool regiLogic::mentes()
+{
+    QString shown = vm == 1 ? vf.trimmed() : vut.trimmed();
+    if (shown.endsWith(u'\\'))
+        shown.chop(1);
+    const QString folder = destination();
+    if (folder.isEmpty()) {
+        uzen1(u"Adja meg a mentés helyét!"_s);
+        return false;
+    }
+    const QString parPath = folder + QLatin1String(kParameterFile);
+    if (QFileInfo::exists(parPath)) {
+        const std::optional<MentesPar> par = readPar(parPath);
+        if (!par) {
+            uzen2(u"Olvasási hiba!"_s, {});
+            return false;
+        }
+        const QString who = par->clients == kAllClients
+                                ? u" az összes ügyfél "_s
+                                : u" a "_s + par->clients + u" sorszámú ügyfél "_s;
+        const QString what = par->years == kAllYears
+                                 ? u"összes évi adatainak mentése található."_s
+                                 : par->years + u" évi adatainak mentése található."_s;
+        const QString name = par->program == QLatin1String(kOwnProgramCode) ? kOwnName : QString();
+        if (!uzen3i(u"A mentés helyén"_s + who + what,
+                    name + u"Mentés időpontja: "_s + par->dateText(),
+                    u"Törölhető a megadott helyen ("_s + shown + u") szereplő korábbi mentés?"_s))
+            return false;
+    } else if (!uzen3i(u"Ha a megadott helyen ("_s + shown + u")"_s,
+                       u"korábbi mentést található, az törlésre kerül!"_s,
+                       u"Folytatja a mentés?"_s)) {
+        return false;
+    }
+    run(folder);
+    return true;
+}
+
+void regiLogic::run(const QString& folder)
+{
+    const RunState& st = state();
+    if (!QFileInfo(st.pakonyv).isDir()) {
+        uzen2(u"A könyvtár nem létezik: "_s + st.pakonyv, {});
+        return;
+    }
+    // The parameter file takes its place only together with a completed archive.
+    QSaveFile par(folder + QLatin1String(kParameterFile));
+    if (!par.open(QIODevice::WriteOnly)) {
+        uzen2(u"Lemez írási hiba!"_s, {});
+        return;
+    }
+    MentesPar p;
+    p.clients = m_client ? st.pvkod.trimmed() : kAllClients;
+    p.years = m_client ? yearDigits(st.pev) : kAllYears;
+    p.program = QLatin1String(kOwnProgramCode);
+    p.date = QDate::currentDate();
+    par.write(p.text());
+
+    storeSettings();
+    session().closeDatabases();
+
+    const Archiver archiver = olderArchiver(vt);
+    const std::optional<QString> exe = findArchiver(archiver, st.pakonyv);
+    if (!exe) {
+        par.cancelWriting();
+        archiverMessage(archiver, archiverNotFound(archiver));
+        return;
+    }
+    BackupJob job;
+    job.kind = m_client ? BackupKind::Client : BackupKind::Full;
+    job.programFolder = st.pakonyv;
+    job.clientFolderName = m_client ? st.pvkod.trimmed() + yearDigits(st.pev) : QString();
+    job.archivePath =
+        folder + olderArchiveName(m_client, st.pvkod, st.pev) + u'.' + archiverExtension(archiver);
+    job.archiver = archiver;
+    job.executable = *exe;
+    BackupOutcome outcome;
+    {
+        ProgressWindow window(u"A D A T O K   M E N T É S E"_s, u"Kis türelmet kérek!"_s, parent);
+        window.start();
+        outcome = runBackup(job, [&](int percent) { window.setPercent(percent); });
+        window.finish();
+    }
+    if (outcome.result != BackupOutcome::Result::Done) {
+        par.cancelWriting();
+        qWarning().noquote() << "backup failed:" << outcome.detail;
+        uzen2(u"A mentés nem sikerült!"_s, u"A tömörítő program hibával fejeződött be."_s);
+        return;
+    }
+    if (!par.commit()) {
+        uzen2(u"Lemez írási hiba!"_s, {});
+        return;
+    }
+    uzen2(u"A mentés elkészült."_s, job.archivePath);
+}
+
+void regiLogic::storeSettings() const
+{
+    if (vf == m_storedDrive && vut.trimmed() == m_storedFolder.trimmed() && vt == m_storedArchiver)
+        return;
+    try {
+        tbl::DataSession s;
+        const auto db =
+            s.openDatabase(progtables::databasePath(state().pakonyv), tbl::OpenMode::Shared);
+        tbl::WorkArea& beall = s.use(db, u"beall"_s, u"beall"_s, tbl::OpenMode::Shared);
+        beall.goTop();
+        if (!beall.lockTable())
+            return;
+        beall.replace({{u"meghajt"_s, tbl::Value(vf)},
+                       {u"mentm"_s, tbl::Value(vut.trimmed())},
+                       {u"mentpr"_s, tbl::Value(vt)}});
+        beall.unlock();
+    } catch (const tbl::Error& e) {
+        qWarning().noquote() << "backup settings not stored:" << e.message();
+    }
+}
+
+void regiLogic::torol()
+{
+    const QString drive = vf.trimmed();
+    if (!uzen3i(u"Biztosan törölni akarja a "_s + drive + u" lemez tartalmát?"_s, {}, {}))
+        return;
+    const QString folder = destination();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        uzen2(u"A megadott mappa nem létezik: "_s + drive, {});
+        return;
+    }
+    const RunState& st = state();
+    const QString name =
+        olderArchiveName(m_client, st.pvkod, st.pev) + u'.' + archiverExtension(olderArchiver(vt));
+    if (QFileInfo(folder + name).isFile() && !QFile::remove(folder + name)) {
+        uzen2(u"A törlés nem sikerült: "_s + folder + name, {});
+        return;
+    }
+    uzen2(u"A törlés kész!"_s, {});
+}
+
+bool regiLogic::visszatoltes()
+{
+    const RunState& st = state();
+    const QString folder = destination();
+    const QString parPath = folder + QLatin1String(kParameterFile);
+    if (folder.isEmpty() || !QFileInfo(parPath).isFile()) {
+        uzen2(u"A megadott helyen nincs mentett adat!"_s, {});
+        return false;
+    }
+    const std::optional<MentesPar> par = readPar(parPath);
+    if (!par) {
+        uzen2(u"Olvasási hiba!"_s, {});
+        return false;
+    }
+    const bool allClients = par->clients == kAllClients;
+    const bool allYears = par->years == kAllYears;
+    const QString clientsText = allClients ? u"összes"_s : par->clients;
+    const QString yearsText = allYears ? u"összes"_s : par->years;
+    if (par->program != QLatin1String(kOwnProgramCode)) {
+        uzen2(u"A mentés nem ebből a programból készült!"_s, {});
+        return false;
+    }
+    if (!uzen3i(u"A visszatöltendő ügyfél: "_s + clientsText + u" Év: "_s + yearsText,
+                kOwnName + u"Mentés időpontja: "_s + par->dateText(), u"Visszatöltés indítása?"_s))
+        return false;
+    // This program writes either every client and year or one client's one year.
+    if (allClients != allYears) {
+        uzen2(u"A mentés nem ebből a programból készült!"_s, {});
+        return false;
+    }
+    const bool client = !allClients;
+    if (client) {
+        const QString vev = (par->years > u"80"_s ? u"19"_s : u"20"_s) + par->years;
+        if (par->clients != st.pvkod || vev != QString::number(st.pev)) {
+            uzen12(u"A mentés nem az aktuális cég adataiból készült."_s,
+                   u"Lépjen be abba a cégbe, aminek adatait vissza szeretné tölteni"_s);
+            return false;
+        }
+    }
+    if (!QFileInfo(st.pakonyv).isDir()) {
+        uzen2(u"A könyvtár nem létezik: "_s + st.pakonyv, {});
+        return false;
+    }
+    const Archiver archiver = olderArchiver(vt);
+    const QString archivePath = folder + (client ? par->clients + par->years : u"MINDMIND"_s) +
+                                u'.' + archiverExtension(archiver);
+    if (!QFileInfo(archivePath).isFile()) {
+        archiverMessage(archiver,
+                        u"Nincs mentett file, vagy nem ezzel a tömörítővel lett a file mentve!"_s);
+        return false;
+    }
+    const std::optional<QString> exe = findArchiver(archiver, st.pakonyv);
+    if (!exe) {
+        archiverMessage(archiver, archiverNotFound(archiver));
+        return false;
+    }
+    RestoreJob job;
+    job.kind = client ? BackupKind::Client : BackupKind::Full;
+    job.programFolder = st.pakonyv;
+    job.clientFolderName = client ? par->clients + par->years : QString();
+    job.archivePath = archivePath;
+    job.archiver = archiver;
+    job.executable = *exe;
+    session().closeDatabases();
+    RestoreOutcome outcome;
+    {
+        ProgressWindow window(u"A D A T O K   V I S S Z A T Ö L T É S E"_s,
+                              u"Kis türelmet kérek!"_s, parent);
+        window.start();
+        outcome = runRestore(job, [&](int percent) { window.setPercent(percent); });
+        window.finish();
+    }
+    if (outcome.result != RestoreOutcome::Result::Done) {
+        showRestoreFailure(outcome, client);
+        return false;
+    }
+    if (!client) {
+        const QStringList unmarked = indextor(st.pakonyv);
+        if (!unmarked.isEmpty())
+            qWarning().noquote() << "restore: not marked for a rebuild:" << unmarked.join(u", ");
+    }
+    uzen2(u"Visszatöltés befejeződött."_s, u"Indítsa újra a programot"_s);
+    return true;
+}
+
+} // namespace clients

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+namespace tbl {
+class WorkArea;
+}
+
+namespace clients {
+
+/// The logic of the deletion form `torles` and the renumbering form `atsor`,
+/// on the register's current row (the caller's work area `ceg`). Questions and
+/// messages go through the system's dialogs.
+class torlesLogic
+{
+public:
+    explicit torlesLogic(tbl::WorkArea& ceg);
+
+    /// "Törlés": deletes one year (`year` not blank) or every year and the
+    /// register row. True when the form is to close.
+    bool torol(const QString& year);
+
+private:
+    bool deleteYear(const QString& year);
+    bool deleteAll();
+
+    tbl::WorkArea& m_ceg;
+    QString m_vkod;
+    qint64 m_recno;
+};
+
+class atsorLogic
+{
+public:
+    explicit atsorLogic(tbl::WorkArea& ceg);
+
+    enum class Outcome
+    {
+        Stay,      ///< refused before anything moved: the form stays open
+        FocusCode, ///< no new code: the cursor goes back to the input
+        Close,     ///< done or failed: the form closes
+    };
+    /// "Átsorszámoz" with the new code as typed.
+    Outcome atsorszamoz(const QString& typed);
+
+    const QString& oldCode() const { return m_vkod; }
+
+private:
+    tbl::WorkArea& m_ceg;
+    QString m_vkod;
+    qint64 m_recno;
+};
+
+} // namespace clients

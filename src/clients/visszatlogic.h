@@ -1,0 +1,51 @@
+#pragma once
+
+// What the restore form `visszat` checks, asks and does, apart from its widgets.
+
+#include "clients/visszatcore.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace clients {
+
+/// The file on this machine an archive path stands for: a path in the Windows manner has its
+/// drive letter mapped (see localFolder), a relative path is taken from the program folder.
+QString restoreArchivePath(const QString& vegut, const QString& programFolder);
+
+/// Tells the user why a restore did not happen (the message dialogs of the restore forms).
+void showRestoreFailure(const RestoreOutcome& outcome, bool client);
+
+class visszatLogic
+{
+public:
+    QString vut; ///< the archive as the field shows it
+    int vt = 1;  ///< archiver number 1 to 3
+    /// The window the progress window and the messages belong to.
+    QWidget* parent = nullptr;
+
+    enum class Focus
+    {
+        None,
+        Path,
+    };
+    struct Outcome
+    {
+        bool restored = false; ///< done: the program is to end
+        Focus focus = Focus::None;
+    };
+    /// "Visszatöltés": checks the path and the archive's name, asks twice (a full archive),
+    /// restores behind the progress window and finishes: the register row of the client
+    /// from its restored copy, or every client/year marked for an index rebuild.
+    Outcome visszatoltes();
+
+    /// The file dialog's name filter for the archiver chosen.
+    QString fileFilter() const;
+
+private:
+    bool restore(const QString& path, const BackupName& name);
+    void finishClient();
+};
+
+} // namespace clients

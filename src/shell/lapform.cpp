@@ -1,0 +1,450 @@
+#include "shell/lapform.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/table/workarea.h"
+#include "shell/hooks.h"
+#include "shell/routines.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using tbl::OpenMode;
+
+namespace lapformLogic {
+
+QString pageCode(const QString& firstPage, int n)
+{
+    const int number = firstPage.mid(1).toInt() + n - 1;
+    return firstPage.left(1) + u"%1"_s.arg(number, 2, 10, QChar(u'0'));
+}
+
+PagingStep lapozoStep(const QList<bool>& enabled, int front)
+{
+    // The last enabled page; the first page counts as enabled whatever it is.
+    int last = int(enabled.size());
+    while (last > 1 && !enabled.value(last - 1))
+        --last;
+    if (front < last) {
+        for (int n = front + 1; n <= last; ++n)
+            if (enabled.value(n - 1))
+                return {front, n};
+    }
+    return {std::min(front, last), 0};
+}
+
+QList<bool> readFlags(tbl::WorkArea& kesz, const QString& firstPage, int count)
+{
+    kesz.setOrder(u"lap"_s);
+    QList<bool> flags;
+    for (int n = 1; n <= count; ++n)
+        flags << (kesz.seek(pageCode(firstPage, n)) && kesz.logical(u"lkesz"_s));
+    return flags;
+}
+
+namespace {
+
+bool storeFlag(tbl::WorkArea& kesz, const QString& lap, bool flag)
+{
+    if (kesz.seek(lap)) {
+        if (kesz.logical(u"lkesz"_s) == flag)
+            return false;
+        kesz.replace(u"lkesz"_s, flag);
+        return true;
+    }
+    if (!flag)
+        return false;
+    kesz.append({{u"lap"_s, lap}, {u"lkesz"_s, true}});
+    return true;
+}
+
+} // namespace
+
+int writeFlags(tbl::WorkArea& kesz, const QString& firstPage, const QList<bool>& flags,
+               const QString& chapterRow, bool chapterFlag)
+{
+    kesz.setOrder(u"lap"_s);
+    int writes = 0;
+    for (int n = 1; n <= int(flags.size()); ++n)
+        writes += storeFlag(kesz, pageCode(firstPage, n), flags.at(n - 1));
+    if (!chapterRow.isEmpty())
+        writes += storeFlag(kesz, chapterRow, chapterFlag);
+    return writes;
+}
+
+void rebuildText(tbl::Database& db, tbl::WorkArea& csopfej, tbl::WorkArea& nyom,
+                 const ChapterText& text, const std::function<QStringList(const QString&)>& justify)
+{
+    if (!text.program || !justify)
+        throw std::logic_error("no text program or justifier");
+    const QString nykod = text.nykod;
+    const auto ofChapter = [&](const tbl::WorkArea& a) {
+        return a.text(u"cskod"_s).startsWith(nykod);
+    };
+    {
+        tbl::Transaction tx(db);
+        csopfej.deleteAll(ofChapter);
+        nyom.deleteAll(ofChapter);
+        text.program(!text.masikablak);
+
+        struct Section
+        {
+            QString cskod, nylist;
+        };
+        std::vector<Section> sections;
+        csopfej.setOrder(u"cskod"_s);
+        csopfej.seek(nykod);
+        while (!csopfej.eof() && ofChapter(csopfej)) {
+            sections.push_back({csopfej.text(u"cskod"_s), csopfej.text(u"nylist"_s)});
+            csopfej.skip();
+        }
+        for (const Section& s : sections) {
+            const QStringList lines = justify(s.nylist);
+            for (int i = 0; i < int(lines.size()); ++i)
+                nyom.append({{u"cskod"_s, s.cskod}, {u"sor"_s, i + 1}, {u"szov1"_s, lines.at(i)}});
+        }
+        tx.commit();
+    }
+    // The removed rows go for good; tables in shared use keep them hidden until the next pack.
+    if (csopfej.mode() == OpenMode::Exclusive)
+        csopfej.pack();
+    if (nyom.mode() == OpenMode::Exclusive)
+        nyom.pack();
+}
+
+} // namespace lapformLogic
+
+lapform::lapform(ChapterDef def, QWidget* parent)
+    : ZoomForm(runZoom(), parent), m_def(std::move(def))
+{
+    m_def.pageCount = std::clamp(m_def.pageCount, 1, 15);
+    setWindowIcon(QIcon(u"kepek:clip072.ico"_s));
+
+    m_lp = new QTabWidget(this);
+    m_lp->setObjectName(u"lp"_s);
+    for (int n = 1; n <= m_def.pageCount; ++n) {
+        auto* p = new QWidget(m_lp);
+        p->setObjectName(u"page%1"_s.arg(n));
+        m_lp->addTab(p, u"%1.oldal"_s.arg(n));
+        m_k << false;
+        m_fixedCaption << QString();
+    }
+
+    m_ki = new FocusButton(u"Kilép"_s, this);
+    m_ki->setObjectName(u"ki"_s);
+    m_ki->setIcon(QIcon(u"kepek:close.bmp"_s));
+    m_ki->setToolTip(u"Kilépés"_s);
+    m_command2 = new FocusButton(u"Nincs kész / Lapoz"_s, this);
+    m_command2->setObjectName(u"Command2"_s);
+    m_command1 = new FocusButton(u"Kész / Lapoz"_s, this);
+    m_command1->setObjectName(u"Command1"_s);
+    const QStringList nyomoCaptions{u"Nyomt.kép"_s, u"Rtf"_s, u"Nyomt.kép"_s};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new vorlib::nyomo(this);
+        b->setObjectName(u"Nyomo%1"_s.arg(i + 1));
+        b->setText(nyomoCaptions.at(i));
+        b->setIcon(QIcon(u"kepek:preview.bmp"_s));
+        b->hide();
+        m_nyomo << b;
+    }
+
+    auto* buttons = new QHBoxLayout;
+    for (vorlib::nyomo* b : std::as_const(m_nyomo))
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(m_command2);
+    buttons->addWidget(m_command1);
+    buttons->addWidget(m_ki);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_lp, 1);
+    layout->addLayout(buttons);
+    resize(900, 620);
+
+    connect(m_ki, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_command2, &QPushButton::clicked, this, [this] { lapozo(false); });
+    connect(m_command1, &QPushButton::clicked, this, [this] { lapozo(true); });
+    connect(m_lp, &QTabWidget::currentChanged, this, &lapform::frontChanged);
+}
+
+lapform::~lapform()
+{
+    // A screen destroyed without closing (its window went with the main window) still
+    // gives its tables back.
+    for (const QString& table : std::as_const(m_ownTables))
+        closeIfOpen(table);
+}
+
+lapform* lapform::present(lapform* screen)
+{
+    std::unique_ptr<lapform> owned(screen);
+    if (!screen->opening())
+        return nullptr;
+    bool ready = screen->kesze();
+    if (ready) {
+        screen->applyReportMode();
+        ready = screen->m_kmod >= 0;
+    }
+    if (!ready) {
+        // What the opening step opened goes with the refused screen.
+        screen->closing();
+        return nullptr;
+    }
+    for (int n = 1; n <= screen->pageCount(); ++n)
+        screen->refreshCaption(n);
+    screen->frontChanged(screen->m_lp->currentIndex());
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    screen->atlep();
+    return owned.release();
+}
+
+QWidget* lapform::page(int n) const
+{
+    return m_lp->widget(n - 1);
+}
+
+void lapform::setAktlap(int n)
+{
+    if (n >= 1 && n <= pageCount() && pageEnabled(n))
+        m_lp->setCurrentIndex(n - 1);
+}
+
+bool lapform::k(int n) const
+{
+    return m_k.value(n - 1, false);
+}
+
+void lapform::setK(int n, bool done)
+{
+    if (n < 1 || n > pageCount())
+        return;
+    m_k[n - 1] = done;
+    refreshCaption(n);
+}
+
+bool lapform::pageEnabled(int n) const
+{
+    return m_lp->isTabEnabled(n - 1);
+}
+
+void lapform::setPageEnabled(int n, bool on, const QString& caption)
+{
+    if (n < 1 || n > pageCount())
+        return;
+    m_fixedCaption[n - 1] = on ? QString() : caption;
+    m_lp->setTabEnabled(n - 1, on);
+    refreshCaption(n);
+}
+
+vorlib::nyomo* lapform::nyomo(int i) const
+{
+    return m_nyomo.value(i - 1, nullptr);
+}
+
+void lapform::lapozo(bool kesze)
+{
+    QList<bool> enabled;
+    for (int n = 1; n <= pageCount(); ++n)
+        enabled << pageEnabled(n);
+    const lapformLogic::PagingStep step = lapformLogic::lapozoStep(enabled, m_aktlap);
+    setK(step.flagPage, kesze);
+    if (step.nextFront == 0) {
+        m_kovkep = true;
+        close();
+        return;
+    }
+    setAktlap(step.nextFront);
+    atlep();
+}
+
+bool lapform::nyomtatas(const ChapterText& text)
+{
+    try {
+        const auto db = clientDatabase();
+        tbl::WorkArea& csopfej = useTable(u"csopfej"_s);
+        tbl::WorkArea& nyom = useTable(u"nyom"_s);
+        lapformLogic::rebuildText(*db, csopfej, nyom, text, hooks().sorkizar);
+        return true;
+    } catch (const std::exception&) {
+        // Nothing was changed: the chapter keeps the text it had.
+        uzen2(u"A fejezet nyomtatási szövegét nem sikerült elkészíteni!"_s,
+              u"A korábbi nyomtatási szöveg megmaradt."_s);
+        return false;
+    }
+}
+
+bool lapform::opening()
+{
+    return cegnyit();
+}
+
+void lapform::atlep()
+{
+    QWidget* p = page(m_aktlap);
+    if (!p)
+        return;
+    const auto children = p->findChildren<QWidget*>();
+    for (QWidget* w : children) {
+        if (w->isEnabled() && w->isVisibleTo(p) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus();
+            return;
+        }
+    }
+    m_command1->setFocus();
+}
+
+void lapform::pageActivated(int) {}
+
+void lapform::saving() {}
+
+bool lapform::chapterDone() const
+{
+    for (int n = 1; n <= pageCount(); ++n)
+        if (pageEnabled(n) && !k(n))
+            return false;
+    return true;
+}
+
+void lapform::closing()
+{
+    closeIfOpen(u"ceg"_s);
+    closeIfOpen(u"merleg"_s);
+    closeIfOpen(u"eredm"_s);
+}
+
+bool lapform::kesze()
+{
+    return nyithiba(
+        [&] { m_k = lapformLogic::readFlags(useTable(u"kesz"_s), m_def.firstPage, pageCount()); });
+}
+
+void lapform::keszv()
+{
+    m_flagWrites = 0;
+    const bool done = chapterDone();
+    nyithiba([&] {
+        m_flagWrites = lapformLogic::writeFlags(useTable(u"kesz"_s), m_def.firstPage, m_k,
+                                                m_def.chapterRow, done);
+    });
+    if (m_def.menuTick)
+        menu::setTick(m_def.chapterRow, done);
+}
+
+void lapform::init()
+{
+    ZoomForm::init();
+    for (vorlib::nyomo* b : std::as_const(m_nyomo))
+        b->setVisible(state().pfejleszt);
+}
+
+void lapform::done(int r)
+{
+    if (m_closing) {
+        ZoomForm::done(r);
+        return;
+    }
+    m_closing = true;
+    saving();
+    keszv();
+    for (const ChapterText& text : m_def.texts)
+        nyomtatas(text);
+    closing();
+    for (const QString& table : std::as_const(m_ownTables))
+        closeIfOpen(table);
+    m_ownTables.clear();
+    ZoomForm::done(r);
+    if (m_kovkep && !m_def.nextScreen.isEmpty()) {
+        allbe();
+        // The next screen locks the menu before this one lets it go.
+        if (const std::function<void()> next = menu::screen(m_def.nextScreen))
+            next();
+    }
+    m_lock.release();
+}
+
+void lapform::applyReportMode()
+{
+    m_kmod = 1;
+    if (m_def.annualOnly.isEmpty())
+        return;
+    const bool read = nyithiba([&] {
+        tbl::Cursor c = session().select(*clientDatabase(), u"SELECT kmod FROM bemutat"_s);
+        c.goTop();
+        if (!c.eof())
+            m_kmod = int(c.value(u"kmod"_s).toDecimal().toInt64());
+    });
+    if (!read) {
+        m_kmod = -1;
+        return;
+    }
+    for (int n : std::as_const(m_def.annualOnly)) {
+        if (m_kmod == 2) {
+            setPageEnabled(n, false, u"ÉVES"_s);
+        } else if (m_kmod == 3 && page(n)) {
+            QPalette pal = page(n)->palette();
+            pal.setColor(QPalette::Window, annualColour());
+            page(n)->setPalette(pal);
+            page(n)->setAutoFillBackground(true);
+        }
+    }
+    if (!pageEnabled(m_lp->currentIndex() + 1)) {
+        for (int n = 1; n <= pageCount(); ++n) {
+            if (pageEnabled(n)) {
+                setAktlap(n);
+                break;
+            }
+        }
+    }
+}
+
+void lapform::refreshCaption(int n)
+{
+    if (n < 1 || n > pageCount())
+        return;
+    const QString fixed = m_fixedCaption.value(n - 1);
+    QString caption;
+    if (!fixed.isEmpty())
+        caption = fixed;
+    else if (k(n))
+        caption = u"%1.o K"_s.arg(n);
+    else
+        caption = u"%1.oldal"_s.arg(n);
+    m_lp->setTabText(n - 1, caption);
+    QColor colour = Qt::black;
+    if (n == m_front)
+        colour = red();
+    else if (fixed.isEmpty() && k(n))
+        colour = navy();
+    m_lp->tabBar()->setTabTextColor(n - 1, colour);
+}
+
+void lapform::frontChanged(int index)
+{
+    const int previous = m_front;
+    m_front = index + 1;
+    m_aktlap = m_front;
+    refreshCaption(previous);
+    refreshCaption(m_front);
+    pageActivated(m_front);
+}
+
+std::shared_ptr<tbl::Database> lapform::clientDatabase()
+{
+    return session().openDatabase(clientDatabasePath(state().pkonyv), OpenMode::Shared);
+}
+
+tbl::WorkArea& lapform::useTable(const QString& name)
+{
+    auto& s = session();
+    if (s.isOpen(name))
+        return s.area(name);
+    tbl::WorkArea& a = s.use(clientDatabase(), name, name, OpenMode::Exclusive);
+    m_ownTables << name;
+    return a;
+}

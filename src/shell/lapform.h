@@ -1,0 +1,195 @@
+#pragma once
+
+#include "platform/forms/baseform.h"
+#include "shell/menu.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class FocusButton;
+class QTabWidget;
+
+namespace tbl {
+class Database;
+class WorkArea;
+} // namespace tbl
+
+namespace vorlib {
+class nyomo;
+}
+
+/// One chapter text that a chapter screen rebuilds when it closes.
+struct ChapterText
+{
+    QString nykod; ///< print code of the chapter, 2 characters ("31")
+    /// The chapter's text program: appends the chapter's sections to `csopfej` (codes that
+    /// begin with nykod). With `ablakbol` true the screen's tables are open and used as they
+    /// are; with false it opens what it needs. Throws (tbl::Error or another std::exception)
+    /// on failure.
+    std::function<void(bool ablakbol)> program;
+    bool masikablak = false; ///< the program opens its own tables
+};
+
+/// What the shared pattern needs to know of a chapter screen.
+struct ChapterDef
+{
+    int pageCount = 1;              ///< 1 to 15
+    QString firstPage;              ///< completion row of page 1 ("401")
+    QString chapterRow;             ///< completion row of the chapter ("400")
+    bool menuTick = true;           ///< the chapter's menu bar shows chapterRow's flag
+    std::vector<ChapterText> texts; ///< rebuilt in this order on closing
+    QString nextScreen;             ///< menu screen opened after the last page; "" for none
+    QList<int> annualOnly;          ///< pages that only the full annual report needs
+};
+
+/// The plain part of the chapter form: page codes, paging, flags and the text rebuild.
+namespace lapformLogic {
+
+/// Completion row of page `n` (from 1): the first page's letter or digit, then its two-digit
+/// number counted on ("401" and 15 give "415", "E21" and 8 give "E28").
+QString pageCode(const QString& firstPage, int n);
+
+/// Where `lapozo` goes from page `front`: the page whose flag takes the answer, and the page
+/// that comes to the front next (0: the screen closes, the last enabled page was passed).
+struct PagingStep
+{
+    int flagPage = 0;
+    int nextFront = 0;
+};
+PagingStep lapozoStep(const QList<bool>& enabled, int front);
+
+/// The flags of `count` pages from `firstPage`, from `kesz` (in order `lap`); a missing row
+/// counts as not done.
+QList<bool> readFlags(tbl::WorkArea& kesz, const QString& firstPage, int count);
+/// Writes each page flag and the chapter flag that differ from their rows (a missing row is
+/// added only for a flag that is set). Returns the number of rows written.
+int writeFlags(tbl::WorkArea& kesz, const QString& firstPage, const QList<bool>& flags,
+               const QString& chapterRow, bool chapterFlag);
+
+/// Rebuilds the print text of one chapter in one transaction of `db`: the chapter's rows of
+/// `csopfej` and `nyom` are removed, the text program appends the new sections, each
+/// section is justified into print lines appended to `nyom` (line numbers from 1). When the
+/// program, the justifier or a write fails, everything is rolled back, the old sections and
+/// lines stay, and the failure is thrown on. Afterwards both tables are packed when they
+/// are open exclusively.
+void rebuildText(tbl::Database& db, tbl::WorkArea& csopfej, tbl::WorkArea& nyom,
+                 const ChapterText& text,
+                 const std::function<QStringList(const QString&)>& justify);
+
+} // namespace lapformLogic
+
+/// The paged chapter form: a page frame of up to fifteen pages walked through with
+/// "Kész / Lapoz" and "Nincs kész / Lapoz", the page and chapter completion flags in `kesz`,
+/// the chapter's menu tick, the print-text rebuild on closing and the chain to the next
+/// screen. Each chapter screen derives from it, fills page(n) and overrides what it needs.
+///
+/// The menu stays locked from construction until the screen has closed; a screen that
+/// refuses to open (present() returns null) is destroyed and unlocks it again.
+class lapform : public ZoomForm
+{
+    Q_OBJECT
+
+public:
+    static QColor navy() { return QColor(0, 0, 128); }
+    static QColor red() { return QColor(255, 0, 0); }
+    static QColor annualColour() { return QColor(0, 255, 255); }
+
+    explicit lapform(ChapterDef def, QWidget* parent = nullptr);
+    ~lapform() override;
+
+    /// Opens a screen made with new: its opening step, its flags from `kesz` and its page
+    /// enabling, then shown (modeless, deleted when closed). A screen that refuses to open
+    /// is deleted at once and null is returned; the opener has shown its message.
+    static lapform* present(lapform* screen);
+
+    const ChapterDef& chapter() const { return m_def; }
+    QTabWidget* lp() const { return m_lp; }
+    /// Page `n` (from 1) of the page frame, where the screen puts its controls.
+    QWidget* page(int n) const;
+    int pageCount() const { return m_def.pageCount; }
+
+    /// Page-order number of the page in front.
+    int aktlap() const { return m_aktlap; }
+    /// Brings page `n` to the front (an enabled page only).
+    void setAktlap(int n);
+    /// Set once the last enabled page was paged past.
+    bool kovkep() const { return m_kovkep; }
+
+    /// Done flag of page `n`.
+    bool k(int n) const;
+    void setK(int n, bool done);
+
+    bool pageEnabled(int n) const;
+    /// Enables or disables page `n`; a disabled page shows `caption` ("Nem kell!") when given.
+    void setPageEnabled(int n, bool on, const QString& caption = {});
+    /// The report mode of the chapter-1 record (`bemutat.kmod`) the pages were set by.
+    int reportMode() const { return m_kmod; }
+
+    FocusButton* kiButton() const { return m_ki; }
+    FocusButton* command1() const { return m_command1; }
+    FocusButton* command2() const { return m_command2; }
+    vorlib::nyomo* nyomo(int i) const; ///< the hidden developer buttons 1 to 3
+
+    /// Marks the page in front done (or not) and moves to the next enabled page, or closes
+    /// the screen after the last one.
+    void lapozo(bool kesze);
+    /// Rebuilds one chapter's print lines (packing the print tables). A failed text program
+    /// is reported, and the chapter keeps its previous text; returns false then.
+    bool nyomtatas(const ChapterText& text);
+
+    /// Completion rows the last storing of the flags wrote.
+    int lastFlagWrites() const { return m_flagWrites; }
+
+protected:
+    /// The opening step before the flags are read: the client register row by default
+    /// (`cegnyit`). Screens add their openers (`nyitmerl`, `nyitered`) and return false to
+    /// refuse, after their message.
+    virtual bool opening();
+    /// Puts the focus on the first input of page aktlap().
+    virtual void atlep();
+    /// Page `n` came to the front: the screen loads its rows.
+    virtual void pageActivated(int n);
+    /// The screen's own saving and clean-up on closing, before the flags are stored.
+    virtual void saving();
+    /// The chapter flag: every page done or disabled.
+    virtual bool chapterDone() const;
+    /// The page's own closing step after the texts: closes the register, `merleg` and `eredm`.
+    virtual void closing();
+
+    /// Reads the page flags from `kesz`. False (after the open-error message) when it cannot.
+    bool kesze();
+    /// Stores the flags that changed and sets the menu tick.
+    void keszv();
+
+    void init() override;
+    void done(int r) override;
+
+private:
+    void applyReportMode();
+    void refreshCaption(int n);
+    void frontChanged(int index);
+    std::shared_ptr<tbl::Database> clientDatabase();
+    tbl::WorkArea& useTable(const QString& name);
+
+    ChapterDef m_def;
+    menu::MenuLock m_lock;
+    QTabWidget* m_lp = nullptr;
+    FocusButton* m_ki = nullptr;
+    FocusButton* m_command2 = nullptr;
+    FocusButton* m_command1 = nullptr;
+    QList<vorlib::nyomo*> m_nyomo;
+    QList<bool> m_k;
+    QStringList m_fixedCaption; ///< per page: "ÉVES", "Nem kell!" or ""
+    int m_aktlap = 1;
+    int m_front = 0; ///< page whose caption is red
+    int m_kmod = 1;
+    bool m_kovkep = false;
+    bool m_closing = false;
+    int m_flagWrites = 0;
+    QStringList m_ownTables; ///< the tables this form opened itself
+};

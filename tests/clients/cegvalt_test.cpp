@@ -1,0 +1,206 @@
+#include "clients/cegvalt.h"
+#include "clients_fixture.h"
+#include "platform/forms/dialogresponder.h"
+#include "platform/forms/inputbox.h"
+#include "shell/menu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Selection : public ClientsTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientsTest::SetUp();
+        window->show();
+        registerClientScreens();
+    }
+    /// The form as start-up opens it.
+    cegvalt* open()
+    {
+        callHook(hooks().cegvalt);
+        form = window->findChild<cegvalt*>();
+        if (form) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        }
+        return form;
+    }
+    InputBox* box(const char* name) { return form->findChild<InputBox*>(QLatin1String(name)); }
+    QPushButton* button(const char* name)
+    {
+        return form->findChild<QPushButton*>(QLatin1String(name));
+    }
+
+    QPointer<cegvalt> form;
+};
+
+std::vector<ResponderKey> typed(const QString& text)
+{
+    std::vector<ResponderKey> keys;
+    for (const QChar c : text) {
+        if (c == u' ')
+            keys.push_back({Qt::Key_Space});
+        else if (c.isUpper())
+            keys.push_back({c.unicode(), Qt::ShiftModifier});
+        else
+            keys.push_back({c.toUpper().unicode()});
+    }
+    return keys;
+}
+
+// The whole first start: a new client registered from the selection, its
+// first year created and opened.
+TEST_F(Selection, ANewClientAndItsFirstYear)
+{
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(state().menutilt);
+    EXPECT_EQ(form->windowTitle(), u"Kiegészítő melléklet "_s);
+    EXPECT_FALSE(button("belep")->isEnabled());
+    EXPECT_EQ(box("vev")->displayText(), u"2023"_s);
+    auto* code = box("vckod");
+    EXPECT_TRUE(code->hasFocus());
+    EXPECT_TRUE(form->findChild<QLabel*>(u"hint"_s)->isVisible());
+    menu::setTick(u"100"_s, true); // marks of an earlier client
+
+    DialogResponder r;
+    // The client list: the register is empty, so its new-client button has the focus.
+    r.answer(Qt::Key_F);
+    // The client data form: code, then through the bookkeeping inputs to the name.
+    std::vector<ResponderKey> form1{{Qt::Key_1},   {Qt::Key_Tab}, {Qt::Key_Tab},
+                                    {Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Tab}};
+    const auto name = typed(u"Minta Kft"_s);
+    form1.insert(form1.end(), name.begin(), name.end());
+    r.answer(form1);
+    r.click(u"Mentés"_s);
+    // Back in the list on the new client: chosen.
+    r.answer(Qt::Key_Return);
+    QTest::keyClick(code, Qt::Key_F1);
+
+    EXPECT_EQ(r.unexpected(), 0);
+    EXPECT_EQ(code->displayText(), u"001"_s);
+    EXPECT_EQ(form->findChild<QLineEdit*>(u"vcnev"_s)->text(), u"Minta Kft"_s);
+    EXPECT_TRUE(button("belep")->isEnabled());
+    EXPECT_EQ(form->focusWidget(), box("vev"));
+    EXPECT_EQ(cegField(u"001"_s, u"atkod"_s).toString(), u"001"_s);
+
+    // "Belép": no data for 2023 yet; "Igen" creates them.
+    r.clearShown();
+    r.answer(Qt::Key_I);
+    QTest::mouseClick(button("belep"), Qt::LeftButton);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].name, u"uzen4m"_s);
+    EXPECT_EQ(r.shown()[0].lines,
+              (QStringList{u"A 001 kódú ügyfélnek nincsenek adatállományai a 2023 évben!"_s,
+                           u"Szeretné létrehozni?"_s}));
+    EXPECT_EQ(r.unexpected(), 0);
+
+    const QString f = yearFolder(u"001"_s, 2023);
+    EXPECT_TRUE(isCreated(f));
+    EXPECT_EQ(window->windowTitle(),
+              u"Beszámolókészítő program  23DAV.08 (2024.06.18.)     (2023. évről szóló "
+              u"beszámolóhoz, OBR rendszerhez)   -  001   Minta Kft   2023"_s);
+    EXPECT_FALSE(state().menutilt);
+    EXPECT_TRUE(window->pads().at(1)->isEnabled());
+    EXPECT_FALSE(menu::tick(u"100"_s)); // set again from the new client's page flags
+    EXPECT_EQ(state().pvkod, u"001"_s);
+    EXPECT_EQ(state().pkonyv, f);
+    EXPECT_EQ(rowValue(f, u"cegall"_s, u"vnev"_s).toString(), u"Minta Kft"_s);
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    EXPECT_FALSE(session().isOpen(u"ceg"_s));
+}
+
+TEST_F(Selection, TheCodeField)
+{
+    addClient(u"007"_s, u"Hetes Kft"_s);
+    ASSERT_TRUE(open());
+    auto* code = box("vckod");
+    DialogResponder r;
+
+    // 7 and Enter: client 007.
+    QTest::keyClicks(code, u"7"_s);
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(code->displayText(), u"007"_s);
+    EXPECT_EQ(form->findChild<QLineEdit*>(u"vcnev"_s)->text(), u"Hetes Kft"_s);
+    EXPECT_TRUE(button("belep")->isEnabled());
+    EXPECT_TRUE(box("vev")->hasFocus());
+    EXPECT_FALSE(form->findChild<QLabel*>(u"hint"_s)->isVisible());
+
+    // Three digits of a code the register lacks: the message, and the field keeps the focus.
+    code->setFocus();
+    r.answer(Qt::Key_Return);
+    QTest::keyClicks(code, u"999"_s);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines[0], u"Ilyen kódú ügyfél nincs!"_s);
+    EXPECT_EQ(form->focusWidget(), code);
+    EXPECT_FALSE(button("belep")->isEnabled());
+    EXPECT_TRUE(form->findChild<QLineEdit*>(u"vcnev"_s)->text().isEmpty());
+
+    // A blank code.
+    code->clear();
+    r.answer(Qt::Key_Return);
+    QTest::keyClick(code, Qt::Key_Down);
+    EXPECT_EQ(r.shown().back().lines[0], u"Adja meg az ügyfél kódját!"_s);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(Selection, EscInTheCodeFieldEndsTheProgram)
+{
+    ASSERT_TRUE(open());
+    QTest::keyClick(box("vckod"), Qt::Key_Escape);
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Selection, EscInTheYearFieldEndsTheProgram)
+{
+    addClient(u"001"_s, u"Minta Kft"_s);
+    ASSERT_TRUE(open());
+    QTest::keyClicks(box("vckod"), u"1"_s);
+    QTest::keyClick(box("vckod"), Qt::Key_Tab);
+    ASSERT_TRUE(box("vev")->hasFocus());
+    QTest::keyClick(box("vev"), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Selection, ARefusalKeepsTheFormOpen)
+{
+    addClient(u"001"_s, u"Minta Kft"_s);
+    makeYear(u"001"_s, 2023, u"845"_s);
+    ASSERT_TRUE(open());
+    QTest::keyClicks(box("vckod"), u"1"_s);
+    QTest::keyClick(box("vckod"), Qt::Key_Return);
+    DialogResponder r;
+    r.answer(Qt::Key_Return);
+    QTest::mouseClick(button("belep"), Qt::LeftButton);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].name, u"uzen12"_s);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(state().menutilt);
+    EXPECT_TRUE(session().isOpen(u"ceg"_s));
+    // The frame cannot close it.
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(Selection, TheUpdateSwitchCaption)
+{
+    ASSERT_TRUE(open());
+    auto* sw = button("frissit");
+    ASSERT_TRUE(sw->isVisible());
+    EXPECT_EQ(sw->focusPolicy(), Qt::NoFocus);
+    const QString before = sw->text();
+    sw->click();
+    EXPECT_NE(sw->text(), before);
+    sw->click();
+    EXPECT_EQ(sw->text(), before);
+}
+
+} // namespace

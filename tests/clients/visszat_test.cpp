@@ -1,0 +1,617 @@
+#include "clients/mentcore.h"
+#include "clients/mentlogic.h"
+#include "clients/regi.h"
+#include "clients/visszat.h"
+#include "clients/visszatcore.h"
+#include "clients_fixture.h"
+#include "platform/archive/sevenzip.h"
+#include "platform/forms/dialogresponder.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/optiongroup.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace clients;
+
+namespace {
+
+const QDateTime kAt(QDate(2024, 6, 18), QTime(10, 15, 30));
+const QString kClientArchive = u"VUDOZ_00123_240618_101530.7z"_s;
+const QString kFullArchive = u"VUDOZ_OSSZM_240618_101530.7z"_s;
+const QString kFailed = u"A visszatöltés nem sikerült!"_s;
+
+class Visszat : public ClientsTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientsTest::SetUp();
+        if (!archive::findSevenZip())
+            GTEST_SKIP() << "no 7-Zip command line on this machine";
+        addClient(u"001"_s, u"Első Kft"_s);
+        addClient(u"002"_s, u"Második Bt"_s);
+        first = makeYear(u"001"_s, 2023);
+        second = makeYear(u"002"_s, 2023);
+        RunState& st = state();
+        st.pvkod = u"001"_s;
+        st.pev = 2023;
+        st.pkonyv = first;
+        saves = driveC() + u"RUDOZUDI/"_s;
+        QDir().mkpath(saves);
+    }
+
+    QString sevenZip() const { return *archive::findSevenZip(); }
+
+    /// A backup as the backup form makes it.
+    QString backup(BackupKind kind)
+    {
+        BackupJob job;
+        job.kind = kind;
+        job.programFolder = program();
+        job.clientFolderName = kind == BackupKind::Client ? u"00123"_s : QString();
+        job.archivePath = saves + (kind == BackupKind::Client ? kClientArchive : kFullArchive);
+        job.executable = sevenZip();
+        const BackupOutcome o = runBackup(job, {});
+        EXPECT_EQ(o.result, BackupOutcome::Result::Done) << o.detail.toStdString();
+        return job.archivePath;
+    }
+
+    /// A 7z archive of `files` (relative to `workFolder`), stored with the paths as given.
+    QString pack(const QString& workFolder, const QStringList& files, const QString& name)
+    {
+        archive::SevenZip z(sevenZip());
+        z.setWorkingDirectory(workFolder);
+        const QString path = saves + name;
+        QFile::remove(path);
+        QStringList args{u"a"_s, u"-t7z"_s, u"-spf"_s, u"-y"_s, u"--"_s, path};
+        const archive::Result r = z.run(args + files);
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        return path;
+    }
+
+    std::unique_ptr<visszat> openForm()
+    {
+        const auto settings = readBackupSettings();
+        EXPECT_TRUE(settings.has_value());
+        auto form = std::make_unique<visszat>(*settings, window.get());
+        form->show();
+        return form;
+    }
+
+    /// Types the path into the form and presses "Visszatöltés" with the answers queued
+    /// (a caption is clicked, "" presses Return).
+    std::vector<ShownDialog> restore(visszat& form, const QString& path,
+                                     const std::vector<QString>& answers)
+    {
+        auto* box = form.findChild<InputBox*>(u"s6"_s);
+        box->setFocus();
+        box->setText(path);
+        DialogResponder r;
+        for (const QString& a : answers)
+            a.isEmpty() ? r.answer(Qt::Key_Return) : r.click(a);
+        QTest::mouseClick(form.findChild<QPushButton*>(u"Mentes2"_s), Qt::LeftButton);
+        EXPECT_EQ(r.unexpected(), 0);
+        EXPECT_EQ(r.pending(), 0);
+        return r.shown();
+    }
+
+    /// A fingerprint of every file of the program folder, lock files aside.
+    QStringList fingerprint() const
+    {
+        QStringList out;
+        QDirIterator it(program(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(u".lock"_s))
+                continue;
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                out << QDir(program()).relativeFilePath(path) + u' ' +
+                           QString::fromLatin1(
+                               QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1)
+                                   .toHex());
+        }
+        out.sort();
+        return out;
+    }
+
+    QString merlegTargyev(const QString& folder) const
+    {
+        return rowValue(folder, u"merlega"_s, u"targyev"_s).toString();
+    }
+    bool indexValid(const QString& path) const
+    {
+        return tbl::Database::open(path, tbl::OpenMode::Shared)->marker(tbl::Marker::IndexValid);
+    }
+
+    QString first, second, saves;
+};
+
+TEST_F(Visszat, ClientRestoreBringsTheDataBack)
+{
+    setRow(first, u"cegall"_s, {{u"vnev"_s, u"Mentett Kft"_s}});
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 123}});
+    const QString archive = backup(BackupKind::Client);
+    setRow(first, u"cegall"_s, {{u"vnev"_s, u"Később Kft"_s}});
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 999}});
+    setRow(second, u"merlega"_s, {{u"targyev"_s, 777}});
+
+    auto form = openForm();
+    EXPECT_EQ(form->windowTitle(), u"Kiegészítő melléklet"_s);
+    const auto shown = restore(*form, archive, {u"Igen"_s, u""_s});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].name, u"uzen3i"_s);
+    EXPECT_EQ(shown[0].lines, (QStringList{u"A visszatöltendő ügyfél: 001  Év: 2023"_s,
+                                           u"Mentés időpontja: 24.06.18.  10:15:30"_s,
+                                           u"Visszatöltés indítása?"_s}));
+    EXPECT_EQ(shown[1].name, u"uzen12"_s);
+    EXPECT_EQ(shown[1].lines,
+              (QStringList{u"Visszatöltés befejeződött."_s, u"Indítsa újra a programot"_s}));
+    EXPECT_TRUE(form->restored());
+    EXPECT_FALSE(form->isVisible());
+
+    EXPECT_EQ(merlegTargyev(first), u"123"_s);
+    EXPECT_EQ(rowValue(first, u"cegall"_s, u"vnev"_s).toString(), u"Mentett Kft"_s);
+    // The register row follows the restored copy; the other client is untouched.
+    EXPECT_EQ(cegField(u"001"_s, u"vnev"_s).toString(), u"Mentett Kft"_s);
+    EXPECT_EQ(merlegTargyev(second), u"777"_s);
+    // The next opening rebuilds the client's indexes.
+    EXPECT_FALSE(indexValid(containerPath(first)));
+    EXPECT_TRUE(indexValid(containerPath(second)));
+    // No work folder or set-aside file is left behind.
+    const QStringList left = fingerprint().filter(u"visszat"_s);
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+}
+
+TEST_F(Visszat, FullRestoreRoundTripsEveryClientAndTheProgramTables)
+{
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 11}});
+    setRow(second, u"merlega"_s, {{u"targyev"_s, 22}});
+    const QString archive = backup(BackupKind::Full);
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 99}});
+    setRow(second, u"merlega"_s, {{u"targyev"_s, 98}});
+    addClient(u"003"_s, u"Harmadik Zrt"_s);
+    {
+        tbl::DataSession s;
+        auto& ceg = s.use(programDb(), u"ceg"_s, {}, tbl::OpenMode::Shared);
+        ceg.setOrder(u"vkod"_s);
+        ASSERT_TRUE(ceg.seek(u"002"_s));
+        ceg.replace(u"vnev"_s, u"Átnevezett Bt"_s);
+    }
+
+    auto form = openForm();
+    const auto shown = restore(*form, archive, {u"Igen"_s, u"Igen"_s, u""_s});
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].lines.value(0), u"A visszatöltendő ügyfél: összes  Év: összes"_s);
+    EXPECT_EQ(shown[1].lines,
+              (QStringList{QString(),
+                           u"Biztosan felül akarja írni az összes ügfél összes évi adatait a "
+                           u"mentésben található adatokkal?"_s,
+                           QString()}));
+    EXPECT_EQ(shown[2].lines.value(0), u"Visszatöltés befejeződött."_s);
+    EXPECT_TRUE(form->restored());
+
+    EXPECT_EQ(merlegTargyev(first), u"11"_s);
+    EXPECT_EQ(merlegTargyev(second), u"22"_s);
+    EXPECT_FALSE(hasClient(u"003"_s));
+    EXPECT_EQ(cegField(u"002"_s, u"vnev"_s).toString(), u"Második Bt"_s);
+    // Every index is rebuilt at the next start and opening.
+    EXPECT_FALSE(indexValid(progtables::databasePath(program())));
+    EXPECT_FALSE(indexValid(containerPath(first)));
+    EXPECT_FALSE(indexValid(containerPath(second)));
+}
+
+TEST_F(Visszat, ArchivesThatDoNotHoldWhatTheyShouldChangeNothing)
+{
+    // Files to pack into archives of our names.
+    const QString work = driveC() + u"work/"_s;
+    QDir().mkpath(work + u"sub"_s);
+    QDir().mkpath(work + u"00123"_s);
+    QFile::copy(containerPath(second), work + u"00123/dbEbsz.db"_s);
+    {
+        QFile x(work + u"x"_s);
+        ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+        x.write("outside");
+        QFile text(work + u"00123/cegall.db"_s);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a database");
+    }
+    const QString real = backup(BackupKind::Client);
+    QFile::rename(real, saves + u"real.7z"_s);
+
+    struct Case
+    {
+        const char* what;
+        std::function<QString()> make;
+        QString reason;
+    };
+    const QString unreadable = u"A mentett fájl sérült vagy nem olvasható."_s;
+    const QString content = u"A mentett fájl tartalma nem felel meg a mentés nevének."_s;
+    const std::vector<Case> cases = {
+        {"garbage",
+         [&] {
+             QFile f(saves + kClientArchive);
+             f.open(QIODevice::WriteOnly);
+             f.write(QByteArray(3000, 'z'));
+             return f.fileName();
+         },
+         unreadable},
+        {"cut short",
+         [&] {
+             QFile in(saves + u"real.7z"_s);
+             in.open(QIODevice::ReadOnly);
+             const QByteArray all = in.readAll();
+             QFile f(saves + kClientArchive);
+             f.open(QIODevice::WriteOnly);
+             f.write(all.left(all.size() / 2));
+             return f.fileName();
+         },
+         unreadable},
+        {"leads out with ..", [&] { return pack(work + u"sub"_s, {u"../x"_s}, kClientArchive); },
+         content},
+        {"absolute path", [&] { return pack(work, {work + u"x"_s}, kClientArchive); }, content},
+        {"another client's folder",
+         [&] {
+             QDir().mkpath(work + u"00223"_s);
+             QFile::copy(containerPath(second), work + u"00223/dbEbsz.db"_s);
+             return pack(work, {u"00223/dbEbsz.db"_s}, kClientArchive);
+         },
+         content},
+        {"a file that is no database file",
+         [&] {
+             return pack(work, {u"00123/dbEbsz.db"_s, u"x"_s}, kClientArchive);
+         },
+         content},
+        {"without its container",
+         [&] { return pack(work, {u"00123/cegall.db"_s}, kClientArchive); }, content},
+        {"a damaged database",
+         [&] {
+             return pack(work, {u"00123/dbEbsz.db"_s, u"00123/cegall.db"_s}, kClientArchive);
+         },
+         u"A mentett adatok hibásak."_s},
+    };
+    const auto before = fingerprint();
+    auto form = openForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(saves + kClientArchive);
+        const QString archive = c.make();
+        const auto shown = restore(*form, archive, {u"Igen"_s, u""_s});
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].lines, (QStringList{kFailed, c.reason}));
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(form->restored());
+        EXPECT_EQ(fingerprint(), before);
+        EXPECT_FALSE(QFileInfo::exists(program() + u"x"_s));
+    }
+}
+
+TEST_F(Visszat, ARestoreWhileAnotherUserHoldsTheDataIsRefused)
+{
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 5}});
+    const QString client = backup(BackupKind::Client);
+    const QString full = backup(BackupKind::Full);
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 6}});
+    const auto before = fingerprint();
+    auto form = openForm();
+    {
+        const auto other = tbl::Database::open(containerPath(first), tbl::OpenMode::Shared);
+        const auto shown = restore(*form, client, {u"Igen"_s, u""_s});
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].lines,
+                  (QStringList{u"Jelenleg másik felhasználó is használja az ügyfél adatait!"_s,
+                               u"Az adatok visszatöltése nem történt meg!"_s}));
+        // A full restore waits for every user of every client too.
+        const auto fullShown = restore(*form, full, {u"Igen"_s, u"Igen"_s, u""_s});
+        ASSERT_EQ(fullShown.size(), 3u);
+        EXPECT_EQ(fullShown[2].lines.value(0),
+                  u"Jelenleg másik felhasználó is használja a programot!"_s);
+    }
+    {
+        const auto other =
+            tbl::Database::open(progtables::databasePath(program()), tbl::OpenMode::Shared);
+        const auto shown = restore(*form, full, {u"Igen"_s, u"Igen"_s, u""_s});
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[2].lines.value(0),
+                  u"Jelenleg másik felhasználó is használja a programot!"_s);
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(fingerprint(), before);
+    EXPECT_EQ(merlegTargyev(first), u"6"_s);
+}
+
+TEST_F(Visszat, AFailedMovePutsTheOldFilesBack)
+{
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 5}});
+    const QString archive = backup(BackupKind::Client);
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 6}});
+    // The container cannot be set aside: a folder stands where it would go.
+    QDir().mkpath(first + u"dbEbsz.db.visszat-regi/x"_s);
+    const auto before = fingerprint();
+
+    RestoreJob job;
+    job.programFolder = program();
+    job.clientFolderName = u"00123"_s;
+    job.archivePath = archive;
+    job.executable = sevenZip();
+    const RestoreOutcome o = runRestore(job, {});
+    EXPECT_EQ(o.result, RestoreOutcome::Result::MoveFailed);
+    EXPECT_EQ(fingerprint(), before);
+    EXPECT_EQ(merlegTargyev(first), u"6"_s);
+}
+
+TEST_F(Visszat, PathAndNameChecksStopBeforeAnything)
+{
+    QFile other(saves + u"VUDOZ_00122_240618_101530.7z"_s);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    QFile letters(saves + u"VUDOZ_1AB23_240618_101530.7z"_s);
+    ASSERT_TRUE(letters.open(QIODevice::WriteOnly));
+    letters.close();
+    QFile small(saves + u"vudoz_00123_240618_101530.7z"_s);
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    small.close();
+    QFile rar(saves + u"VUDOZ_OSSZM_240618_101530.rar"_s);
+    ASSERT_TRUE(rar.open(QIODevice::WriteOnly));
+    rar.close();
+
+    struct Case
+    {
+        QString path;
+        std::vector<QString> answers;
+        QStringList lastLines;
+    };
+    const QString foreign = u"A mentés nem ebből a programból készült!"_s;
+    const std::vector<Case> cases = {
+        {u"  "_s, {u""_s}, {u"Adja meg a visszatöltendő fájlt!"_s}},
+        {u"C:\\RUDO ZUDI\\x.7z"_s,
+         {u""_s},
+         {u"A visszatöltendő fájl neve és elérési útja ne tartalmazzon szóközt!"_s}},
+        {u"C:\\RUDOZUDI\\nincs.7z"_s, {u""_s}, {u"A megadott fájl nem létezik!"_s}},
+        {small.fileName(), {u""_s}, {foreign}},
+        {u"C:\\RUDOZUDI\\VUDOZ_1AB23_240618_101530.7z"_s,
+         {u"Igen"_s, u""_s},
+         {u"A mentés nem az aktuális ügyfél adataiból készült. Visszatölteni itt csak a 001 kódú "
+          u"ügyfél 2023 évi adatait tudja."_s,
+          u"Mentett ügyfél: 1AB mentés éve: 2023"_s}},
+        {other.fileName(),
+         {u"Igen"_s, u""_s},
+         {u"A mentés nem az aktuális ügyfél adataiból készült. Visszatölteni itt csak a 001 kódú "
+          u"ügyfél 2023 évi adatait tudja."_s,
+          u"Mentett ügyfél: 001 mentés éve: 2022"_s}},
+        {other.fileName(), {u"Nem"_s}, {u"A visszatöltendő ügyfél: 001  Év: 2022"_s}},
+        {rar.fileName(),
+         {u"Igen"_s, u"Igen"_s, u""_s},
+         {u"A mentett file nem ezzel a tömörítővel készült!"_s}},
+    };
+    const auto before = fingerprint();
+    auto form = openForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto shown = restore(*form, c.path, c.answers);
+        ASSERT_EQ(shown.size(), c.answers.size());
+        EXPECT_EQ(shown.back().lines.mid(0, c.lastLines.size()), c.lastLines);
+        EXPECT_TRUE(form->isVisible());
+    }
+    EXPECT_EQ(fingerprint(), before);
+}
+
+TEST(MentesPar, FifteenCharactersWithBlankPaddedMonthAndDay)
+{
+    MentesPar p;
+    p.clients = u"001"_s;
+    p.years = u"23"_s;
+    p.program = QString::fromLatin1(kOwnProgramCode);
+    p.date = QDate(2023, 6, 5);
+    EXPECT_EQ(p.text(), QByteArray("00123BS2023 6 5"));
+    EXPECT_EQ(p.dateText(), u"2023. 6. 5."_s);
+    const auto back = MentesPar::parse(p.text());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->clients, u"001"_s);
+    EXPECT_EQ(back->years, u"23"_s);
+    EXPECT_EQ(back->date, QDate(2023, 6, 5));
+    EXPECT_EQ(MentesPar::parse("*****BS20231231")->clients, u"***"_s);
+    EXPECT_FALSE(MentesPar::parse("00123BS2023 632").has_value());
+    EXPECT_FALSE(MentesPar::parse("00123BS2023 6 5\r\n").has_value());
+    EXPECT_FALSE(MentesPar::parse("").has_value());
+}
+
+class Older : public Visszat
+{
+protected:
+    /// Sets the form's folder and archiver and presses its button with the answers queued.
+    std::vector<ShownDialog> press(clients::regiForm& form, const QString& folder, int vt,
+                                   const std::vector<QString>& answers)
+    {
+        auto* box = form.findChild<InputBox*>(u"s6"_s);
+        box->setText(folder);
+        form.findChild<vorlib::radio*>(u"o4"_s)->option(vt)->click();
+        DialogResponder r;
+        for (const QString& a : answers)
+            a.isEmpty() ? r.answer(Qt::Key_Return) : r.click(a);
+        QTest::mouseClick(form.findChild<QPushButton*>(u"Mentes2"_s), Qt::LeftButton);
+        EXPECT_EQ(r.unexpected(), 0);
+        EXPECT_EQ(r.pending(), 0);
+        return r.shown();
+    }
+    QByteArray par() const
+    {
+        QFile f(saves + u"MENTES.PAR"_s);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(Older, ClientRoundTripWithTheParameterFile)
+{
+    {
+        tbl::DataSession s;
+        auto& beall = s.use(programDb(), u"beall"_s, {}, tbl::OpenMode::Shared);
+        beall.goTop();
+        beall.replace(u"mentpr"_s, 1);
+    }
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 41}});
+    mentr backup(u'A', window.get());
+    ASSERT_TRUE(backup.opened());
+    backup.show();
+    EXPECT_EQ(backup.windowTitle(), u"Mentés"_s);
+    // The number the newer form stored names Arj here.
+    EXPECT_EQ(backup.findChild<vorlib::radio*>(u"o4"_s)->value(), 1);
+    const auto shown = press(backup, u"C:\\RUDOZUDI"_s, 4, {u"Igen"_s, u""_s});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].lines, (QStringList{u"Ha a megadott helyen (C:\\RUDOZUDI)"_s,
+                                           u"korábbi mentést található, az törlésre kerül!"_s,
+                                           u"Folytatja a mentés?"_s}));
+    EXPECT_EQ(shown[1].lines.value(0), u"A mentés elkészült."_s);
+    EXPECT_FALSE(backup.isVisible());
+    const QString today = QDate::currentDate().toString(u"yyyy"_s) +
+                          QString::number(QDate::currentDate().month()).rightJustified(2, u' ') +
+                          QString::number(QDate::currentDate().day()).rightJustified(2, u' ');
+    EXPECT_EQ(par(), (u"00123BS"_s + today).toLatin1());
+    EXPECT_TRUE(QFileInfo(saves + u"00123.7z"_s).isFile());
+
+    // A second backup names what is there.
+    {
+        mentr again(u'A', window.get());
+        again.show();
+        const auto asked = press(again, u"C:\\RUDOZUDI"_s, 4, {u"Nem"_s});
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].lines.value(0),
+                  u"A mentés helyén a 001 sorszámú ügyfél 23 évi adatainak mentése található."_s);
+        EXPECT_TRUE(asked[0].lines.value(1).startsWith(
+            u"Program: Beszámolókészítő program  Mentés időpontja: "_s));
+        EXPECT_TRUE(again.isVisible());
+    }
+
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 42}});
+    visszatr restore(window.get());
+    restore.show();
+    EXPECT_EQ(restore.windowTitle(), u"Visszatöltés"_s);
+    const auto done = press(restore, u"C:\\RUDOZUDI"_s, 4, {u"Igen"_s, u""_s});
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0].lines.value(0), u"A visszatöltendő ügyfél: 001 Év: 23"_s);
+    EXPECT_EQ(done[1].lines,
+              (QStringList{u"Visszatöltés befejeződött."_s, u"Indítsa újra a programot"_s}));
+    EXPECT_TRUE(restore.restored());
+    EXPECT_EQ(merlegTargyev(first), u"41"_s);
+}
+
+TEST_F(Older, FullRoundTripWithArj)
+{
+    if (!archive::findOnPath(u"arj"_s))
+        GTEST_SKIP() << "arj is not on this machine";
+    setRow(second, u"merlega"_s, {{u"targyev"_s, 51}});
+    mentr backup(u'T', window.get());
+    backup.show();
+    press(backup, u"C:\\RUDOZUDI"_s, 1, {u"Igen"_s, u""_s});
+    EXPECT_TRUE(QFileInfo(saves + u"MINDMIND.arj"_s).isFile());
+    EXPECT_TRUE(par().startsWith("*****BS"));
+
+    setRow(second, u"merlega"_s, {{u"targyev"_s, 52}});
+    visszatr restore(window.get());
+    restore.show();
+    const auto done = press(restore, u"C:\\RUDOZUDI"_s, 1, {u"Igen"_s, u""_s});
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0].lines.value(0), u"A visszatöltendő ügyfél: összes Év: összes"_s);
+    EXPECT_TRUE(restore.restored());
+    EXPECT_EQ(merlegTargyev(second), u"51"_s);
+    EXPECT_FALSE(indexValid(containerPath(second)));
+}
+
+TEST_F(Older, StopsWithTheirMessages)
+{
+    const auto before = fingerprint();
+    {
+        // A folder that does not exist takes no parameter file.
+        mentr backup(u'A', window.get());
+        backup.show();
+        const auto shown = press(backup, u"C:\\NINCS"_s, 4, {u"Igen"_s, u""_s});
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].lines.value(0), u"Lemez írási hiba!"_s);
+        EXPECT_FALSE(QFileInfo::exists(driveC() + u"NINCS"_s));
+    }
+    visszatr restore(window.get());
+    restore.show();
+    {
+        const auto shown = press(restore, u"C:\\RUDOZUDI"_s, 4, {u""_s});
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].lines.value(0), u"A megadott helyen nincs mentett adat!"_s);
+    }
+    {
+        QFile f(saves + u"MENTES.PAR"_s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("00123XY2023 6 5");
+    }
+    {
+        const auto shown = press(restore, u"C:\\RUDOZUDI"_s, 4, {u""_s});
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].lines.value(0), u"A mentés nem ebből a programból készült!"_s);
+    }
+    {
+        QFile f(saves + u"MENTES.PAR"_s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("00222BS2023 6 5");
+    }
+    {
+        const auto shown = press(restore, u"C:\\RUDOZUDI"_s, 4, {u"Igen"_s, u""_s});
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(
+            shown[1].lines,
+            (QStringList{u"A mentés nem az aktuális cég adataiból készült."_s,
+                         u"Lépjen be abba a cégbe, aminek adatait vissza szeretné tölteni"_s}));
+    }
+    {
+        QFile f(saves + u"MENTES.PAR"_s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("00123BS2023 6 5");
+    }
+    {
+        const auto shown = press(restore, u"C:\\RUDOZUDI"_s, 4, {u"Igen"_s, u""_s});
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].lines.value(0),
+                  u"Nincs mentett file, vagy nem ezzel a tömörítővel lett a file mentve!"_s);
+    }
+    EXPECT_TRUE(restore.isVisible());
+    EXPECT_FALSE(restore.restored());
+    EXPECT_EQ(fingerprint(), before);
+}
+
+TEST_F(Older, TheDisketteEraseRemovesOnlyThisKindsArchive)
+{
+    const QString diskette = settings.path() + u"a/"_s;
+    QDir().mkpath(diskette);
+    {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, u"beszamolo"_s, u"beszamolo"_s);
+        s.setValue(u"meghajtok/A"_s, diskette);
+    }
+    for (const QString& name : {u"00123.7z"_s, u"MINDMIND.7z"_s, u"00123.arj"_s}) {
+        QFile f(diskette + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    mentr form(u'A', window.get());
+    form.show();
+    form.findChild<vorlib::radio*>(u"o3"_s)->option(1)->click();
+    form.findChild<vorlib::radio*>(u"o4"_s)->option(4)->click();
+    form.findChild<InputBox*>(u"s5"_s)->setText(u"A:"_s);
+    auto* erase = form.findChild<QPushButton*>(u"Torol"_s);
+    ASSERT_NE(erase, nullptr);
+    EXPECT_TRUE(erase->isVisibleTo(&form));
+    DialogResponder r;
+    r.click(u"Igen"_s).answer(Qt::Key_Return);
+    QTest::mouseClick(erase, Qt::LeftButton);
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), u"Biztosan törölni akarja a A: lemez tartalmát?"_s);
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"A törlés kész!"_s);
+    EXPECT_EQ(QDir(diskette).entryList(QDir::Files, QDir::Name),
+              (QStringList{u"00123.arj"_s, u"MINDMIND.7z"_s}));
+    EXPECT_TRUE(form.isVisible());
+}
+
+} // namespace

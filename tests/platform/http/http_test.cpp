@@ -1,0 +1,135 @@
+#include "localserver.h"
+#include "platform/http/desktop.h"
+#include "platform/http/httpget.h"
+#include "tempfolder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(HttpUrls, OnlyHttpsOrTheLoopbackAddressIsAllowed)
+{
+    struct Case
+    {
+        const char* server;
+        const char* expected; // "" for no address
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"https://example.hu", "https://example.hu/static/x.txt"},
+        {"https://example.hu/", "https://example.hu/static/x.txt"},
+        {"https://example.hu/sub//", "https://example.hu/sub/static/x.txt"},
+        {"example.hu", "https://example.hu/static/x.txt"},
+        {"https://example.hu:8443", "https://example.hu:8443/static/x.txt"},
+        {"http://example.hu", ""},              // plain HTTP over the network
+        {"ftp://example.hu", ""},               // another protocol
+        {"https://user:secret@example.hu", ""}, // credentials in the link
+        {"https://example.hu/?a=1", ""},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/static/x.txt"},
+        {"http://[::1]:8080", "http://[::1]:8080/static/x.txt"},
+        {"http://localhost:8080", ""}, // a name, not the address
+        {"https://", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        const QUrl url = http::joinUrl(QString::fromUtf8(c.server), u"/static/x.txt"_s);
+        EXPECT_EQ(url.toString(), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(HttpGet, ReturnsTheBodyOfOneGet)
+{
+    LocalHttpServer server("EBSZ     840 23DAV.09 (2024.09.01.)\r\n");
+    ASSERT_TRUE(server.isListening());
+    const QString body = http::get(http::joinUrl(server.address(), u"/static/win2verz/a.txt"_s));
+    EXPECT_EQ(body, u"EBSZ     840 23DAV.09 (2024.09.01.)\r\n"_s);
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_EQ(server.lastRequestLine(), "GET /static/win2verz/a.txt HTTP/1.1");
+}
+
+TEST(HttpGet, AnythingButASmallOkBodyIsEmpty)
+{
+    {
+        LocalHttpServer notFound("missing", 404);
+        EXPECT_EQ(http::get(QUrl(notFound.address() + u"/x"_s)), QString());
+        EXPECT_EQ(notFound.connections(), 1);
+    }
+    {
+        LocalHttpServer large(QByteArray(5000, 'E'));
+        EXPECT_EQ(http::get(QUrl(large.address() + u"/x"_s)), QString());
+        EXPECT_EQ(http::get(QUrl(large.address() + u"/x"_s), 2s, 10000).size(), 5000);
+    }
+    {
+        // Not allowed: no connection is even tried.
+        LocalHttpServer server("EBSZ");
+        QUrl url(server.address() + u"/x"_s);
+        url.setUserName(u"u"_s);
+        EXPECT_EQ(http::get(url), QString());
+        EXPECT_EQ(http::get(QUrl()), QString());
+        EXPECT_EQ(server.connections(), 0);
+    }
+}
+
+TEST(HttpGet, AServerThatDoesNotAnswerFailsWithinTheTimeout)
+{
+    LocalHttpServer stall({}, 200, LocalHttpServer::Mode::Stall);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(http::get(QUrl(stall.address() + u"/x"_s), 300ms), QString());
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(stall.connections(), 1);
+
+    t.restart();
+    const QUrl refused(u"http://127.0.0.1:%1/x"_s.arg(LocalHttpServer::closedPort()));
+    EXPECT_EQ(http::get(refused, 300ms), QString());
+    EXPECT_LT(t.elapsed(), 2000);
+}
+
+TEST(Desktop, LinksAndProgramsGoThroughReplaceableFunctions)
+{
+    QList<QUrl> opened;
+    const auto previous = desktop::setLinkOpener([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
+    EXPECT_TRUE(desktop::openLink(QUrl(u"https://example.hu/a.pdf"_s)));
+    EXPECT_FALSE(desktop::openLink(QUrl())); // nothing to open
+    desktop::setLinkOpener(previous);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toString(), u"https://example.hu/a.pdf"_s);
+}
+
+// The real starter runs the program with its argument list and working folder, without a
+// shell: an argument full of shell characters arrives as one argument.
+TEST(Desktop, StartsAProgramDetachedInItsWorkingFolder)
+{
+    TempFolder folder;
+    const QString script = folder.file(u"prog.sh"_s);
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '%s|%s' \"$1\" \"$(pwd)\" > out.txt\n");
+    }
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString odd = u"a; touch hacked $(id)"_s;
+    ASSERT_TRUE(desktop::startProgram(script, {odd}, folder.path()));
+    const QString out = folder.file(u"out.txt"_s);
+    for (int i = 0; i < 200 && QFileInfo(out).size() == 0; ++i)
+        QTest::qWait(20);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString dir = QFileInfo(folder.path()).canonicalFilePath();
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), odd + u'|' + dir);
+    EXPECT_FALSE(QFileInfo::exists(folder.file(u"hacked"_s)));
+    EXPECT_FALSE(desktop::startProgram(folder.file(u"missing"_s), {}, folder.path()));
+}
+
+} // namespace

@@ -1,0 +1,341 @@
+#include "platform/forms/buttons.h"
+#include "platform/forms/dialogresponder.h"
+#include "shell/menu.h"
+#include "shell/routines.h"
+#include "testchapter_fixture.h"
+
+#include <QAction>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using lapformLogic::PagingStep;
+using tbl::OpenMode;
+
+namespace {
+
+TEST(LapformLogic, PageCodesCountOnFromTheFirstPage)
+{
+    EXPECT_EQ(lapformLogic::pageCode(u"401"_s, 1), u"401"_s);
+    EXPECT_EQ(lapformLogic::pageCode(u"401"_s, 15), u"415"_s);
+    EXPECT_EQ(lapformLogic::pageCode(u"221"_s, 9), u"229"_s);
+    EXPECT_EQ(lapformLogic::pageCode(u"M01"_s, 15), u"M15"_s);
+    EXPECT_EQ(lapformLogic::pageCode(u"E21"_s, 8), u"E28"_s);
+}
+
+TEST(LapformLogic, PagingGoesToTheNextEnabledPageOrEndsAfterTheLast)
+{
+    struct Case
+    {
+        const char* enabled; ///< '1' enabled, '0' disabled, per page
+        int front;
+        PagingStep expected;
+    };
+    const Case cases[] = {
+        {"11111", 1, {1, 2}},  {"11001", 3, {3, 5}}, // past disabled pages
+        {"111001", 3, {3, 6}},                       // page 3 with 4 and 5 disabled
+        {"11111", 5, {5, 0}},                        // the last page ends the screen
+        {"111100", 4, {4, 0}},                       // the last enabled page: the answer is its own
+        {"100000", 1, {1, 0}},                       // pages 2 to N disabled
+        {"000000", 1, {1, 0}},                       // page 1 counts as enabled
+        {"1", 1, {1, 0}},      {"111111111111100", 13, {13, 0}},
+    };
+    for (const Case& c : cases) {
+        QList<bool> enabled;
+        for (const char* p = c.enabled; *p; ++p)
+            enabled << (*p == '1');
+        const PagingStep s = lapformLogic::lapozoStep(enabled, c.front);
+        EXPECT_EQ(s.flagPage, c.expected.flagPage) << c.enabled << " " << c.front;
+        EXPECT_EQ(s.nextFront, c.expected.nextFront) << c.enabled << " " << c.front;
+    }
+}
+
+using LapformTest = ClientTest;
+
+TEST_F(LapformTest, PagesPastDisabledPagesWithTheirCaptionsAndColours)
+{
+    auto* s = static_cast<TestChapter*>(lapform::present(new TestChapter));
+    ASSERT_TRUE(s);
+    s->setPageEnabled(4, false, u"Nem kell!"_s);
+    s->setPageEnabled(5, false, u"Nem kell!"_s);
+    QTabBar* tabs = s->lp()->tabBar();
+    EXPECT_EQ(s->aktlap(), 1);
+    EXPECT_EQ(tabs->tabText(0), u"1.oldal"_s);
+    EXPECT_EQ(tabs->tabTextColor(0), lapform::red());
+    EXPECT_EQ(tabs->tabText(3), u"Nem kell!"_s);
+    EXPECT_EQ(s->activated, QList<int>{1});
+    EXPECT_EQ(s->focusWidget(), s->input(1));
+
+    QTest::mouseClick(s->command1(), Qt::LeftButton);
+    EXPECT_EQ(s->aktlap(), 2);
+    EXPECT_EQ(tabs->tabText(0), u"1.o K"_s);
+    EXPECT_EQ(tabs->tabTextColor(0), lapform::navy());
+    EXPECT_EQ(s->focusWidget(), s->input(2));
+
+    // A tab clicked directly moves without touching a flag.
+    s->lp()->setCurrentIndex(2);
+    EXPECT_EQ(s->aktlap(), 3);
+    EXPECT_FALSE(s->k(2));
+    EXPECT_EQ(tabs->tabText(1), u"2.oldal"_s);
+    EXPECT_EQ(tabs->tabTextColor(1), QColor(Qt::black));
+
+    QTest::mouseClick(s->command1(), Qt::LeftButton);
+    EXPECT_TRUE(s->k(3));
+    EXPECT_EQ(s->aktlap(), 6);
+    EXPECT_EQ(tabs->tabTextColor(5), lapform::red());
+    EXPECT_EQ(s->activated, (QList<int>{1, 2, 3, 6}));
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_FALSE(s->kovkep());
+
+    // On the last enabled page the answer is its own, and the screen ends.
+    QPointer<lapform> guard(s);
+    QTest::mouseClick(s->command2(), Qt::LeftButton);
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(s->kovkep());
+    EXPECT_FALSE(s->k(6));
+    EXPECT_EQ(s->savings, 1);
+    EXPECT_TRUE(stored(u"401"_s));
+    EXPECT_FALSE(stored(u"402"_s));
+    EXPECT_TRUE(stored(u"403"_s));
+    EXPECT_FALSE(stored(u"406"_s));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(LapformTest, FlagsAreReadShownAndStoredOnlyWhenTheyChange)
+{
+    setStored({{u"401"_s, true}, {u"403"_s, true}, {u"501"_s, true}});
+    auto* s = lapform::present(new TestChapter);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->k(1));
+    EXPECT_FALSE(s->k(2));
+    EXPECT_TRUE(s->k(3));
+    EXPECT_EQ(s->lp()->tabText(0), u"1.o K"_s);
+    EXPECT_EQ(s->lp()->tabBar()->tabTextColor(0), lapform::red()); // in front
+    EXPECT_EQ(s->lp()->tabText(2), u"3.o K"_s);
+    EXPECT_EQ(s->lp()->tabBar()->tabTextColor(2), lapform::navy());
+    s->close();
+    EXPECT_EQ(s->lastFlagWrites(), 0);
+    EXPECT_FALSE(stored(u"400"_s));
+    EXPECT_FALSE(menu::tick(u"400"_s));
+
+    // Every page done: five page rows and the chapter row change, and the bar is ticked.
+    s = lapform::present(new TestChapter);
+    ASSERT_TRUE(s);
+    for (int n = 1; n <= 6; ++n)
+        QTest::mouseClick(s->command1(), Qt::LeftButton);
+    EXPECT_EQ(s->lastFlagWrites(), 5);
+    EXPECT_TRUE(stored(u"400"_s));
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_TRUE(stored(lapformLogic::pageCode(u"401"_s, n))) << n;
+    EXPECT_TRUE(stored(u"501"_s));
+    EXPECT_FALSE(stored(u"407"_s)); // the next chapter's rows are untouched
+    EXPECT_TRUE(menu::tick(u"400"_s));
+    EXPECT_TRUE(window->bar(u"fejezetek"_s, 7)->isChecked());
+
+    // "Nincs kész / Lapoz" on a done page clears it: the chapter is no longer done.
+    s = lapform::present(new TestChapter);
+    ASSERT_TRUE(s);
+    QTest::mouseClick(s->command2(), Qt::LeftButton);
+    QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+    EXPECT_FALSE(s->kovkep());
+    EXPECT_EQ(s->lastFlagWrites(), 2);
+    EXPECT_FALSE(stored(u"401"_s));
+    EXPECT_FALSE(stored(u"400"_s));
+    EXPECT_FALSE(menu::tick(u"400"_s));
+}
+
+TEST_F(LapformTest, DisabledPagesCountAsDoneForTheChapter)
+{
+    auto* s = lapform::present(new TestChapter(TestChapter::def(3)));
+    ASSERT_TRUE(s);
+    s->setPageEnabled(2, false, u"Nem kell!"_s);
+    s->setPageEnabled(3, false, u"Nem kell!"_s);
+    QTest::mouseClick(s->command1(), Qt::LeftButton);
+    EXPECT_TRUE(s->kovkep());
+    EXPECT_TRUE(stored(u"401"_s));
+    EXPECT_TRUE(stored(u"400"_s));
+    EXPECT_TRUE(menu::tick(u"400"_s));
+}
+
+TEST_F(LapformTest, TheReportModeDisablesOrColoursTheAnnualPages)
+{
+    for (int kmod : {1, 2, 3}) {
+        {
+            allbe();
+            tbl::DataSession ds;
+            auto& b = ds.use(ds.openDatabase(clientDb()), u"bemutat"_s);
+            b.goTop();
+            b.replace(u"kmod"_s, kmod);
+        }
+        ChapterDef d = TestChapter::def(5);
+        d.annualOnly = {1, 2};
+        auto* s = lapform::present(new TestChapter(d));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->reportMode(), kmod);
+        EXPECT_EQ(s->pageEnabled(1), kmod != 2);
+        EXPECT_EQ(s->pageEnabled(2), kmod != 2);
+        EXPECT_EQ(s->lp()->tabText(1), kmod == 2 ? u"ÉVES"_s : u"2.oldal"_s);
+        EXPECT_EQ(s->aktlap(), kmod == 2 ? 3 : 1);
+        EXPECT_EQ(s->page(2)->autoFillBackground(), kmod == 3);
+        if (kmod == 3) {
+            EXPECT_EQ(s->page(2)->palette().color(QPalette::Window), lapform::annualColour());
+        }
+        delete s;
+    }
+}
+
+TEST_F(LapformTest, ClosingRebuildsTheChaptersPrintText)
+{
+    // Old text of chapter 31 and a neighbour of chapter 32.
+    {
+        allbe();
+        tbl::DataSession ds;
+        const auto db = ds.openDatabase(clientDb());
+        auto& cs = ds.use(db, u"csopfej"_s);
+        cs.append({{u"cskod"_s, u"3101101"_s}, {u"nylist"_s, u"Régi szöveg"_s}});
+        cs.append({{u"cskod"_s, u"3201101"_s}, {u"nylist"_s, u"Másik fejezet"_s}});
+        auto& ny = ds.use(db, u"nyom"_s);
+        ny.append({{u"cskod"_s, u"3101101"_s}, {u"sor"_s, 1}, {u"szov1"_s, u"Régi szöveg"_s}});
+        ny.append({{u"cskod"_s, u"3201101"_s}, {u"sor"_s, 1}, {u"szov1"_s, u"Másik fejezet"_s}});
+    }
+    std::vector<bool> calls;
+    auto* s = lapform::present(new TestChapter(TestChapter::def(2, [&](bool ablakbol) {
+        calls.push_back(ablakbol);
+        auto& cs = session().area(u"csopfej"_s);
+        cs.append({{u"cskod"_s, u"3102101"_s}, {u"nylist"_s, u"Második\nszakasz"_s}});
+        cs.append({{u"cskod"_s, u"3101101"_s}, {u"nylist"_s, u"Első szakasz"_s}});
+        cs.append({{u"cskod"_s, u"3103101"_s}, {u"nylist"_s, u""_s}});
+    })));
+    ASSERT_TRUE(s);
+    DialogResponder r;
+    s->close();
+    EXPECT_TRUE(r.shown().empty());
+    EXPECT_EQ(calls, std::vector<bool>{true});
+
+    tbl::Cursor c = select(u"SELECT cskod, nylist FROM csopfej ORDER BY cskod"_s);
+    QStringList sections;
+    for (c.goTop(); !c.eof(); c.skip())
+        sections << c.value(0).toString() + u'=' + c.value(1).toString();
+    EXPECT_EQ(sections, (QStringList{u"3101101=Első szakasz"_s, u"3102101=Második\nszakasz"_s,
+                                     u"3103101="_s, u"3201101=Másik fejezet"_s}));
+    c = select(u"SELECT cskod, sor, szov1 FROM nyom ORDER BY cskod, sor"_s);
+    QStringList lines;
+    for (c.goTop(); !c.eof(); c.skip())
+        lines << u"%1/%2 %3"_s.arg(c.value(0).toString(), c.value(1).toDecimal().toString(),
+                                   c.value(2).toString());
+    EXPECT_EQ(lines, (QStringList{u"3101101/1 Első szakasz"_s, u"3102101/1 Második"_s,
+                                  u"3102101/2 szakasz"_s, u"3201101/1 Másik fejezet"_s}));
+
+    // Packed: no removed row waits in either table.
+    allbe();
+    tbl::DataSession ds;
+    const auto db = ds.openDatabase(clientDb());
+    EXPECT_EQ(ds.use(db, u"csopfej"_s).reccount(), 4);
+    EXPECT_EQ(ds.use(db, u"nyom"_s).reccount(), 4);
+}
+
+TEST_F(LapformTest, AFailedTextProgramKeepsTheOldTextAndSaysSo)
+{
+    {
+        allbe();
+        tbl::DataSession ds;
+        const auto db = ds.openDatabase(clientDb());
+        ds.use(db, u"csopfej"_s).append({{u"cskod"_s, u"3101101"_s}, {u"nylist"_s, u"Régi"_s}});
+        ds.use(db, u"nyom"_s)
+            .append({{u"cskod"_s, u"3101101"_s}, {u"sor"_s, 1}, {u"szov1"_s, u"Régi"_s}});
+    }
+    const auto failing = [](bool) {
+        session().area(u"csopfej"_s).append({{u"cskod"_s, u"3101101"_s}, {u"nylist"_s, u"Fél"_s}});
+        throw tbl::Error(tbl::Error::Kind::Io, u"disk full"_s);
+    };
+    struct Case
+    {
+        std::function<void(bool)> program;
+        bool justifier;
+    };
+    const std::vector<Case> cases{{failing, true},
+                                  {[](bool) { throw std::runtime_error("no data"); }, true},
+                                  {[](bool) {}, false}};
+    for (const Case& c : cases) {
+        hooks().sorkizar = c.justifier ? testJustify : std::function<QStringList(const QString&)>();
+        auto* s = lapform::present(new TestChapter(TestChapter::def(2, c.program)));
+        ASSERT_TRUE(s);
+        DialogResponder r;
+        r.answer(Qt::Key_Return);
+        s->close();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].name, u"uzen2"_s);
+        EXPECT_EQ(r.shown()[0].lines,
+                  (QStringList{u"A fejezet nyomtatási szövegét nem sikerült elkészíteni!"_s,
+                               u"A korábbi nyomtatási szöveg megmaradt."_s}));
+        tbl::Cursor cs = select(u"SELECT cskod, nylist FROM csopfej"_s);
+        ASSERT_EQ(cs.count(), 1);
+        cs.goTop();
+        EXPECT_EQ(cs.value(1).toString(), u"Régi"_s);
+        tbl::Cursor ny = select(u"SELECT szov1 FROM nyom"_s);
+        ASSERT_EQ(ny.count(), 1);
+        ny.goTop();
+        EXPECT_EQ(ny.value(0).toString(), u"Régi"_s);
+        // The flags are stored all the same.
+        EXPECT_FALSE(state().menutilt);
+    }
+}
+
+TEST_F(LapformTest, TheLastPageOpensTheNextScreenOfTheChain)
+{
+    QPointer<lapform> next;
+    menu::registerScreen(u"k05merl2"_s, [&] {
+        // Every table was closed before the next screen.
+        EXPECT_FALSE(session().isOpen(u"kesz"_s));
+        EXPECT_FALSE(session().isOpen(u"ceg"_s));
+        next = lapform::present(new TestChapter(TestChapter::def(1)));
+    });
+    auto* s = lapform::present(new TestChapter(TestChapter::def(2)));
+    ASSERT_TRUE(s);
+    QTest::mouseClick(s->command1(), Qt::LeftButton);
+    EXPECT_FALSE(next);
+    QTest::mouseClick(s->command1(), Qt::LeftButton);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->isVisible());
+    // The chain keeps the menu locked.
+    EXPECT_TRUE(state().menutilt);
+    EXPECT_FALSE(window->pads().at(2)->isEnabled());
+
+    // "Kilép" stores the flags and closes, without the next screen.
+    int chained = 0;
+    menu::registerScreen(u"k05merl2"_s, [&] { ++chained; });
+    QTest::mouseClick(next->kiButton(), Qt::LeftButton);
+    EXPECT_EQ(chained, 0);
+    EXPECT_FALSE(state().menutilt);
+    EXPECT_TRUE(window->pads().at(2)->isEnabled());
+}
+
+TEST_F(LapformTest, AScreenWhoseRegisterRowIsMissingDoesNotOpen)
+{
+    state().pvkod = u"009"_s;
+    DialogResponder r;
+    r.answer(Qt::Key_Return);
+    EXPECT_FALSE(lapform::present(new TestChapter));
+    EXPECT_EQ(r.shown().size(), 1u);
+    EXPECT_FALSE(state().menutilt);
+    EXPECT_TRUE(window->pads().at(2)->isEnabled());
+}
+
+TEST_F(LapformTest, TheDeveloperButtonsStayHidden)
+{
+    auto* s = lapform::present(new TestChapter);
+    ASSERT_TRUE(s);
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(s->nyomo(i));
+        EXPECT_FALSE(s->nyomo(i)->isVisible());
+    }
+    EXPECT_EQ(s->kiButton()->text(), u"Kilép"_s);
+    EXPECT_EQ(s->kiButton()->toolTip(), u"Kilépés"_s);
+    EXPECT_EQ(s->command1()->text(), u"Kész / Lapoz"_s);
+    EXPECT_EQ(s->command2()->text(), u"Nincs kész / Lapoz"_s);
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "testchapter_fixture.h"
+
+#include "database/createab.h"
+#include "shell/menu.h"
+#include "shell/routines.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using tbl::OpenMode;
+
+void ClientTest::SetUp()
+{
+    ShellTest::SetUp();
+    window = startShell(folder.path());
+    ASSERT_TRUE(window);
+    {
+        tbl::DataSession s;
+        auto& ceg = s.use(openDb(), u"ceg"_s, {}, OpenMode::Shared);
+        ceg.append({{u"vkod"_s, u"001"_s}, {u"vnev"_s, u"Próba Kft."_s}});
+    }
+    RunState& st = state();
+    st.pvkod = u"001"_s;
+    st.pev = 2023;
+    clientFolder = folder.mkdir(u"00123"_s);
+    st.pkonyv = clientFolder;
+    createab(clientFolder, {u"2"_s, u"O"_s, u"A"_s});
+    hooks().sorkizar = testJustify;
+    menu::setMenutilt(false);
+}
+
+void ClientTest::TearDown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<lapform*>(w))
+            delete w;
+    session().closeDatabases();
+    window.reset();
+    ShellTest::TearDown();
+}
+
+tbl::Cursor ClientTest::select(const QString& sql, const QList<tbl::Value>& params)
+{
+    const auto db = session().openDatabase(clientDb(), OpenMode::Shared);
+    return session().select(*db, sql, params);
+}
+
+bool ClientTest::stored(const QString& lap)
+{
+    tbl::Cursor c = select(u"SELECT lkesz FROM kesz WHERE lap = ?"_s, {lap});
+    c.goTop();
+    return !c.eof() && c.value(0).toBool();
+}
+
+void ClientTest::setStored(const std::vector<std::pair<QString, bool>>& flags)
+{
+    tbl::DataSession s;
+    auto& kesz = s.use(s.openDatabase(clientDb(), OpenMode::Shared), u"kesz"_s);
+    kesz.setOrder(u"lap"_s);
+    for (const auto& [lap, on] : flags) {
+        ASSERT_TRUE(kesz.seek(lap)) << lap.toStdString();
+        kesz.replace(u"lkesz"_s, on);
+    }
+}
+
+ChapterDef TestChapter::def(int pages, std::function<void(bool)> program)
+{
+    ChapterDef d;
+    d.pageCount = pages;
+    d.firstPage = u"401"_s;
+    d.chapterRow = u"400"_s;
+    d.nextScreen = u"k05merl2"_s;
+    if (program)
+        d.texts.push_back({u"31"_s, std::move(program), false});
+    return d;
+}
+
+TestChapter::TestChapter(ChapterDef def, bool refuse)
+    : lapform(std::move(def), state().foablak.data()), m_refuse(refuse)
+{
+    setWindowTitle(u"Próba fejezet"_s);
+    for (int n = 1; n <= pageCount(); ++n) {
+        auto* layout = new QVBoxLayout(page(n));
+        auto* edit = new QLineEdit(page(n));
+        edit->setObjectName(u"valasz%1"_s.arg(n));
+        layout->addWidget(edit);
+        layout->addStretch();
+        m_inputs << edit;
+    }
+}
+
+bool TestChapter::opening()
+{
+    return !m_refuse && lapform::opening();
+}
+
+void TestChapter::pageActivated(int n)
+{
+    activated << n;
+}
+
+void TestChapter::saving()
+{
+    ++savings;
+}
+
+QStringList testJustify(const QString& text)
+{
+    QString t = text;
+    while (t.endsWith(u' ') || t.endsWith(u'\n') || t.endsWith(u'\r'))
+        t.chop(1);
+    if (t.isEmpty())
+        return {};
+    return t.split(u'\n');
+}
