@@ -1,5 +1,7 @@
 #include "clients/buildcheck.h"
 
+#include "shell/state.h"
+
 using namespace Qt::StringLiterals;
 
 namespace clients {
@@ -97,7 +99,9 @@ BuildVerdict judgeBuild(const QString& cverzio, int year, int ey)
     const QString b = cverzio;
     if (b < u"400"_s)
         return {BuildAction::Refuse, {MessageKind::Uzen12, {kNotThisBuild, kEnterTheRightOne}}};
-    if (b > u"844"_s)
+    // Data of a build newer than this program are never migrated: the newer
+    // program may have changed them in ways this one cannot know.
+    if (b > u"844"_s || b > state().pcver)
         return {BuildAction::Refuse,
                 {MessageKind::Uzen12,
                  {kNotThisBuild + u", hanem egy újabb verzióval!"_s, kEnterTheRightOne}}};

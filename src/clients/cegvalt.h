@@ -64,6 +64,7 @@ private:
 };
 
 /// Makes the client/year selection the screen that start-up and the menu
-/// open (the shell's `cegvalt` hook), and the client data form the menu's
-/// screen for the open client. Called once by the program's main.
+/// open (the shell's `cegvalt` hook), hands it the client database's
+/// migration, and makes the client data form the menu's screen for the open
+/// client. Called once by the program's main.
 void registerClientScreens();

@@ -236,10 +236,9 @@ cegvaltLogic::Repair cegvaltLogic::repairFolder(const QString& code, int year,
             return Repair::InUse;
         }
     }
-    if (!rebuildIndexes(folder)) {
-        uzen2(u"Az adatállomány helyreállítása nem sikerült!"_s, QString());
+    // The rebuild reports its own failures.
+    if (!rebuildIndexes(folder))
         return Repair::Failed;
-    }
     uzen1(u"Indítsa újra a programot!"_s);
     return Repair::Done;
 }
@@ -271,9 +270,9 @@ cegvaltLogic::Result cegvaltLogic::offerRecreate(const QString& code, int year,
         switch (repairFolder(code, year, folder)) {
         case Repair::Done:
             return Result::EndProgram;
-        case Repair::Failed:
         case Repair::InUse:
             return refuse();
+        case Repair::Failed: // what cannot be repaired may still be created anew
         case Repair::Declined:
         case Repair::NoData:
             break;
@@ -366,7 +365,11 @@ cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
             return refuse();
         }
         st.pvissza = false;
-        st.pvissza = konvert(job);
+        try {
+            st.pvissza = konvert(job);
+        } catch (const tbl::Error&) {
+            st.pvissza = false; // reported below like any migration that did not finish
+        }
         job = MigrationJob{};
         menu::setMenutilt(true); // the selection keeps the menu locked until it closes
         if (!st.pvissza) {

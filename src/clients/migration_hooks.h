@@ -27,8 +27,9 @@ struct MigrationHooks
     /// True when it ran to its end. Unset: such data are refused.
     std::function<bool(const MigrationJob&)> konvert;
     /// Index rebuild of one client/year folder (`index`), named explicitly,
-    /// with every table and database of the run closed. True when it
-    /// completed. Unset: the client database's own `index` runs.
+    /// with every table and database of the run closed; it reports its own
+    /// failures. True when it completed. Unset: the client database's own
+    /// `index` runs.
     std::function<bool(const QString& folder)> index;
 };
 

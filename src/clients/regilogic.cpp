@@ -150,8 +150,19 @@ QString regiLogic::destination() const
     return vegut.isEmpty() ? QString() : backupDestination(vegut, state().pakonyv);
 }
 
+bool regiLogic::blankInFolder() const
+{
+    if (vm != 1 && vut.trimmed().contains(u' ')) {
+        uzen1(u"A mentés helye ne tartalmazzon szóközt!"_s);
+        return true;
+    }
+    return false;
+}
+
 bool regiLogic::mentes()
 {
+    if (blankInFolder())
+        return false;
     QString shown = vm == 1 ? vf.trimmed() : vut.trimmed();
     if (shown.endsWith(u'\\'))
         shown.chop(1);
@@ -289,6 +300,8 @@ void regiLogic::torol()
 bool regiLogic::visszatoltes()
 {
     const RunState& st = state();
+    if (blankInFolder())
+        return false;
     const QString folder = destination();
     const QString parPath = folder + QLatin1String(kParameterFile);
     if (folder.isEmpty() || !QFileInfo(parPath).isFile()) {

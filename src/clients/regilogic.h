@@ -74,6 +74,8 @@ public:
 
 private:
     void run(const QString& folder);
+    /// A folder holding a blank is refused with a message (true).
+    bool blankInFolder() const;
     void storeSettings() const;
 
     bool m_client;

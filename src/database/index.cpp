@@ -269,8 +269,9 @@ IndexResult withWindow(const std::function<IndexResult(const IndexOptions&)>& ru
     return r;
 }
 
-/// The messages of a rebuild that did not happen.
-bool report(const IndexResult& r)
+} // namespace
+
+bool reportIndexResult(const IndexResult& r)
 {
     switch (r.outcome) {
     case IndexOutcome::Done:
@@ -292,8 +293,6 @@ bool report(const IndexResult& r)
     }
     return false;
 }
-
-} // namespace
 
 const QList<IndexPlanRow>& indexPlan()
 {
@@ -389,7 +388,7 @@ bool index(const QString& folder)
     state().menutilt = true;
     session().closeDatabases();
     const QString programFolder = state().pakonyv;
-    const bool done = report(withWindow([&](const IndexOptions& o) {
+    const bool done = reportIndexResult(withWindow([&](const IndexOptions& o) {
         std::shared_ptr<Database> db;
         try {
             // Opened in the run's session, where it stays as the current database.
@@ -413,7 +412,7 @@ bool index(const std::shared_ptr<Database>& container)
     state().menutilt = true;
     session().closeTables();
     const QString programFolder = state().pakonyv;
-    return report(withWindow([&](IndexOptions o) {
+    return reportIndexResult(withWindow([&](IndexOptions o) {
         o.checkBuild = false;
         return rebuildContainer(container, programFolder, o);
     }));

@@ -100,6 +100,10 @@ bool isNewerBuild(const QString& stored, const QString& pcver);
 /// The two lines shown when data of a newer build are refused.
 QStringList newerBuildMessage(const QString& stored);
 
+/// Shows the messages of a rebuild that did not happen (another user, a newer
+/// build, a missing or damaged table). True when it was done.
+bool reportIndexResult(const IndexResult& r);
+
 /// `index`, as the menu, the selection and the migration run it, on
 /// state().pkonyv and state().pakonyv: closes every table and database of the
 /// run, locks the menu meanwhile and shows the progress window while it works.

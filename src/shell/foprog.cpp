@@ -6,6 +6,7 @@
 #include "shell/uzen.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QDir>
 #include <QThread>
 
@@ -17,6 +18,10 @@ std::unique_ptr<MainWindow> startShell(const QString& programFolder)
         window = std::make_unique<MainWindow>();
         state().foablak = window.get();
         window->setWindowTitle(mainCaption());
+        // Without a window manager "maximised" means nothing, so the window
+        // also starts with the whole available screen.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            window->setGeometry(screen->availableGeometry());
         window->showMaximized();
     };
     steps.defineMenu = [&] { window->defineMenu(); };

@@ -46,6 +46,8 @@ struct BuildCase
 
 const char* const kOlder = "Az állományok nem ezzel a programverzióval lettek létrehozva";
 const char* const kEnter = "Lépjen be a megfelelő programba!";
+const char* const kNewer =
+    "Az állományok nem ezzel a programverzióval lettek létrehozva, hanem egy újabb verzióval!";
 const char* const k22 = "Az állomány a program 22VUV verziójával készült. Lépjen ki és ";
 const char* const k22b = "indítsa a megfelelő programot (ebsz22OBR.exe)!";
 
@@ -116,7 +118,9 @@ const BuildCase kBuilds[] = {
     {"829", 2024, BuildAction::Refuse, MessageKind::Uzen12, k22, k22b},
     {"830", 2023, BuildAction::Accept, MessageKind::None, nullptr, nullptr},
     {"837", 2023, BuildAction::Accept, MessageKind::None, nullptr, nullptr},
-    {"844", 2022, BuildAction::Accept, MessageKind::None, nullptr, nullptr},
+    // Builds newer than this program are refused, also those of this edition.
+    {"838", 2023, BuildAction::Refuse, MessageKind::Uzen12, kNewer, kEnter},
+    {"844", 2022, BuildAction::Refuse, MessageKind::Uzen12, kNewer, kEnter},
 };
 
 TEST(JudgeBuild, EveryRowOfTheBuildTable)

@@ -192,6 +192,8 @@ TEST_F(Selection, ARefusalKeepsTheFormOpen)
 
 TEST_F(Selection, TheUpdateSwitchCaption)
 {
+    // The menu's client data item has its screen too.
+    EXPECT_TRUE(bool(menu::screen(u"cegkarb"_s)));
     ASSERT_TRUE(open());
     auto* sw = button("frissit");
     ASSERT_TRUE(sw->isVisible());
@@ -201,6 +203,24 @@ TEST_F(Selection, TheUpdateSwitchCaption)
     EXPECT_NE(sw->text(), before);
     sw->click();
     EXPECT_EQ(sw->text(), before);
+}
+
+TEST_F(Selection, DataOfAnEarlierBuildAreMigratedAndOpened)
+{
+    addClient(u"001"_s, u"Minta Kft"_s);
+    const QString f = makeYear(u"001"_s, 2023, u"830"_s);
+    ASSERT_TRUE(open());
+    QTest::keyClicks(box("vckod"), u"1"_s);
+    QTest::keyClick(box("vckod"), Qt::Key_Return);
+    DialogResponder r;
+    QTest::mouseClick(button("belep"), Qt::LeftButton);
+    EXPECT_EQ(r.unexpected(), 0);
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    EXPECT_EQ(state().pkonyv, f);
+    EXPECT_FALSE(state().menutilt);
+    session().closeDatabases();
+    EXPECT_EQ(rowValue(f, u"cegall"_s, u"cverzio"_s).toString(), u"837"_s);
+    EXPECT_TRUE(tbl::Database::open(containerPath(f))->marker(tbl::Marker::IndexValid));
 }
 
 } // namespace

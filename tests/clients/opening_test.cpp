@@ -98,13 +98,13 @@ TEST_F(Opening, BuildTableThroughTheOpening)
     const BuildRun runs[] = {
         {"current build, every index valid", "837", 2023, {}, Result::Opened, {}, false, false},
         {"another accepted build is migrated", "639", 2023, {}, Result::Opened, {}, true, false},
-        {"a later build of this edition is migrated",
+        {"a later build of this edition is refused, never migrated",
          "840",
          2023,
-         {},
-         Result::Opened,
-         {},
-         true,
+         {kOk},
+         Result::Refused,
+         {u"uzen12"_s},
+         false,
          false},
         {"blank build", "", 2023, {kOk}, Result::Refused, {u"uzen12"_s}, false, false},
         {"newer edition", "845", 2023, {kOk}, Result::Refused, {u"uzen12"_s}, false, false},
@@ -398,6 +398,24 @@ TEST_F(Opening, HalfCreatedDataOfferTheRepair)
     EXPECT_EQ(names(), (QStringList{u"uzen2"_s, u"uzen3i"_s, u"uzen3i"_s, u"uzen1"_s}));
     EXPECT_EQ(shown[3].lines[0], u"Indítsa újra a programot!"_s);
     EXPECT_EQ(indexed, QStringList{f});
+}
+
+TEST_F(Opening, AContainerThatIsNotOursCanBeCreatedAnew)
+{
+    resetMigrationHooks();
+    const QString f = yearFolder(u"001"_s, 2023);
+    QDir().mkpath(f);
+    QFile junk(containerPath(f));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    // The repair cannot help; the new creation still can.
+    EXPECT_EQ(belep(u"001"_s, 2023, {kOk, kIgen, kIgen, kOk, kIgen}), Result::Opened);
+    EXPECT_EQ(names(),
+              (QStringList{u"uzen2"_s, u"uzen3i"_s, u"uzen3i"_s, u"uzen2"_s, u"uzen3i"_s}));
+    EXPECT_EQ(shown.back().lines[0], u"Szeretné az adatállományokat újonnan létrehozni?"_s);
+    EXPECT_EQ(unexpected, 0);
+    EXPECT_TRUE(isCreated(f));
 }
 
 TEST_F(Opening, RepairButton)
