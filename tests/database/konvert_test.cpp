@@ -1,3 +1,4 @@
+#include "database/assettotals.h"
 #include "database/konvert.h"
 
 #include "database/createab.h"
@@ -6,6 +7,7 @@
 #include "platform/forms/dialogresponder.h"
 #include "platform/table/workarea.h"
 #include "shell/progtables.h"
+#include "shell/routines.h"
 #include "shell/state.h"
 #include "tempfolder.h"
 
@@ -1008,6 +1010,38 @@ TEST_F(Konvert, AssetStructureRecomputedThroughTheBalanceSheetOpener)
             EXPECT_EQ(get(u"mutatok"_s, u"vhszov"_s).toString(), u"régi"_s);
         }
         EXPECT_EQ(get(u"mutatok"_s, u"tartart"_s).toDecimal(), Decimal(50)); // not recomputed
+    }
+}
+
+// The ratio from the client's own balance sheet, the version the register names.
+TEST_F(Konvert, AssetStructureReadFromTheClientsBalanceSheet)
+{
+    for (const QString& version : {u"A"_s, u"B"_s, u"M"_s}) {
+        SCOPED_TRACE(version.toStdString());
+        for (const auto& path : {&containerPath, &cegallPath}) {
+            QFile::remove((*path)(m_folder));
+            ASSERT_TRUE(QFile::copy((*path)(templ().folder), (*path)(m_folder)));
+        }
+        {
+            DataSession s;
+            WorkArea& ceg = s.use(programDatabase(), u"ceg"_s);
+            ceg.zap();
+            ceg.append(Fields{{u"vkod"_s, u"123"_s}, {u"mmod16"_s, version}});
+        }
+        const QString table = version == u"A"_s   ? u"merlega"_s
+                              : version == u"B"_s ? u"merlegb"_s
+                                                  : u"merlegm"_s;
+        for (const auto& [kod, elozo, targyev] :
+             {std::tuple{"01", 60, 50}, std::tuple{"26", 30, 40}, std::tuple{"48", 10, 10}}) {
+            setAt(table, u"kod"_s, QString::fromLatin1(kod), u"elozo"_s, elozo);
+            setAt(table, u"kod"_s, QString::fromLatin1(kod), u"targyev"_s, targyev);
+        }
+        put(u"mutatok"_s, u"vh"_s, 1);
+        m_options.assetTotals = balanceSheetAssetTotals;
+        ASSERT_EQ(run(u"661"_s).outcome, KonvertOutcome::Done);
+        EXPECT_EQ(get(u"mutatok"_s, u"forgare"_s).toDecimal(), Decimal(30));
+        EXPECT_EQ(get(u"mutatok"_s, u"forgart"_s).toDecimal(), Decimal(40));
+        session().closeTables();
     }
 }
 

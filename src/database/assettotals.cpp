@@ -1,0 +1,43 @@
+#include "database/assettotals.h"
+
+#include "platform/table/workarea.h"
+#include "shell/routines.h"
+#include "shell/state.h"
+
+std::optional<AssetTotals> balanceSheetAssetTotals(const std::shared_ptr<tbl::Database>& container)
+{
+    cegnyit();
+    if (!state().pvissza)
+        return std::nullopt;
+    const QString version = session().area(QStringLiteral("ceg")).text(QStringLiteral("mmod16"));
+    const QString table = version == QLatin1String("B")   ? QStringLiteral("merlegb")
+                          : version == QLatin1String("M") ? QStringLiteral("merlegm")
+                                                          : QStringLiteral("merlega");
+    if (!container->hasTable(table))
+        return std::nullopt;
+
+    // A selection reads through the migration's own handle without opening
+    // the table, which the migration may hold exclusively.
+    tbl::DataSession reader;
+    tbl::Cursor rows = reader.select(
+        *container,
+        QStringLiteral("SELECT kod, elozo, targyev FROM %1 WHERE kod IN (?, ?, ?)").arg(table),
+        {tbl::Value("01"), tbl::Value("26"), tbl::Value("48")});
+    AssetTotals t;
+    for (rows.goTop(); !rows.eof(); rows.skip()) {
+        const QString kod = rows.value(0).toString().trimmed();
+        const tbl::Decimal elozo = rows.value(1).toDecimal();
+        const tbl::Decimal targyev = rows.value(2).toDecimal();
+        if (kod == QLatin1String("01")) {
+            t.ea = elozo;
+            t.ta = targyev;
+        } else if (kod == QLatin1String("26")) {
+            t.eb = elozo;
+            t.tb = targyev;
+        } else if (kod == QLatin1String("48")) {
+            t.ec = elozo;
+            t.tc = targyev;
+        }
+    }
+    return t;
+}
