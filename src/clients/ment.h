@@ -1,20 +1,11 @@
 #pragma once
 
+#include "clients/mentform.h"
 #include "clients/mentlogic.h"
 #include "platform/forms/baseform.h"
 
 #include <QChar>
 #include <memory>
-
-class AnswerPair;
-class FocusButton;
-class InputBox;
-namespace vorlib {
-class radio;
-}
-namespace clients {
-class ArchiverBox;
-}
 
 /// The backup form: packs the open client's year ('A') or the whole installation into one
 /// archive in a folder the user names, with the archiver chosen. Modal; closes after a
@@ -39,11 +30,7 @@ private:
     void showArchiver(int vt);
 
     std::unique_ptr<clients::mentLogic> m_logic;
-    InputBox* m_vut = nullptr;
-    vorlib::radio* m_options = nullptr;
-    clients::ArchiverBox* m_vt = nullptr;
-    AnswerPair* m_pair = nullptr;
-    FocusButton* m_save = nullptr;
+    clients::BackupFormParts m_form;
 };
 
 /// Registers the backup form `ment` and the restore form `visszat` with the menu.

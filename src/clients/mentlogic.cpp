@@ -64,31 +64,45 @@ int startingArchiver(int stored)
     return stored >= 1 && stored <= 3 ? stored : 1;
 }
 
-std::optional<BackupSettings> readBackupSettings()
+bool readProgramSettings(const std::function<void(tbl::WorkArea& beall)>& read)
 {
-    std::optional<BackupSettings> out;
+    bool done = false;
     nyithiba([&] {
         tbl::DataSession s;
         const auto db =
             s.openDatabase(progtables::databasePath(state().pakonyv), tbl::OpenMode::Shared);
         tbl::WorkArea& beall = s.use(db, u"beall"_s, u"beall"_s, tbl::OpenMode::Shared);
         beall.goTop();
-        BackupSettings b;
-        b.mentm = beall.text(u"mentm"_s);
-        b.mentpr = int(beall.number(u"mentpr"_s).toInt64());
-        out = b;
+        read(beall);
+        done = true;
     });
-    return out;
+    return done;
+}
+
+std::optional<BackupSettings> readBackupSettings()
+{
+    BackupSettings b;
+    if (!readProgramSettings([&](tbl::WorkArea& beall) {
+            b.mentm = beall.text(u"mentm"_s);
+            b.mentpr = int(beall.number(u"mentpr"_s).toInt64());
+        }))
+        return std::nullopt;
+    return b;
+}
+
+QString backupTitle(bool client)
+{
+    const RunState& st = state();
+    if (client)
+        return st.pvkod + u" ügyfél "_s + QString::number(st.pev) + u" évi adatainak mentése!"_s;
+    return u"Teljes állomány mentése"_s;
 }
 
 mentLogic::mentLogic(QChar mit) : m_client(mit == u'A') {}
 
 QString mentLogic::title() const
 {
-    const RunState& st = state();
-    if (m_client)
-        return st.pvkod + u" ügyfél "_s + QString::number(st.pev) + u" évi adatainak mentése!"_s;
-    return u"Teljes állomány mentése"_s;
+    return backupTitle(m_client);
 }
 
 mentLogic::Outcome mentLogic::mentes()

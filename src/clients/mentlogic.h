@@ -11,6 +11,9 @@
 #include <optional>
 
 class QWidget;
+namespace tbl {
+class WorkArea;
+}
 
 namespace clients {
 
@@ -33,6 +36,12 @@ struct BackupSettings
 /// Reads them behind the open-error trap; nothing when `beall` cannot be opened (the
 /// message has been shown).
 std::optional<BackupSettings> readBackupSettings();
+/// Hands the program folder's `beall` row, opened shared, to `read` behind the open-error
+/// trap; false when it could not be opened or read (the message has been shown).
+bool readProgramSettings(const std::function<void(tbl::WorkArea& beall)>& read);
+
+/// The title line of the backup forms: the open client's year, or the whole installation.
+QString backupTitle(bool client);
 
 class mentLogic
 {

@@ -5,7 +5,6 @@
 #include "clients/mentlogic.h"
 #include "clients/visszatcore.h"
 #include "clients/visszatlogic.h"
-#include "database/index.h"
 #include "platform/forms/progresswindow.h"
 #include "platform/table/workarea.h"
 #include "shell/progtables.h"
@@ -91,16 +90,8 @@ std::optional<MentesPar> MentesPar::parse(const QByteArray& bytes)
 
 Archiver olderArchiver(int vt)
 {
-    switch (vt) {
-    case 1:
-        return Archiver::Arj;
-    case 2:
-        return Archiver::WinRar;
-    case 3:
-        return Archiver::WinRar95;
-    default:
-        return Archiver::SevenZip;
-    }
+    // The newer forms' numbering with Arj before it; 4 (and anything else) is 7-Zip there too.
+    return vt == 1 ? Archiver::Arj : archiverOfNumber(vt);
 }
 
 QString olderArchiveName(bool client, const QString& code, int year)
@@ -112,25 +103,15 @@ regiLogic::regiLogic(QChar mit) : m_client(mit == u'A') {}
 
 QString regiLogic::title() const
 {
-    const RunState& st = state();
-    if (m_client)
-        return st.pvkod + u" ügyfél "_s + QString::number(st.pev) + u" évi adatainak mentése!"_s;
-    return u"Teljes állomány mentése"_s;
+    return backupTitle(m_client);
 }
 
 bool regiLogic::open()
 {
-    bool opened = false;
-    nyithiba([&] {
-        tbl::DataSession s;
-        const auto db =
-            s.openDatabase(progtables::databasePath(state().pakonyv), tbl::OpenMode::Shared);
-        tbl::WorkArea& beall = s.use(db, u"beall"_s, u"beall"_s, tbl::OpenMode::Shared);
-        beall.goTop();
+    const bool opened = readProgramSettings([&](tbl::WorkArea& beall) {
         m_storedDrive = beall.text(u"meghajt"_s);
         m_storedFolder = beall.text(u"mentm"_s);
         m_storedArchiver = int(beall.number(u"mentpr"_s).toInt64());
-        opened = true;
     });
     vf = m_storedDrive;
     vut = m_storedFolder;
@@ -355,31 +336,14 @@ bool regiLogic::visszatoltes()
         archiverMessage(archiver, archiverNotFound(archiver));
         return false;
     }
-    RestoreJob job;
-    job.kind = client ? BackupKind::Client : BackupKind::Full;
-    job.programFolder = st.pakonyv;
-    job.clientFolderName = client ? par->clients + par->years : QString();
-    job.archivePath = archivePath;
-    job.archiver = archiver;
-    job.executable = *exe;
-    session().closeDatabases();
-    RestoreOutcome outcome;
-    {
-        ProgressWindow window(u"A D A T O K   V I S S Z A T Ö L T É S E"_s,
-                              u"Kis türelmet kérek!"_s, parent);
-        window.start();
-        outcome = runRestore(job, [&](int percent) { window.setPercent(percent); });
-        window.finish();
-    }
-    if (outcome.result != RestoreOutcome::Result::Done) {
-        showRestoreFailure(outcome, client);
+    if (!restoreShowingProgress({.kind = client ? BackupKind::Client : BackupKind::Full,
+                                 .programFolder = st.pakonyv,
+                                 .clientFolderName = client ? par->clients + par->years : QString(),
+                                 .archivePath = archivePath,
+                                 .archiver = archiver,
+                                 .executable = *exe},
+                                parent))
         return false;
-    }
-    if (!client) {
-        const QStringList unmarked = indextor(st.pakonyv);
-        if (!unmarked.isEmpty())
-            qWarning().noquote() << "restore: not marked for a rebuild:" << unmarked.join(u", ");
-    }
     uzen2(u"Visszatöltés befejeződött."_s, u"Indítsa újra a programot"_s);
     return true;
 }

@@ -1,20 +1,10 @@
 #pragma once
 
+#include "clients/mentform.h"
 #include "clients/visszatlogic.h"
 #include "platform/forms/baseform.h"
 
 #include <memory>
-
-class AnswerPair;
-class FocusButton;
-class InputBox;
-namespace vorlib {
-class radio;
-}
-namespace clients {
-class ArchiverBox;
-struct BackupSettings;
-} // namespace clients
 
 /// The restore form: puts the data of a backup archive back, the open client's year or the
 /// whole installation, and then ends the program. Modal; closes with "Kilép" or Esc, and
@@ -42,8 +32,5 @@ private:
     std::unique_ptr<clients::visszatLogic> m_logic;
     QString m_browseFolder;
     bool m_restored = false;
-    InputBox* m_vut = nullptr;
-    vorlib::radio* m_options = nullptr;
-    clients::ArchiverBox* m_vt = nullptr;
-    AnswerPair* m_pair = nullptr;
+    clients::BackupFormParts m_form;
 };

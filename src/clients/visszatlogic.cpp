@@ -56,6 +56,30 @@ void showRestoreFailure(const RestoreOutcome& o, bool client)
     }
 }
 
+bool restoreShowingProgress(const RestoreJob& job, QWidget* parent)
+{
+    const bool client = job.kind == BackupKind::Client;
+    session().closeDatabases();
+    RestoreOutcome outcome;
+    {
+        ProgressWindow window(u"A D A T O K   V I S S Z A T Ö L T É S E"_s,
+                              u"Kis türelmet kérek!"_s, parent);
+        window.start();
+        outcome = runRestore(job, [&](int percent) { window.setPercent(percent); });
+        window.finish();
+    }
+    if (outcome.result != RestoreOutcome::Result::Done) {
+        showRestoreFailure(outcome, client);
+        return false;
+    }
+    if (!client) {
+        const QStringList unmarked = indextor(job.programFolder);
+        if (!unmarked.isEmpty())
+            qWarning().noquote() << "restore: not marked for a rebuild:" << unmarked.join(u", ");
+    }
+    return true;
+}
+
 QString restoreArchivePath(const QString& vegut, const QString& programFolder)
 {
     QString p = vegut.trimmed();
@@ -136,35 +160,16 @@ bool visszatLogic::restore(const QString& path, const BackupName& name)
         return false;
     }
     const bool client = name.kind == BackupName::Kind::Client;
-    RestoreJob job;
-    job.kind = client ? BackupKind::Client : BackupKind::Full;
-    job.programFolder = st.pakonyv;
-    job.clientFolderName = client ? name.vkod + name.vev : QString();
-    job.archivePath = path;
-    job.archiver = archiver;
-    job.executable = *exe;
-
-    // Nothing of ours may hold the data while they are replaced.
-    session().closeDatabases();
-    RestoreOutcome outcome;
-    {
-        ProgressWindow window(u"A D A T O K   V I S S Z A T Ö L T É S E"_s,
-                              u"Kis türelmet kérek!"_s, parent);
-        window.start();
-        outcome = runRestore(job, [&](int percent) { window.setPercent(percent); });
-        window.finish();
-    }
-    if (outcome.result != RestoreOutcome::Result::Done) {
-        showRestoreFailure(outcome, client);
+    if (!restoreShowingProgress({.kind = client ? BackupKind::Client : BackupKind::Full,
+                                 .programFolder = st.pakonyv,
+                                 .clientFolderName = client ? name.vkod + name.vev : QString(),
+                                 .archivePath = path,
+                                 .archiver = archiver,
+                                 .executable = *exe},
+                                parent))
         return false;
-    }
-    if (client) {
+    if (client)
         finishClient();
-    } else {
-        const QStringList unmarked = indextor(st.pakonyv);
-        if (!unmarked.isEmpty())
-            qWarning().noquote() << "restore: not marked for a rebuild:" << unmarked.join(u", ");
-    }
     uzen12(u"Visszatöltés befejeződött."_s, u"Indítsa újra a programot"_s);
     return true;
 }

@@ -17,6 +17,11 @@ QString restoreArchivePath(const QString& vegut, const QString& programFolder);
 /// Tells the user why a restore did not happen (the message dialogs of the restore forms).
 void showRestoreFailure(const RestoreOutcome& outcome, bool client);
 
+/// Runs `job` behind the progress window, with this program's databases closed first so that
+/// nothing of ours holds the data while they are replaced. A failure is shown (false); after a
+/// full restore the tables that could not be marked for a rebuild are logged.
+bool restoreShowingProgress(const RestoreJob& job, QWidget* parent);
+
 class visszatLogic
 {
 public:

@@ -1,5 +1,6 @@
 #include "clients_fixture.h"
 
+#include "platform/archive/sevenzip.h"
 #include "shell/startup.h"
 
 #include <QDir>
@@ -138,4 +139,19 @@ tbl::Value ClientsTest::rowValue(const QString& f, const QString& table, const Q
         s.use(tbl::Database::open(path, tbl::OpenMode::Shared), table, {}, tbl::OpenMode::Shared);
     a.goTop();
     return a.value(field);
+}
+
+void BackupTest::SetUp()
+{
+    ClientsTest::SetUp();
+    if (!archive::findSevenZip())
+        GTEST_SKIP() << "no 7-Zip command line on this machine";
+    addClient(u"001"_s, u"Első Kft"_s);
+    addClient(u"002"_s, u"Második Bt"_s);
+    first = makeYear(u"001"_s, 2023);
+    second = makeYear(u"002"_s, 2023);
+    RunState& st = state();
+    st.pvkod = u"001"_s;
+    st.pev = 2023;
+    st.pkonyv = first;
 }

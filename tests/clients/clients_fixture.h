@@ -53,3 +53,14 @@ protected:
     TempFolder settings;
     std::unique_ptr<MainWindow> window;
 };
+
+/// Two registered clients, "001" and "002", each with its 2023 year, the first one's open:
+/// what the backup and restore tests start from. Skipped where there is no 7-Zip command
+/// line.
+class BackupTest : public ClientsTest
+{
+protected:
+    void SetUp() override;
+
+    QString first, second; ///< the two year folders
+};

@@ -49,24 +49,9 @@ protected:
     }
 };
 
-class Ment : public ClientsTest
+class Ment : public BackupTest
 {
 protected:
-    void SetUp() override
-    {
-        ClientsTest::SetUp();
-        if (!archive::findSevenZip())
-            GTEST_SKIP() << "no 7-Zip command line on this machine";
-        addClient(u"001"_s, u"Első Kft"_s);
-        addClient(u"002"_s, u"Második Bt"_s);
-        first = makeYear(u"001"_s, 2023);
-        second = makeYear(u"002"_s, 2023);
-        RunState& st = state();
-        st.pvkod = u"001"_s;
-        st.pev = 2023;
-        st.pkonyv = first;
-    }
-
     QString dest() const { return driveC() + u"RUDOZUDI/"_s; }
 
     std::unique_ptr<ment> openForm(QChar mit)
@@ -116,8 +101,6 @@ protected:
         beall.goTop();
         return beall.value(field).toString();
     }
-
-    QString first, second;
 };
 
 TEST(BackupName, CharacterPositionsAreFixed)

@@ -28,22 +28,14 @@ const QString kClientArchive = u"VUDOZ_00123_240618_101530.7z"_s;
 const QString kFullArchive = u"VUDOZ_OSSZM_240618_101530.7z"_s;
 const QString kFailed = u"A visszatöltés nem sikerült!"_s;
 
-class Visszat : public ClientsTest
+class Visszat : public BackupTest
 {
 protected:
     void SetUp() override
     {
-        ClientsTest::SetUp();
-        if (!archive::findSevenZip())
-            GTEST_SKIP() << "no 7-Zip command line on this machine";
-        addClient(u"001"_s, u"Első Kft"_s);
-        addClient(u"002"_s, u"Második Bt"_s);
-        first = makeYear(u"001"_s, 2023);
-        second = makeYear(u"002"_s, 2023);
-        RunState& st = state();
-        st.pvkod = u"001"_s;
-        st.pev = 2023;
-        st.pkonyv = first;
+        BackupTest::SetUp();
+        if (IsSkipped())
+            return;
         saves = driveC() + u"RUDOZUDI/"_s;
         QDir().mkpath(saves);
     }
@@ -132,7 +124,7 @@ protected:
         return tbl::Database::open(path, tbl::OpenMode::Shared)->marker(tbl::Marker::IndexValid);
     }
 
-    QString first, second, saves;
+    QString saves;
 };
 
 TEST_F(Visszat, ClientRestoreBringsTheDataBack)

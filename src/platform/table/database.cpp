@@ -99,12 +99,9 @@ struct ExecAuthorizer
                 self->refused = QString::fromUtf8(what);
             return SQLITE_DENY;
         };
-        switch (action) {
-        case SQLITE_SELECT:
-        case SQLITE_READ:
-        case SQLITE_FUNCTION:
-        case SQLITE_RECURSIVE:
+        if (readingAction(action))
             return SQLITE_OK;
+        switch (action) {
         case SQLITE_INSERT:
             if (temp)
                 return SQLITE_OK;
@@ -504,13 +501,8 @@ void Database::exec(const QString& sql, const QList<Value>& params)
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(s, &sqlite3_finalize);
     if (!s)
         return;
-    if (tail && QByteArray(tail).trimmed().size() > 0)
-        throw Error(Error::Kind::Invalid, QStringLiteral("one statement at a time: %1").arg(sql));
-    if (sqlite3_bind_parameter_count(s) != params.size())
-        throw Error(Error::Kind::Invalid,
-                    QStringLiteral("%1 parameters for %2").arg(params.size()).arg(sql.left(80)));
-    for (qsizetype i = 0; i < params.size(); ++i)
-        bindParameter(s, int(i) + 1, params[i]);
+    requireOneStatement(tail, sql);
+    bindParameters(s, params, sql);
     Transaction tx(*this);
     int step;
     while ((step = sqlite3_step(s)) == SQLITE_ROW) {

@@ -201,6 +201,34 @@ void bindParameter(sqlite3_stmt* s, int index, const Value& v)
     }
 }
 
+bool readingAction(int action)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void requireOneStatement(const char* tail, const QString& sql)
+{
+    if (tail && QByteArray(tail).trimmed().size() > 0)
+        throw Error(Error::Kind::Invalid, QStringLiteral("one statement at a time: %1").arg(sql));
+}
+
+void bindParameters(sqlite3_stmt* s, const QList<Value>& params, const QString& sql)
+{
+    if (sqlite3_bind_parameter_count(s) != params.size())
+        throw Error(Error::Kind::Invalid,
+                    QStringLiteral("%1 parameters for %2").arg(params.size()).arg(sql.left(80)));
+    for (qsizetype i = 0; i < params.size(); ++i)
+        bindParameter(s, int(i) + 1, params[i]);
+}
+
 QString readText(sqlite3_stmt* s, int column)
 {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, column));

@@ -3,6 +3,7 @@
 // Engine-private pieces shared by the database, work area and session code.
 
 #include "database.h"
+#include "fieldblank.h"
 #include "keyexpr.h"
 #include "workarea.h"
 
@@ -36,11 +37,16 @@ QString columnDeclaration(const FieldDef& f);
 /// blank. `strict`: a value of another type throws Error(Invalid); otherwise
 /// it is converted leniently (appending from other tables).
 Value storedForm(const FieldDef& f, const Value& v, bool strict);
-/// The type's blank in stored form.
-Value blankOf(const FieldDef& f);
 void bindValue(sqlite3_stmt* s, int index, const FieldDef& f, const Value& stored);
 /// Binds a caller's parameter: a Decimal as its raw (stored) integer.
 void bindParameter(sqlite3_stmt* s, int index, const Value& v);
+/// An authorizer's actions that only read, which every statement may take.
+bool readingAction(int action);
+/// Refuses (Error(Invalid)) SQL text that goes on after its first statement (`tail`).
+void requireOneStatement(const char* tail, const QString& sql);
+/// Binds a caller's parameters in order; refuses (Error(Invalid)) a number other than the
+/// statement's.
+void bindParameters(sqlite3_stmt* s, const QList<Value>& params, const QString& sql);
 Value readColumn(sqlite3_stmt* s, int column, FieldType type);
 QString readText(sqlite3_stmt* s, int column);
 

@@ -1,6 +1,7 @@
 #include "schema.h"
 
 #include "error.h"
+#include "fieldblank.h"
 #include "keyexpr.h"
 
 #include <QJsonArray>
@@ -122,18 +123,7 @@ Value FieldDef::initialValue() const
             return defaultValue.toBool();
         }
     }
-    switch (type) {
-    case FieldType::Text:
-    case FieldType::Memo:
-        return QString();
-    case FieldType::Number:
-        return Decimal();
-    case FieldType::Date:
-        return QDate();
-    case FieldType::Logical:
-        return false;
-    }
-    return {};
+    return blankOf(*this);
 }
 
 int TableDef::fieldIndex(const QString& n) const

@@ -173,12 +173,9 @@ Cursor DataSession::select(Database& db, const QString& sql, const QList<Value>&
     // connection and still count as read-only), no second statement.
     auto authorize = [](void*, int action, const char* a, const char*, const char*,
                         const char*) -> int {
-        switch (action) {
-        case SQLITE_SELECT:
-        case SQLITE_READ:
-        case SQLITE_FUNCTION:
-        case SQLITE_RECURSIVE:
+        if (readingAction(action))
             return SQLITE_OK;
+        switch (action) {
         case SQLITE_UPDATE:
             // SQLite's own reading of the schema (user code cannot write it).
             return a && qstricmp(a, "sqlite_master") == 0 ? SQLITE_OK : SQLITE_DENY;
@@ -205,15 +202,10 @@ Cursor DataSession::select(Database& db, const QString& sql, const QList<Value>&
         throwSqlite(h, rc, sql.left(80));
     if (!s)
         throw Error(Error::Kind::Invalid, QStringLiteral("no statement in \"%1\"").arg(sql));
-    if (tail && QByteArray(tail).trimmed().size() > 0)
-        throw Error(Error::Kind::Invalid, QStringLiteral("one statement at a time: %1").arg(sql));
+    requireOneStatement(tail, sql);
     if (!sqlite3_stmt_readonly(s))
         throw Error(Error::Kind::Invalid, QStringLiteral("select() only reads: %1").arg(sql));
-    if (sqlite3_bind_parameter_count(s) != params.size())
-        throw Error(Error::Kind::Invalid,
-                    QStringLiteral("%1 parameters for %2").arg(params.size()).arg(sql.left(80)));
-    for (qsizetype i = 0; i < params.size(); ++i)
-        bindParameter(s, int(i) + 1, params[i]);
+    bindParameters(s, params, sql);
 
     const int n = sqlite3_column_count(s);
     QStringList columns;
