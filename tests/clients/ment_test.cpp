@@ -260,6 +260,29 @@ TEST_F(Ment, AnArchiveOfTheSameNameIsReplacedOnlyWhenAllowed)
     EXPECT_EQ(archivesIn(dest()).size(), 1);
 }
 
+// Something under the archive's name that cannot be removed (here a folder
+// with a file in it) stops the backup: nothing is added to it or put beside it.
+TEST_F(Ment, AnOldArchiveThatCannotBeRemovedStopsTheBackup)
+{
+    const QString archive = dest() + u"VUDOZ_00123_240618_101530.7z"_s;
+    QDir().mkpath(archive);
+    {
+        QFile inside(archive + u"/benne.txt"_s);
+        ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+        inside.write("old");
+    }
+    auto form = openForm(u'A');
+    DialogResponder r;
+    r.answer(Qt::Key_Return);
+    press(form.get(), u"Mentes2"_s);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines, (QStringList{u"A korábbi mentés nem törölhető!"_s, archive}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(QFileInfo(archive).isDir());
+    EXPECT_TRUE(QFileInfo::exists(archive + u"/benne.txt"_s));
+    EXPECT_TRUE(archivesIn(dest()).isEmpty());
+}
+
 TEST_F(Ment, DestinationsThatCannotTakeTheBackupStopWithAMessage)
 {
     QFile blocker(driveC() + u"fajl"_s);
