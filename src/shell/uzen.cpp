@@ -25,13 +25,13 @@ QWidget* dialogParent()
 
 bool show(MessageDialogKind kind, const QStringList& lines)
 {
-    const MessageDialogSpec& spec = messageDialogSpec(kind);
+    const MessageDialogDef& def = messageDialogDef(kind);
     bool* flag = nullptr;
-    if (spec.answerFlag == AnswerFlag::Vissza)
+    if (def.answerFlag == AnswerFlag::Vissza)
         flag = &state().vissza;
-    else if (spec.answerFlag == AnswerFlag::Pvissza)
+    else if (def.answerFlag == AnswerFlag::Pvissza)
         flag = &state().pvissza;
-    if (flag && spec.resetsAnswer)
+    if (flag && def.resetsAnswer)
         *flag = false;
     const bool answer = runMessageDialog(kind, lines, runZoom(), dialogParent());
     if (flag)

@@ -40,7 +40,7 @@ const QColor red(255, 0, 0);
 const QColor red225(225, 0, 0);
 const QColor darkRed(128, 0, 0);
 
-std::vector<MessageDialogSpec> makeSpecs()
+std::vector<MessageDialogDef> makeDefs()
 {
     using K = MessageIcon;
     using A = AnswerFlag;
@@ -97,8 +97,8 @@ constexpr int kFirstButtonResult = 100;
 class MessageKeys : public QObject
 {
 public:
-    MessageKeys(const MessageDialogSpec& spec, std::vector<FocusButton*> buttons, QObject* parent)
-        : QObject(parent), m_spec(spec), m_buttons(std::move(buttons))
+    MessageKeys(const MessageDialogDef& def, std::vector<FocusButton*> buttons, QObject* parent)
+        : QObject(parent), m_def(def), m_buttons(std::move(buttons))
     {
     }
 
@@ -133,7 +133,7 @@ protected:
         if (letter.isNull() && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
             letter = QChar(key->key());
         for (size_t i = 0; i < m_buttons.size(); ++i) {
-            if (!letter.isNull() && m_spec.buttons[i].accelerator == letter) {
+            if (!letter.isNull() && m_def.buttons[i].accelerator == letter) {
                 m_buttons[i]->setFocus(Qt::ShortcutFocusReason);
                 m_buttons[i]->click();
                 return true;
@@ -155,7 +155,7 @@ private:
         m_buttons[size_t((at + step + n) % n)]->setFocus(Qt::TabFocusReason);
     }
 
-    const MessageDialogSpec& m_spec;
+    const MessageDialogDef& m_def;
     std::vector<FocusButton*> m_buttons;
 };
 
@@ -174,10 +174,10 @@ QLabel* iconLabel(MessageIcon icon, QWidget* parent)
 
 } // namespace
 
-const MessageDialogSpec& messageDialogSpec(MessageDialogKind kind)
+const MessageDialogDef& messageDialogDef(MessageDialogKind kind)
 {
-    static const std::vector<MessageDialogSpec> specs = makeSpecs();
-    return specs.at(size_t(kind));
+    static const std::vector<MessageDialogDef> defs = makeDefs();
+    return defs.at(size_t(kind));
 }
 
 std::vector<MessageDialogKind> allMessageDialogs()
@@ -191,25 +191,25 @@ std::vector<MessageDialogKind> allMessageDialogs()
 bool runMessageDialog(MessageDialogKind kind, const QStringList& lines, const ZoomLink& zoom,
                       QWidget* parent)
 {
-    const MessageDialogSpec& spec = messageDialogSpec(kind);
+    const MessageDialogDef& def = messageDialogDef(kind);
     std::unique_ptr<ZoomForm> form;
-    if (spec.onSform)
+    if (def.onSform)
         form = std::make_unique<sform>(zoom, parent);
     else
         form = std::make_unique<kep1>(zoom, parent);
-    form->setObjectName(spec.name);
-    form->setWindowTitle(spec.caption);
+    form->setObjectName(def.name);
+    form->setWindowTitle(def.caption);
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     form->setWindowModality(Qt::ApplicationModal);
 
-    QStringList shown = lines.mid(0, spec.lines);
-    while (shown.size() < spec.lines)
+    QStringList shown = lines.mid(0, def.lines);
+    while (shown.size() < def.lines)
         shown << QString();
     form->setProperty(kMessageLinesProperty, shown);
 
     auto* layout = new QVBoxLayout(form.get());
     auto* top = new QHBoxLayout;
-    if (QLabel* icon = iconLabel(spec.icon, form.get()))
+    if (QLabel* icon = iconLabel(def.icon, form.get()))
         top->addWidget(icon);
     auto* text = new QVBoxLayout;
     for (int i = 0; i < shown.size(); ++i) {
@@ -225,15 +225,15 @@ bool runMessageDialog(MessageDialogKind kind, const QStringList& lines, const Zo
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     std::vector<FocusButton*> buttons;
-    for (size_t i = 0; i < spec.buttons.size(); ++i) {
-        const MessageButton& b = spec.buttons[i];
+    for (size_t i = 0; i < def.buttons.size(); ++i) {
+        const MessageButton& b = def.buttons[i];
         QString caption = b.caption;
         const int at = int(caption.indexOf(b.accelerator, 0, Qt::CaseInsensitive));
         if (at >= 0)
             caption.insert(at, QLatin1Char('&'));
         auto* button = new FocusButton(caption, form.get());
         button->setObjectName(b.caption);
-        button->setFocusColour(spec.focusColour);
+        button->setFocusColour(def.focusColour);
         button->setMinimumWidth(80);
         QObject::connect(button, &QPushButton::clicked, form.get(),
                          [f = form.get(), i] { f->done(kFirstButtonResult + int(i)); });
@@ -244,8 +244,8 @@ bool runMessageDialog(MessageDialogKind kind, const QStringList& lines, const Zo
     layout->addLayout(row);
     form->setMinimumWidth(300);
 
-    form->installEventFilter(new MessageKeys(spec, buttons, form.get()));
-    buttons[size_t(spec.focusedButton)]->setFocus(Qt::OtherFocusReason);
+    form->installEventFilter(new MessageKeys(def, buttons, form.get()));
+    buttons[size_t(def.focusedButton)]->setFocus(Qt::OtherFocusReason);
 
     int result = 0;
     {
@@ -255,6 +255,6 @@ bool runMessageDialog(MessageDialogKind kind, const QStringList& lines, const Zo
     // Only a button closes the dialog; a close from the program itself counts as the
     // button that had the focus when it opened.
     const size_t pressed =
-        result >= 0 && result < int(buttons.size()) ? size_t(result) : size_t(spec.focusedButton);
-    return spec.answerFlag == AnswerFlag::None ? true : spec.buttons[pressed].answer;
+        result >= 0 && result < int(buttons.size()) ? size_t(result) : size_t(def.focusedButton);
+    return def.answerFlag == AnswerFlag::None ? true : def.buttons[pressed].answer;
 }

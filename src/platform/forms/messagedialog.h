@@ -51,7 +51,7 @@ struct MessageButton
     bool answer;
 };
 
-struct MessageDialogSpec
+struct MessageDialogDef
 {
     QString name; ///< "uzen3"
     bool onSform; ///< built on `sform` (else on `kep1`)
@@ -65,7 +65,7 @@ struct MessageDialogSpec
     bool resetsAnswer; ///< the flag is set to false when the dialog opens
 };
 
-const MessageDialogSpec& messageDialogSpec(MessageDialogKind kind);
+const MessageDialogDef& messageDialogDef(MessageDialogKind kind);
 /// Every dialog, in the order of the enum.
 std::vector<MessageDialogKind> allMessageDialogs();
 

@@ -74,8 +74,8 @@ TEST(MessageDialogs, OpenWithTheirCaptionLinesButtonsAndFocus)
     ASSERT_EQ(std::size(cases), allMessageDialogs().size());
 
     for (const Expected& c : cases) {
-        const MessageDialogSpec& spec = messageDialogSpec(c.kind);
-        SCOPED_TRACE(spec.name.toStdString());
+        const MessageDialogDef& def = messageDialogDef(c.kind);
+        SCOPED_TRACE(def.name.toStdString());
         DialogResponder r;
         bool checked = false;
         r.onOpen([&](QWidget* dialog) {
@@ -83,13 +83,13 @@ TEST(MessageDialogs, OpenWithTheirCaptionLinesButtonsAndFocus)
             EXPECT_EQ(dialog->windowTitle(), c.caption);
             EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
             EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("icon")) != nullptr, c.icon);
-            for (int i = 1; i <= spec.lines; ++i) {
+            for (int i = 1; i <= def.lines; ++i) {
                 auto* line = dialog->findChild<QLabel*>(QStringLiteral("line%1").arg(i));
                 ASSERT_NE(line, nullptr);
                 EXPECT_EQ(line->text(), QStringLiteral("Sor %1").arg(i));
                 EXPECT_EQ(line->focusPolicy(), Qt::NoFocus);
             }
-            EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("line%1").arg(spec.lines + 1)),
+            EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("line%1").arg(def.lines + 1)),
                       nullptr);
             QStringList captions;
             for (auto* b : dialog->findChildren<FocusButton*>())
@@ -106,12 +106,12 @@ TEST(MessageDialogs, OpenWithTheirCaptionLinesButtonsAndFocus)
             }
         });
         r.answer(Qt::Key_Return);
-        const bool answer = runMessageDialog(c.kind, numberedLines(spec.lines), ZoomLink());
+        const bool answer = runMessageDialog(c.kind, numberedLines(def.lines), ZoomLink());
         EXPECT_TRUE(checked);
         EXPECT_EQ(answer, c.enterAnswer);
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_EQ(r.shown()[0].name, spec.name);
-        EXPECT_EQ(r.shown()[0].lines, numberedLines(spec.lines));
+        EXPECT_EQ(r.shown()[0].name, def.name);
+        EXPECT_EQ(r.shown()[0].lines, numberedLines(def.lines));
         EXPECT_EQ(r.unexpected(), 0);
     }
 }
@@ -133,7 +133,7 @@ TEST_P(MessageDialogKeys, AnswerWithTheKeysAUserPresses)
     DialogResponder r;
     r.answer(c.keys);
     const bool answer =
-        runMessageDialog(c.kind, numberedLines(messageDialogSpec(c.kind).lines), ZoomLink());
+        runMessageDialog(c.kind, numberedLines(messageDialogDef(c.kind).lines), ZoomLink());
     EXPECT_EQ(answer, c.expected);
     EXPECT_EQ(r.pending(), 0);
     EXPECT_EQ(r.unexpected(), 0);
