@@ -6,8 +6,8 @@
 #include "shell/uzen.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QDir>
+#include <QScreen>
 #include <QThread>
 
 std::unique_ptr<MainWindow> startShell(const QString& programFolder)
