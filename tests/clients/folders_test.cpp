@@ -95,6 +95,23 @@ TEST_F(Folders, DeletingEveryYearAndTheRow)
     EXPECT_TRUE(hasClient(u"003"_s));
 }
 
+// A folder that cannot be removed whole (here it holds a folder of its own)
+// makes the deletion fail: no success message, and the register row stays.
+TEST_F(Folders, ADeletionThatDoesNotFinishIsNotReportedAsDone)
+{
+    QDir().mkpath(y22 + u"sajat"_s);
+    DialogResponder r;
+    torlesLogic logic(registerOn(u"001"_s));
+    r.answer(Qt::Key_I).answer(Qt::Key_Return);
+    EXPECT_FALSE(logic.torol(u"    "_s));
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[1].lines, (QStringList{u"Az adatok törlése nem sikerült teljesen!"_s,
+                                               u"Megmaradt mappák: 00122"_s}));
+    EXPECT_TRUE(exists(y22 + u"sajat"_s));
+    idle();
+    EXPECT_TRUE(hasClient(u"001"_s));
+}
+
 TEST_F(Folders, AClientWithoutFoldersOnlyLosesItsRow)
 {
     addClient(u"005"_s, u"Üres Kft"_s);
