@@ -20,7 +20,7 @@ static void BM_Createab(benchmark::State& bs)
         const QString folder = dir.filePath(QStringLiteral("run%1").arg(n++)) + '/';
         QDir().mkpath(folder);
         bs.ResumeTiming();
-        createab(folder,
+        createab(ClientYear{folder, state().pvkod, state().pev, state().pcver, state().pakonyv},
                  ClientVersions{QStringLiteral("2"), QStringLiteral("O"), QStringLiteral("A")});
     }
 }

@@ -4,8 +4,8 @@
 #include "clients/checkedbox.h"
 #include "clients/clientpaths.h"
 #include "clients/gyceg.h"
+#include "clients/konvertlogic.h"
 #include "clients/migration_hooks.h"
-#include "database/assettotals.h"
 #include "database/konvert.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
@@ -307,7 +307,7 @@ void registerClientScreens()
     hooks().cegvalt = [] { cegvalt::openForm(state().foablak); };
     // The selection migrates data of other builds with the client database's migration.
     migrationHooks().konvert = [](const MigrationJob& job) {
-        return konvert(job.container, job.cegall, balanceSheetAssetTotals);
+        return konvert(job.container, job.cegall, openClientAssetTotals);
     };
     // The menu's "Ügyfél adatainak módosítása": the open client, from the menu.
     menu::registerScreen(u"cegkarb"_s, [] { cegkarb::run(false, false, state().foablak); });

@@ -195,8 +195,10 @@ bool cegvaltLogic::create(const QString& folder, const ClientRow& reg)
         return false;
     }
     try {
+        const RunState& st = state();
         const CreateabResult r =
-            createab(folder, ClientVersions{reg.beszmod, reg.emod16, reg.mmod16});
+            createab(ClientYear{folder, st.pvkod, st.pev, st.pcver, st.pakonyv},
+                     ClientVersions{reg.beszmod, reg.emod16, reg.mmod16});
         // The data stand; folders that could not be made are said, and made again when needed.
         if (!r.foldersNotCreated.isEmpty())
             uzen2(u"A következő mappák nem hozhatók létre:"_s,

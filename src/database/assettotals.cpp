@@ -1,15 +1,11 @@
 #include "database/assettotals.h"
 
 #include "platform/table/workarea.h"
-#include "shell/routines.h"
-#include "shell/state.h"
 
-std::optional<AssetTotals> balanceSheetAssetTotals(const std::shared_ptr<tbl::Database>& container)
+std::optional<AssetTotals> balanceSheetAssetTotals(const std::shared_ptr<tbl::Database>& container,
+                                                   const QString& mmod16)
 {
-    cegnyit();
-    if (!state().pvissza)
-        return std::nullopt;
-    const QString version = session().area(QStringLiteral("ceg")).text(QStringLiteral("mmod16"));
+    const QString& version = mmod16;
     const QString table = version == QLatin1String("B")   ? QStringLiteral("merlegb")
                           : version == QLatin1String("M") ? QStringLiteral("merlegm")
                                                           : QStringLiteral("merlega");

@@ -7,7 +7,6 @@
 #include "database/tolobrad.h"
 #include "platform/table/workarea.h"
 #include "shell/kozter.h"
-#include "shell/state.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,10 +23,7 @@ namespace {
 /// What the fill of one table may need besides the table itself.
 struct Creation
 {
-    QString pcver;
-    int pev = 0;
-    QString pakonyv; ///< program folder: the filing and export folders go under it
-    QString pvkod;
+    ClientYear cy;
     ClientVersions ceg;
     CreateabOptions options;
 };
@@ -56,10 +52,10 @@ void fillOneRecord(tbl::DataSession& session, const std::shared_ptr<Database>& d
     oneRow(area);
     if (def.name == u"bemutat") {
         tbl::WorkArea& mszov = session.useIfNeeded(db, kMszov);
-        tolbemut(area, mszov, c.ceg, c.pev);
+        tolbemut(area, mszov, c.ceg, c.cy.year);
         session.close(kMszov);
     } else if (def.name == u"jegyzk") {
-        toljegyzk(area, c.pev);
+        toljegyzk(area, c.cy.year);
     }
 }
 
@@ -74,11 +70,11 @@ void fillRows(tbl::WorkArea& area, const TableDef& def, const Creation& c)
     if (!QFileInfo::exists(rows))
         return;
     if (def.name == kMszov) {
-        tolmszov(area, c.pev, rows); // 0019 and 0020 follow the year
+        tolmszov(area, c.cy.year, rows); // 0019 and 0020 follow the year
         area.setOrder(QStringLiteral("standkod"));
     } else if (def.name == u"obr") {
         appendRows(area, rows);
-        tolobrMikro(area, c.pev); // the micro-entity form of the year
+        tolobrMikro(area, c.cy.year); // the micro-entity form of the year
     } else {
         appendRows(area, rows);
     }
@@ -109,7 +105,7 @@ void createCegall(const QString& path, const Creation& c)
     db->createTable(cegallDef());
     tbl::WorkArea& cegall = session.use(db, cegallDef().name);
     oneRow(cegall);
-    cegall.replace(QStringLiteral("cverzio"), c.pcver);
+    cegall.replace(QStringLiteral("cverzio"), c.cy.build);
     session.closeTables();
     db->setMarker(Marker::CreatedCompletely, true);
     tx.commit();
@@ -128,7 +124,7 @@ CreateabResult createAll(const QString& folder, const Creation& c)
             createTable(db, session, def, c);
     }
     // The cover-sheet record's folders, and the folders themselves.
-    const TolobradResult folders = tolobrad(db, c.pakonyv, c.pvkod, c.pev);
+    const TolobradResult folders = tolobrad(db, c.cy.programFolder, c.cy.code, c.cy.year);
     if (c.options.afterTable)
         c.options.afterTable(QStringLiteral("tolobrad"));
     db->setMarker(Marker::IndexValid, true);
@@ -173,16 +169,19 @@ QString cegallPath(const QString& folder)
     return QDir(folder).filePath(QString::fromLatin1(kCegallFile));
 }
 
-CreateabResult createab(const QString& folder, const ClientVersions& ceg,
+CreateabResult createab(const ClientYear& cy, const ClientVersions& ceg,
                         const CreateabOptions& options)
 {
+    const QString& folder = cy.folder;
     if (!QFileInfo(folder).isDir())
         throw Error(Error::Kind::NotFound, QStringLiteral("no folder %1").arg(folder));
-    const Creation c{state().pcver, state().pev, state().pakonyv, state().pvkod, ceg, options};
+    const Creation c{cy, ceg, options};
     // Before anything is made: the year, the client code and the program
     // folder must give sound dates and folder names.
-    businessYear(c.pev);
-    obrFolders(c.pakonyv, c.pvkod, c.pev);
+    businessYear(cy.year);
+    obrFolders(cy.programFolder, cy.code, cy.year);
+    if (cy.build.trimmed().isEmpty()) // unstamped data would look older than every build
+        throw Error(Error::Kind::Invalid, QStringLiteral("no build to stamp the data with"));
     refuseCreated(containerPath(folder));
     try {
         return createAll(folder, c);

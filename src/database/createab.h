@@ -4,6 +4,8 @@
 // with every table of clientSchema(), its tags and default rows, and beside
 // it the free table `cegall` stamped with the current build.
 
+#include "database/clientyear.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -44,12 +46,11 @@ struct CreateabResult
     QStringList foldersNotStored;  ///< default folders too long for their field, left blank
 };
 
-/// Creates the data of one client and year in `folder` (which must exist),
-/// replacing half-created files of an earlier attempt. The build stamp
-/// (`pcver`), the year (`pev`), the client code (`pvkod`) and the program
-/// folder (`pakonyv`, under which the cover sheet's filing and export folders
-/// are made) come from state(); a year, code or folder that cannot give sound
-/// dates and folder names is refused with Error(Invalid) before anything is
+/// Creates the data of client `cy.code` for `cy.year` in `cy.folder` (which
+/// must exist), replacing half-created files of an earlier attempt, stamped
+/// with `cy.build`; the cover sheet's filing and export folders are made under
+/// `cy.programFolder`. A year, code or program folder that cannot give sound
+/// dates and folder names, or an empty build, is refused with Error(Invalid) before anything is
 /// made. The chapter-1 defaults follow `ceg`, the client's register row.
 ///
 /// All of it is one transaction on the container, and the folder counts as
@@ -57,7 +58,7 @@ struct CreateabResult
 /// files are removed and tbl::Error is thrown; a folder whose data are
 /// already created completely is refused with Error(Invalid), and one whose
 /// container someone holds open with Error(InUse).
-CreateabResult createab(const QString& folder, const ClientVersions& ceg,
+CreateabResult createab(const ClientYear& cy, const ClientVersions& ceg,
                         const CreateabOptions& options = {});
 
 /// Does `folder` hold a completely created container? False when it is

@@ -21,7 +21,8 @@ const QString& templateFolder()
         st.pakonyv = t.path();
         st.pvkod = u"001"_s;
         st.pev = 2023;
-        createab(f, ClientVersions{u"1"_s, u"O"_s, u"A"_s});
+        createab(ClientYear{f, st.pvkod, st.pev, st.pcver, st.pakonyv},
+                 ClientVersions{u"1"_s, u"O"_s, u"A"_s});
         st = before;
         return f;
     }();

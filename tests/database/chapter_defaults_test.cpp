@@ -49,7 +49,7 @@ struct Created
         state().pvkod = u"001"_s;
         state().pev = year;
         folder = dir.mkdir(u"001%1"_s.arg(year % 100, 2, 10, QLatin1Char('0')));
-        createab(folder, ceg);
+        createab(ClientYear{folder, u"001"_s, year, state().pcver, program}, ceg);
         db = Database::open(containerPath(folder));
     }
 };

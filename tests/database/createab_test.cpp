@@ -164,10 +164,8 @@ protected:
         resetState();
         engineSettings().lockRetry = std::chrono::milliseconds(100);
         ASSERT_TRUE(m_dir.isValid());
-        state().pakonyv = m_dir.path();
-        state().pvkod = "001";
-        state().pev = 2023;
         m_folder = m_dir.mkdir("00123");
+        m_cy = ClientYear{m_folder, "001", 2023, "837", m_dir.path()};
     }
     void TearDown() override { engineSettings().lockRetry = std::chrono::milliseconds(5000); }
 
@@ -175,11 +173,12 @@ protected:
 
     TempFolder m_dir;
     QString m_folder;
+    ClientYear m_cy;
 };
 
 TEST_F(Createab, CreatesEveryTableWithItsDefinition)
 {
-    createab(m_folder, kClient);
+    createab(m_cy, kClient);
     EXPECT_TRUE(isCreated(m_folder));
 
     const auto db = open();
@@ -206,7 +205,7 @@ TEST_F(Createab, CreatesEveryTableWithItsDefinition)
 
 TEST_F(Createab, OneRecordTablesHoldOneRowOfDefaults)
 {
-    createab(m_folder, kClient);
+    createab(m_cy, kClient);
     const auto db = open();
     DataSession s;
     for (const TableDef& t : clientSchema().tables()) {
@@ -249,7 +248,7 @@ TEST_F(Createab, OneRecordTablesHoldOneRowOfDefaults)
 
 TEST_F(Createab, TagsOrderAndSeek)
 {
-    createab(m_folder, kClient);
+    createab(m_cy, kClient);
     const auto db = open();
     DataSession s;
 
@@ -317,7 +316,7 @@ TEST_F(Createab, RowsTablesAreFilledFromTheirData)
     f.close();
     CreateabOptions options;
     options.rowsPrefix = rows;
-    createab(m_folder, kClient, options);
+    createab(m_cy, kClient, options);
 
     const auto db = open();
     DataSession s;
@@ -332,7 +331,7 @@ TEST_F(Createab, RowsTablesAreFilledFromTheirData)
 
 TEST_F(Createab, CompiledInLayoutsAreLoaded)
 {
-    createab(m_folder, kClient);
+    createab(m_cy, kClient);
     const auto db = open();
     DataSession s;
     int withData = 0;
@@ -363,7 +362,7 @@ TEST_F(Createab, FailureHalfWayLeavesNothingCreated)
                 throw Error(Error::Kind::Io, QStringLiteral("disk full"));
         };
         try {
-            createab(m_folder, kClient, options);
+            createab(m_cy, kClient, options);
             ADD_FAILURE() << "no failure reported";
         } catch (const Error& e) {
             EXPECT_EQ(e.kind(), Error::Kind::Io);
@@ -378,10 +377,10 @@ TEST_F(Createab, FailureHalfWayLeavesNothingCreated)
         if (table == u"kesz")
             throw std::runtime_error("boom");
     };
-    EXPECT_THROW(createab(m_folder, kClient, options), Error);
+    EXPECT_THROW(createab(m_cy, kClient, options), Error);
     EXPECT_FALSE(isCreated(m_folder));
 
-    createab(m_folder, kClient);
+    createab(m_cy, kClient);
     EXPECT_TRUE(isCreated(m_folder));
     EXPECT_EQ(open()->tableNames().size(), 156);
 }
@@ -394,20 +393,20 @@ TEST_F(Createab, ReplacesAHalfMadeContainer)
         db->createTable(*clientSchema().find("merlega"));
     }
     EXPECT_FALSE(isCreated(m_folder));
-    createab(m_folder, kClient);
+    createab(m_cy, kClient);
     EXPECT_TRUE(isCreated(m_folder));
 }
 
 TEST_F(Createab, NeverReplacesCreatedData)
 {
-    createab(m_folder, kClient);
+    createab(m_cy, kClient);
     {
         const auto db = open();
         DataSession s;
         s.use(db, "foksz").append({{"fokszam", "311"}});
     }
     try {
-        createab(m_folder, kClient);
+        createab(m_cy, kClient);
         ADD_FAILURE() << "created data replaced";
     } catch (const Error& e) {
         EXPECT_EQ(e.kind(), Error::Kind::Invalid);
@@ -419,7 +418,7 @@ TEST_F(Createab, NeverReplacesCreatedData)
 
 TEST_F(Createab, ContainerInUse)
 {
-    createab(m_folder, kClient);
+    createab(m_cy, kClient);
     const auto other = open(); // another user holds it exclusively
     EXPECT_TRUE(createdCompletely(*other));
     try {
@@ -428,34 +427,33 @@ TEST_F(Createab, ContainerInUse)
     } catch (const Error& e) {
         EXPECT_EQ(e.kind(), Error::Kind::InUse);
     }
-    EXPECT_THROW(createab(m_folder, kClient), Error);
+    EXPECT_THROW(createab(m_cy, kClient), Error);
     EXPECT_TRUE(QFileInfo::exists(containerPath(m_folder)));
 }
 
-TEST_F(Createab, RefusesUnsoundStateBeforeMakingAnything)
+TEST_F(Createab, RefusesUnsoundValuesBeforeMakingAnything)
 {
     struct Case
     {
         const char* what;
-        QString pakonyv;
-        QString pvkod;
-        int pev;
+        QString programFolder;
+        QString code;
+        int year;
+        QString build;
     };
     const Case cases[] = {
-        {"no program folder", "", "001", 2023},
-        {"relative program folder", "prog/", "001", 2023},
-        {"no client code", m_dir.path(), "", 2023},
-        {"a path for a code", m_dir.path(), "../01", 2023},
-        {"no year", m_dir.path(), "001", 0},
-        {"a five-digit year", m_dir.path(), "001", 10023},
+        {"no program folder", "", "001", 2023, "837"},
+        {"relative program folder", "prog/", "001", 2023, "837"},
+        {"no client code", m_dir.path(), "", 2023, "837"},
+        {"a path for a code", m_dir.path(), "../01", 2023, "837"},
+        {"no year", m_dir.path(), "001", 0, "837"},
+        {"a five-digit year", m_dir.path(), "001", 10023, "837"},
+        {"no build", m_dir.path(), "001", 2023, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        state().pakonyv = c.pakonyv;
-        state().pvkod = c.pvkod;
-        state().pev = c.pev;
         try {
-            createab(m_folder, kClient);
+            createab(ClientYear{m_folder, c.code, c.year, c.build, c.programFolder}, kClient);
             ADD_FAILURE() << "created";
         } catch (const Error& e) {
             EXPECT_EQ(e.kind(), Error::Kind::Invalid);
@@ -466,13 +464,39 @@ TEST_F(Createab, RefusesUnsoundStateBeforeMakingAnything)
     EXPECT_FALSE(QFileInfo::exists(m_dir.path() + "OBR_FELTOLT"));
 }
 
+TEST_F(Createab, TakesTheClientYearFromTheValueNotTheRun)
+{
+    // The run's state names another client, year, build and program folder.
+    TempFolder otherProgram;
+    state().pakonyv = otherProgram.path();
+    state().pvkod = "999";
+    state().pev = 2019;
+    state().pcver = "700";
+    const ClientYear cy{m_folder, "002", 2024, "901", m_dir.path()};
+    createab(cy, kClient);
+
+    const auto cegall = Database::open(cegallPath(m_folder));
+    DataSession s;
+    WorkArea& c = s.use(cegall, "cegall");
+    c.goTop();
+    EXPECT_EQ(c.text("cverzio"), "901");
+    const auto db = open();
+    WorkArea& b = s.use(db, "bemutat");
+    b.goTop();
+    EXPECT_EQ(b.date("kdat"), QDate(2024, 1, 1));
+    WorkArea& o = s.use(db, "obradat");
+    o.goTop();
+    EXPECT_EQ(o.text("exphely"), obrFolders(m_dir.path(), "002", 2024).exphely);
+    EXPECT_FALSE(QFileInfo::exists(otherProgram.path() + "BESZAMOLO"));
+}
+
 TEST_F(Createab, FoldersThatCannotBeMadeAreReportedNotFatal)
 {
     // A file where the filing folders should go.
     QFile blocker(m_dir.path() + "OBR_FELTOLT");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const CreateabResult r = createab(m_folder, kClient);
+    const CreateabResult r = createab(m_cy, kClient);
     EXPECT_TRUE(isCreated(m_folder));
     const ObrFolders f = obrFolders(m_dir.path(), "001", 2023);
     EXPECT_EQ(r.foldersNotCreated, (QStringList{f.e3301, f.e3302}));
@@ -489,7 +513,7 @@ TEST_F(Createab, FoldersThatCannotBeMadeAreReportedNotFatal)
 
 TEST_F(Createab, CreatedAgainFindsItsFoldersInPlace)
 {
-    EXPECT_TRUE(createab(m_folder, kClient).foldersNotCreated.isEmpty());
+    EXPECT_TRUE(createab(m_cy, kClient).foldersNotCreated.isEmpty());
     const ObrFolders f = obrFolders(m_dir.path(), "001", 2023);
     QFile kept(f.exphely + "beszamolo.pdf");
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
@@ -498,7 +522,7 @@ TEST_F(Createab, CreatedAgainFindsItsFoldersInPlace)
     // The client/year folder is deleted and made again.
     ASSERT_TRUE(QDir(m_folder).removeRecursively());
     ASSERT_TRUE(QDir().mkpath(m_folder));
-    EXPECT_TRUE(createab(m_folder, kClient).foldersNotCreated.isEmpty());
+    EXPECT_TRUE(createab(m_cy, kClient).foldersNotCreated.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(f.exphely + "beszamolo.pdf"));
     const auto db = open();
     DataSession s;
@@ -522,7 +546,7 @@ TEST_F(Createab, ChapterOneTakesTheSentencesFilledBefore)
     f.close();
     CreateabOptions options;
     options.rowsPrefix = rows;
-    createab(m_folder, {"1", "F", "B"}, options);
+    createab(m_cy, {"1", "F", "B"}, options);
 
     const auto db = open();
     DataSession s;
@@ -540,14 +564,16 @@ TEST_F(Createab, ChapterOneTakesTheSentencesFilledBefore)
 TEST_F(Createab, MissingFolders)
 {
     EXPECT_FALSE(isCreated(m_dir.path() + "nincs/"));
-    EXPECT_THROW(createab(m_dir.path() + "nincs/", kClient), Error);
+    ClientYear missing = m_cy;
+    missing.folder = m_dir.path() + "nincs/";
+    EXPECT_THROW(createab(missing, kClient), Error);
 }
 
 TEST_F(Createab, createab_timing)
 {
     QElapsedTimer t;
     t.start();
-    createab(m_folder, kClient);
+    createab(m_cy, kClient);
     const qint64 ms = t.elapsed();
     std::cout << "createab: one full creation took " << ms << " ms\n";
     RecordProperty("createab_ms", int(ms));

@@ -38,7 +38,7 @@ protected:
         progtables::createbe(m_program);
         m_folder = m_dir.mkdir(u"12323"_s);
         state().pkonyv = m_folder;
-        createab(m_folder, kClient);
+        createab(ClientYear{m_folder, u"123"_s, 2023, state().pcver, m_program}, kClient);
     }
     void TearDown() override
     {

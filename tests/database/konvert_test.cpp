@@ -89,7 +89,8 @@ protected:
         resetState();
         t.folder = t.dir->mkdir(u"12323"_s);
         setRunState(t.dir->path(), t.folder);
-        createab(t.folder, kClient);
+        createab(ClientYear{t.folder, state().pvkod, state().pev, state().pcver, state().pakonyv},
+                 kClient);
     }
     static void TearDownTestSuite() { templ().dir.reset(); }
 
@@ -1037,7 +1038,9 @@ TEST_F(Konvert, AssetStructureReadFromTheClientsBalanceSheet)
             setAt(table, u"kod"_s, QString::fromLatin1(kod), u"targyev"_s, targyev);
         }
         put(u"mutatok"_s, u"vh"_s, 1);
-        m_options.assetTotals = balanceSheetAssetTotals;
+        m_options.assetTotals = [&](const std::shared_ptr<Database>& container) {
+            return balanceSheetAssetTotals(container, version);
+        };
         ASSERT_EQ(run(u"661"_s).outcome, KonvertOutcome::Done);
         EXPECT_EQ(get(u"mutatok"_s, u"forgare"_s).toDecimal(), Decimal(30));
         EXPECT_EQ(get(u"mutatok"_s, u"forgart"_s).toDecimal(), Decimal(40));

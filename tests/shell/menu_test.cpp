@@ -206,7 +206,9 @@ TEST_F(MenuTest, MenuallSetsEveryMarkFromTheCompletionRows)
             clientFolder = folder.mkdir(u"00223"_s);
             state().pkonyv = clientFolder;
             session().closeDatabases();
-            createab(clientFolder, {u"2"_s, u"O"_s, u"A"_s});
+            createab(ClientYear{clientFolder, state().pvkod, state().pev, state().pcver,
+                                state().pakonyv},
+                     {u"2"_s, u"O"_s, u"A"_s});
         }
         setStored(flags);
         ASSERT_TRUE(menuall());

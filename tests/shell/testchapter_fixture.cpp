@@ -24,7 +24,8 @@ void ClientTest::SetUp()
     st.pev = 2023;
     clientFolder = folder.mkdir(u"00123"_s);
     st.pkonyv = clientFolder;
-    createab(clientFolder, {u"2"_s, u"O"_s, u"A"_s});
+    createab(ClientYear{clientFolder, st.pvkod, st.pev, st.pcver, st.pakonyv},
+             {u"2"_s, u"O"_s, u"A"_s});
     hooks().sorkizar = testJustify;
     menu::setMenutilt(false);
 }
