@@ -288,7 +288,7 @@ void cegvalt::switchUpdate()
 
 void cegvalt::closeForm()
 {
-    menu::setMenutilt(false);
+    m_menuLock.release();
     m_closable = true;
     m_ending = true;
     close();

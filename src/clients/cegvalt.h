@@ -2,6 +2,7 @@
 
 #include "clients/cegvaltlogic.h"
 #include "platform/forms/baseform.h"
+#include "shell/menu.h"
 
 class FocusButton;
 class InputBox;
@@ -48,6 +49,8 @@ private:
     void endApplication();
     void handle(clients::cegvaltLogic::Result r);
 
+    /// The menu stays locked while the selection is open, whatever it opens meanwhile.
+    menu::MenuLock m_menuLock;
     clients::cegvaltLogic m_logic;
     clients::CheckedBox* m_code;
     QLineEdit* m_name;

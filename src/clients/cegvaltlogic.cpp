@@ -125,7 +125,6 @@ cegvaltLogic::Start cegvaltLogic::open()
 {
     RunState& st = state();
     auto& s = session();
-    menu::setMenutilt(true);
     st.patvalt = false;
 
     closeIfOpen(u"beall"_s);
@@ -373,7 +372,6 @@ cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
             st.pvissza = false; // reported below like any migration that did not finish
         }
         job = MigrationJob{};
-        menu::setMenutilt(true); // the selection keeps the menu locked until it closes
         if (!st.pvissza) {
             uzen2(u"Az állományok programmódosítás miatti konvertálása nem sikerült!"_s, QString());
             return refuse();
@@ -400,7 +398,6 @@ cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
     if (test && (!test->marker(tbl::Marker::IndexValid) || !programIndexValid())) {
         test.reset();
         rebuildIndexes(folder);
-        menu::setMenutilt(true);
         test = exclusiveTest();
     }
     if (!test) {

@@ -20,8 +20,8 @@ public:
         NoSettings, ///< the settings table could not be opened: the form does not open
         NoRegister, ///< the register could not be opened: the program ends
     };
-    /// The opening of the form: locks the menu, reads the update switch and
-    /// closes the data of a client opened before.
+    /// The opening of the form: reads the update switch and closes the data
+    /// of a client opened before. The form holds the menu lock meanwhile.
     Start open();
     bool updateSwitchShown() const { return m_updateShown; }
     bool updateOn() const { return m_updateOn; }

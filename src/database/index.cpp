@@ -4,6 +4,7 @@
 #include "database/schema.h"
 #include "platform/forms/progresswindow.h"
 #include "platform/table/workarea.h"
+#include "shell/menu.h"
 #include "shell/progtables.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
@@ -250,7 +251,7 @@ QString higher(const QString& build, const Database* container)
 IndexResult withWindow(const std::function<IndexResult(const IndexOptions&)>& run)
 {
     RunState& st = state();
-    st.menutilt = true;
+    menu::MenuLock lock;
     std::unique_ptr<ProgressWindow> window;
     IndexOptions options;
     options.started = [&] {
@@ -265,7 +266,6 @@ IndexResult withWindow(const std::function<IndexResult(const IndexOptions&)>& ru
     if (window)
         window->finish();
     window.reset();
-    st.menutilt = false;
     return r;
 }
 
@@ -385,7 +385,6 @@ bool index()
 
 bool index(const QString& folder)
 {
-    state().menutilt = true;
     session().closeDatabases();
     const QString programFolder = state().pakonyv;
     const bool done = reportIndexResult(withWindow([&](const IndexOptions& o) {
@@ -409,7 +408,6 @@ bool index(const QString& folder)
 
 bool index(const std::shared_ptr<Database>& container)
 {
-    state().menutilt = true;
     session().closeTables();
     const QString programFolder = state().pakonyv;
     return reportIndexResult(withWindow([&](IndexOptions o) {

@@ -6,6 +6,7 @@
 #include "shell/menuseq.h"
 #include "shell/state.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -14,11 +15,13 @@ namespace menu {
 
 namespace {
 
-/// Live menu locks of the run.
-int& lockCount()
+/// Shows the lock count on the run-wide flag and the menu bar.
+void showLocks()
 {
-    static int count = 0;
-    return count;
+    RunState& st = state();
+    st.menutilt = st.menuLocks > 0;
+    if (MainWindow* w = mainWindow())
+        w->updateMenu();
 }
 
 } // namespace
@@ -55,17 +58,10 @@ std::function<void()> screen(const QString& name)
     return it == screens.end() ? std::function<void()>() : it->second;
 }
 
-void setMenutilt(bool on)
-{
-    state().menutilt = on;
-    if (MainWindow* w = mainWindow())
-        w->updateMenu();
-}
-
 MenuLock::MenuLock()
 {
-    ++lockCount();
-    setMenutilt(true);
+    ++state().menuLocks;
+    showLocks();
 }
 
 MenuLock::~MenuLock()
@@ -78,10 +74,10 @@ void MenuLock::release()
     if (!m_held)
         return;
     m_held = false;
-    if (--lockCount() <= 0) {
-        lockCount() = 0;
-        setMenutilt(false);
-    }
+    // A lock taken before the run-wide state was reset (tests) must not go below zero.
+    RunState& st = state();
+    st.menuLocks = std::max(0, st.menuLocks - 1);
+    showLocks();
 }
 
 void setTick(const QString& lap, bool on)

@@ -18,15 +18,15 @@ QStringList screenNames();
 /// The registered screen of `name`, or an empty function.
 std::function<void()> screen(const QString& name);
 
-/// Sets the menu lock and shows it on the menu bar at once.
-void setMenutilt(bool on);
-
-/// Keeps the menu locked while a working screen is open: every pad but "Kezelési leírás" is
-/// disabled from its construction until release() or its destruction, whichever comes first.
-/// Locks count: the menu opens again when the last one goes, so a chain of screens (the next
-/// one opened before the last one has gone) keeps it locked throughout, a screen opened from
-/// another locked screen (the client/year selection holds one too) does not unlock it, and a
-/// screen that refuses to open and is destroyed leaves the menu enabled.
+/// The one menu lock `menutilt`: every screen that keeps the menu locked while it is open
+/// holds one of these, and nothing else locks or unlocks the menu. Every pad but "Kezelési
+/// leírás" is disabled from its construction until release() or its destruction, whichever
+/// comes first. Locks count (state().menuLocks): the menu opens again when the last one goes,
+/// so a chain of screens (the next one opened before the last one has gone) keeps it locked
+/// throughout, a screen opened from another locked screen (the client/year selection holds
+/// one too) does not unlock it, and a screen that refuses to open and is destroyed leaves the
+/// menu enabled. state().menutilt reads "some lock is held" (and is true from the start of
+/// the run until the first lock goes: no client is open before that).
 class MenuLock
 {
 public:

@@ -277,8 +277,6 @@ void clientDataSequence()
     if (!cegnyit())
         return;
     runScreen(u"cegkarb"_s);
-    // The form locks the menu while it loads and leaves the unlocking to us.
-    setMenutilt(false);
 }
 
 bool pauseForKey(int ms)

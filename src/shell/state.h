@@ -28,7 +28,9 @@ struct RunState
     int billkod = 0;      ///< key a picker closed with: 13 chosen, 27 Esc
 
     // Screen and state.
-    bool menutilt = true;  ///< while true, every menu pad but "Kezelési leírás" is disabled
+    bool menutilt = true;  ///< while true, every menu pad but "Kezelési leírás" is disabled;
+                           ///< follows menuLocks > 0 (true at the start: no client is open)
+    int menuLocks = 0;     ///< live menu::MenuLock guards; only they change it
     bool patvalt = false;  ///< data were just copied in from the bookkeeping program
     bool hiba = false;     ///< generic error flag
     bool phiba = false;    ///< error of the selection's exclusive opening

@@ -4,6 +4,7 @@
 #include "platform/forms/inputbox.h"
 #include "shell/menu.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -115,6 +116,70 @@ TEST_F(Selection, ANewClientAndItsFirstYear)
     EXPECT_EQ(rowValue(f, u"cegall"_s, u"vnev"_s).toString(), u"Minta Kft"_s);
     EXPECT_TRUE(form.isNull() || !form->isVisible());
     EXPECT_FALSE(session().isOpen(u"ceg"_s));
+}
+
+// A client registered (or not) from the selection's client list leaves the menu locked
+// behind the selection, however the data form is left: only an opened client unlocks it.
+TEST_F(Selection, TheMenuStaysLockedBehindTheSelectionWhateverTheDataFormDid)
+{
+    ASSERT_TRUE(open());
+    auto* code = box("vckod");
+    const auto menuLocked = [&](const char* when) {
+        EXPECT_TRUE(state().menutilt) << when;
+        for (QAction* pad : window->pads())
+            EXPECT_EQ(pad->isEnabled(), pad == window->manualPad())
+                << when << " " << pad->text().toStdString();
+    };
+    struct Leave
+    {
+        const char* name;
+        QChar code;
+        bool click; ///< a click on the button `caption`, else Esc in the name input
+        const char* caption;
+    };
+    for (const Leave& l :
+         {Leave{"Mentés", u'1', true, "Mentés"}, Leave{"Kilépés", u'2', true, "Kilépés"},
+          Leave{"Esc", u'3', false, ""}}) {
+        DialogResponder r;
+        std::vector<QWidget*> seen;
+        r.onOpen([&](QWidget* d) {
+            seen.push_back(d);
+            menuLocked(l.name); // the list and the data form alike
+        });
+        r.answer(Qt::Key_F);
+        std::vector<ResponderKey> keys{{l.code.unicode()}, {Qt::Key_Tab}, {Qt::Key_Tab},
+                                       {Qt::Key_Tab},      {Qt::Key_Tab}, {Qt::Key_Tab}};
+        const auto name = typed(u"Minta Kft"_s);
+        keys.insert(keys.end(), name.begin(), name.end());
+        if (!l.click)
+            keys.push_back({Qt::Key_Escape});
+        r.answer(keys);
+        if (l.click)
+            r.click(QString::fromUtf8(l.caption));
+        // Back in the list: Esc, nothing chosen.
+        r.answer(Qt::Key_Escape);
+        QTest::keyClick(code, Qt::Key_F1);
+        EXPECT_EQ(r.unexpected(), 0) << l.name;
+        EXPECT_EQ(r.pending(), 0) << l.name;
+        EXPECT_EQ(seen.size(), 2u) << l.name;
+        EXPECT_TRUE(form->isVisible()) << l.name;
+        menuLocked(l.name);
+    }
+    EXPECT_TRUE(hasClient(u"001"_s));
+    EXPECT_FALSE(hasClient(u"002"_s));
+    EXPECT_FALSE(hasClient(u"003"_s));
+
+    // The client and year opened: the selection goes and the menu with it.
+    DialogResponder r;
+    QTest::keyClicks(code, u"1"_s);
+    QTest::keyClick(code, Qt::Key_Return);
+    r.answer(Qt::Key_I);
+    QTest::mouseClick(button("belep"), Qt::LeftButton);
+    EXPECT_EQ(r.unexpected(), 0);
+    EXPECT_EQ(state().pvkod, u"001"_s);
+    EXPECT_FALSE(state().menutilt);
+    for (QAction* pad : window->pads())
+        EXPECT_TRUE(pad->isEnabled()) << pad->text().toStdString();
 }
 
 TEST_F(Selection, TheCodeField)

@@ -105,7 +105,7 @@ TEST_F(MenuTest, OnlyTheManualIsEnabledBeforeAClientIsOpenEvenWithEveryScreenThe
 {
     for (const QString& name : menu::screenNames())
         menu::registerScreen(name, [] {});
-    menu::setMenutilt(true);
+    menu::MenuLock selection;
     for (QAction* pad : window->pads())
         EXPECT_EQ(pad->isEnabled(), pad == window->manualPad()) << pad->text().toStdString();
     EXPECT_EQ(window->manualPad()->text(), u"&Kezelési leírás"_s);
@@ -310,7 +310,8 @@ TEST_F(MenuTest, ExitOffersTheBackupWhenTheDatabaseIsFree)
             window = startShell(folder.path());
             state().pvkod = u"001"_s;
             state().pkonyv = clientFolder;
-            menu::setMenutilt(false);
+            state().menutilt = false;
+            window->updateMenu();
         }
         std::vector<QChar> kinds;
         hooks().ment = [&](QChar kind) {
@@ -478,7 +479,8 @@ TEST_F(MenuTest, ClientDataUnlocksTheMenuAfterItsFormAndNeedsTheRegisterRow)
         ++forms;
         EXPECT_TRUE(session().isOpen(u"ceg"_s));
         EXPECT_EQ(session().area(u"ceg"_s).text(u"vkod"_s), u"001"_s);
-        menu::setMenutilt(true); // as the form does when it loads
+        menu::MenuLock lock; // as the form holds while it is open
+        EXPECT_TRUE(state().menutilt);
     });
     QAction* item = window->bar(u"ugyfelek"_s, 2);
     item->trigger();

@@ -27,7 +27,9 @@ void ClientTest::SetUp()
     createab(ClientYear{clientFolder, st.pvkod, st.pev, st.pcver, st.pakonyv},
              {u"2"_s, u"O"_s, u"A"_s});
     hooks().sorkizar = testJustify;
-    menu::setMenutilt(false);
+    // As after the selection has opened the client: no screen holds the menu.
+    st.menutilt = false;
+    window->updateMenu();
 }
 
 void ClientTest::TearDown()
