@@ -1,0 +1,152 @@
+#include "platform/forms/tablegrid.h"
+
+#include "platform/forms/amountbox.h"
+#include "platform/forms/messagebox.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace {
+
+/// Editors by field type: amounts in an amount box's validator, text cut to its width.
+class GridDelegate : public QStyledItemDelegate
+{
+public:
+    GridDelegate(TableGridModel& model, QObject* parent)
+        : QStyledItemDelegate(parent), m_model(model)
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        const tbl::FieldDef* f = field(index);
+        if (!f || f->type == tbl::FieldType::Logical)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* box = new QLineEdit(parent);
+        box->setFrame(false);
+        if (f->type == tbl::FieldType::Number) {
+            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            box->setValidator(new AmountValidator(f->width, f->decimals, true, box));
+        } else if (f->type == tbl::FieldType::Text) {
+            box->setMaxLength(f->width);
+        } else if (f->type == tbl::FieldType::Date) {
+            box->setMaxLength(10);
+        }
+        return box;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override
+    {
+        auto* box = qobject_cast<QLineEdit*>(editor);
+        if (!box) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        // An unchanged cell is not written (an asterisk-filled amount stays as stored).
+        if (box->text() == index.data(Qt::EditRole).toString())
+            return;
+        model->setData(index, box->text(), Qt::EditRole);
+    }
+
+private:
+    const tbl::FieldDef* field(const QModelIndex& index) const
+    {
+        const GridColumn& c = m_model.column(index.column());
+        if (c.compute || c.field.isEmpty())
+            return nullptr;
+        return m_model.area().def().field(c.field);
+    }
+    TableGridModel& m_model;
+};
+
+} // namespace
+
+TableGrid::TableGrid(QWidget* parent) : QTableView(parent)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setFixedWidth(18);
+    m_refusal = [this](const QStringList& lines) { badDataBox(this, lines.join(u' ')); };
+}
+
+void TableGrid::setGridModel(TableGridModel* model)
+{
+    m_model = model;
+    setModel(model);
+    if (!model)
+        return;
+    setItemDelegate(new GridDelegate(*model, this));
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (model->column(c).width > 0)
+            setColumnWidth(c, model->column(c).width);
+    connect(model, &TableGridModel::refused, this, [this](int, int, const QStringList& lines) {
+        if (m_refusal)
+            m_refusal(lines);
+    });
+}
+
+void TableGrid::setRefusalHandler(std::function<void(const QStringList&)> handler)
+{
+    m_refusal = std::move(handler);
+}
+
+void TableGrid::goToRow(int row)
+{
+    if (!m_model || row < 0 || row >= m_model->rowCount())
+        return;
+    const int col = std::max(0, currentIndex().column());
+    setCurrentIndex(m_model->index(row, col));
+    scrollTo(currentIndex());
+}
+
+void TableGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous); // commits an open editor
+    if (!m_model)
+        return;
+    if (previous.isValid())
+        emit cellLeft(previous.row(), previous.column());
+    QModelIndex now = current;
+    if (previous.isValid() && now.isValid() && previous.row() != now.row() &&
+        m_model->leaveRow(previous.row()))
+        now = currentIndex(); // the rows below the one removed moved up
+    if (now.isValid()) {
+        m_model->goToRow(now.row());
+        m_model->setMarkerRow(now.row());
+    }
+}
+
+void TableGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_model) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const QModelIndex at = currentIndex();
+    if (event->key() == Qt::Key_Down && !ctrl && at.isValid() &&
+        at.row() == m_model->rowCount() - 1 && m_model->allFetched()) {
+        if (m_model->appendRow())
+            goToRow(m_model->rowCount() - 1);
+        return;
+    }
+    if (ctrl && event->key() == Qt::Key_End) {
+        m_model->fetchAll();
+        goToRow(m_model->rowCount() - 1);
+        return;
+    }
+    if (ctrl && event->key() == Qt::Key_Home) {
+        goToRow(0);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/forms/tablegridmodel.h"
+
+#include <QTableView>
+#include <functional>
+
+/// The program's grid on a TableGridModel: the columns at their design widths (the form's
+/// zoom scales them), one line per row, a vertical scroll bar, the record marker in the row
+/// header on the current row, and the model's row policies as the user moves:
+/// - a typed value is stored as the cell is left (the editor commits), and `cellLeft`
+///   follows every time a cell is left, changed or not;
+/// - leaving a row offers it to the model's leaveRow() (a blank row goes);
+/// - Down on the last row asks the model for a new row (appendRow());
+/// - the work area's pointer follows the current row.
+/// Ctrl+Home and Ctrl+End go to the first and the last row (reading the rest of a large
+/// table first). A refused value is shown by the refusal handler (default: the platform's
+/// wrong-entry box) and the cell keeps its stored value.
+class TableGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit TableGrid(QWidget* parent = nullptr);
+
+    void setGridModel(TableGridModel* model);
+    TableGridModel* gridModel() const { return m_model; }
+
+    void setRefusalHandler(std::function<void(const QStringList& lines)> handler);
+    /// Stands on the row (and keeps the column), moving the work area's pointer there.
+    void goToRow(int row);
+
+signals:
+    /// A cell was left (after its value was stored or refused).
+    void cellLeft(int row, int column);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TableGridModel* m_model = nullptr;
+    std::function<void(const QStringList&)> m_refusal;
+};

@@ -1,0 +1,415 @@
+#include "../table/table_fixture.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/forms/tablegridmodel.h"
+
+#include <QFont>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using tbl::Decimal;
+using tbl::Value;
+
+namespace {
+
+class GridModel : public TableTest
+{
+protected:
+    void SetUp() override
+    {
+        TableTest::SetUp();
+        db().createTable(tbl::TableDef(u"tetel"_s)
+                             .text(u"kod"_s, 6)
+                             .text(u"nev"_s, 20)
+                             .number(u"ar"_s, 9)
+                             .number(u"db"_s, 5, 2)
+                             .date(u"datum"_s)
+                             .text(u"szint"_s, 1)
+                             .tag(u"kod"_s, u"kod"_s));
+    }
+
+    tbl::WorkArea& tetel() { return session().useIfNeeded(m_db, u"tetel"_s); }
+    void add(const QString& kod, const QString& nev, int ar, Decimal db = 1,
+             const QString& szint = u"1"_s)
+    {
+        tetel().append(
+            {{u"kod"_s, kod}, {u"nev"_s, nev}, {u"ar"_s, ar}, {u"db"_s, db}, {u"szint"_s, szint}});
+    }
+    /// The stored value read through a second alias, past the model.
+    Value stored(qint64 recno, const QString& field)
+    {
+        auto& other = session().useIfNeeded(m_db, u"tetel"_s, u"masik"_s);
+        other.goTo(recno);
+        return other.value(field);
+    }
+
+    static std::vector<GridColumn> columns()
+    {
+        return {GridColumn::ofField(u"kod"_s, u"Kód"_s, 50),
+                GridColumn::ofField(u"nev"_s, u"Megnevezés"_s, 200).editing(),
+                GridColumn::ofField(u"ar"_s, u"Ár"_s, 90).editing(),
+                GridColumn::ofField(u"db"_s, u"Mennyiség"_s).editing(),
+                GridColumn::computed(
+                    u"Érték"_s,
+                    [](const GridRow& r) { return Value(r.number(u"ar"_s) * r.number(u"db"_s)); }),
+                GridColumn::ofField(u"datum"_s, u"Dátum"_s)};
+    }
+    static QString text(const TableGridModel& m, int row, int col)
+    {
+        return m.index(row, col).data().toString();
+    }
+};
+
+TEST_F(GridModel, ColumnsAndFormatting)
+{
+    add(u"A1"_s, u"Alma"_s, 1234567, Decimal::fromRaw(25000));
+    add(u"B2"_s, u"Körte"_s, -50);
+    tetel().goTo(2);
+    tetel().replace(u"datum"_s, QDate(2023, 12, 31));
+    tetel().append({{u"kod"_s, u"C3"_s}});
+    tetel().replace(u"ar"_s, Value(Decimal(1234567890))); // wider than its field: kept, flagged
+    tetel().setOrder(u"kod"_s);
+
+    TableGridModel m(tetel(), columns());
+    ASSERT_EQ(m.rowCount(), 3);
+    ASSERT_EQ(m.columnCount(), 6);
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), u"Megnevezés"_s);
+    EXPECT_EQ(m.column(2).width, 90);
+    EXPECT_EQ(m.columnOf(u"AR"_s), 2);
+    EXPECT_EQ(m.columnOf(u"szint"_s), -1);
+
+    EXPECT_EQ(text(m, 0, 1), u"Alma"_s);
+    EXPECT_EQ(text(m, 0, 2), u"1.234.567"_s);
+    EXPECT_EQ(text(m, 0, 3), u"2,50"_s);
+    EXPECT_EQ(text(m, 0, 4), u"3.086.418"_s); // computed: 1 234 567 × 2.5, rounded for display
+    EXPECT_EQ(text(m, 1, 2), u"-50"_s);
+    EXPECT_EQ(text(m, 1, 5), u"2023.12.31"_s);
+    EXPECT_EQ(text(m, 0, 5), QString());
+    EXPECT_EQ(text(m, 2, 2), u"*********"_s);
+    // The raw value under its own roles; the display text is never parsed back.
+    EXPECT_EQ(m.index(2, 2).data(TableGridModel::AmountRole).value<Decimal>(), Decimal(1234567890));
+    EXPECT_EQ(m.index(0, 3).data(TableGridModel::AmountRole).value<Decimal>(),
+              Decimal::fromRaw(25000));
+    EXPECT_EQ(m.index(0, 1).data(TableGridModel::ValueRole).value<Value>(), Value(u"Alma"_s));
+    EXPECT_FALSE(m.index(0, 1).data(TableGridModel::AmountRole).isValid());
+    EXPECT_EQ(m.index(1, 0).data(TableGridModel::RecnoRole).toLongLong(), 2);
+    // Numbers right, the rest left.
+    EXPECT_EQ(m.index(0, 2).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(m.index(0, 4).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(m.index(0, 1).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignLeft | Qt::AlignVCenter));
+    // Editable columns only.
+    EXPECT_FALSE(m.flags(m.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m.flags(m.index(0, 2)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m.flags(m.index(0, 4)) & Qt::ItemIsEditable);
+}
+
+TEST_F(GridModel, RowStyleAndCellsThatTakeNoFocus)
+{
+    add(u"01"_s, u"Bevétel"_s, 10, 1, u"1"_s);
+    add(u"02"_s, u"Összesen"_s, 10, 1, u"5"_s);
+    auto cols = columns();
+    cols[2].enabled = [](const GridRow& r) { return r.text(u"szint"_s) <= u"3"_s; };
+    TableGridModel m(tetel(), cols);
+    m.setRowStyle([](const GridRow& r, int, int role) -> QVariant {
+        const bool total = r.text(u"szint"_s) == u"5"_s;
+        if (role == Qt::BackgroundRole)
+            return total ? QColor(255, 255, 128) : QColor(Qt::white);
+        if (role == Qt::FontRole && total) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    });
+    EXPECT_EQ(m.index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 128));
+    EXPECT_EQ(m.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_TRUE(m.index(1, 3).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(m.index(0, 3).data(Qt::FontRole).isValid());
+    EXPECT_TRUE(m.flags(m.index(0, 2)) & Qt::ItemIsEnabled);
+    EXPECT_EQ(m.flags(m.index(1, 2)), Qt::NoItemFlags);
+    EXPECT_FALSE(m.setData(m.index(1, 2), u"5"_s));
+    EXPECT_EQ(stored(2, u"ar"_s), Value(10));
+}
+
+TEST_F(GridModel, AnEditIsStoredAtOnceAndARefusedOneKeepsTheStoredValue)
+{
+    add(u"A1"_s, u"Alma"_s, 100);
+    auto cols = columns();
+    cols[2].validate = [](const Value& v, const GridRow&) -> QStringList {
+        if (v.toDecimal().isNegative())
+            return {u"Negatív ár nem adható meg!"_s};
+        return {};
+    };
+    TableGridModel m(tetel(), cols);
+    QSignalSpy refused(&m, &TableGridModel::refused);
+    QSignalSpy storedSpy(&m, &TableGridModel::stored);
+
+    struct Case
+    {
+        QVariant typed;
+        bool accepted;
+        int expected; // stored afterwards
+        QString message;
+    };
+    const Case cases[] = {
+        {u"1.500"_s, true, 1500, {}},
+        {u"-20"_s, false, 1500, u"Negatív ár nem adható meg!"_s},
+        {u"12.5"_s, false, 1500, u"Hibás összeg!"_s},
+        {u"1234567890"_s, false, 1500, u"A szám nem fér el a mezőben!"_s},
+        {QVariant::fromValue(Value(Decimal(-1))), false, 1500, u"Negatív ár nem adható meg!"_s},
+        {QVariant::fromValue(Value(Decimal(77))), true, 77, {}},
+        {u""_s, true, 0, {}},
+    };
+    for (const Case& c : cases) {
+        refused.clear();
+        const int role = c.typed.metaType() == QMetaType::fromType<Value>()
+                             ? int(TableGridModel::ValueRole)
+                             : int(Qt::EditRole);
+        EXPECT_EQ(m.setData(m.index(0, 2), c.typed, role), c.accepted)
+            << c.typed.toString().toStdString();
+        EXPECT_EQ(stored(1, u"ar"_s), Value(c.expected)) << c.typed.toString().toStdString();
+        if (c.accepted) {
+            EXPECT_TRUE(refused.isEmpty());
+        } else {
+            ASSERT_EQ(refused.size(), 1);
+            EXPECT_EQ(refused[0][2].toStringList(), QStringList{c.message});
+        }
+    }
+    EXPECT_EQ(storedSpy.size(), 3);
+    // Text is stored as the engine stores it: right-trimmed, cut to its width.
+    EXPECT_TRUE(m.setData(m.index(0, 1), u"Nagyon hosszú megnevezés, túl hosszú"_s));
+    EXPECT_EQ(stored(1, u"nev"_s), Value(u"Nagyon hosszú megnev"_s));
+    // A read-only column takes no value.
+    EXPECT_FALSE(m.setData(m.index(0, 0), u"ZZ"_s));
+    EXPECT_EQ(stored(1, u"kod"_s), Value(u"A1"_s));
+}
+
+TEST_F(GridModel, AComputedColumnFollowsItsInputs)
+{
+    add(u"A1"_s, u"Alma"_s, 100, 3);
+    TableGridModel m(tetel(), columns());
+    QSignalSpy changed(&m, &QAbstractItemModel::dataChanged);
+    EXPECT_EQ(text(m, 0, 4), u"300"_s);
+    ASSERT_TRUE(m.setData(m.index(0, 3), u"4,5"_s));
+    EXPECT_EQ(text(m, 0, 4), u"450"_s);
+    ASSERT_FALSE(changed.isEmpty());
+    const QModelIndex from = changed.last()[0].toModelIndex();
+    const QModelIndex to = changed.last()[1].toModelIndex();
+    EXPECT_LE(from.column(), 4);
+    EXPECT_GE(to.column(), 4);
+
+    // A write made past the model shows after refresh.
+    auto& other = session().useIfNeeded(m_db, u"tetel"_s, u"masik"_s);
+    other.goTo(1);
+    other.replace(u"ar"_s, 10);
+    EXPECT_EQ(text(m, 0, 4), u"450"_s);
+    m.refresh();
+    EXPECT_EQ(text(m, 0, 4), u"45"_s);
+}
+
+TEST_F(GridModel, AppendsOnlyOnACompleteLastRow)
+{
+    TableGridModel m(tetel(), columns());
+    EXPECT_FALSE(m.appendRow()); // not this grid's policy
+    GridRowPolicy p;
+    p.appendOnCompleteLastRow = true;
+    p.newRow = [] { return tbl::Fields{{u"kod"_s, u"ÚJ"_s}}; };
+    m.setRowPolicy(p);
+
+    // An empty table gets its first row.
+    ASSERT_TRUE(m.appendRow());
+    EXPECT_EQ(m.rowCount(), 1);
+    EXPECT_EQ(tetel().reccount(), 1);
+    EXPECT_EQ(tetel().text(u"kod"_s), u"ÚJ"_s); // the pointer stands on the new row
+    // Incomplete: name, price, quantity are all needed.
+    EXPECT_FALSE(m.appendRow());
+    ASSERT_TRUE(m.setData(m.index(0, 1), u"Alma"_s));
+    ASSERT_TRUE(m.setData(m.index(0, 2), u"10"_s));
+    EXPECT_FALSE(m.isCompleteRow(0));
+    EXPECT_FALSE(m.appendRow());
+    ASSERT_TRUE(m.setData(m.index(0, 3), u"2"_s));
+    EXPECT_TRUE(m.appendRow());
+    EXPECT_EQ(m.rowCount(), 2);
+    EXPECT_EQ(tetel().reccount(), 2);
+
+    // A policy of its own says what complete is.
+    p.complete = [](const GridRow& r) { return !r.text(u"nev"_s).isEmpty(); };
+    m.setRowPolicy(p);
+    EXPECT_FALSE(m.appendRow());
+    ASSERT_TRUE(m.setData(m.index(1, 1), u"Körte"_s));
+    EXPECT_TRUE(m.appendRow());
+    EXPECT_EQ(m.rowCount(), 3);
+}
+
+TEST_F(GridModel, BlankRowsGoWhenLeft)
+{
+    add(u"A1"_s, u"Alma"_s, 100);
+    tetel().appendBlank();
+    add(u"C3"_s, QString(), 0, 0); // a code alone is not an entry
+    TableGridModel m(tetel(), columns());
+    ASSERT_EQ(m.rowCount(), 3);
+    EXPECT_FALSE(m.leaveRow(1)); // not this grid's policy
+    GridRowPolicy p;
+    p.deleteBlankOnLeave = true;
+    m.setRowPolicy(p);
+    EXPECT_FALSE(m.leaveRow(0));
+    EXPECT_TRUE(m.leaveRow(2));
+    EXPECT_TRUE(m.leaveRow(1));
+    EXPECT_EQ(m.rowCount(), 1);
+    EXPECT_EQ(tetel().count(), 1);
+    m.reload();
+    EXPECT_EQ(m.rowCount(), 1);
+    EXPECT_EQ(text(m, 0, 0), u"A1"_s);
+}
+
+TEST_F(GridModel, DeletedRowsNeverShow)
+{
+    for (int i = 1; i <= 5; ++i)
+        add(QString::number(i), u"név"_s, i);
+    tetel().goTo(2);
+    tetel().deleteRecord();
+    TableGridModel m(tetel(), columns());
+    ASSERT_EQ(m.rowCount(), 4);
+    EXPECT_EQ(m.rowOf(2), -1);
+    EXPECT_EQ(m.rowOf(3), 1);
+
+    // Deleted past the model: gone after refresh.
+    auto& other = session().useIfNeeded(m_db, u"tetel"_s, u"masik"_s);
+    other.goTo(4);
+    other.deleteRecord();
+    m.refresh();
+    EXPECT_EQ(m.rowCount(), 3);
+    EXPECT_EQ(m.rowOf(4), -1);
+
+    // Through the model: deleted in the table too.
+    ASSERT_TRUE(m.removeRows(0, 1));
+    EXPECT_EQ(m.rowCount(), 2);
+    EXPECT_EQ(tetel().count(), 2);
+    EXPECT_EQ(text(m, 0, 0), u"3"_s);
+    EXPECT_EQ(text(m, 1, 0), u"5"_s);
+}
+
+TEST_F(GridModel, ThePointerStaysWhereTheCallerLeftIt)
+{
+    {
+        tbl::Transaction t(db());
+        for (int i = 1; i <= 600; ++i)
+            add(QString::number(i), u"név"_s, i);
+        t.commit();
+    }
+    tetel().goTo(7);
+    TableGridModel m(tetel(), columns());
+    EXPECT_EQ(tetel().recno(), 7);
+    m.fetchMore();
+    m.index(300, 1).data();
+    m.setData(m.index(400, 2), u"5"_s);
+    m.refresh();
+    EXPECT_EQ(tetel().recno(), 7);
+    EXPECT_EQ(m.pointerRow(), 6);
+    m.goToRow(450);
+    EXPECT_EQ(tetel().recno(), 451);
+    tetel().goBottom();
+    tetel().skip(1);
+    m.index(0, 0).data(Qt::DisplayRole);
+    m.refresh();
+    EXPECT_TRUE(tetel().eof());
+    EXPECT_EQ(m.pointerRow(), -1);
+}
+
+TEST_F(GridModel, OrderFilterAndAFixedSelection)
+{
+    add(u"C"_s, u"c"_s, 3);
+    add(u"A"_s, u"a"_s, 1);
+    add(u"B"_s, u"b"_s, 2);
+    TableGridModel m(tetel(), columns());
+    EXPECT_EQ(text(m, 0, 0), u"C"_s); // stored order
+    tetel().setOrder(u"kod"_s);
+    tetel().setFilter([](const tbl::WorkArea& a) { return a.number(u"ar"_s) > Decimal(1); });
+    m.reload();
+    ASSERT_EQ(m.rowCount(), 2);
+    EXPECT_EQ(text(m, 0, 0), u"B"_s);
+    EXPECT_EQ(text(m, 1, 0), u"C"_s);
+    m.showRecords({2, 1});
+    ASSERT_EQ(m.rowCount(), 2);
+    EXPECT_FALSE(m.canFetchMore());
+    EXPECT_EQ(text(m, 0, 0), u"A"_s);
+    EXPECT_EQ(text(m, 1, 0), u"C"_s);
+}
+
+TEST_F(GridModel, ALargeTableIsReadAsItIsShown)
+{
+    constexpr int kRows = 20000;
+    {
+        tbl::Transaction t(db());
+        for (int i = 0; i < kRows; ++i)
+            tetel().append({{u"kod"_s, QString::number(i)}, {u"ar"_s, i}});
+        t.commit();
+    }
+    TableGridModel m(tetel(), columns());
+    m.setBatchSize(500);
+    EXPECT_EQ(m.rowCount(), 256);
+    EXPECT_TRUE(m.canFetchMore());
+    m.fetchMore();
+    EXPECT_EQ(m.rowCount(), 756);
+    EXPECT_EQ(text(m, 755, 2), u"755"_s);
+    // Finding a row reads on until it is reached, and no further than its batch.
+    EXPECT_EQ(m.rowOf(3001), 3000);
+    EXPECT_LT(m.rowCount(), 4000);
+    m.fetchAll();
+    EXPECT_FALSE(m.canFetchMore());
+    EXPECT_EQ(m.rowCount(), kRows);
+    EXPECT_EQ(text(m, kRows - 1, 2), u"19.999"_s);
+}
+
+TEST_F(GridModel, TheGridStoresOnLeavingAndKeepsThePolicies)
+{
+    add(u"A1"_s, u"Alma"_s, 100, 1);
+    tetel().setOrder(u"kod"_s);
+    TableGridModel m(tetel(), columns());
+    GridRowPolicy p;
+    p.appendOnCompleteLastRow = true;
+    p.deleteBlankOnLeave = true;
+    m.setRowPolicy(p);
+    TableGrid grid;
+    grid.setGridModel(&m);
+    QStringList shown;
+    grid.setRefusalHandler([&](const QStringList& lines) { shown += lines; });
+    QSignalSpy left(&grid, &TableGrid::cellLeft);
+    grid.resize(600, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(grid.columnWidth(1), 200);
+
+    grid.setCurrentIndex(m.index(0, 2));
+    grid.setFocus();
+    left.clear();
+    QTest::keyClick(&grid, Qt::Key_2); // any key starts the editor
+    ASSERT_NE(grid.focusWidget(), &grid);
+    QTest::keyClicks(grid.focusWidget(), u"500"_s);
+    QTest::keyClick(grid.focusWidget(), Qt::Key_Return);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.currentIndex().column(), 3);
+    EXPECT_EQ(stored(1, u"ar"_s), Value(2500));
+    EXPECT_EQ(text(m, 0, 2), u"2.500"_s);
+    ASSERT_FALSE(left.isEmpty());
+    EXPECT_EQ(left.first()[1].toInt(), 2);
+
+    // Down on the complete last row: a new row; leaving it blank takes it away again.
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(m.rowCount(), 2);
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    EXPECT_EQ(tetel().recno(), 2);
+    QTest::keyClick(&grid, Qt::Key_Down); // an incomplete last row gets no other
+    EXPECT_EQ(m.rowCount(), 2);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    EXPECT_EQ(m.rowCount(), 1);
+    EXPECT_EQ(tetel().count(), 1);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_EQ(m.markerRow(), 0);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+} // namespace
