@@ -64,6 +64,11 @@ void configure(Database& db)
     db.impl().execSimple(QStringLiteral("PRAGMA foreign_keys=OFF"));
     // Client databases are a few megabytes: keep them in memory while open.
     db.impl().execSimple(QStringLiteral("PRAGMA cache_size=-16384"));
+    // Held exclusively (the lock file keeps every other handle out), SQLite
+    // keeps its own lock until the handle closes instead of taking and
+    // dropping it around every statement.
+    if (db.mode() == OpenMode::Exclusive)
+        db.impl().execSimple(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
 }
 
 bool takeDatabaseLock(Database::Impl& impl, const QString& path, OpenMode mode, bool retry)
@@ -204,7 +209,7 @@ std::shared_ptr<Database> Database::open(const QString& path, OpenMode mode)
         configure(*db);
         if (db->m_impl->meta(kFormatKey) != kFormat)
             throw Error(Error::Kind::Corrupt, QString());
-        db->m_impl->tableNames();
+        db->m_impl->currentGeneration(); // the schema record is there; each is parsed when used
     } catch (const Error& e) {
         if (e.kind() == Error::Kind::InUse)
             throw;
@@ -239,7 +244,7 @@ QStringList Database::tableNames() const
 bool Database::hasTable(const QString& name) const
 {
     m_impl->refreshIfChanged();
-    return m_impl->findInfo(name) != nullptr;
+    return m_impl->hasTable(name);
 }
 
 TableDef Database::tableDef(const QString& name) const
@@ -265,7 +270,7 @@ void Database::createTable(const TableDef& def)
     createTagIndexes(*m_impl, def);
     m_impl->writeSchemaRecord(def);
     if (def.kind == TableKind::OneRecord) {
-        const auto t = makeTableInfo(def, 0);
+        const auto t = m_impl->info(def.name);
         Statement ins = m_impl->prepare(t->insertSql);
         ins.bindNull(1);
         for (size_t i = 0; i < t->initialRow.size(); ++i)
@@ -276,7 +281,6 @@ void Database::createTable(const TableDef& def)
         ins.run();
     }
     tx.commit();
-    m_impl->invalidateSchema();
     noteChange();
 }
 
@@ -294,8 +298,8 @@ void Database::dropTable(const QString& name)
         s.bindText(1, name.toLower());
         s.run();
     }
+    m_impl->forgetTable(name);
     tx.commit();
-    m_impl->invalidateSchema();
     noteChange();
 }
 

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QMetaObject>
 #include <QtDebug>
+#include <algorithm>
 #include <thread>
 
 namespace tbl {
@@ -430,42 +431,61 @@ void Database::Impl::execSimple(const QString& sql)
 
 void Database::Impl::loadSchema()
 {
-    // Tables whose record did not change keep their compiled form (creating
-    // 150 tables would otherwise parse every record again after each one).
+    // Records that did not change keep their parsed form (a rollback reloads
+    // the whole record, but seldom changes more than one table).
     auto previous = std::move(m_tables);
     m_tables.clear();
-    m_names.clear();
-    ++m_generation;
+    m_order.clear();
+    m_namesValid = false;
     Statement s = prepare(QStringLiteral("SELECT name, def FROM _tables ORDER BY seq"));
     while (s.step()) {
         const QString key = s.text(0).toLower();
-        const QString json = s.text(1);
+        SchemaEntry e{s.text(1), nullptr};
         const auto old = previous.constFind(key);
-        if (old != previous.constEnd() && (*old)->json == json) {
-            (*old)->generation = m_generation;
-            m_tables.insert(key, *old);
-            m_names << (*old)->def->name;
-            continue;
-        }
-        const TableDef def = TableDef::fromJson(json.toUtf8());
-        try {
-            auto info = makeTableInfo(def, m_generation);
-            info->json = json;
-            m_tables.insert(key, info);
-        } catch (const Error& e) {
-            throw Error(Error::Kind::Corrupt, e.message());
-        }
-        m_names << def.name;
+        if (old != previous.constEnd() && old->json == e.json)
+            e.info = old->info;
+        m_tables.insert(key, std::move(e));
+        m_order << key;
     }
+    s.release();
+    nextGeneration();
+    readSchemaVersion();
+    m_schemaLoaded = true;
+}
+
+void Database::Impl::nextGeneration()
+{
+    ++m_generation;
+    for (SchemaEntry& e : m_tables)
+        if (e.info)
+            e.info->generation = m_generation;
+}
+
+void Database::Impl::readSchemaVersion()
+{
     Statement v = prepare(QStringLiteral("PRAGMA schema_version"));
     if (v.step())
         m_schemaVersion = int(v.int64(0));
-    m_schemaLoaded = true;
+}
+
+const std::shared_ptr<TableInfo>& Database::Impl::parsed(SchemaEntry& e)
+{
+    if (!e.info) {
+        try {
+            e.info = makeTableInfo(TableDef::fromJson(e.json.toUtf8()), m_generation);
+        } catch (const Error& err) {
+            throw Error(Error::Kind::Corrupt, err.message());
+        }
+    }
+    return e.info;
 }
 
 void Database::Impl::refreshIfChanged()
 {
     if (m_schemaLoaded) {
+        // Held exclusively, nobody else can change the schema.
+        if (m_db.mode() == OpenMode::Exclusive)
+            return;
         Statement v = prepare(QStringLiteral("PRAGMA schema_version"));
         if (v.step() && int(v.int64(0)) == m_schemaVersion)
             return;
@@ -477,7 +497,19 @@ std::shared_ptr<const TableInfo> Database::Impl::findInfo(const QString& table)
 {
     if (!m_schemaLoaded)
         loadSchema();
-    return m_tables.value(table.toLower());
+    auto it = m_tables.find(table);
+    if (it == m_tables.end())
+        it = m_tables.find(table.toLower());
+    if (it == m_tables.end())
+        return nullptr;
+    return parsed(*it);
+}
+
+bool Database::Impl::hasTable(const QString& table)
+{
+    if (!m_schemaLoaded)
+        loadSchema();
+    return m_tables.contains(table.toLower());
 }
 
 std::shared_ptr<const TableInfo> Database::Impl::info(const QString& table)
@@ -493,6 +525,12 @@ const QStringList& Database::Impl::tableNames()
 {
     if (!m_schemaLoaded)
         loadSchema();
+    if (!m_namesValid) {
+        m_names.clear();
+        for (const QString& key : std::as_const(m_order))
+            m_names << parsed(m_tables[key])->def->name;
+        m_namesValid = true;
+    }
     return m_names;
 }
 
@@ -600,37 +638,78 @@ void createIndexes(Database::Impl& impl, const TableDef& def)
 
 void Database::Impl::writeSchemaRecord(const TableDef& def)
 {
-    Statement s = prepare(QStringLiteral("UPDATE _tables SET name = ?1, def = ?2 WHERE name = ?3"));
-    s.bindText(1, def.name.toLower());
-    s.bindText(2, QString::fromUtf8(def.toJson()));
-    s.bindText(3, def.name.toLower());
+    if (!m_schemaLoaded)
+        loadSchema();
+    const QString key = def.name.toLower();
+    const QString json = QString::fromUtf8(def.toJson());
+    Statement s = prepare(QStringLiteral("UPDATE _tables SET name = ?1, def = ?2 WHERE name = ?1"));
+    s.bindText(1, key);
+    s.bindText(2, json);
     s.run();
     if (sqlite3_changes(handle()) == 0) {
         Statement i = prepare(QStringLiteral("INSERT INTO _tables(name, def) VALUES(?1, ?2)"));
-        i.bindText(1, def.name.toLower());
-        i.bindText(2, QString::fromUtf8(def.toJson()));
+        i.bindText(1, key);
+        i.bindText(2, json);
         i.run();
     }
-    invalidateSchema();
+    // The cache takes the record as a reload would read it back.
+    SchemaEntry e{json, nullptr};
+    parsed(e);
+    if (!m_tables.contains(key))
+        m_order << key;
+    m_tables.insert(key, std::move(e));
+    m_namesValid = false;
+    nextGeneration();
+    readSchemaVersion();
+}
+
+void Database::Impl::forgetTable(const QString& table)
+{
+    if (!m_schemaLoaded)
+        loadSchema();
+    const QString key = table.toLower();
+    m_tables.remove(key);
+    m_order.removeAll(key);
+    m_namesValid = false;
+    nextGeneration();
+    readSchemaVersion();
 }
 
 void Database::Impl::recomputeKeys(const TableInfo& t)
 {
     if (t.keys.empty())
         return;
+    // Only the fields the keys read come in, beside the stored keys: a key
+    // that is already right is not written again.
+    std::vector<int> used;
+    for (const KeyExpr& k : t.keys)
+        used.insert(used.end(), k.fieldsUsed().begin(), k.fieldsUsed().end());
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    QStringList cols{kRowColumn};
+    for (int f : used)
+        cols << quoted(t.def->fields[f].name.toLower());
     QStringList sets;
-    for (qsizetype i = 0; i < t.def->tags.size(); ++i)
+    for (qsizetype i = 0; i < t.def->tags.size(); ++i) {
+        cols << quoted(keyColumn(t.def->tags[i].name));
         sets << QStringLiteral("%1 = ?%2").arg(quoted(keyColumn(t.def->tags[i].name))).arg(i + 1);
+    }
     const QString updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE _r = ?%3")
                                   .arg(t.q, sets.join(u','))
                                   .arg(t.def->tags.size() + 1);
-    Statement read = prepare(QStringLiteral("SELECT %1 FROM %2").arg(t.columns, t.q));
-    std::vector<Value> row(t.def->fields.size());
+    Statement read = prepare(QStringLiteral("SELECT %1 FROM %2").arg(cols.join(u','), t.q));
+    std::vector<Value> row = t.initialRow;
     Statement upd = prepare(updateSql);
+    const int keyColumn0 = int(used.size()) + 1;
     while (read.step()) {
-        for (size_t i = 0; i < row.size(); ++i)
-            row[i] = readColumn(read.get(), int(i) + 1, t.def->fields[qsizetype(i)].type);
+        for (size_t j = 0; j < used.size(); ++j)
+            row[size_t(used[j])] = readColumn(read.get(), int(j) + 1, t.def->fields[used[j]].type);
         const auto keys = t.keysOf(row);
+        bool same = true;
+        for (size_t k = 0; k < keys.size() && same; ++k)
+            same = keys[k] == readText(read.get(), keyColumn0 + int(k));
+        if (same)
+            continue;
         for (size_t k = 0; k < keys.size(); ++k)
             upd.bindText(int(k) + 1, keys[k]);
         upd.bindInt64(int(keys.size()) + 1, read.int64(0));

@@ -106,8 +106,7 @@ struct TableInfo
     QString columns;               ///< "_r", then every field, quoted
     QString insertSql;             ///< _r, every field and every key column, as ?1..?n
     QString insertTail;            ///< insertSql after "INSERT INTO <table>"
-    quint64 generation = 0;        ///< of the schema load that last confirmed it
-    QString json;                  ///< the schema record it was made from
+    quint64 generation = 0;        ///< of the schema cache that last confirmed it
 
     int fieldIndex(const QString& name) const
     {
@@ -146,8 +145,11 @@ public:
     void execSimple(const QString& sql);
 
     // --- the schema record, cached ---
+    // Each record is parsed when its table is first used and kept while the
+    // handle is open; this handle's own changes update the cache in place.
     std::shared_ptr<const TableInfo> info(const QString& table);     ///< throws NotFound
     std::shared_ptr<const TableInfo> findInfo(const QString& table); ///< null when absent
+    bool hasTable(const QString& table);
     const QStringList& tableNames();
     /// Re-reads the schema record when another connection changed the file's schema.
     void refreshIfChanged();
@@ -197,19 +199,33 @@ public:
     /// Rebuilds `table` as `newDef`: rows copied by field name and converted,
     /// keys recomputed, row numbers kept; the schema record follows.
     void rebuild(const TableDef& newDef);
+    /// Stores the record of `def` and puts it in the cache.
     void writeSchemaRecord(const TableDef& def);
+    /// Removes a dropped table's record from the cache.
+    void forgetTable(const QString& table);
 
     /// The next free row number: one past both the rows and the deleted rows.
     qint64 reccount(const TableInfo& t);
 
 private:
+    struct SchemaEntry
+    {
+        QString json;                    ///< the stored record
+        std::shared_ptr<TableInfo> info; ///< parsed on first use
+    };
     void loadSchema();
+    const std::shared_ptr<TableInfo>& parsed(SchemaEntry& e);
+    /// A change of the cache: every parsed table is stamped with a new generation.
+    void nextGeneration();
+    void readSchemaVersion();
 
     Database& m_db;
     QHash<QString, std::vector<sqlite3_stmt*>> m_free;
     std::vector<sqlite3_stmt*> m_all;
-    QHash<QString, std::shared_ptr<TableInfo>> m_tables;
-    QStringList m_names;
+    QHash<QString, SchemaEntry> m_tables; ///< by lower-case name
+    QStringList m_order;                  ///< lower-case names in creation order
+    QStringList m_names;                  ///< the tables' own names, once all are parsed
+    bool m_namesValid = false;
     bool m_schemaLoaded = false;
     int m_schemaVersion = -1;
     quint64 m_generation = 0;

@@ -554,15 +554,10 @@ void WorkArea::Impl::replace(const std::vector<std::pair<int, Value>>& stored)
         if (m_pos != Pos::Row || m_rowDeleted)
             invalid(QStringLiteral("%1: no current row to write").arg(m_alias));
     }
-    materialize();
-    m_live.release();
 
-    std::vector<Value> row = m_vals;
-    std::vector<char> changed(row.size(), 0);
-    for (const auto& [i, v] : stored) {
-        row[size_t(i)] = v;
+    std::vector<char> changed(m_vals.size(), 0);
+    for (const auto& [i, v] : stored)
         changed[size_t(i)] = 1;
-    }
     std::vector<int> tags;
     for (size_t k = 0; k < m_t->keys.size(); ++k)
         for (int f : m_t->keys[k].fieldsUsed())
@@ -570,6 +565,23 @@ void WorkArea::Impl::replace(const std::vector<std::pair<int, Value>>& stored)
                 tags.push_back(int(k));
                 break;
             }
+    const bool keyChanged = std::find(tags.begin(), tags.end(), m_tag) != tags.end();
+    // Inside a scan the statement stays on the row (SQLite carries an open
+    // statement over an update of the row it stands on) unless the row moves
+    // in the scan's order; only what the new keys need is read.
+    const bool keepLive = !keyChanged && liveOnCurrent(m_liveForward);
+    if (keepLive) {
+        for (int k : tags)
+            for (int f : m_t->keys[size_t(k)].fieldsUsed())
+                if (!changed[size_t(f)])
+                    field(f);
+    } else {
+        materialize();
+        m_live.release();
+    }
+    std::vector<Value> row = m_vals;
+    for (const auto& [i, v] : stored)
+        row[size_t(i)] = v;
 
     QString signature;
     for (size_t i = 0; i < changed.size(); ++i)
@@ -612,7 +624,16 @@ void WorkArea::Impl::replace(const std::vector<std::pair<int, Value>>& stored)
     if (!written)
         throw Error(Error::Kind::NotFound,
                     QStringLiteral("row %1 of %2 is gone").arg(m_recno).arg(m_t->def->name));
-    const bool keyChanged = std::find(tags.begin(), tags.end(), m_tag) != tags.end();
+    if (keepLive) {
+        // The fields not written are still read from the statement's row.
+        for (const auto& [i, v] : stored) {
+            m_vals[size_t(i)] = row[size_t(i)];
+            m_have[size_t(i)] = 1;
+        }
+        m_rowGen = counter();
+        m_liveGen = counter();
+        return;
+    }
     setRow(m_recno, std::move(row), false);
     if (m_tag >= 0 && keyChanged) {
         m_key = newKey;

@@ -360,3 +360,48 @@ TEST_F(Editing, ExecWritesThroughPlainSqlAndKeepsKeysCurrent)
 }
 
 } // namespace
+
+TEST_F(Editing, ReplaceInsideAScanWritesEveryRowOnce)
+{
+    db().createTable(TableDef("tetel")
+                         .text("kod", 5)
+                         .text("nev", 10)
+                         .number("osszeg", 9)
+                         .tag("kod", "kod")
+                         .tag("nev", "upper(nev)"));
+    WorkArea& t = use("tetel");
+    for (const char* k : {"c", "a", "e", "b", "d"})
+        t.append(Fields{{"kod", k}, {"nev", QStringLiteral("n") + k}, {"osszeg", 1}});
+    for (const QString order : {"kod", "", "nev"}) {
+        SCOPED_TRACE(order.toStdString());
+        t.setOrder(order);
+        QStringList seen;
+        t.scan([&](WorkArea& a) {
+            seen << a.text("kod");
+            // A field the scan does not order by, then one of another tag's key.
+            a.replace("osszeg", a.number("osszeg") + Decimal(1));
+            a.replace("nev", a.text("nev").toUpper());
+            // The fields not written are read as they are stored.
+            EXPECT_EQ(a.text("nev"), QStringLiteral("N") + a.text("kod").toUpper());
+            EXPECT_EQ(a.text("kod"), seen.last());
+            return true;
+        });
+        EXPECT_EQ(seen.size(), 5);
+        EXPECT_TRUE(t.eof());
+    }
+    // Three scans, one increment each per row; the other tag's keys followed.
+    t.setOrder("nev");
+    EXPECT_TRUE(t.seek(QStringLiteral("NC")));
+    EXPECT_EQ(t.text("kod"), u"c");
+    EXPECT_EQ(t.sum("osszeg"), Decimal(5 * 4));
+    // Changing the key of the scan's order moves the row: every row is still visited once.
+    t.setOrder("kod");
+    QStringList visited;
+    t.scan([&](WorkArea& a) {
+        visited << a.text("kod");
+        a.replace("kod", a.text("kod") + QStringLiteral("z"));
+        return true;
+    });
+    EXPECT_EQ(visited, (QStringList{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(column(t, "kod"), (QStringList{"az", "bz", "cz", "dz", "ez"}));
+}

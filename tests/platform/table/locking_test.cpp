@@ -265,4 +265,34 @@ TEST_F(Locking, AnIdleWorkAreaDoesNotBlockOtherWriters)
     EXPECT_EQ(a.text("nev"), "x");
 }
 
+// Held exclusively, the handle keeps SQLite's lock while it is open (no
+// lock per statement); closing it leaves the file as a shared handle would.
+TEST_F(Locking, AnExclusiveHandleHoldsTheFileUntilItCloses)
+{
+    auto held = Database::open(path(), OpenMode::Exclusive);
+    DataSession s;
+    WorkArea& a = s.use(held, "ceg");
+    a.goTop();
+    a.replace("nev", "x");
+    s.closeTables();
+    // Another user still waits for the lock file and is refused.
+    const auto t0 = Clock::now();
+    EXPECT_EQ(errorOf([&] { Database::open(path(), OpenMode::Shared); }), Error::Kind::InUse);
+    EXPECT_GE(Clock::now() - t0, engineSettings().lockRetry);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path()).constData(), &other), SQLITE_OK);
+    const char* read = "SELECT count(*) FROM ceg";
+    EXPECT_EQ(sqlite3_exec(other, read, nullptr, nullptr, nullptr), SQLITE_BUSY);
+    s.closeDatabases();
+    held.reset();
+    EXPECT_EQ(sqlite3_exec(other, read, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(other);
+    sqlite3_close(other);
+    EXPECT_FALSE(QFile::exists(path() + "-journal"));
+    auto shared = Database::open(path(), OpenMode::Shared);
+    DataSession s2;
+    WorkArea& b = s2.use(shared, "ceg", {}, OpenMode::Shared);
+    EXPECT_EQ(b.text("nev"), "x");
+}
+
 } // namespace

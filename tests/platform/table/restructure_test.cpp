@@ -199,3 +199,34 @@ TEST_F(Restructure, OpeningWhatIsNoDatabaseOfOurs)
 }
 
 } // namespace
+
+TEST_F(Restructure, TablesMadeAndDroppedMeanwhileKeepOpenWorkAreasWorking)
+{
+    WorkArea& first = use("vevbel");
+    first.setOrder("szamla");
+    db().createTable(TableDef("masik").text("kod", 3).tag("kod", "kod"));
+    WorkArea& second = use("masik");
+    second.append(Fields{{"kod", "x"}});
+    // The first table's work area goes on with its row after the other was made.
+    EXPECT_TRUE(first.seek(QStringLiteral("2023/0002")));
+    first.skip(-1);
+    EXPECT_EQ(first.text("vsznev"), QString::fromUtf8("Kovács és Társa Kft."));
+    session().close("masik");
+    db().dropTable("masik");
+    EXPECT_FALSE(db().hasTable("masik"));
+    EXPECT_EQ(errorOf([&] { db().tableDef("masik"); }), Error::Kind::NotFound);
+    {
+        // A table made in a transaction that is rolled back is gone from the cache too.
+        Transaction tx(db());
+        db().createTable(TableDef("harmadik").text("kod", 3));
+        EXPECT_TRUE(db().hasTable("harmadik"));
+    }
+    EXPECT_FALSE(db().hasTable("harmadik"));
+    // A second handle reads the same record the first one cached.
+    const QStringList names = db().tableNames();
+    EXPECT_EQ(names, (QStringList{"vevbel"}));
+    const TableDef def = db().tableDef("vevbel");
+    reopen();
+    EXPECT_EQ(db().tableNames(), names);
+    EXPECT_EQ(db().tableDef("vevbel"), def);
+}
