@@ -1,0 +1,117 @@
+#include "pdfkit.h"
+
+#include "paint.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace rpt {
+
+namespace {
+
+/// Another program holds a lock on the file (as viewers and office programs do).
+bool lockedByOther(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    const bool locked = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
+} // namespace
+
+bool canReplace(const QString& path, QString* why)
+{
+    auto fail = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("no file name"));
+    const QFileInfo info(path);
+    const QFileInfo dir(info.absolutePath());
+    if (!dir.isDir())
+        return fail(QStringLiteral("the folder %1 does not exist").arg(dir.filePath()));
+    if (!dir.isWritable())
+        return fail(QStringLiteral("the folder %1 cannot be written").arg(dir.filePath()));
+    if (info.exists() && !info.isFile())
+        return fail(QStringLiteral("%1 is not a file").arg(path));
+    if (info.exists() && !info.isWritable())
+        return fail(QStringLiteral("%1 is read-only").arg(path));
+    if (info.exists() && lockedByOther(path))
+        return fail(QStringLiteral("%1 is in use").arg(path));
+    return true;
+}
+
+bool writePdf(const Document& doc, const QString& path, QString* error)
+{
+    auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!canReplace(path, error))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setCreator(QString());
+        if (!paint(doc, writer)) {
+            file.cancelWriting();
+            return fail(QStringLiteral("the PDF could not be painted"));
+        }
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+bool PdfKit::start(const QString& path)
+{
+    m_doc = Document();
+    m_error.clear();
+    m_started = false;
+    if (!canReplace(path, &m_error))
+        return false;
+    m_path = path;
+    m_started = true;
+    return true;
+}
+
+void PdfKit::render(const Layout& layout, const tbl::Cursor& rows, const RenderOptions& options)
+{
+    m_doc.append(rpt::render(layout, rows, options));
+}
+
+void PdfKit::add(const Document& doc)
+{
+    m_doc.append(doc);
+}
+
+bool PdfKit::finish()
+{
+    if (!m_started) {
+        m_error = QStringLiteral("the conversion was not started");
+        return false;
+    }
+    m_started = false;
+    const bool ok = writePdf(m_doc, m_path, &m_error);
+    m_doc = Document();
+    return ok;
+}
+
+} // namespace rpt
