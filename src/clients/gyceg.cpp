@@ -4,6 +4,7 @@
 #include "clients/torles.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/tablepicker.h"
 #include "platform/table/workarea.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
@@ -12,54 +13,46 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+std::vector<GridColumn> cegColumns()
+{
+    return {GridColumn::ofField(u"vkod"_s, u"Kód"_s),
+            GridColumn::ofField(u"vnev"_s, u"Ügyfél neve"_s),
+            GridColumn::ofField(u"atkod"_s, u"Könyvkód"_s),
+            GridColumn::ofField(u"irszam"_s, u"Irszám"_s),
+            GridColumn::ofField(u"varos"_s, u"Helység"_s)};
+}
+
+} // namespace
+
 gyceg::gyceg(tbl::WorkArea& ceg, const QString& startCode, QWidget* parent)
-    : kep1(runZoom(), parent), m_logic(ceg), m_grid(new QTableView(this)),
-      m_search(new QLineEdit(this))
+    : kep1(runZoom(), parent), m_logic(ceg)
 {
     setObjectName(u"gyceg"_s);
     setWindowTitle(u"Kiegészítő melléklet   -    Ügyfelek"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     state().patvalt = false;
 
-    auto* grid = new QGridLayout(this);
-    m_search->setObjectName(u"keres"_s);
-    m_search->installEventFilter(this);
-    connect(m_search, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const int at = m_search->cursorPosition();
-        m_search->setText(text.toUpper());
-        m_search->setCursorPosition(at);
-        m_logic.search(text);
-        afterSearch();
-    });
-    grid->addWidget(m_search, 0, 0, 1, 3);
+    TablePicker::Hooks hooks;
+    hooks.search = [this](const QString& text) { return search(text); };
+    hooks.moved = [this](int row) {
+        if (row >= 0)
+            m_model->goToRow(row);
+    };
+    hooks.choose = [this] { choose(); };
+    hooks.leave = [this] { leave(); };
+    hooks.command = [this](int key) { return command(key); };
+    m_picker = new TablePicker(this, u"keres"_s, u"grid"_s, std::move(hooks));
 
-    m_grid->setObjectName(u"grid"_s);
-    m_grid->setModel(&m_model);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setTabKeyNavigation(false);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
-    m_grid->installEventFilter(this);
-    grid->addWidget(m_grid, 1, 0, 1, 3);
-    // Moving to a row by hand puts its name into the search text.
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& now) {
-                if (m_syncing || !now.isValid())
-                    return;
-                const qint64 recno = m_model.recnoAt(now.row());
-                if (recno > 0) {
-                    m_logic.ceg().goTo(recno);
-                    m_search->setText(m_logic.currentName().toUpper());
-                }
-            });
-    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex&) { choose(); });
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_picker->box(), 0, 0, 1, 3);
+    m_picker->grid()->verticalHeader()->setDefaultSectionSize(
+        m_picker->grid()->fontMetrics().height() + 6);
+    grid->addWidget(m_picker->grid(), 1, 0, 1, 3);
 
     grid->addWidget(new vorlib::slabel(u"Ügyfél választás:   ENTER-rel vagy dupla kattintással a "
                                        u"kijelölt ügyfelet kiválaszthatja"_s,
@@ -84,10 +77,12 @@ gyceg::gyceg(tbl::WorkArea& ceg, const QString& startCode, QWidget* parent)
     button(u"Kilép választás nélkül  (Esc)"_s, u"kilep"_s, 5, 2, &gyceg::leave);
 
     const bool any = m_logic.open(startCode);
+    m_order = ceg.order();
+    m_model = new TableGridModel(ceg, cegColumns(), this);
+    m_picker->setModel(m_model, 1);
     refreshGrid();
     if (any) {
-        m_model.setHighlight(m_logic.ceg().recno(), false);
-        m_grid->setFocus();
+        m_picker->grid()->setFocus();
     } else {
         m_new->setFocus();
     }
@@ -122,28 +117,20 @@ void gyceg::done(int result)
 
 void gyceg::refreshGrid()
 {
-    m_syncing = true;
-    m_model.reload(m_logic.ceg());
-    m_syncing = false;
-    showCurrent();
+    m_order = m_logic.ceg().order();
+    m_logic.isEmpty(); // past the last row or on a deleted one: the first row
+    m_model->reload();
+    m_picker->setCurrentRow(m_model->pointerRow());
 }
 
-void gyceg::showCurrent()
+int gyceg::search(const QString& text)
 {
-    auto& ceg = m_logic.ceg();
-    const int row = ceg.eof() ? -1 : m_model.rowOf(ceg.recno());
-    m_syncing = true;
-    if (row >= 0) {
-        m_grid->setCurrentIndex(m_model.index(row, 0));
-        m_grid->scrollTo(m_model.index(row, 0));
+    m_logic.search(text);
+    if (m_logic.ceg().order() != m_order) {
+        m_order = m_logic.ceg().order();
+        m_model->reload();
     }
-    m_syncing = false;
-}
-
-void gyceg::afterSearch()
-{
-    refreshGrid();
-    m_model.setHighlight(m_logic.ceg().recno(), m_search->hasFocus());
+    return m_model->pointerRow();
 }
 
 bool gyceg::refuseEmpty(const QString& line1)
@@ -167,7 +154,7 @@ void gyceg::modify()
         return;
     }
     refreshGrid();
-    m_grid->setFocus();
+    m_picker->grid()->setFocus();
 }
 
 void gyceg::remove()
@@ -176,7 +163,7 @@ void gyceg::remove()
         return;
     torles::run(this);
     refreshGrid();
-    m_grid->setFocus();
+    m_picker->grid()->setFocus();
 }
 
 void gyceg::addNew()
@@ -190,7 +177,7 @@ void gyceg::addNew()
     }
     refreshGrid();
     if (!m_logic.ceg().eof())
-        m_grid->setFocus();
+        m_picker->grid()->setFocus();
 }
 
 void gyceg::renumber()
@@ -200,7 +187,7 @@ void gyceg::renumber()
     atsor::run(this);
     m_logic.codeOrder();
     refreshGrid();
-    m_grid->setFocus();
+    m_picker->grid()->setFocus();
 }
 
 void gyceg::choose()
@@ -242,68 +229,12 @@ bool gyceg::command(int key)
 
 bool gyceg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_search && event->type() == QEvent::FocusIn) {
-        if (!m_keepSearch)
-            m_search->clear();
-        m_keepSearch = false;
-        m_model.setHighlight(m_logic.ceg().recno(), true);
-    } else if (watched == m_search && event->type() == QEvent::FocusOut) {
-        m_model.setHighlight(m_logic.ceg().recno(), false);
+    // The buttons know the grid's command keys (the picker handles its box and grid).
+    if (event->type() == QEvent::KeyPress && qobject_cast<FocusButton*>(watched)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain && command(key->key()))
+            return true;
     }
-    if (event->type() != QEvent::KeyPress)
-        return kep1::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-
-    if (watched == m_search) {
-        switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            m_logic.step(key->key() == Qt::Key_Up ? -1 : 1);
-            m_search->setText(m_logic.currentName().toUpper());
-            afterSearch();
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            choose();
-            return true;
-        case Qt::Key_Escape:
-            leave();
-            return true;
-        default:
-            break;
-        }
-        // Characters, Delete and Backspace edit the text as usual; textEdited searches.
-        return kep1::eventFilter(watched, event);
-    }
-
-    if (watched == m_grid) {
-        const int k = key->key();
-        if (plain && command(k))
-            return true;
-        if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
-            m_search->setFocus(Qt::TabFocusReason);
-            m_search->setCursorPosition(0);
-            return true;
-        }
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            choose();
-            return true;
-        }
-        const QString t = key->text();
-        const bool movement = t.isEmpty() || !t.at(0).isPrint() || t == u"0" || t == u".";
-        if (!plain || movement)
-            return kep1::eventFilter(watched, event);
-        m_keepSearch = true;
-        m_search->setText(t.toUpper());
-        m_search->setFocus(Qt::OtherFocusReason);
-        m_logic.search(m_search->text());
-        afterSearch();
-        return true;
-    }
-
-    // The buttons know the grid's command keys.
-    if (plain && command(key->key()))
-        return true;
     return kep1::eventFilter(watched, event);
 }

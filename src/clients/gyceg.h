@@ -4,8 +4,8 @@
 #include "platform/forms/baseform.h"
 
 class FocusButton;
-class QLineEdit;
-class QTableView;
+class TableGridModel;
+class TablePicker;
 
 /// The client list "Kiegészítő melléklet   -    Ügyfelek" over the caller's
 /// register: finds a client by the start of its name, answers which one was
@@ -35,8 +35,7 @@ protected:
 private:
     bool command(int key);
     void refreshGrid();
-    void showCurrent();
-    void afterSearch();
+    int search(const QString& text);
     bool refuseEmpty(const QString& line1);
     void modify();
     void remove();
@@ -46,12 +45,10 @@ private:
     void leave();
 
     clients::gycegLogic m_logic;
-    clients::CegListModel m_model;
-    QTableView* m_grid;
-    QLineEdit* m_search;
+    TablePicker* m_picker;
+    TableGridModel* m_model;
+    QString m_order; ///< the register's order the grid shows
     FocusButton* m_new = nullptr;
     int m_answer = 27;
     bool m_reopen = false;
-    bool m_syncing = false;
-    bool m_keepSearch = false; ///< the search box is entered with a typed character
 };

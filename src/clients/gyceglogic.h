@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QString>
-#include <vector>
 
 namespace tbl {
 class WorkArea;
@@ -38,50 +36,6 @@ public:
 
 private:
     tbl::WorkArea& m_ceg;
-};
-
-/// The register's rows in its present order, for the list's grid: "Kód",
-/// "Ügyfél neve", "Könyvkód", "Irszám", "Helység". The highlight row is drawn
-/// white on navy while the highlight is on.
-class CegListModel : public QAbstractTableModel
-{
-    Q_OBJECT
-
-public:
-    enum Column
-    {
-        Vkod,
-        Vnev,
-        Atkod,
-        Irszam,
-        Varos,
-        ColumnCount
-    };
-
-    /// Reads every visible row in the present order; the pointer stays.
-    void reload(tbl::WorkArea& ceg);
-    /// Grid row of a register row number; -1 when it is not listed.
-    int rowOf(qint64 recno) const;
-    qint64 recnoAt(int row) const;
-
-    void setHighlight(qint64 recno, bool on);
-    bool highlightOn() const { return m_highlightOn; }
-    qint64 highlightRecno() const { return m_highlight; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    struct Row
-    {
-        qint64 recno;
-        QString cells[ColumnCount];
-    };
-    std::vector<Row> m_rows;
-    qint64 m_highlight = 0;
-    bool m_highlightOn = false;
 };
 
 } // namespace clients

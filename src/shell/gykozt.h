@@ -3,13 +3,14 @@
 #include "platform/forms/baseform.h"
 #include "platform/table/workarea.h"
 
-#include <QAbstractTableModel>
 #include <QString>
 #include <optional>
 #include <vector>
 
 class QLineEdit;
 class QTableView;
+class TablePicker;
+class TableGridModel;
 
 /// The street-type picker "Közterület jellege" on the `kozter` list of `folder` (the
 /// working folder: the client/year folder while a client is open, else the program folder;
@@ -38,6 +39,8 @@ public:
 
     int rowCount() const { return int(m_rows.size()); }
     QString name(int row) const; ///< right-trimmed
+    /// The rows' record numbers in the present order.
+    std::vector<qint64> recnos() const;
     int current() const { return m_current; }
     void setCurrent(int row);
     bool tagOrder() const { return m_tagOrder; }
@@ -57,36 +60,11 @@ private:
     {
         QString name;
         QString key;
+        qint64 recno;
     };
     std::vector<Row> m_rows;
     int m_current = 0;
     bool m_tagOrder = false;
-};
-
-/// The one-column grid of the picker: the highlighted row white on navy while the search
-/// box has the focus, the record marker in the row header.
-class gykoztModel : public QAbstractTableModel
-{
-    Q_OBJECT
-
-public:
-    explicit gykoztModel(gykoztLogic& logic, QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-    void setHighlight(bool on);
-    bool highlight() const { return m_highlight; }
-    /// The list was reordered (the first search).
-    void reordered();
-    /// The current row moved from `from`.
-    void moved(int from);
-
-private:
-    gykoztLogic& m_logic;
-    bool m_highlight = true;
 };
 
 /// The picker's window. `open` opens the list in the form's own set of tables.
@@ -96,6 +74,7 @@ class gykoztForm : public kep1
 
 public:
     explicit gykoztForm(QWidget* parent = nullptr);
+    ~gykoztForm() override;
 
     /// Opens `kozter` of the database `path` and shows it on its first row. False (after
     /// the open-error message) when it cannot be opened.
@@ -103,27 +82,19 @@ public:
     int rowCount() const { return m_logic ? m_logic->rowCount() : 0; }
     /// The name the list stands on, blank-padded to 15 characters.
     QString currentName() const;
-    QLineEdit* searchBox() const { return m_search; }
-    QTableView* list() const { return m_list; }
+    QLineEdit* searchBox() const;
+    QTableView* list() const;
     const gykoztLogic* logic() const { return m_logic.get(); }
-    bool highlighted() const { return m_model && m_model->highlight(); }
+    bool highlighted() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool searchKey(QKeyEvent* key);
-    bool listKey(QKeyEvent* key);
     void choose();
-    void showCurrent(int from);
-    void listMoved(const QModelIndex& index);
 
     tbl::DataSession m_session;
     std::unique_ptr<gykoztLogic> m_logic;
-    gykoztModel* m_model = nullptr;
-    QLineEdit* m_search;
-    QTableView* m_list;
-    bool m_syncing = false;
-    bool m_keepOnFocus = false; // a key typed in the list is already in the box
+    TablePicker* m_picker;
+    TableGridModel* m_model = nullptr;
 };

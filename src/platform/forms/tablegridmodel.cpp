@@ -270,6 +270,14 @@ void TableGridModel::refreshRow(int row)
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
+void TableGridModel::restyleRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    emit headerDataChanged(Qt::Vertical, row, row);
+}
+
 qint64 TableGridModel::recnoAt(int row) const
 {
     return row >= 0 && row < rowCount() ? m_rows[size_t(row)].recno : 0;

@@ -160,6 +160,8 @@ public:
     /// Values read again; rows deleted meanwhile drop out.
     void refresh();
     void refreshRow(int row);
+    /// The row is drawn again (its style changed; its values are not read again).
+    void restyleRow(int row);
 
     /// Row policy: a new last row when the last row is complete. Returns whether a row was
     /// added; the work area then stands on it.
