@@ -10,7 +10,6 @@
 #include "shell/uzen.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -50,8 +49,6 @@ gyceg::gyceg(tbl::WorkArea& ceg, const QString& startCode, QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_picker->box(), 0, 0, 1, 3);
-    m_picker->grid()->verticalHeader()->setDefaultSectionSize(
-        m_picker->grid()->fontMetrics().height() + 6);
     grid->addWidget(m_picker->grid(), 1, 0, 1, 3);
 
     grid->addWidget(new vorlib::slabel(u"Ügyfél választás:   ENTER-rel vagy dupla kattintással a "
