@@ -372,6 +372,7 @@ TEST_F(ClientData, TakeOverRefusals)
     DialogResponder r;
     cegkarbLogic logic(registerOn(u"001"_s), false, true);
     const auto before = logic.row.vnev;
+    const auto town = logic.row.varos;
 
     r.answer(Qt::Key_Return);
     logic.row.atkod.clear();
@@ -409,6 +410,21 @@ TEST_F(ClientData, TakeOverRefusals)
               (QStringList{u"Az adatokat a könyvelőprogramban használják!"_s,
                            u"Az átvétel sikertelen!"_s}));
     EXPECT_EQ(logic.row.vnev, before);
+
+    // A table whose field widths do not add up to its records: its values
+    // would land shifted in the wrong fields, so it is not read at all.
+    writeCegek(driveC() + u"derovev/cegek.dbf"_s, DbfWriter::Layout::Dos, {"Nev", "Varos", "Utca"});
+    ASSERT_TRUE(bad.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(bad.seek(32 + 2 * 32 + 16)); // the postcode's width
+    bad.write("\x03", 1);
+    bad.close();
+    r.answer(Qt::Key_Return);
+    EXPECT_FALSE(logic.takeOver().done);
+    EXPECT_EQ(r.shown().back().lines,
+              (QStringList{u"Az adatokat a könyvelőprogramban használják!"_s,
+                           u"Az átvétel sikertelen!"_s}));
+    EXPECT_EQ(logic.row.vnev, before);
+    EXPECT_EQ(logic.row.varos, town);
     EXPECT_EQ(r.unexpected(), 0);
 }
 

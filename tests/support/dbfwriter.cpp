@@ -1,5 +1,6 @@
 #include "dbfwriter.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -26,7 +27,7 @@ bool DbfWriter::write(const QString& path) const
     QByteArray out(headerLength, '\0');
     auto* h = reinterpret_cast<uchar*>(out.data());
     h[0] = vfp ? 0x30 : (hasMemo ? 0xF5 : 0x03);
-    h[1] = 123;  // last update 2023.12.31
+    h[1] = 123; // last update 2023.12.31
     h[2] = 12;
     h[3] = 31;
     qToLittleEndian<quint32>(quint32(m_records.size()), h + 4);
@@ -77,8 +78,9 @@ bool DbfWriter::write(const QString& path) const
                     qToLittleEndian<quint32>(blockNo, v.data());
                     rec.replace(pos, 4, v);
                 } else {
-                    const QByteArray v = blockNo ? QByteArray::number(blockNo).rightJustified(10, ' ')
-                                                 : QByteArray(10, ' ');
+                    const QByteArray v = blockNo
+                                             ? QByteArray::number(blockNo).rightJustified(10, ' ')
+                                             : QByteArray(10, ' ');
                     rec.replace(pos, 10, v);
                 }
                 pos += memoLength(f);
@@ -94,8 +96,20 @@ bool DbfWriter::write(const QString& path) const
                 v.resize(8);
                 const double d = cell.toDouble();
                 qToLittleEndian<qint64>(qint64(d * 10000 + (d < 0 ? -0.5 : 0.5)), v.data());
+            } else if (f.type == 'T') {
+                v = QByteArray(8, '\0');
+                const QDateTime t =
+                    QDateTime::fromString(QString::fromLatin1(cell.leftJustified(14, '0')),
+                                          QStringLiteral("yyyyMMddHHmmss"));
+                if (!cell.isEmpty() && t.isValid()) {
+                    qToLittleEndian<qint32>(qint32(t.date().toJulianDay()), v.data());
+                    qToLittleEndian<qint32>(t.time().msecsSinceStartOfDay(), v.data() + 4);
+                }
             } else
                 v = cell.leftJustified(f.length, ' ', true);
+            // A binary value in a field declared narrower is cut to the declared width.
+            v = v.left(f.length);
+            v.resize(f.length, '\0');
             rec.replace(pos, f.length, v);
             pos += f.length;
         }

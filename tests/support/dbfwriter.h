@@ -9,14 +9,15 @@
 class DbfWriter
 {
 public:
-    enum class Layout {
-        Dos,      ///< dBase III / FoxPro 2 style (0x03, or 0xF5 with memo), code page 852
-        Windows,  ///< Visual FoxPro (0x30) table of a database container, code page 1250
+    enum class Layout
+    {
+        Dos,     ///< dBase III / FoxPro 2 style (0x03, or 0xF5 with memo), code page 852
+        Windows, ///< Visual FoxPro (0x30) table of a database container, code page 1250
     };
     struct Field
     {
         QString name;
-        char type;  ///< C N D L M I Y
+        char type; ///< C N D L M I Y T
         int length;
         int decimals = 0;
     };
@@ -25,7 +26,9 @@ public:
 
     /// One record; each cell is already in the file's code page (text) or
     /// the field's textual form ("12.50", "20231231", "T"); memo cells hold
-    /// the memo text's bytes. Integer (I) and currency (Y) cells are decimal text.
+    /// the memo text's bytes. Integer (I) and currency (Y) cells are decimal text,
+    /// date-time (T) cells "yyyyMMddHHmmss". Binary values are cut to the
+    /// declared width, so tests can write a field narrower than its type.
     void addRecord(const QList<QByteArray>& cells, bool deleted = false);
 
     /// Writes `path` (and the .fpt beside it when a memo field exists).

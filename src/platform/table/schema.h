@@ -38,6 +38,17 @@ struct TagDef
     QString expression;
 };
 
+// Declared before TableDef, whose defaulted comparison needs them.
+inline bool operator==(const FieldDef& a, const FieldDef& b)
+{
+    return a.name == b.name && a.type == b.type && a.width == b.width && a.decimals == b.decimals &&
+           a.defaultValue == b.defaultValue;
+}
+inline bool operator==(const TagDef& a, const TagDef& b)
+{
+    return a.name == b.name && a.expression == b.expression;
+}
+
 enum class TableKind
 {
     Empty,     ///< created empty
@@ -80,16 +91,6 @@ struct TableDef
 
     friend bool operator==(const TableDef&, const TableDef&) = default;
 };
-
-inline bool operator==(const FieldDef& a, const FieldDef& b)
-{
-    return a.name == b.name && a.type == b.type && a.width == b.width && a.decimals == b.decimals &&
-           a.defaultValue == b.defaultValue;
-}
-inline bool operator==(const TagDef& a, const TagDef& b)
-{
-    return a.name == b.name && a.expression == b.expression;
-}
 
 /// Names that may reach SQL text: a letter, then letters, digits and '_' (ASCII).
 bool isValidName(const QString& name);

@@ -34,6 +34,49 @@ void DbfReader::close()
     m_fields.clear();
     m_record.clear();
     m_count = 0;
+    m_memoBlock = 512;
+    m_memoSize = 0;
+    m_foxMemo = false;
+}
+
+namespace {
+
+bool isMemoType(const FieldInfo& f)
+{
+    return f.type == 'M' || f.type == 'G' || (f.type == 'B' && f.length == 10);
+}
+
+/// The width a field of this type must have to be read as such, 0 when any
+/// positive width is fine. Binary fields are read at their full width, so a
+/// shorter one would read into the next field or past the record.
+bool widthFits(const FieldInfo& f)
+{
+    switch (f.type) {
+    case 'D':
+    case 'T':
+    case 'Y':
+        return f.length == 8;
+    case 'L':
+        return f.length == 1;
+    case 'I':
+        return f.length == 4;
+    case 'B':
+        return f.length == 8 || f.length == 10;
+    case 'M':
+    case 'G':
+        return f.length == 4 || f.length == 10;
+    default:
+        return f.length > 0;
+    }
+}
+
+} // namespace
+
+bool DbfReader::refuse(const QString& why)
+{
+    m_error = QStringLiteral("%1: %2").arg(m_file.fileName(), why);
+    close();
+    return false;
 }
 
 bool DbfReader::open(const QString& path)
@@ -45,28 +88,32 @@ bool DbfReader::open(const QString& path)
         m_error = QStringLiteral("cannot open %1: %2").arg(path, m_file.errorString());
         return false;
     }
+    // Every record is read through what the header says, so the header is
+    // checked whole before the first record: a damaged one would otherwise
+    // shift values into the wrong fields or read past the record.
     const QByteArray head = m_file.read(32);
-    if (head.size() < 32) {
-        m_error = QStringLiteral("%1 is not an xBase table").arg(path);
-        return false;
-    }
+    if (head.size() < 32)
+        return refuse(QStringLiteral("not an xBase table"));
     const auto* h = reinterpret_cast<const uchar*>(head.constData());
     m_version = h[0];
     m_count = qFromLittleEndian<quint32>(h + 4);
     m_headerLength = qFromLittleEndian<quint16>(h + 8);
     m_recordLength = qFromLittleEndian<quint16>(h + 10);
     m_cpMark = h[29];
-    if (m_headerLength < 33 || m_recordLength < 1 ||
-        m_file.size() < qint64(m_headerLength)) {
-        m_error = QStringLiteral("%1 is not an xBase table").arg(path);
-        return false;
-    }
+    const qint64 size = m_file.size();
+    if (m_headerLength < 32 + 32 + 1 || m_recordLength < 2)
+        return refuse(QStringLiteral("not an xBase table"));
+    if (size < qint64(m_headerLength))
+        return refuse(QStringLiteral("header longer than the file"));
 
     // Field descriptors run from byte 32 up to the 0x0D terminator; what
     // follows it (a container's back-link) is skipped by the header length.
     const QByteArray desc = m_file.read(m_headerLength - 32);
+    if (desc.size() != m_headerLength - 32)
+        return refuse(QStringLiteral("header cannot be read"));
     int offset = 1;
-    for (int at = 0; at + 32 <= desc.size() && uchar(desc[at]) != 0x0D; at += 32) {
+    int at = 0;
+    for (; at + 32 <= desc.size() && uchar(desc[at]) != 0x0D; at += 32) {
         const char* d = desc.constData() + at;
         FieldInfo f;
         f.name = QString::fromLatin1(d, int(qstrnlen(d, 11))).trimmed().toLower();
@@ -74,51 +121,116 @@ bool DbfReader::open(const QString& path)
         f.length = uchar(d[16]);
         f.decimals = uchar(d[17]);
         if (f.type == 'C' && m_version != 0x03 && m_version != 0x83 && f.decimals > 0)
-            f.length += f.decimals * 256;  // FoxPro's long character fields
+            f.length += f.decimals * 256; // FoxPro's long character fields
+        if (!widthFits(f))
+            return refuse(QStringLiteral("field %1 (%2) has the width %3")
+                              .arg(f.name, QChar::fromLatin1(f.type))
+                              .arg(f.length));
         f.offset = offset;
         offset += f.length;
         m_fields.push_back(f);
     }
-    if (m_fields.isEmpty() || offset > m_recordLength) {
-        m_error = QStringLiteral("%1 has no valid field list").arg(path);
-        return false;
-    }
+    if (at >= desc.size() || uchar(desc[at]) != 0x0D)
+        return refuse(QStringLiteral("field list without its terminator"));
+    if (m_fields.isEmpty())
+        return refuse(QStringLiteral("no fields"));
+    if (offset != m_recordLength)
+        return refuse(QStringLiteral("fields of %1 bytes in records of %2")
+                          .arg(offset - 1)
+                          .arg(m_recordLength - 1));
+    if (qint64(m_headerLength) + m_count * m_recordLength > size)
+        return refuse(QStringLiteral("%1 records do not fit in the file").arg(m_count));
 
     bool needsMemo = false;
     for (const FieldInfo& f : m_fields)
-        needsMemo = needsMemo || f.type == 'M' || f.type == 'G' || (f.type == 'B' && f.length == 10);
-    if (needsMemo) {
-        const QFileInfo fi(path);
-        const QString base = fi.completeBaseName();
-        if (auto fpt = findFile(fi.absolutePath(), base + QStringLiteral(".fpt"))) {
-            m_memo.setFileName(*fpt);
-            m_foxMemo = true;
-        } else if (auto dbt = findFile(fi.absolutePath(), base + QStringLiteral(".dbt"))) {
-            m_memo.setFileName(*dbt);
-            m_foxMemo = false;
-        }
-        if (!m_memo.fileName().isEmpty() && m_memo.open(QIODevice::ReadOnly)) {
-            const QByteArray mh = m_memo.read(32);
-            if (mh.size() >= 8 && m_foxMemo) {
-                m_memoBlock = qFromBigEndian<quint16>(mh.constData() + 6);
-            } else if (mh.size() >= 22 && m_version == 0x8B) {
-                m_memoBlock = qFromLittleEndian<quint16>(mh.constData() + 20);
-            }
-            if (m_memoBlock <= 0)
-                m_memoBlock = 512;
-        }
-    }
+        needsMemo = needsMemo || isMemoType(f);
+    if (needsMemo && !openMemo(path))
+        return false;
     return true;
+}
+
+bool DbfReader::openMemo(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString base = fi.completeBaseName();
+    if (auto fpt = findFile(fi.absolutePath(), base + QStringLiteral(".fpt"))) {
+        m_memo.setFileName(*fpt);
+        m_foxMemo = true;
+    } else if (auto dbt = findFile(fi.absolutePath(), base + QStringLiteral(".dbt"))) {
+        m_memo.setFileName(*dbt);
+        m_foxMemo = false;
+    } else {
+        return refuse(QStringLiteral("memo file missing"));
+    }
+    if (!m_memo.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("memo file cannot be opened: %1").arg(m_memo.errorString()));
+    const QByteArray mh = m_memo.read(32);
+    if (m_foxMemo && mh.size() >= 8)
+        m_memoBlock = qFromBigEndian<quint16>(mh.constData() + 6);
+    else if (!m_foxMemo && mh.size() >= 22 && m_version == 0x8B)
+        m_memoBlock = qFromLittleEndian<quint16>(mh.constData() + 20);
+    else if (mh.size() < 8)
+        return refuse(QStringLiteral("memo file without its header"));
+    if (m_memoBlock <= 0)
+        m_memoBlock = 512;
+    m_memoSize = m_memo.size();
+    return true;
+}
+
+qint64 DbfReader::memoBlock(const FieldInfo& f) const
+{
+    const QByteArray r = raw(f);
+    if (f.length == 4)
+        return qFromLittleEndian<quint32>(r.constData());
+    bool ok = false;
+    const qint64 block = r.trimmed().toLongLong(&ok);
+    return ok ? block : (r.trimmed().isEmpty() ? 0 : -1);
+}
+
+bool DbfReader::memoFits(const FieldInfo& f)
+{
+    const qint64 block = memoBlock(f);
+    if (block == 0)
+        return true;
+    // A pointer into the memo file's header or past its end, or a memo
+    // longer than what follows it, belongs to a damaged pair of files.
+    if (block < 0 || block > m_memoSize / m_memoBlock)
+        return false;
+    const qint64 at = block * m_memoBlock;
+    const qint64 headerEnd = m_foxMemo ? qMax(512, m_memoBlock) : m_memoBlock;
+    if (at < headerEnd || at >= m_memoSize)
+        return false;
+    if (!m_memo.seek(at))
+        return false;
+    const QByteArray bh = m_memo.read(8);
+    if (m_foxMemo)
+        return bh.size() == 8 && qFromBigEndian<quint32>(bh.constData() + 4) <= m_memoSize - at - 8;
+    if (bh.size() == 8 && uchar(bh[0]) == 0xFF && uchar(bh[1]) == 0xFF && bh[2] == 0x08 &&
+        bh[3] == 0x00) {
+        const quint32 len = qFromLittleEndian<quint32>(bh.constData() + 4);
+        return len >= 8 && len <= m_memoSize - at;
+    }
+    return true; // dBase III memo text runs to its 0x1A mark
 }
 
 bool DbfReader::read(qint64 index)
 {
+    m_record.clear();
     if (index < 0 || index >= m_count)
         return false;
     if (!m_file.seek(m_headerLength + index * m_recordLength))
         return false;
     m_record = m_file.read(m_recordLength);
-    return m_record.size() == m_recordLength;
+    if (m_record.size() != m_recordLength) {
+        m_record.clear();
+        return false;
+    }
+    for (const FieldInfo& f : std::as_const(m_fields))
+        if (isMemoType(f) && !memoFits(f)) {
+            m_record.clear();
+            return false;
+        }
+    return true;
 }
 
 bool DbfReader::isDeleted() const
@@ -153,16 +265,8 @@ static QDate fromJulian(qint32 jd)
 
 QString DbfReader::memo(const FieldInfo& f) const
 {
-    const QByteArray r = raw(f);
-    qint64 block = 0;
-    if (f.length == 4) {
-        block = qFromLittleEndian<qint32>(r.constData());
-    } else {
-        bool ok = false;
-        block = r.trimmed().toLongLong(&ok);
-        if (!ok)
-            block = 0;
-    }
+    // read() has checked the pointer and the length against the memo file.
+    const qint64 block = memoBlock(f);
     if (block <= 0 || !m_memo.isOpen())
         return {};
     auto& memoFile = const_cast<QFile&>(m_memo);

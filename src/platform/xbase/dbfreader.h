@@ -18,11 +18,11 @@ using Decoder = std::function<QString(const QByteArray&)>;
 
 struct FieldInfo
 {
-    QString name;  ///< lower case
+    QString name; ///< lower case
     char type = 'C';
     int length = 0;
     int decimals = 0;
-    int offset = 0;  ///< within the record, after the deleted flag
+    int offset = 0; ///< within the record, after the deleted flag
 };
 
 /// Finds `name` in `folder` ignoring case (files copied from Windows may be
@@ -38,7 +38,10 @@ public:
     explicit DbfReader(Decoder decode);
     ~DbfReader();
 
-    /// False with errorString() when the file is missing or not a table.
+    /// False with errorString() when the file is missing, not a table, or its
+    /// header does not fit its records (field widths, their sum, the field
+    /// list's terminator, the header and record count against the file
+    /// size, a memo file missing or without its header).
     bool open(const QString& path);
     void close();
     QString errorString() const { return m_error; }
@@ -52,12 +55,15 @@ public:
     /// The code-page mark of the header (0x64 for 852, 0xC8 for 1250, 0 when unmarked).
     int codePageMark() const { return m_cpMark; }
 
-    /// Positions on record `index` (0-based, deleted ones included); false past the end or on a read error.
+    /// Positions on record `index` (0-based, deleted ones included); false
+    /// past the end, on a read error, or when a memo pointer of the record
+    /// lies outside the memo file (then no record is current).
     bool read(qint64 index);
     bool isDeleted() const;
 
     /// Values of the current record. Text is right-trimmed; a number that is
-    /// blank reads as 0; an empty date is a null QDate; a missing field throws tbl::Error(NotFound).
+    /// blank reads as 0; an empty date is a null QDate; a missing field throws
+    /// tbl::Error(NotFound).
     tbl::Value value(const QString& name) const;
     QString text(const QString& name) const { return value(name).toString(); }
     tbl::Decimal number(const QString& name) const { return value(name).toDecimal(); }
@@ -67,6 +73,10 @@ public:
     QDateTime dateTime(const QString& name) const;
 
 private:
+    bool refuse(const QString& why);
+    bool openMemo(const QString& path);
+    qint64 memoBlock(const FieldInfo& f) const; ///< -1 when it is no number
+    bool memoFits(const FieldInfo& f);
     QByteArray raw(const FieldInfo& f) const;
     QString memo(const FieldInfo& f) const;
 
@@ -74,6 +84,7 @@ private:
     QFile m_file;
     QFile m_memo;
     int m_memoBlock = 512;
+    qint64 m_memoSize = 0;
     bool m_foxMemo = false;
     int m_version = 0;
     qint64 m_count = 0;

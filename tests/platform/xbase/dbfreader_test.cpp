@@ -5,6 +5,9 @@
 #include "dbfwriter.h"
 #include "tempfolder.h"
 
+#include <QFile>
+#include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 
 using xbase::DbfReader;
@@ -19,7 +22,7 @@ QString latin1(const QByteArray& b)
 QList<DbfWriter::Field> ledgerFields()
 {
     return {{"FOKSZAM", 'C', 8}, {"FOKNEV", 'C', 50}, {"NYTART", 'N', 14, 2}, {"DATUM", 'D', 8},
-            {"KONYVEL", 'L', 1},  {"MEGJ", 'M', 0},   {"DB", 'I', 4},          {"ARF", 'Y', 8}};
+            {"KONYVEL", 'L', 1}, {"MEGJ", 'M', 0},    {"DB", 'I', 4},         {"ARF", 'Y', 8}};
 }
 
 } // namespace
@@ -31,7 +34,8 @@ TEST(DbfReader, ReadsBothLayouts)
         SCOPED_TRACE(layout == DbfWriter::Layout::Dos ? "dos" : "windows");
         TempFolder dir;
         DbfWriter w(layout, ledgerFields());
-        w.addRecord({"311", "Vevok", "-1234.50", "20231231", "T", "first memo\r\nline 2", "42", "385.25"});
+        w.addRecord(
+            {"311", "Vevok", "-1234.50", "20231231", "T", "first memo\r\nline 2", "42", "385.25"});
         w.addRecord({"454", "Szallitok", "", "", "F", "", "-7", "0"}, true);
         w.addRecord({"9", "", "12", "20240105", "F", "", "0", "-1.5"});
         ASSERT_TRUE(w.write(dir.file("FOKSZAM.DBF")));
@@ -60,8 +64,8 @@ TEST(DbfReader, ReadsBothLayouts)
 
         ASSERT_TRUE(r.read(1));
         EXPECT_TRUE(r.isDeleted());
-        EXPECT_EQ(r.number("nytart"), tbl::Decimal(0));  // blank number
-        EXPECT_FALSE(r.date("datum").isValid());         // empty date
+        EXPECT_EQ(r.number("nytart"), tbl::Decimal(0)); // blank number
+        EXPECT_FALSE(r.date("datum").isValid());        // empty date
         EXPECT_EQ(r.text("megj"), "");
         EXPECT_EQ(r.number("db"), tbl::Decimal(-7));
 
@@ -114,4 +118,172 @@ TEST(DbfReader, RefusesWhatIsNoTable)
     EXPECT_FALSE(r.open(dir.file("rossz.dbf")));
     EXPECT_FALSE(r.errorString().isEmpty());
     EXPECT_FALSE(r.open(dir.file("nincs.dbf")));
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void overwrite(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Where a field descriptor keeps its width.
+constexpr int widthAt(int field)
+{
+    return 32 + 32 * field + 16;
+}
+
+} // namespace
+
+// A header that does not fit the records is refused before any record is
+// read: binary fields narrower than their values (which were read past the
+// record), widths that do not add up to the record (which shifted values into
+// the next field), a missing terminator, lengths and counts past the file.
+TEST(DbfReader, RefusesInconsistentHeaders)
+{
+    struct Case
+    {
+        const char* name;
+        QList<DbfWriter::Field> fields;
+        std::function<void(QByteArray& dbf, QByteArray& memo)> damage;
+        DbfWriter::Layout layout = DbfWriter::Layout::Dos;
+    };
+    const QList<DbfWriter::Field> cegek{{"VKOD", 'C', 3}, {"IRSZAM", 'C', 4}, {"HELYSEG", 'C', 20}};
+    const std::nullptr_t none = nullptr; // the writer itself wrote the fault
+    const QList<Case> cases{
+        {"integer of 2 bytes", {{"KOD", 'C', 3}, {"DB", 'I', 2}}, none},
+        {"currency of 4 bytes", {{"KOD", 'C', 3}, {"ARF", 'Y', 4}}, none},
+        {"date-time of 4 bytes", {{"IDO", 'T', 4}, {"KOD", 'C', 3}}, none},
+        {"date of 6 bytes", {{"KOD", 'C', 3}, {"DATUM", 'D', 6}}, none},
+        {"logical of 2 bytes", {{"JEL", 'L', 2}}, none},
+        {"text of no bytes", {{"KOD", 'C', 3}, {"NEV", 'C', 0}}, none},
+        {"integer in the windows layout", {{"DB", 'I', 1}}, none, DbfWriter::Layout::Windows},
+        {"widths short of the record", cegek,
+         [](QByteArray& d, QByteArray&) { d[widthAt(1)] = 1; }},
+        {"widths short by one", cegek, [](QByteArray& d, QByteArray&) { d[widthAt(0)] = 2; }},
+        {"widths past the record", cegek, [](QByteArray& d, QByteArray&) { d[widthAt(2)] = 21; }},
+        {"record length one short", cegek,
+         [](QByteArray& d, QByteArray&) { qToLittleEndian<quint16>(27, d.data() + 10); }},
+        {"terminator missing", cegek, [](QByteArray& d, QByteArray&) { d[32 + 3 * 32] = ' '; }},
+        {"terminator missing, windows layout", cegek,
+         [](QByteArray& d, QByteArray&) { d[32 + 3 * 32] = '\0'; }, DbfWriter::Layout::Windows},
+        {"header cut before the terminator", cegek,
+         [](QByteArray& d, QByteArray&) { qToLittleEndian<quint16>(32 + 3 * 32, d.data() + 8); }},
+        {"header longer than the file", cegek,
+         [](QByteArray& d, QByteArray&) { qToLittleEndian<quint16>(60000, d.data() + 8); }},
+        {"more records than the file holds", cegek,
+         [](QByteArray& d, QByteArray&) { qToLittleEndian<quint32>(3, d.data() + 4); }},
+        {"last record cut", cegek, [](QByteArray& d, QByteArray&) { d.chop(5); }},
+        {"memo file missing",
+         {{"KOD", 'C', 3}, {"MEGJ", 'M', 0}},
+         [](QByteArray&, QByteArray& m) { m.clear(); }},
+        {"memo file without its header",
+         {{"KOD", 'C', 3}, {"MEGJ", 'M', 0}},
+         [](QByteArray&, QByteArray& m) { m = "xy"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        DbfWriter w(c.layout, c.fields);
+        w.addRecord({"001", "1001", "Budapest", "", ""});
+        w.addRecord({"002", "6720", "Szeged", "", ""});
+        ASSERT_TRUE(w.write(dir.file("cegek.dbf")));
+        DbfReader sound(latin1);
+        EXPECT_EQ(sound.open(dir.file("cegek.dbf")), bool(c.damage));
+        sound.close();
+
+        QByteArray dbf = bytesOf(dir.file("cegek.dbf"));
+        QByteArray memo = bytesOf(dir.file("cegek.fpt"));
+        if (c.damage)
+            c.damage(dbf, memo);
+        overwrite(dir.file("cegek.dbf"), dbf);
+        if (memo.isEmpty())
+            QFile::remove(dir.file("cegek.fpt"));
+        else
+            overwrite(dir.file("cegek.fpt"), memo);
+
+        DbfReader r(latin1);
+        EXPECT_FALSE(r.open(dir.file("cegek.dbf")));
+        EXPECT_FALSE(r.errorString().isEmpty());
+        EXPECT_TRUE(r.fields().isEmpty());
+        EXPECT_EQ(r.recordCount(), 0);
+        EXPECT_FALSE(r.read(0));
+    }
+}
+
+// Memo pointers are checked against the memo file as each record is read: a
+// record pointing outside it is not read, the others are.
+TEST(DbfReader, RefusesRecordsWithMemoPointersOutsideTheMemoFile)
+{
+    for (auto layout : {DbfWriter::Layout::Dos, DbfWriter::Layout::Windows}) {
+        SCOPED_TRACE(layout == DbfWriter::Layout::Dos ? "dos" : "windows");
+        TempFolder dir;
+        DbfWriter w(layout, {{"KOD", 'C', 3}, {"MEGJ", 'M', 0}});
+        for (const char* kod : {"001", "002", "003", "004", "005"})
+            w.addRecord({kod, "megjegyzes"});
+        ASSERT_TRUE(w.write(dir.file("t.dbf")));
+        QByteArray dbf = bytesOf(dir.file("t.dbf"));
+        QByteArray memo = bytesOf(dir.file("t.fpt"));
+        const int header = qFromLittleEndian<quint16>(dbf.constData() + 8);
+        const int recLen = qFromLittleEndian<quint16>(dbf.constData() + 10);
+        auto blockOf = [&](int record) {
+            const char* at = dbf.constData() + header + record * recLen + 4;
+            return layout == DbfWriter::Layout::Windows
+                       ? qFromLittleEndian<quint32>(at)
+                       : quint32(QByteArray(at, 10).trimmed().toUInt());
+        };
+        auto point = [&](int record, quint32 block) {
+            char* at = dbf.data() + header + record * recLen + 4;
+            if (layout == DbfWriter::Layout::Windows)
+                qToLittleEndian<quint32>(block, at);
+            else
+                memcpy(at, QByteArray::number(block).rightJustified(10, ' ').constData(), 10);
+        };
+        const quint32 blocks = quint32(memo.size() / 64);
+        point(1, blocks);     // just past the end
+        point(2, 1);          // into the memo file's header
+        point(3, 0x7fffffff); // far away
+        // The memo of the last record claims more than the file holds.
+        qToBigEndian<quint32>(quint32(memo.size()), memo.data() + blockOf(4) * 64 + 4);
+        overwrite(dir.file("t.dbf"), dbf);
+        overwrite(dir.file("t.fpt"), memo);
+
+        DbfReader r(latin1);
+        ASSERT_TRUE(r.open(dir.file("t.dbf"))) << r.errorString().toStdString();
+        ASSERT_TRUE(r.read(0));
+        EXPECT_EQ(r.text("megj"), "megjegyzes");
+        for (int i = 1; i <= 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_FALSE(r.read(i));
+            EXPECT_EQ(r.text("megj"), "");
+            EXPECT_EQ(r.text("kod"), "");
+        }
+    }
+}
+
+// Date-time fields read back whole.
+TEST(DbfReader, ReadsDateTimes)
+{
+    TempFolder dir;
+    DbfWriter w(DbfWriter::Layout::Windows, {{"IDO", 'T', 8}, {"KOD", 'C', 3}});
+    w.addRecord({"20231231235959", "001"});
+    w.addRecord({"", "002"});
+    ASSERT_TRUE(w.write(dir.file("t.dbf")));
+    DbfReader r(latin1);
+    ASSERT_TRUE(r.open(dir.file("t.dbf")));
+    ASSERT_TRUE(r.read(0));
+    EXPECT_EQ(r.dateTime("ido"), QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59)));
+    EXPECT_EQ(r.date("ido"), QDate(2023, 12, 31));
+    EXPECT_EQ(r.text("kod"), "001");
+    ASSERT_TRUE(r.read(1));
+    EXPECT_FALSE(r.dateTime("ido").isValid());
+    EXPECT_EQ(r.text("kod"), "002");
 }
