@@ -1,6 +1,5 @@
 // The time of one complete creation of a client/year database.
 #include "database/createab.h"
-#include "shell/state.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,17 +9,14 @@
 static void BM_Createab(benchmark::State& bs)
 {
     QTemporaryDir dir;
-    resetState();
-    state().pakonyv = dir.path() + '/';
-    state().pvkod = QStringLiteral("001");
-    state().pev = 2023;
+    const QString program = dir.path() + '/';
     int n = 0;
     for (auto _ : bs) {
         bs.PauseTiming();
         const QString folder = dir.filePath(QStringLiteral("run%1").arg(n++)) + '/';
         QDir().mkpath(folder);
         bs.ResumeTiming();
-        createab(ClientYear{folder, state().pvkod, state().pev, state().pcver, state().pakonyv},
+        createab(ClientYear{folder, QStringLiteral("001"), 2023, QStringLiteral("837"), program},
                  ClientVersions{QStringLiteral("2"), QStringLiteral("O"), QStringLiteral("A")});
     }
 }

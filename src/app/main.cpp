@@ -1,6 +1,6 @@
 #include "clients/cegvalt.h"
+#include "clients/databaseprograms.h"
 #include "clients/ment.h"
-#include "database/registration.h"
 #include "shell/foprog.h"
 #include "shell/smalldialogs.h"
 

@@ -6,7 +6,6 @@
 #include "clients/gyceg.h"
 #include "clients/konvertlogic.h"
 #include "clients/migration_hooks.h"
-#include "database/konvert.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/zoom.h"

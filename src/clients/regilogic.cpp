@@ -7,7 +7,7 @@
 #include "clients/visszatlogic.h"
 #include "platform/forms/progresswindow.h"
 #include "platform/table/workarea.h"
-#include "shell/progtables.h"
+#include "shell/core/progtables.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"

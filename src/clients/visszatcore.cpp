@@ -3,7 +3,7 @@
 #include "clients/clientfolders.h"
 #include "database/createab.h"
 #include "platform/table/database.h"
-#include "shell/progtables.h"
+#include "shell/core/progtables.h"
 
 #include <QDir>
 #include <QDirIterator>

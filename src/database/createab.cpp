@@ -6,7 +6,7 @@
 #include "database/tolbemut.h"
 #include "database/tolobrad.h"
 #include "platform/table/workarea.h"
-#include "shell/kozter.h"
+#include "shell/core/kozter.h"
 
 #include <QDir>
 #include <QFile>

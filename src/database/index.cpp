@@ -1,13 +1,10 @@
 #include "database/index.h"
 
 #include "database/createab.h"
+#include "database/progress.h"
 #include "database/schema.h"
-#include "platform/forms/progresswindow.h"
 #include "platform/table/workarea.h"
-#include "shell/menu.h"
-#include "shell/progtables.h"
-#include "shell/state.h"
-#include "shell/uzen.h"
+#include "shell/core/progtables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,8 +17,6 @@ using tbl::Marker;
 
 namespace {
 
-const QString kTitle = u"Á L L O M Á N Y O K   R EN D E Z É S E"_s;
-const QString kTask = u"Kis türelmet kérek!"_s;
 const QString kBuildProperty = QString::fromLatin1(kMigratedBuildProperty);
 
 QSet<QString> setOf(std::initializer_list<const char*> names)
@@ -107,30 +102,30 @@ QString trimmedCode(const tbl::WorkArea& a)
 }
 
 /// The percentage: 4 points a step, never above 100.
-class Progress
+class Percent
 {
 public:
-    explicit Progress(const IndexOptions& o) : m_options(o) {}
+    explicit Percent(Progress* progress) : m_progress(progress) {}
     void show(int percent)
     {
         percent = std::min(percent, 100);
         if (percent == m_shown)
             return;
         m_shown = percent;
-        if (m_options.progress)
-            m_options.progress(percent);
+        if (m_progress)
+            m_progress->percent(percent);
     }
     void step() { show(++m_steps * 4); }
 
 private:
-    const IndexOptions& m_options;
+    Progress* m_progress;
     int m_steps = 0;
     int m_shown = -1;
 };
 
 /// Treats every client table in one transaction.
 void rebuildClientTables(const std::shared_ptr<Database>& container, const IndexOptions& options,
-                         Progress& progress, QString& current)
+                         Percent& progress, QString& current)
 {
     Database& db = *container;
     tbl::Transaction tx(db);
@@ -247,52 +242,7 @@ QString higher(const QString& build, const Database* container)
     return build;
 }
 
-/// The rebuild behind the progress window, with the menu locked.
-IndexResult withWindow(const std::function<IndexResult(const IndexOptions&)>& run)
-{
-    RunState& st = state();
-    menu::MenuLock lock;
-    std::unique_ptr<ProgressWindow> window;
-    IndexOptions options;
-    options.started = [&] {
-        window = std::make_unique<ProgressWindow>(kTitle, kTask, st.foablak.data());
-        window->start();
-    };
-    options.progress = [&](int percent) {
-        if (window)
-            window->setPercent(percent);
-    };
-    IndexResult r = run(options);
-    if (window)
-        window->finish();
-    window.reset();
-    return r;
-}
-
 } // namespace
-
-bool reportIndexResult(const IndexResult& r)
-{
-    switch (r.outcome) {
-    case IndexOutcome::Done:
-        return true;
-    case IndexOutcome::InUse:
-        uzen2(u"Jelenleg másik felhasználó is használja az ügyfél adatait!"_s,
-              u"Az adatok rendezése nem történt meg!"_s);
-        return false;
-    case IndexOutcome::NewerBuild: {
-        const QStringList lines = newerBuildMessage(r.storedBuild);
-        uzen2(lines.value(0), lines.value(1));
-        return false;
-    }
-    case IndexOutcome::Failed:
-        uzen2(u"Az adatok rendezése nem sikerült, az adatok nem változtak!"_s,
-              r.failedTable.isEmpty() ? u"Az állományok megnyitása sikertelen."_s
-                                      : u"Hiányzó vagy sérült állomány: %1"_s.arg(r.failedTable));
-        return false;
-    }
-    return false;
-}
 
 const QList<IndexPlanRow>& indexPlan()
 {
@@ -325,25 +275,25 @@ QString storedBuild(const std::shared_ptr<Database>& cegall, const Database* con
     return higher(cegallBuild(cegall), container);
 }
 
-IndexResult rebuildContainer(const std::shared_ptr<Database>& container,
-                             const QString& programFolder, const IndexOptions& options)
+IndexResult rebuildContainer(const std::shared_ptr<Database>& container, const ClientYear& cy,
+                             const IndexOptions& options)
 {
     IndexResult r;
     QString current;
     try {
         if (options.checkBuild) {
             r.storedBuild = storedBuild(folderOf(*container), container.get());
-            if (isNewerBuild(r.storedBuild, state().pcver)) {
+            if (isNewerBuild(r.storedBuild, cy.build)) {
                 r.outcome = IndexOutcome::NewerBuild;
                 return r;
             }
         }
-        if (options.started)
-            options.started();
-        Progress progress(options);
+        if (options.progress)
+            options.progress->started();
+        Percent progress(options.progress);
         progress.show(0);
         rebuildClientTables(container, options, progress, current);
-        retagProgramTables(programFolder);
+        retagProgramTables(cy.programFolder);
         progress.show(100);
     } catch (const Error& e) {
         r.outcome = e.kind() == Error::Kind::InUse && current.isEmpty() ? IndexOutcome::InUse
@@ -362,79 +312,28 @@ IndexResult rebuildContainer(const std::shared_ptr<Database>& container,
     return r;
 }
 
-IndexResult rebuildFolder(const QString& folder, const QString& programFolder,
-                          const IndexOptions& options)
+IndexResult rebuildFolder(const ClientYear& cy, const IndexOptions& options)
 {
     std::shared_ptr<Database> db;
     try {
         // Exclusive use is the test that nobody else works on the client's data.
-        db = Database::open(containerPath(folder), tbl::OpenMode::Exclusive);
+        db = Database::open(containerPath(cy.folder), tbl::OpenMode::Exclusive);
     } catch (const Error& e) {
         IndexResult r;
         r.outcome = e.kind() == Error::Kind::InUse ? IndexOutcome::InUse : IndexOutcome::Failed;
         r.error = e.message();
         return r;
     }
-    return rebuildContainer(db, programFolder, options);
+    return rebuildContainer(db, cy, options);
 }
 
-bool index()
-{
-    return index(state().pkonyv);
-}
-
-bool index(const QString& folder)
-{
-    session().closeDatabases();
-    const QString programFolder = state().pakonyv;
-    const bool done = reportIndexResult(withWindow([&](const IndexOptions& o) {
-        std::shared_ptr<Database> db;
-        try {
-            // Opened in the run's session, where it stays as the current database.
-            // Exclusive use is the test that nobody else works on the client's data.
-            db = session().openDatabase(containerPath(folder), tbl::OpenMode::Exclusive);
-        } catch (const Error& e) {
-            IndexResult r;
-            r.outcome = e.kind() == Error::Kind::InUse ? IndexOutcome::InUse : IndexOutcome::Failed;
-            r.error = e.message();
-            return r;
-        }
-        return rebuildContainer(db, programFolder, o);
-    }));
-    if (!done)
-        session().closeDatabases();
-    return done;
-}
-
-bool index(const std::shared_ptr<Database>& container)
-{
-    session().closeTables();
-    const QString programFolder = state().pakonyv;
-    return reportIndexResult(withWindow([&](IndexOptions o) {
-        o.checkBuild = false;
-        return rebuildContainer(container, programFolder, o);
-    }));
-}
-
-RepairResult repairDatabase(const QString& folder, const QString& programFolder,
-                            const IndexOptions& options)
+RepairResult repairDatabase(const ClientYear& cy, const IndexOptions& options)
 {
     RepairResult r;
-    r.index = rebuildFolder(folder, programFolder, options);
+    r.index = rebuildFolder(cy, options);
     if (r.index.outcome == IndexOutcome::Done)
         r.problems = r.index.container->integrityCheck();
     return r;
-}
-
-QStringList helyreallit()
-{
-    if (!index())
-        return {};
-    const auto db = session().openDatabase(containerPath(state().pkonyv), tbl::OpenMode::Exclusive);
-    const QStringList problems = db->integrityCheck();
-    if (!problems.isEmpty())
-        uzen2(u"Az adatbázis ellenőrzése hibát talált!"_s, problems.first());
-    return problems;
 }
 
 QStringList indextor(const QString& programFolder)

@@ -6,11 +6,15 @@
 // register and street types re-tagged. Also the database repair of the menu
 // and the re-index of every client/year after a full restore (`indextor`).
 
+#include "database/clientyear.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+
+class Progress;
 
 namespace tbl {
 class Database;
@@ -38,11 +42,10 @@ const QList<IndexPlanRow>& indexPlan();
 
 struct IndexOptions
 {
-    /// Called once the container is held exclusively and the build checked,
-    /// before the first table (the window shows itself here).
-    std::function<void()> started;
-    /// The percentage shown: 0 first, then each time it changes, 100 at the end.
-    std::function<void(int percent)> progress;
+    /// Told when the work starts (once the container is held exclusively and
+    /// the build checked, before the first table) and each time the
+    /// percentage changes: 0 first, 100 at the end. None: nothing is told.
+    Progress* progress = nullptr;
     /// Called after each table is treated; an exception thrown here stops the
     /// rebuild like any failure (tests inject failures with it).
     std::function<void(const QString& table)> afterTable;
@@ -69,18 +72,18 @@ struct IndexResult
     std::shared_ptr<tbl::Database> container;
 };
 
-/// The rebuild of `folder` (a client/year folder) with the program folder's
-/// register and street types of `programFolder`. The container is opened
-/// exclusively: InUse when another handle holds it. The whole work on the
+/// The rebuild of `cy.folder` with the program folder's register and street
+/// types of `cy.programFolder`; data of a build newer than `cy.build` are
+/// refused untouched. The container is opened exclusively: InUse when another
+/// handle holds it. The whole work on the
 /// client's tables is one transaction, so a failure changes nothing; the
 /// program-folder tables are re-tagged afterwards only when they can be had
 /// exclusively, and skipped silently otherwise. Shows nothing.
-IndexResult rebuildFolder(const QString& folder, const QString& programFolder,
-                          const IndexOptions& options = {});
+IndexResult rebuildFolder(const ClientYear& cy, const IndexOptions& options = {});
 
 /// The same on a container the caller already holds exclusively.
-IndexResult rebuildContainer(const std::shared_ptr<tbl::Database>& container,
-                             const QString& programFolder, const IndexOptions& options = {});
+IndexResult rebuildContainer(const std::shared_ptr<tbl::Database>& container, const ClientYear& cy,
+                             const IndexOptions& options = {});
 
 /// The property of the container in which a completed migration records the
 /// build it brought the data to, in the same transaction as the data.
@@ -100,27 +103,6 @@ bool isNewerBuild(const QString& stored, const QString& pcver);
 /// The two lines shown when data of a newer build are refused.
 QStringList newerBuildMessage(const QString& stored);
 
-/// Shows the messages of a rebuild that did not happen (another user, a newer
-/// build, a missing or damaged table). True when it was done.
-bool reportIndexResult(const IndexResult& r);
-
-/// `index`, as the menu, the selection and the migration run it, on
-/// state().pkonyv and state().pakonyv: closes every table and database of the
-/// run, locks the menu meanwhile and shows the progress window while it works.
-/// When another user holds the client it shows "Jelenleg másik felhasználó is
-/// használja az ügyfél adatait!" / "Az adatok rendezése nem történt meg!" and
-/// changes nothing. After a completed rebuild the container is open in the
-/// run's data session, exclusively. Returns whether the rebuild was done.
-bool index();
-
-/// The same on another client/year folder (state().pakonyv stays the program folder).
-bool index(const QString& folder);
-
-/// The same on a container the caller holds exclusively, at the migration's
-/// end (which has checked the build): the run's tables are closed, its
-/// databases stay as they are.
-bool index(const std::shared_ptr<tbl::Database>& container);
-
 struct RepairResult
 {
     IndexResult index;
@@ -129,16 +111,10 @@ struct RepairResult
     QStringList problems;
 };
 
-/// The database repair ("Adatbázis helyreállítása") of `folder`: the index
-/// rebuild, which remakes the keys of every table (the print tables `nyom`
-/// and `csopfej` among them), then the consistency check of the container.
-RepairResult repairDatabase(const QString& folder, const QString& programFolder,
-                            const IndexOptions& options = {});
-
-/// The repair as the menu runs it on state().pkonyv: the rebuild as index()
-/// runs it, then the check; a container found damaged is reported in a
-/// message. Returns the problems found.
-QStringList helyreallit();
+/// The database repair ("Adatbázis helyreállítása") of `cy.folder`: the
+/// index rebuild, which remakes the keys of every table (the print tables
+/// `nyom` and `csopfej` among them), then the consistency check of the container.
+RepairResult repairDatabase(const ClientYear& cy, const IndexOptions& options = {});
 
 /// `indextor`, after a full restore of `programFolder`: every client/year
 /// folder in it (a folder of exactly five characters from "00100" to "99999"

@@ -5,15 +5,8 @@
 #include "database/konvert_steps.h"
 #include "database/nyomsorol.h"
 #include "database/schema.h"
-#include "platform/forms/baseform.h"
 #include "platform/table/keyexpr.h"
-#include "shell/state.h"
-#include "shell/uzen.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <cstdint>
 
 using namespace Qt::StringLiterals;
@@ -220,10 +213,9 @@ QString Context::sentence(const QString& code, const char* variant)
 
 void Context::message(const QString& line1, const QString& line2) const
 {
+    m_notices << QStringList{line1, line2};
     if (m_options.message)
         m_options.message(line1, line2);
-    else
-        uzen12(line1, line2);
 }
 
 } // namespace konv
@@ -243,12 +235,13 @@ KonvertResult failed(KonvertResult r, const QString& error, int step = 0)
 }
 
 /// Every due step in one transaction, with the new build recorded in the same one.
-void runSteps(const std::shared_ptr<Database>& db, const QString& stored, const QString& pcver,
+void runSteps(const std::shared_ptr<Database>& db, const QString& stored, const ClientYear& cy,
               const KonvertOptions& options, KonvertResult& r)
 {
+    const QString& pcver = cy.build;
     tbl::Transaction tx(*db);
     {
-        konv::Context c(db, stored, state().pev, options);
+        konv::Context c(db, stored, cy.year, options);
         for (const konv::Step& step : konv::steps()) {
             if (!c.below(step.below))
                 continue;
@@ -259,6 +252,7 @@ void runSteps(const std::shared_ptr<Database>& db, const QString& stored, const 
                 options.afterStep(step.number);
         }
         r.failedStep = 0;
+        r.notices = c.notices();
     }
     db->setProperty(kBuildProperty, pcver);
     // New tables came without their tags: the rebuild that follows makes them,
@@ -278,55 +272,6 @@ void stampCegall(const std::shared_ptr<Database>& cegall, const QString& pcver)
         c.replace(u"cverzio"_s, pcver);
 }
 
-// ---------------------------------------------------------------- the window
-
-/// The migration's window: it only says that the data are being brought up to date.
-class konvertForm : public kep1
-{
-public:
-    konvertForm() : kep1(runZoom(), state().foablak.data())
-    {
-        setObjectName(u"konvert"_s);
-        setWindowTitle(u"Állományok aktualizálása"_s);
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        auto* label =
-            new QLabel(u"Programmódosítás miatt az állományok aktualizálása folyamatban!"_s, this);
-        label->setObjectName(u"uzenet"_s);
-        label->setAlignment(Qt::AlignCenter);
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(30, 30, 30, 30);
-        layout->addWidget(label);
-        resize(520, 110);
-    }
-
-    void start()
-    {
-        show();
-        repaint();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    void finish()
-    {
-        m_closing = true;
-        close();
-    }
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        if (m_closing)
-            event->accept();
-        else
-            event->ignore();
-    }
-
-private:
-    bool m_closing = false;
-};
-
 } // namespace
 
 const QList<KonvertStep>& konvertSteps()
@@ -341,11 +286,11 @@ const QList<KonvertStep>& konvertSteps()
 }
 
 KonvertResult konvertDatabases(const std::shared_ptr<Database>& container,
-                               const std::shared_ptr<Database>& cegall,
-                               const QString& programFolder, const KonvertOptions& options)
+                               const std::shared_ptr<Database>& cegall, const ClientYear& cy,
+                               const KonvertOptions& options)
 {
     KonvertResult r;
-    const QString pcver = state().pcver;
+    const QString& pcver = cy.build;
     try {
         r.storedBuild = storedBuild(cegall, container.get());
     } catch (const Error& e) {
@@ -362,7 +307,7 @@ KonvertResult konvertDatabases(const std::shared_ptr<Database>& container,
     }
     try {
         if (r.storedBuild != pcver)
-            runSteps(container, r.storedBuild, pcver, options, r);
+            runSteps(container, r.storedBuild, cy, options, r);
         stampCegall(cegall, pcver);
     } catch (const Error& e) {
         return failed(r, e.message(), r.failedStep);
@@ -372,106 +317,27 @@ KonvertResult konvertDatabases(const std::shared_ptr<Database>& container,
     if (options.rebuild) {
         IndexOptions o = options.index;
         o.checkBuild = false; // checked above, with `cegall` in hand
-        r.index = rebuildContainer(container, programFolder, o);
+        r.index = rebuildContainer(container, cy, o);
     }
     r.outcome = KonvertOutcome::Done;
     r.container = container;
     return r;
 }
 
-KonvertResult konvertFolder(const QString& folder, const QString& programFolder,
-                            const KonvertOptions& options)
+KonvertResult konvertFolder(const ClientYear& cy, const KonvertOptions& options)
 {
     std::shared_ptr<Database> db, cegall;
     try {
         // Exclusive use of both is the test that nobody else works on the client's data.
-        db = Database::open(containerPath(folder), tbl::OpenMode::Exclusive);
-        cegall = Database::open(cegallPath(folder), tbl::OpenMode::Exclusive);
+        db = Database::open(containerPath(cy.folder), tbl::OpenMode::Exclusive);
+        cegall = Database::open(cegallPath(cy.folder), tbl::OpenMode::Exclusive);
     } catch (const Error& e) {
         KonvertResult r;
         r.outcome = e.kind() == Error::Kind::InUse ? KonvertOutcome::InUse : KonvertOutcome::Failed;
         r.error = e.message();
         return r;
     }
-    return konvertDatabases(db, cegall, programFolder, options);
-}
-
-namespace {
-
-/// The window while the steps run, the messages of a refusal, the rebuild behind its
-/// own window afterwards.
-bool konvertWithWindow(const std::function<KonvertResult(const KonvertOptions&)>& run,
-                       const AssetTotalsHook& assetTotals)
-{
-    RunState& st = state();
-    st.pvissza = false;
-    KonvertResult r;
-    {
-        konvertForm form;
-        form.start();
-        KonvertOptions options;
-        options.assetTotals = assetTotals;
-        options.rebuild = false; // behind its own window below
-        r = run(options);
-        form.finish();
-    }
-    switch (r.outcome) {
-    case KonvertOutcome::Done:
-        session().closeTables();
-        index(r.container); // reports its own refusals; the migration stands either way
-        st.pvissza = true;
-        return true;
-    case KonvertOutcome::InUse:
-        uzen1(u"Jelenleg másik felhasználó is használja az ügyfél adatait!"_s);
-        return false;
-    case KonvertOutcome::NewerBuild: {
-        const QStringList lines = newerBuildMessage(r.storedBuild);
-        uzen2(lines.value(0), lines.value(1));
-        return false;
-    }
-    case KonvertOutcome::Failed:
-        qWarning("konvert: step %d failed: %s", r.failedStep, qPrintable(r.error));
-        return false;
-    }
-    return false;
-}
-
-} // namespace
-
-bool konvert(const AssetTotalsHook& assetTotals)
-{
-    session().closeDatabases();
-    const QString folder = state().pkonyv, programFolder = state().pakonyv;
-    return konvertWithWindow(
-        [&](const KonvertOptions& o) {
-            std::shared_ptr<Database> db, cegall;
-            try {
-                // In the run's session, where they stay open for the caller.
-                db = session().openDatabase(containerPath(folder), tbl::OpenMode::Exclusive);
-                cegall = session().openDatabase(cegallPath(folder), tbl::OpenMode::Exclusive);
-            } catch (const Error& e) {
-                session().closeDatabases();
-                KonvertResult r;
-                r.outcome =
-                    e.kind() == Error::Kind::InUse ? KonvertOutcome::InUse : KonvertOutcome::Failed;
-                r.error = e.message();
-                return r;
-            }
-            return konvertDatabases(db, cegall, programFolder, o);
-        },
-        assetTotals);
-}
-
-bool konvert(const std::shared_ptr<Database>& container, const std::shared_ptr<Database>& cegall,
-             const AssetTotalsHook& assetTotals)
-{
-    session().closeTables();
-    const QString programFolder = state().pakonyv;
-    return konvertWithWindow(
-        [&](const KonvertOptions& o) {
-            return konvertDatabases(container, cegall, programFolder, o);
-        },
-        assetTotals);
+    return konvertDatabases(db, cegall, cy, options);
 }
 
 tbl::Decimal currentAssetRatio(Decimal a, Decimal b, Decimal c)

@@ -27,20 +27,20 @@ struct AssetTotals
     tbl::Decimal ta, tb, tc;
 };
 
-/// Opens the client's register row and balance sheet (`cegnyit`, `nyitmerl`)
-/// and reads the amounts. The balance-sheet opener belongs to the statements
-/// screens, which are built later: until it is handed in here the migration
-/// leaves the stored ratios as they are, exactly as when the opener fails.
-/// Returns nothing when the register or the balance sheet could not be opened
-/// (the opener has shown its message). `container` is the client's database,
-/// which the migration holds exclusively.
+/// Reads the amounts from the client's balance sheet (the caller's logic
+/// opens the client's register row and balance sheet, `cegnyit`, `nyitmerl`). The balance-sheet
+/// opener belongs to the statements screens, which are built later: until it is handed in here the
+/// migration leaves the stored ratios as they are, exactly as when the opener fails. Returns
+/// nothing when the register or the balance sheet could not be opened (the caller's opener has
+/// shown its message). `container` is the client's database, which the migration holds exclusively.
 using AssetTotalsHook =
     std::function<std::optional<AssetTotals>(const std::shared_ptr<tbl::Database>& container)>;
 
 struct KonvertOptions
 {
     AssetTotalsHook assetTotals;
-    /// Shows an informing two-line message (`uzen12` when empty).
+    /// Shows an informing two-line message of a step as it is given (the
+    /// caller's `uzen12`); every one is also kept in the result.
     std::function<void(const QString&, const QString&)> message;
     /// Called after each step that ran; an exception thrown here stops the
     /// migration like any failure (tests inject failures with it).
@@ -62,11 +62,12 @@ enum class KonvertOutcome
 struct KonvertResult
 {
     KonvertOutcome outcome = KonvertOutcome::Failed;
-    QString storedBuild; ///< the build the folder arrived with
-    QList<int> stepsRun; ///< in the order they ran
-    int failedStep = 0;  ///< Failed: the step that failed (0: before or after the steps)
-    QString error;       ///< Failed: what went wrong (for the log)
-    IndexResult index;   ///< the rebuild at the end (when it ran)
+    QString storedBuild;        ///< the build the folder arrived with
+    QList<int> stepsRun;        ///< in the order they ran
+    int failedStep = 0;         ///< Failed: the step that failed (0: before or after the steps)
+    QString error;              ///< Failed: what went wrong (for the log)
+    IndexResult index;          ///< the rebuild at the end (when it ran)
+    QList<QStringList> notices; ///< the informing messages of the steps, two lines each
     /// Done: the container, still open exclusively.
     std::shared_ptr<tbl::Database> container;
 };
@@ -79,41 +80,25 @@ struct KonvertStep
 };
 const QList<KonvertStep>& konvertSteps();
 
-/// The migration of `folder` (its container and `cegall` are opened
-/// exclusively here). The year (`pev`) and the current build (`pcver`) come
-/// from state(). Every step whose threshold lies above the stored build runs,
+/// The migration of `cy.folder` (its container and `cegall` are opened
+/// exclusively here) for the year `cy.year` up to the current build
+/// `cy.build` (`pcver`). Every step whose threshold lies above the stored build runs,
 /// in the fixed order, all of them in one transaction on the container, which
 /// also records the new build: a run that fails anywhere changes nothing and
 /// is repeated cleanly at the next opening, and one that succeeded never runs
 /// a step again even if the stamp in `cegall` could not be written. Then
 /// `cegall` is stamped with `pcver` and the index rebuild runs; its own
 /// outcome (in `index`) does not make the migration fail. Data of a newer
-/// build than `pcver` are refused untouched. Shows nothing but the cash-flow
-/// messages of the steps.
-KonvertResult konvertFolder(const QString& folder, const QString& programFolder,
-                            const KonvertOptions& options = {});
+/// build than `pcver` are refused untouched. Shows nothing: the cash-flow
+/// messages of the steps go to `options.message` and into the result.
+KonvertResult konvertFolder(const ClientYear& cy, const KonvertOptions& options = {});
 
 /// The same on the folder's container and `cegall`, which the caller has
 /// opened exclusively (the client/year selection's one-user test); no table
 /// of either may be open in a work area.
 KonvertResult konvertDatabases(const std::shared_ptr<tbl::Database>& container,
-                               const std::shared_ptr<tbl::Database>& cegall,
-                               const QString& programFolder, const KonvertOptions& options = {});
-
-/// `konvert` as the client/year selection runs it on state().pkonyv: closes
-/// the run's tables and databases, shows the window "Állományok
-/// aktualizálása" while the steps run and the index rebuild with its progress
-/// window afterwards. Sets state().pvissza true when the migration ran to its
-/// end (the caller shows "Az állományok programmódosítás miatti konvertálása
-/// nem sikerült!" otherwise). Data of a newer build and a client held by
-/// another user are refused with their messages.
-bool konvert(const AssetTotalsHook& assetTotals = {});
-
-/// The same on the databases the caller holds exclusively; the run's other
-/// tables are closed before the rebuild, and the container stays open in the
-/// run's data session afterwards.
-bool konvert(const std::shared_ptr<tbl::Database>& container,
-             const std::shared_ptr<tbl::Database>& cegall, const AssetTotalsHook& assetTotals = {});
+                               const std::shared_ptr<tbl::Database>& cegall, const ClientYear& cy,
+                               const KonvertOptions& options = {});
 
 /// The asset-structure sentence chosen from the ratios (empty when a
 /// previous-year ratio is 0), as the first ratio screen chooses it.

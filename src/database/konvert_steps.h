@@ -81,12 +81,15 @@ public:
     QString sentence(const QString& code, const char* variant);
 
     void message(const QString& line1, const QString& line2) const;
+    /// The messages given so far, in order.
+    const QList<QStringList>& notices() const { return m_notices; }
 
 private:
     std::shared_ptr<tbl::Database> m_db;
     QString m_stored;
     int m_pev;
     const KonvertOptions& m_options;
+    mutable QList<QStringList> m_notices;
     tbl::DataSession m_session;
     QHash<QString, QList<tbl::Fields>> m_defaults;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/forms/tablepicker.h"
 #include "platform/forms/zoom.h"
-#include "shell/progtables.h"
+#include "shell/core/progtables.h"
 #include "shell/routines.h"
 #include "shell/setall.h"
 #include "shell/state.h"

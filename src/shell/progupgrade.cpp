@@ -1,5 +1,7 @@
+#include "shell/progupgrade.h"
+
 #include "platform/table/workarea.h"
-#include "shell/progtables.h"
+#include "shell/core/progtables.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 

@@ -1,7 +1,7 @@
 #include "shell/routines.h"
 
 #include "platform/table/workarea.h"
-#include "shell/progtables.h"
+#include "shell/core/progtables.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
 

@@ -1,8 +1,9 @@
 #include "shell/startup.h"
 
 #include "platform/table/workarea.h"
+#include "shell/core/progtables.h"
 #include "shell/hooks.h"
-#include "shell/progtables.h"
+#include "shell/progupgrade.h"
 #include "shell/routines.h"
 #include "shell/setall.h"
 #include "shell/state.h"

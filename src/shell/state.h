@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/core/version.h"
+
 #include <QDate>
 #include <QMainWindow>
 #include <QPointer>
@@ -43,7 +45,7 @@ struct RunState
 
     // Version.
     QString pverzio = QStringLiteral("23DAV.08 (2024.06.18.)");
-    QString pcver = QStringLiteral("837");
+    QString pcver = QString::fromLatin1(kProgramBuild);
     QString purlverz = QStringLiteral("1.14");
     QString purlverz2 = QStringLiteral("v114");
 

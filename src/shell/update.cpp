@@ -4,7 +4,7 @@
 #include "platform/forms/controls.h"
 #include "platform/http/desktop.h"
 #include "platform/table/workarea.h"
-#include "shell/progtables.h"
+#include "shell/core/progtables.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"

@@ -3,9 +3,9 @@
 #include "clients/migration_hooks.h"
 #include "database/createab.h"
 #include "platform/table/workarea.h"
+#include "shell/core/progtables.h"
 #include "shell/hooks.h"
 #include "shell/mainwindow.h"
-#include "shell/progtables.h"
 #include "shell/state.h"
 #include "tempfolder.h"
 

@@ -1,11 +1,13 @@
+#include "clients/indexlogic.h"
 #include "database/index.h"
+#include "database/progress.h"
 
 #include "database/createab.h"
 #include "database/schema.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/progresswindow.h"
 #include "platform/table/workarea.h"
-#include "shell/progtables.h"
+#include "shell/core/progtables.h"
 #include "shell/state.h"
 #include "tempfolder.h"
 
@@ -115,6 +117,7 @@ protected:
     TempFolder m_dir;
     QString m_program;
     QString m_folder;
+    ClientYear cy() const { return ClientYear{m_folder, u"123"_s, 2023, state().pcver, m_program}; }
 };
 
 TEST(IndexPlan, TreatsEveryTableOnceInItsOrder)
@@ -153,7 +156,7 @@ TEST_F(IndexTest, PacksListsDiscardsSwitchedOffRulesAndRemakesEveryTag)
 {
     untidy();
     const qint64 telhely = reccount(u"telhely"_s);
-    IndexResult r = rebuildFolder(m_folder, m_program);
+    IndexResult r = rebuildFolder(cy());
     ASSERT_EQ(r.outcome, IndexOutcome::Done) << r.error.toStdString();
     ASSERT_TRUE(r.container);
     EXPECT_EQ(r.container->mode(), OpenMode::Exclusive);
@@ -193,26 +196,30 @@ TEST_F(IndexTest, PacksListsDiscardsSwitchedOffRulesAndRemakesEveryTag)
 TEST_F(IndexTest, RunningTwiceGivesTheSameData)
 {
     untidy();
-    ASSERT_EQ(rebuildFolder(m_folder, m_program).outcome, IndexOutcome::Done);
+    ASSERT_EQ(rebuildFolder(cy()).outcome, IndexOutcome::Done);
     const QStringList at = column(u"at"_s, u"atkod"_s);
-    ASSERT_EQ(rebuildFolder(m_folder, m_program).outcome, IndexOutcome::Done);
+    ASSERT_EQ(rebuildFolder(cy()).outcome, IndexOutcome::Done);
     EXPECT_EQ(column(u"at"_s, u"atkod"_s), at);
     EXPECT_EQ(column(u"athoz"_s, u"atkod"_s), (QStringList{"A01", "D01"}));
 }
 
 TEST_F(IndexTest, ProgressRisesByFourToOneHundred)
 {
-    std::vector<int> shown;
-    int startedAt = -1;
+    struct Record : Progress
+    {
+        std::vector<int> shown;
+        int startedAt = -1;
+        void started() override { startedAt = int(shown.size()); }
+        void percent(int p) override { shown.push_back(p); }
+    } record;
     IndexOptions o;
-    o.started = [&] { startedAt = int(shown.size()); };
-    o.progress = [&](int p) { shown.push_back(p); };
-    ASSERT_EQ(rebuildFolder(m_folder, m_program, o).outcome, IndexOutcome::Done);
+    o.progress = &record;
+    ASSERT_EQ(rebuildFolder(cy(), o).outcome, IndexOutcome::Done);
     std::vector<int> expected;
     for (int p = 0; p <= 100; p += 4)
         expected.push_back(p);
-    EXPECT_EQ(shown, expected);
-    EXPECT_EQ(startedAt, 0);
+    EXPECT_EQ(record.shown, expected);
+    EXPECT_EQ(record.startedAt, 0);
 }
 
 TEST_F(IndexTest, AFailureChangesNothing)
@@ -223,7 +230,7 @@ TEST_F(IndexTest, AFailureChangesNothing)
         if (t == u"athoz")
             throw Error(Error::Kind::Io, u"disk full"_s);
     };
-    const IndexResult r = rebuildFolder(m_folder, m_program, o);
+    const IndexResult r = rebuildFolder(cy(), o);
     EXPECT_EQ(r.outcome, IndexOutcome::Failed);
     EXPECT_EQ(r.failedTable, u"athoz"_s);
     EXPECT_EQ(reccount(u"vevbel"_s), 3);
@@ -237,9 +244,9 @@ TEST_F(IndexTest, MissingTables)
 {
     // A table that older data may lack is skipped; any other is damage.
     db()->dropTable(u"kepvis2"_s);
-    EXPECT_EQ(rebuildFolder(m_folder, m_program).outcome, IndexOutcome::Done);
+    EXPECT_EQ(rebuildFolder(cy()).outcome, IndexOutcome::Done);
     db()->dropTable(u"tagok"_s);
-    const IndexResult r = rebuildFolder(m_folder, m_program);
+    const IndexResult r = rebuildFolder(cy());
     EXPECT_EQ(r.outcome, IndexOutcome::Failed);
     EXPECT_EQ(r.failedTable, u"tagok"_s);
 
@@ -258,7 +265,7 @@ TEST_F(IndexTest, RefusedWhileAnotherUserHoldsTheClient)
 {
     untidy();
     const auto other = db(); // another user's handle, exclusive
-    EXPECT_EQ(rebuildFolder(m_folder, m_program).outcome, IndexOutcome::InUse);
+    EXPECT_EQ(rebuildFolder(cy()).outcome, IndexOutcome::InUse);
 
     DialogResponder responder;
     responder.answer(Qt::Key_Return);
@@ -276,7 +283,7 @@ TEST_F(IndexTest, DataOfANewerBuildAreNotTouched)
 {
     untidy();
     setBuild(u"838"_s);
-    const IndexResult r = rebuildFolder(m_folder, m_program);
+    const IndexResult r = rebuildFolder(cy());
     EXPECT_EQ(r.outcome, IndexOutcome::NewerBuild);
     EXPECT_EQ(r.storedBuild, u"838"_s);
     EXPECT_EQ(reccount(u"vevbel"_s), 3);
@@ -349,7 +356,7 @@ TEST_F(IndexTest, ReTagsTheProgramFolderTablesWhenFree)
         p->dropTag(u"ceg"_s, u"nagynev"_s);
         p->dropTag(u"kozter"_s, u"nagynev"_s);
     }
-    ASSERT_EQ(rebuildFolder(m_folder, m_program).outcome, IndexOutcome::Done);
+    ASSERT_EQ(rebuildFolder(cy()).outcome, IndexOutcome::Done);
     const auto p = programDb();
     EXPECT_EQ(p->tableDef(u"ceg"_s).tags, progtables::cegDef().tags);
     EXPECT_EQ(p->tableDef(u"kozter"_s).tags, progtables::kozterDef().tags);
@@ -367,7 +374,7 @@ TEST_F(IndexTest, KeepsTheRegisterAnotherUserHasOpen)
     otherSession.use(other, u"ceg"_s, {}, OpenMode::Shared);
 
     untidy();
-    EXPECT_EQ(rebuildFolder(m_folder, m_program).outcome, IndexOutcome::Done);
+    EXPECT_EQ(rebuildFolder(cy()).outcome, IndexOutcome::Done);
     EXPECT_EQ(reccount(u"vevbel"_s), 2); // the client's tables are rebuilt
     EXPECT_EQ(other->tableDef(u"ceg"_s).tags.size(), progtables::cegDef().tags.size() - 1);
 }
@@ -376,7 +383,7 @@ TEST_F(IndexTest, RepairRebuildsAndChecksTheContainer)
 {
     untidy();
     {
-        const RepairResult r = repairDatabase(m_folder, m_program);
+        const RepairResult r = repairDatabase(cy());
         ASSERT_EQ(r.index.outcome, IndexOutcome::Done);
         EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join('\n').toStdString();
     }

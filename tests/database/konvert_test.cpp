@@ -1,3 +1,4 @@
+#include "clients/konvertlogic.h"
 #include "database/assettotals.h"
 #include "database/konvert.h"
 
@@ -6,7 +7,7 @@
 #include "database/schema.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/table/workarea.h"
-#include "shell/progtables.h"
+#include "shell/core/progtables.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "tempfolder.h"
@@ -138,7 +139,7 @@ protected:
     KonvertResult run(const QString& from)
     {
         setBuild(from);
-        KonvertResult r = konvertFolder(m_folder, m_program, m_options);
+        KonvertResult r = konvertFolder(cy(), m_options);
         r.container.reset();
         r.index.container.reset();
         return r;
@@ -306,6 +307,11 @@ protected:
     TempFolder m_dir;
     QString m_program;
     QString m_folder;
+    int m_year = 2023;
+    ClientYear cy() const
+    {
+        return ClientYear{m_folder, u"123"_s, m_year, state().pcver, m_program};
+    }
     KonvertOptions m_options;
     QList<QStringList> m_messages;
     mutable std::list<TableDef> m_defs;
@@ -431,7 +437,7 @@ TEST_F(Konvert, DataOfANewerBuildAreRefusedUntouched)
         SCOPED_TRACE(b);
         setBuild(QString::fromLatin1(b));
         const QString before = dump(containerPath(m_folder));
-        const KonvertResult r = konvertFolder(m_folder, m_program, m_options);
+        const KonvertResult r = konvertFolder(cy(), m_options);
         EXPECT_EQ(r.outcome, KonvertOutcome::NewerBuild);
         EXPECT_TRUE(r.stepsRun.isEmpty());
         EXPECT_EQ(build(), QString::fromLatin1(b));
@@ -456,7 +462,7 @@ TEST_F(Konvert, AFailedRunLeavesTheFolderAsItWasAndRepeatsCleanly)
         if (step == 25) // the renumbering has just run
             throw Error(Error::Kind::Io, u"disk full"_s);
     };
-    const KonvertResult failed = konvertFolder(m_folder, m_program, m_options);
+    const KonvertResult failed = konvertFolder(cy(), m_options);
     EXPECT_EQ(failed.outcome, KonvertOutcome::Failed);
     EXPECT_EQ(failed.failedStep, 25);
     EXPECT_FALSE(failed.container);
@@ -488,7 +494,7 @@ TEST_F(Konvert, RefusedWhileAnotherUserHoldsTheClient)
 {
     setBuild(u"779"_s);
     const auto other = db();
-    const KonvertResult r = konvertFolder(m_folder, m_program, m_options);
+    const KonvertResult r = konvertFolder(cy(), m_options);
     EXPECT_EQ(r.outcome, KonvertOutcome::InUse);
     EXPECT_EQ(build(), u"779"_s);
 }
@@ -784,7 +790,7 @@ TEST_F(Konvert, DepreciationOptionsRenumberedAndMicroCodesByYear)
             QFile::remove((*path)(m_folder));
             ASSERT_TRUE(QFile::copy((*path)(templ().folder), (*path)(m_folder)));
         }
-        state().pev = c.year;
+        m_year = c.year;
         put(u"bemutat"_s, u"eva"_s, c.eva);
         put(u"obradat"_s, u"a001"_s, u"M_48"_s);
         setAt(u"obr"_s, u"kod"_s, u"A9901"_s, u"xmlnev"_s, u"M_48_Msor_k055_1_2_0"_s);
@@ -894,13 +900,15 @@ TEST_F(Konvert, CashFlowSignsAndTheirWarnings)
     }
     setAt(u"cash"_s, u"ckod"_s, u"14"_s, u"elozo"_s, 5);
     setAt(u"cash"_s, u"ckod"_s, u"28"_s, u"targyev"_s, -3);
-    ASSERT_EQ(run(u"762"_s).outcome, KonvertOutcome::Done);
+    const KonvertResult r = run(u"762"_s);
+    ASSERT_EQ(r.outcome, KonvertOutcome::Done);
     const QList<QStringList> messages = {
         {u"A Cash flow kimutatás 9-10-11 sorának előjele változott az összesítésben!"_s,
          u"Lépjen be a kimutatásba és nézze át!"_s},
         {u"A Cash flow kimutatás 17, 18 és 22 sorának előjele változott az összesítésben!"_s,
          u"Lépjen be a kimutatásba és nézze át!"_s}};
     EXPECT_EQ(m_messages, messages);
+    EXPECT_EQ(r.notices, messages); // kept for a caller that shows them afterwards
     QString signs;
     for (const QString& s : column(u"cash"_s, u"elo"_s))
         signs += s;

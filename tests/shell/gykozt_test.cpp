@@ -1,6 +1,6 @@
 #include "platform/forms/dialogresponder.h"
+#include "shell/core/kozter.h"
 #include "shell/gykozt.h"
-#include "shell/kozter.h"
 #include "shell/routines.h"
 #include "shell_fixture.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/table/lockfile.h"
 #include "platform/table/workarea.h"
+#include "shell/core/progtables.h"
 #include "shell/hooks.h"
-#include "shell/progtables.h"
 #include "shell/state.h"
 #include "tempfolder.h"
 

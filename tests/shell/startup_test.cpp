@@ -1,4 +1,4 @@
-#include "shell/kozter.h"
+#include "shell/core/kozter.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 

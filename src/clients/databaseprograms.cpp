@@ -1,16 +1,15 @@
-#include "database/registration.h"
+#include "clients/databaseprograms.h"
 
-#include "database/index.h"
+#include "clients/indexlogic.h"
 #include "shell/hooks.h"
 #include "shell/menu.h"
-#include "shell/state.h"
 
 void registerDatabasePrograms()
 {
     menu::registerScreen(QStringLiteral("index"), [] { index(); });
 
     hooks().javit = [](const QString& folder) -> std::optional<QStringList> {
-        const RepairResult r = repairDatabase(folder, state().pakonyv);
+        const RepairResult r = repairDatabase(runClientYear(folder));
         if (!reportIndexResult(r.index))
             return std::nullopt;
         return r.problems;

@@ -1,8 +1,8 @@
-#include "shell/progtables.h"
+#include "shell/core/progtables.h"
 
 #include "platform/table/workarea.h"
-#include "shell/kozter.h"
-#include "shell/state.h"
+#include "shell/core/kozter.h"
+#include "shell/core/version.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -68,7 +68,7 @@ TableDef beallDef()
 {
     return TableDef(u"beall"_s, TableKind::OneRecord)
         .text(u"meghajt"_s, 2, u"A:"_s)
-        .text(u"verzio"_s, 3, RunState().pcver)
+        .text(u"verzio"_s, 3, QString::fromLatin1(kProgramBuild))
         .logical(u"modkell"_s, true)
         .text(u"mentm"_s, 30, u"C:\\RUDOZUDI"_s)
         .number(u"mentpr"_s, 1, 0, tbl::Decimal(1))

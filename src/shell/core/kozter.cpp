@@ -1,4 +1,4 @@
-#include "shell/kozter.h"
+#include "shell/core/kozter.h"
 
 #include "platform/table/workarea.h"
 
