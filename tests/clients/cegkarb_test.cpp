@@ -428,6 +428,65 @@ TEST_F(ClientData, TakeOverRefusals)
     EXPECT_EQ(r.unexpected(), 0);
 }
 
+// A message over the form and the bookkeeping inputs that appear afterwards leave the zoom
+// as it was: the form grows by its new controls only, and the next form opens as usual.
+TEST_F(ClientData, AMessageAndTheFormsOwnGrowthLeaveTheZoomAlone)
+{
+    window->show();
+    for (const double factor : {1.0, 1.25}) {
+        SCOPED_TRACE(factor);
+        state().nagyitas = factor;
+        const auto opened = [&] {
+            cegkarb probe(registerOn(), true, true, window.get());
+            probe.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&probe));
+            return probe.size();
+        }();
+        session().closeDatabases();
+
+        DialogResponder r;
+        cegkarb form(registerOn(), true, true, window.get());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_EQ(form.size(), opened);
+        const QSize design = form.designSize();
+        auto* vkod = form.findChild<InputBox*>(u"vkod"_s);
+        auto* atvesz = form.findChild<QPushButton*>(u"atvesz"_s);
+        EXPECT_FALSE(atvesz->isVisible());
+        const qreal font = vkod->font().pointSizeF();
+
+        r.answer(Qt::Key_Return);
+        QTest::keyClicks(vkod, u"1"_s);
+        QTest::keyClick(vkod, Qt::Key_Return);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines[0], u"Ilyen kódú ügyfél már van!"_s);
+        vkod->selectAll();
+        QTest::keyClicks(vkod, u"7"_s);
+        QTest::keyClick(vkod, Qt::Key_Tab);
+        ASSERT_TRUE(atvesz->isVisible());
+        idle();
+        idle();
+
+        EXPECT_DOUBLE_EQ(state().nagyitas, factor);
+        EXPECT_LE(form.width(), opened.width() * 3 / 2);
+        EXPECT_LE(form.height(), opened.height() * 3 / 2);
+        EXPECT_GE(form.height(), opened.height());
+        // The grown form is its own design now; the message's size is nobody's.
+        EXPECT_GE(form.designSize().height(), design.height());
+        EXPECT_EQ(vkod->font().pointSizeF(), font); // scaled once, on opening
+        form.reject();
+        session().closeDatabases();
+
+        cegkarb next(registerOn(), true, true, window.get());
+        next.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+        EXPECT_EQ(next.size(), opened);
+        next.reject();
+        session().closeDatabases();
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+}
+
 TEST_F(ClientData, TheFormDrivenWithKeys)
 {
     DialogResponder r;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <cmath>
 
 ZoomForm::ZoomForm(const ZoomLink& zoom, QWidget* parent) : QDialog(parent), m_zoom(zoom) {}
@@ -14,9 +15,16 @@ ZoomForm::~ZoomForm()
 
 void ZoomForm::meretez(QWidget* tobj)
 {
+    walk(tobj, m_zoom.nagyitas());
+    if (tobj == this)
+        m_factor = m_zoom.nagyitas();
+}
+
+void ZoomForm::walk(QWidget* tobj, double f)
+{
     const bool outer = !m_bennevan;
     m_bennevan = true;
-    zoomWalk(tobj, m_zoom.nagyitas());
+    zoomWalk(tobj, f);
     if (outer)
         m_bennevan = false;
 }
@@ -34,7 +42,9 @@ void ZoomForm::setKeyPreview(bool on)
 
 void ZoomForm::init()
 {
-    m_zoom.setDesign(width(), height(), windowStateCode(windowState()));
+    m_design = size();
+    m_designState = windowStateCode(windowState());
+    m_zoom.setDesign(width(), height(), m_designState);
     m_recorded = true;
     if (m_zoom.nagyitas() != 1.0)
         meretez(this);
@@ -63,20 +73,30 @@ void ZoomForm::showEvent(QShowEvent* event)
 void ZoomForm::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (m_recorded && !m_bennevan && !m_inResizeRule)
-        applyResizeRule();
+    if (!m_recorded || m_bennevan || m_inResizeRule)
+        return;
+    const QSize old = event->oldSize();
+    if (old.isValid() && (old.width() < minimumWidth() || old.height() < minimumHeight()) &&
+        size() == old.expandedTo(minimumSize())) {
+        // Made room for its controls (shown, or grown) up to the size they need: no user can
+        // have been smaller than that. The design follows, the zoom stays.
+        m_design = QSize(zoomScaled(width(), 1.0 / m_factor), zoomScaled(height(), 1.0 / m_factor));
+        return;
+    }
+    applyResizeRule();
 }
 
 void ZoomForm::applyResizeRule()
 {
-    const int designWidth = m_zoom.pszeles();
-    const int designHeight = m_zoom.pmagas();
+    const int designWidth = m_design.width();
+    const int designHeight = m_design.height();
     if (designWidth <= 0 || designHeight <= 0)
         return;
     double n = std::min(double(width()) / designWidth, double(height()) / designHeight);
     if (n > 3)
         n = 3;
-    const double present = m_zoom.nagyitas();
+    // The factor this form is scaled by: another form's resize may have changed the run's.
+    const double present = m_factor;
     // A tolerance below any real difference keeps 1.02 against 1.00 at "0.02 apart".
     if (!(std::abs(n - present) > 0.02 + 1e-9 && n >= 0.8 && n <= 3))
         return;
@@ -84,19 +104,21 @@ void ZoomForm::applyResizeRule()
     m_inResizeRule = true;
     // Hiding a dialog would end its exec(): only the painting stops meanwhile.
     setUpdatesEnabled(false);
-    m_zoom.setNagyitas(1.0 / present);
-    meretez(this);
+    walk(this, 1.0 / present);
     const int state = windowStateCode(windowState());
-    if (state != m_zoom.pallapot()) {
+    if (state != m_designState) {
         if (state == 0) {
             resize(designWidth, designHeight);
             n = 1;
         }
+        m_designState = state;
         m_zoom.setPallapot(state);
     }
+    // The next forms open with the factor the user chose here.
     m_zoom.setNagyitas(n);
+    m_factor = n;
     if (n != 1)
-        meretez(this);
+        walk(this, n);
     if (state == 0)
         centreOnScreen(this);
     setUpdatesEnabled(true);

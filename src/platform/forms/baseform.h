@@ -4,9 +4,12 @@
 
 #include <QDialog>
 
-/// What every zoomable window shares: on opening it records its design size in the run's
-/// zoom values and scales itself by the run's factor (`init`), it keeps the scale when the
-/// user resizes it (the resize rule), and Esc closes it while no control has the focus.
+/// What every zoomable window shares: on opening it records its design size (its own, and
+/// as the last form's in the run's zoom values) and scales itself by the run's factor
+/// (`init`), it keeps the scale when the user resizes it (the resize rule, measured against
+/// its own design size, so no other window opened meanwhile changes it), and Esc closes it
+/// while no control has the focus. When the form grows to make room for its controls (shown
+/// later, or grown), that is the form's new design, not a resize by the user.
 /// Derived forms build their controls in their constructor; `init` runs once, right
 /// before the form is first shown.
 class ZoomForm : public QDialog
@@ -19,10 +22,14 @@ public:
 
     const ZoomLink& zoom() const { return m_zoom; }
 
-    /// The zoom walk on `tobj` (the form or one of its controls) with the run's factor.
+    /// The zoom walk on `tobj` (the form or one of its controls) with the run's factor; on
+    /// the form itself that factor is the form's scale from then on.
     void meretez(QWidget* tobj);
     /// Set while the zoom walk runs; the resize rule ignores size changes meanwhile.
     bool bennevan() const { return m_bennevan; }
+    /// The design size recorded on opening (followed when the form grows for its controls);
+    /// empty before the opening step and for a form that records none.
+    QSize designSize() const { return m_design; }
 
     /// With key preview the form sees every key of its controls first (`previewKey`).
     void setKeyPreview(bool on);
@@ -43,8 +50,12 @@ protected:
 
 private:
     void applyResizeRule();
+    void walk(QWidget* tobj, double f);
 
     ZoomLink m_zoom;
+    QSize m_design; // the form's own design size and window state
+    int m_designState = 0;
+    double m_factor = 1.0; // the factor the form is scaled by
     bool m_bennevan = false;
     bool m_inResizeRule = false;
     bool m_opened = false;

@@ -225,8 +225,19 @@ void scaleSizeLimits(QWidget* w, double f)
     const QSize min = w->minimumSize();
     const QSize max = w->maximumSize();
     const auto scaleDim = [f](int v) { return v >= QWIDGETSIZE_MAX ? v : zoomScaled(v, f); };
-    const QSize newMin(zoomScaled(min.width(), f), zoomScaled(min.height(), f));
+    QSize newMin(zoomScaled(min.width(), f), zoomScaled(min.height(), f));
     const QSize newMax(scaleDim(max.width()), scaleDim(max.height()));
+    // A window's lower limit that its layout set stays the layout's: set here it would count
+    // as the form's own and keep the window from growing when controls appear later. The
+    // layout sets it again from the scaled controls.
+    if (const QLayout* l = w->layout();
+        w->isWindow() && l && l->sizeConstraint() == QLayout::SetDefaultConstraint) {
+        const QSize own = l->totalMinimumSize();
+        if (min.width() == own.width())
+            newMin.setWidth(0);
+        if (min.height() == own.height())
+            newMin.setHeight(0);
+    }
     if (newMin == min && newMax == max)
         return;
     // Grow the upper limit first when enlarging, the lower one first when shrinking, so

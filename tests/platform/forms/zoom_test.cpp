@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -229,6 +230,71 @@ TEST_F(ResizeRule, MaximisingAppliesAtMostThreeAndRestoringGivesTheDesignBack)
     EXPECT_EQ(second.size(), QSize(600, 400));
     EXPECT_EQ(second.box->geometry(), QRect(10, 20, 101, 23));
     EXPECT_EQ(v.pszeles, 600);
+}
+
+// Each form measures a resize against its own design size and its own factor: what other
+// windows opened (a message dialog records its size too) or did to the run's factor meanwhile
+// does not count.
+TEST_F(ResizeRule, EachFormKeepsItsOwnDesignAndFactor)
+{
+    open(1.0);
+    {
+        DesignForm other(v.link()); // design 600 x 400, recorded as the last form's
+        other.show();
+        EXPECT_EQ(v.pszeles, 600);
+        other.resize(900, 700); // the user scales that one to 1.5
+        EXPECT_DOUBLE_EQ(v.nagyitas, 1.5);
+    }
+    EXPECT_EQ(form->designSize(), QSize(220, 200));
+    EXPECT_EQ(form->box->geometry(), QRect(10, 20, 101, 23)); // still at 1.0
+    form->resize(264, 300); // 1.2 of its own design (0.44 of the other's)
+    EXPECT_DOUBLE_EQ(v.nagyitas, 1.2);
+    EXPECT_EQ(form->box->geometry(), QRect(12, 24, 121, 28));
+    form->resize(330, 340); // 1.5 of the design against 1.2 applied
+    EXPECT_DOUBLE_EQ(v.nagyitas, 1.5);
+    EXPECT_EQ(form->box->geometry(), QRect(15, 30, 152, 35));
+}
+
+// A form laid out by a layout, with a part that is shown later.
+class GrowingForm : public kep1
+{
+public:
+    explicit GrowingForm(const ZoomLink& zoom) : kep1(zoom)
+    {
+        auto* layout = new QVBoxLayout(this);
+        box = new QLineEdit(this);
+        layout->addWidget(box);
+        more = new QLabel(QStringLiteral("Könyvelés"), this);
+        more->setMinimumSize(500, 400);
+        more->hide();
+        layout->addWidget(more);
+    }
+    QLineEdit* box;
+    QLabel* more;
+};
+
+TEST(BaseForm, GrowingByItsOwnControlsIsNoResizeByTheUser)
+{
+    for (const double factor : {1.0, 1.25}) {
+        SCOPED_TRACE(factor);
+        Values v;
+        v.nagyitas = factor;
+        GrowingForm form(v.link());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const QSize opened = form.size();
+        const double font = form.box->font().pointSizeF();
+        form.more->show();
+        QTest::qWait(20);
+        ASSERT_GE(form.height(), 400);
+        EXPECT_DOUBLE_EQ(v.nagyitas, factor);
+        EXPECT_EQ(form.box->font().pointSizeF(), font);
+        EXPECT_GT(form.designSize().height(), opened.height());
+        // A resize by the user afterwards is measured against the grown form.
+        const QSize grown = form.size();
+        form.resize(grown * (1.5 / factor));
+        EXPECT_NEAR(v.nagyitas, 1.5, 0.01);
+    }
 }
 
 // A form that replaces the opening step records nothing and is left alone when resized.
