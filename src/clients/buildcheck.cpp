@@ -1,5 +1,7 @@
 #include "clients/buildcheck.h"
 
+#include "clients/clientpaths.h"
+
 #include "shell/state.h"
 
 using namespace Qt::StringLiterals;
@@ -8,8 +10,8 @@ namespace clients {
 
 YearVerdict judgeYear(int year, int ey, const QString& contact)
 {
-    if (year < 1000)
-        return {YearAction::Refuse, {u"Adja meg a beszámoló évét négy számjeggyel!"_s}};
+    if (!yearHasItsFolder(year))
+        return {YearAction::Refuse, {kFourDigitYear}};
     if (year == ey + 1) {
         const QString next = QString::number(year);
         const QString edition = QString::number(year % 100).rightJustified(2, u'0') + u"REZ"_s;

@@ -35,10 +35,14 @@ struct YearVerdict
     QStringList lines; ///< the question's three lines, or the refusal's
 };
 
+/// The refusal of a year whose folder would be another year's.
+inline const QString kFourDigitYear = QStringLiteral("Adja meg a beszámoló évét négy számjeggyel!");
+
 /// The year check against the edition's year `ey`: the year after it asks
-/// whether to go on, later years are refused, and so are years below 1000
-/// (whose folder would name the wrong year). `contact` is the maker's e-mail
-/// address for the warning ("" when none is set).
+/// whether to go on, later years are refused, and so are years below 2000
+/// (whose folder would name another year: see yearHasItsFolder) with
+/// kFourDigitYear. `contact` is the maker's e-mail address for the warning
+/// ("" when none is set).
 YearVerdict judgeYear(int year, int ey, const QString& contact = {});
 
 enum class BuildAction

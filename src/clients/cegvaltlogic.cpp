@@ -252,6 +252,12 @@ cegvaltLogic::Result cegvaltLogic::repair(const QString& typedCode, const QStrin
         return Result::FocusCode;
     }
     const int year = typedYear.trimmed().toInt();
+    // Another year's folder must not be repaired under this year's name.
+    if (!yearHasItsFolder(year)) {
+        uzen2(kFourDigitYear, QString());
+        cegny();
+        return Result::Refused;
+    }
     const Repair r = repairFolder(code, year, clientFolder(state().pakonyv, code, year));
     if (r == Repair::Done)
         return Result::EndProgram;

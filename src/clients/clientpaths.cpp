@@ -16,6 +16,11 @@ QString yearDigits(int year)
     return QString::number(year).rightJustified(4, u' ').mid(2, 2);
 }
 
+bool yearHasItsFolder(int year)
+{
+    return year >= 2000 && year <= 2099;
+}
+
 QString clientFolder(const QString& programFolder, const QString& code, int year)
 {
     return programFolder + code + yearDigits(year) + u'/';

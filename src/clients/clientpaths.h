@@ -11,6 +11,11 @@ namespace clients {
 /// ("23" for 2023).
 QString yearDigits(int year);
 
+/// The years whose folder names no other year: 2000 to 2099. The folder takes
+/// only the last two digits, so 1923 would open 2023's data and 1899 make a
+/// folder that 1999 then opens.
+bool yearHasItsFolder(int year);
+
 /// The client/year folder directly under the program folder: code + the
 /// year's two digits, ending with '/' (client 001, 2023: "<program>00123/").
 QString clientFolder(const QString& programFolder, const QString& code, int year);

@@ -5,6 +5,7 @@
 #include "shell/menu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -180,6 +181,86 @@ TEST_F(Selection, TheMenuStaysLockedBehindTheSelectionWhateverTheDataFormDid)
     EXPECT_FALSE(state().menutilt);
     for (QAction* pad : window->pads())
         EXPECT_TRUE(pad->isEnabled()) << pad->text().toStdString();
+}
+
+// The year typed in the selection: the folder takes its last two digits, so a year below
+// 2000 would open (or make) the folder of another year; it is refused with the year message.
+TEST_F(Selection, YearsThatWouldNameAnotherYearsFolderAreRefused)
+{
+    addClient(u"001"_s, u"Minta Kft"_s);
+    const QString f2023 = makeYear(u"001"_s, 2023);
+    const QStringList refused{u"Adja meg a beszámoló évét négy számjeggyel!"_s, QString()};
+    struct Case
+    {
+        int year;
+        int answer;        ///< the key that answers the one dialog
+        const char* name;  ///< the dialog shown
+        const char* first; ///< its first line, or nullptr for the year refusal
+        bool opened;
+    };
+    const Case cases[] = {
+        {1923, Qt::Key_Return, "uzen2", nullptr, false},
+        {1899, Qt::Key_Return, "uzen2", nullptr, false},
+        {1999, Qt::Key_Return, "uzen2", nullptr, false},
+        {2000, Qt::Key_N, "uzen4m", "A 001 kódú ügyfélnek nincsenek adatállományai a 2000 évben!",
+         false},
+        {2024, Qt::Key_N, "uzen3i",
+         "Az OBR rendszer és a jogszabályok változása miatt ezzel a verzióval nem készíthető el a "
+         "2024. évi beszámoló!",
+         false},
+        {2025, Qt::Key_Return, "uzen3sok",
+         "Ez a verzió a 2023. évről szóló beszámolóhoz készíti el a kiegészítő mellékletet.",
+         false},
+        {2023, 0, nullptr, nullptr, true},
+    };
+    ASSERT_TRUE(open());
+    auto* code = box("vckod");
+    QTest::keyClicks(code, u"1"_s);
+    QTest::keyClick(code, Qt::Key_Return);
+    {
+        // Nor is 2023's folder repaired under the name of 1923.
+        DialogResponder r;
+        r.answer(Qt::Key_Return);
+        box("vev")->selectAll();
+        QTest::keyClicks(box("vev"), u"1923"_s);
+        QTest::mouseClick(button("helyreallit"), Qt::LeftButton);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines, refused);
+        EXPECT_EQ(r.unexpected(), 0);
+        EXPECT_TRUE(form->isVisible());
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        DialogResponder r;
+        if (c.answer)
+            r.answer(c.answer);
+        auto* year = box("vev");
+        year->setFocus();
+        year->selectAll();
+        QTest::keyClicks(year, QString::number(c.year));
+        QTest::mouseClick(button("belep"), Qt::LeftButton);
+        EXPECT_EQ(r.unexpected(), 0);
+        if (c.name) {
+            ASSERT_EQ(r.shown().size(), 1u);
+            EXPECT_EQ(r.shown()[0].name, QString::fromLatin1(c.name));
+            if (c.first)
+                EXPECT_EQ(r.shown()[0].lines.value(0), QString::fromUtf8(c.first));
+            else
+                EXPECT_EQ(r.shown()[0].lines, refused);
+        } else {
+            EXPECT_TRUE(r.shown().empty());
+        }
+        EXPECT_EQ(state().pvkod.isEmpty(), !c.opened);
+        if (!c.opened) {
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(state().pkonyv, program());
+            EXPECT_TRUE(state().menutilt);
+        }
+    }
+    EXPECT_EQ(state().pkonyv, f2023);
+    EXPECT_EQ(state().pev, 2023);
+    // Nothing was made for the refused years, nor for 2000 (declined).
+    EXPECT_EQ(QDir(program()).entryList({u"001*"_s}, QDir::Dirs), QStringList{u"00123"_s});
 }
 
 TEST_F(Selection, TheCodeField)
