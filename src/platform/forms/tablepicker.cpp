@@ -122,9 +122,8 @@ void TablePicker::searched(const QString& text)
 {
     if (!m_hooks.search)
         return;
-    const int row = m_hooks.search(text);
-    m_current = -1; // a reloaded model: every row is new
-    setCurrentRow(row);
+    // The row left is drawn again too (a model the search reloaded draws every row anyway).
+    setCurrentRow(m_hooks.search(text));
 }
 
 void TablePicker::setHighlight(bool on)

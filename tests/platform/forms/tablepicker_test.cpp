@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -107,8 +108,15 @@ TEST_F(Picker, TheSearchBoxSearchesAsItIsTyped)
     EXPECT_EQ(background(picker->currentRow()), QColor(0, 0, 128));
     EXPECT_EQ(model->index(picker->currentRow(), 1).data(Qt::ForegroundRole).value<QColor>(),
               QColor(Qt::white));
+    // The row left loses its highlight on the screen too.
+    const int kovacs = picker->currentRow();
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
     QTest::keyClick(box(), Qt::Key_Backspace);
     EXPECT_EQ(current(), u"003"_s); // KISS before KOVÁCS
+    EXPECT_EQ(background(kovacs), QColor(Qt::white));
+    EXPECT_TRUE(std::any_of(changed.begin(), changed.end(), [&](const QList<QVariant>& args) {
+        return args[0].toModelIndex().row() <= kovacs && args[1].toModelIndex().row() >= kovacs;
+    }));
 
     // Up and Down move a row and put its name into the box; past the ends nothing moves.
     QTest::keyClick(box(), Qt::Key_Up);
