@@ -35,7 +35,6 @@ Qt::Alignment qtAlign(Align a)
     return Qt::AlignLeft;
 }
 
-
 } // namespace
 
 bool registerFonts()

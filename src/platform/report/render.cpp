@@ -78,6 +78,8 @@ QFont qtFont(const Font& f)
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: "fi" must stay two letters for whoever searches or copies the PDF's text.
+    q.setStyleStrategy(QFont::PreferNoShaping);
     return q;
 }
 

@@ -29,6 +29,7 @@ tbl::Cursor someRows(int n)
     std::vector<std::vector<tbl::Value>> rows;
     for (int i = 1; i <= n; ++i)
         rows.push_back({QString("Tétel ő ű %1").arg(i), i * 1000});
+    rows.push_back({QString("befizetett, affinitás"), 0});
     return tbl::Cursor({"nev", "osszeg"}, rows);
 }
 
@@ -56,7 +57,7 @@ TEST_F(PdfKitTest, ThePdfShowsTheTextInOrderWithHungarianLetters)
     const QStringList lines = squeezedLines(pdfText(path));
     EXPECT_EQ(lines, (QStringList{"Árvíztűrő tükörfúrógép ŐŰ", "Megnevezés Összeg",
                                   "Tétel ő ű 1 1.000", "Tétel ő ű 2 2.000", "Tétel ő ű 3 3.000",
-                                  "Összesen 6.000", "1. oldal"}));
+                                  "befizetett, affinitás 0", "Összesen 6.000", "1. oldal"}));
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList{"lista.pdf"});
 }
