@@ -1,0 +1,259 @@
+// The fixed formulas of every statement version, as data. Each subtotal lists its
+// operands and the display codes whose edit rewrites it; the list order is the order in
+// which one edit rewrites them.
+
+#include "statements/statementcore.h"
+
+using namespace Qt::StringLiterals;
+
+namespace statements {
+namespace {
+
+using Range = std::pair<int, int>;
+
+std::vector<Term> plus(std::initializer_list<int> codes)
+{
+    std::vector<Term> t;
+    for (int c : codes)
+        t.push_back({c, +1});
+    return t;
+}
+
+std::vector<Term> plusRange(int from, int to)
+{
+    std::vector<Term> t;
+    for (int c = from; c <= to; ++c)
+        t.push_back({c, +1});
+    return t;
+}
+
+/// A total recomputed when one of its members changes.
+Subtotal group(int code, std::vector<Term> terms)
+{
+    Subtotal s{code, std::move(terms), {}};
+    for (const Term& t : s.terms)
+        s.triggers.push_back({t.code, t.code});
+    return s;
+}
+
+/// A result line recomputed after every edit.
+Subtotal always(int code, std::vector<Term> terms)
+{
+    return Subtotal{code, std::move(terms), {}};
+}
+
+const std::vector<Column> kAllColumns{Column::Elozo, Column::Mod, Column::Targyev};
+const std::vector<Column> kNoModColumns{Column::Elozo, Column::Targyev};
+
+StatementDef balanceSheet(Kind kind, const QString& table, const std::vector<Column>& columns,
+                          std::vector<int> ebbol, std::vector<Subtotal> subtotals,
+                          std::optional<int> unpaidCapital, std::pair<int, int> totals)
+{
+    return StatementDef{kind,
+                        table,
+                        u"mkod"_s,
+                        u"mszint"_s,
+                        3,
+                        111,
+                        u"123"_s,
+                        u"123"_s,
+                        columns,
+                        columns,
+                        std::move(ebbol),
+                        std::move(subtotals),
+                        unpaidCapital,
+                        totals};
+}
+
+StatementDef incomeStatement(Kind kind, const QString& table, const std::vector<Column>& columns,
+                             std::vector<int> ebbol, std::vector<Subtotal> subtotals)
+{
+    return StatementDef{kind,
+                        table,
+                        u"ekod"_s,
+                        u"eszint"_s,
+                        2,
+                        64,
+                        u"12"_s,
+                        u"12"_s,
+                        columns,
+                        columns,
+                        std::move(ebbol),
+                        std::move(subtotals),
+                        std::nullopt,
+                        std::nullopt};
+}
+
+/// The assets side, the same in versions A and B.
+std::vector<Subtotal> assetsAB()
+{
+    return {
+        {2, plusRange(3, 9), {{3, 9}}},           {10, plusRange(11, 17), {{11, 17}}},
+        {18, plusRange(19, 28), {{19, 28}}},      {1, plus({2, 10, 18}), {{3, 28}}},
+        {30, plusRange(31, 36), {{31, 36}}},      {37, plusRange(38, 45), {{38, 45}}},
+        {46, plusRange(47, 52), {{47, 52}}},      {53, plus({54, 55}), {{54, 55}}},
+        {29, plus({30, 37, 46, 53}), {{31, 55}}}, {56, plus({57, 58, 59}), {{57, 59}}},
+        {60, plus({1, 29, 56}), {{3, 59}}},
+    };
+}
+
+StatementDef balanceA()
+{
+    std::vector<Subtotal> s = assetsAB();
+    const std::vector<Subtotal> liabilities{
+        {68, plus({69, 70}), {{69, 70}}},
+        {61, plus({62, 64, 65, 66, 67, 68, 71}), {{62, 71}}},
+        {72, plus({73, 74, 75}), {{73, 75}}},
+        {77, plusRange(78, 81), {{78, 81}}},
+        {82, plusRange(83, 91), {{83, 91}}},
+        {92, plus({93, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104}), {{93, 93}, {95, 104}}},
+        {76, plus({77, 82, 92}), {{78, 104}}},
+        {105, plus({106, 107, 108}), {{106, 108}}},
+        {109, plus({61, 72, 76, 105}), {{62, 108}}},
+    };
+    s.insert(s.end(), liabilities.begin(), liabilities.end());
+    return balanceSheet(Kind::BalanceA, u"merlega"_s, kAllColumns, {63, 94}, std::move(s), 64,
+                        {60, 109});
+}
+
+StatementDef balanceB()
+{
+    std::vector<Subtotal> s = assetsAB();
+    const std::vector<Subtotal> liabilities{
+        {61, plus({62, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73}), {{62, 73}}},
+        {74, plus({75, 76, 77}), {{75, 77}}},
+        {81, plusRange(82, 90), {{82, 90}}},
+        {91, plusRange(92, 95), {{92, 95}}},
+        {80, plus({81, 91}), {{82, 95}}},
+        {96, plus({97, 98, 99}), {{97, 99}}},
+        {107, plus({108, 109}), {{108, 109}}},
+        {100, plus({101, 103, 104, 105, 106, 107, 110}), {{101, 110}}},
+        {111, plus({61, 74, 80, 96, 100}), {{62, 110}}},
+        // F. and G. follow every edit on either side, after the side total.
+        always(78, {{29, +1}, {56, +1}, {61, -1}, {74, -1}}),
+        always(79, plus({1, 78})),
+    };
+    s.insert(s.end(), liabilities.begin(), liabilities.end());
+    return balanceSheet(Kind::BalanceB, u"merlegb"_s, kAllColumns, {63, 102}, std::move(s), 103,
+                        {60, 111});
+}
+
+StatementDef balanceM()
+{
+    std::vector<Subtotal> s{
+        {1, plus({2, 10, 18}), {{2, 2}, {10, 10}, {18, 18}}},
+        {27, plus({28, 35, 43, 49}), {{28, 28}, {35, 35}, {43, 43}, {49, 49}}},
+        {56, plus({1, 27, 52}), {{2, 52}}},
+        {57, plus({58, 60, 61, 62, 63, 67}), {{58, 67}}},
+        {72, plus({73, 77, 86}), {{73, 73}, {77, 77}, {86, 86}}},
+        {102, plus({57, 68, 72, 98}), {{58, 98}}},
+    };
+    return balanceSheet(Kind::BalanceM, u"merlegm"_s, kNoModColumns, {59}, std::move(s),
+                        std::nullopt, {56, 102});
+}
+
+StatementDef incomeO()
+{
+    std::vector<Subtotal> s{
+        group(3, plus({1, 2})),
+        group(6, plus({4, 5})),
+        group(14, plusRange(9, 13)),
+        group(18, plusRange(15, 17)),
+        group(33, plus({23, 25, 27, 29, 31})),
+        group(43, plus({34, 36, 38, 40, 41})),
+        always(22, {{3, +1}, {6, +1}, {7, +1}, {14, -1}, {18, -1}, {19, -1}, {20, -1}}),
+        always(44, {{33, +1}, {43, -1}}),
+        always(45, plus({22, 44})),
+        always(47, {{45, +1}, {46, -1}}),
+    };
+    return incomeStatement(Kind::IncomeO, u"eredmko"_s, kAllColumns,
+                           {8, 21, 24, 26, 28, 30, 32, 35, 37, 39, 42}, std::move(s));
+}
+
+StatementDef incomeF()
+{
+    std::vector<Subtotal> s{
+        group(3, plus({1, 2})),
+        group(7, plus({4, 5, 6})),
+        group(12, plus({9, 10, 11})),
+        group(28, plus({18, 20, 22, 24, 26})),
+        group(38, plus({29, 31, 33, 35, 36})),
+        always(8, {{3, +1}, {7, -1}}),
+        always(17, {{8, +1}, {12, -1}, {13, +1}, {15, -1}}),
+        always(39, {{28, +1}, {38, -1}}),
+        always(40, plus({17, 39})),
+        always(42, {{40, +1}, {41, -1}}),
+    };
+    return incomeStatement(Kind::IncomeF, u"eredmkf"_s, kAllColumns,
+                           {14, 16, 19, 21, 23, 25, 27, 30, 32, 34, 37}, std::move(s));
+}
+
+StatementDef incomeM()
+{
+    std::vector<Subtotal> s{
+        always(22, {{3, +1}, {6, +1}, {7, +1}, {14, -1}, {18, -1}, {19, -1}, {20, -1}}),
+        always(40, {{32, +1}, {39, -1}}),
+        always(45, plus({22, 40})),
+        always(47, {{45, +1}, {46, -1}}),
+    };
+    return incomeStatement(Kind::IncomeM, u"eredmkm"_s, kNoModColumns, {}, std::move(s));
+}
+
+StatementDef cash()
+{
+    std::vector<Term> operating = plus({2, 4});
+    for (int c = 6; c <= 15; ++c)
+        operating.push_back({c, +1});
+    operating.push_back({16, -1});
+    operating.push_back({17, -1});
+    std::vector<Subtotal> s{
+        {5, plus({2, 4}), {{2, 2}, {4, 4}}},
+        {1, std::move(operating), {{2, 2}, {4, 4}, {6, 17}}},
+        {18, {{19, -1}, {20, +1}, {21, +1}, {22, -1}, {23, +1}}, {{19, 23}}},
+        {24,
+         {{25, +1}, {26, +1}, {27, +1}, {28, +1}, {29, -1}, {30, -1}, {31, -1}, {32, -1}},
+         {{25, 32}}},
+        always(33, plus({1, 18, 24})),
+        always(35, plus({33, 34})),
+    };
+    // Row 05 (level 2) is computed but walked by the full pass: its recomputation
+    // rewrites only the always-rows.
+    return StatementDef{Kind::Cash, u"cash"_s,    u"ckod"_s,    u"cszint"_s,   2,
+                        35,         u"1"_s,       u"12"_s,      kNoModColumns, kNoModColumns,
+                        {3},        std::move(s), std::nullopt, std::nullopt};
+}
+
+} // namespace
+
+const StatementDef& statementDef(Kind kind)
+{
+    static const std::array<StatementDef, 7> defs{balanceA(), balanceB(), balanceM(), incomeO(),
+                                                  incomeF(),  incomeM(),  cash()};
+    return defs[size_t(kind)];
+}
+
+std::optional<Kind> balanceSheetKind(const QString& mmod16)
+{
+    const QString v = mmod16.trimmed();
+    if (v == "A"_L1)
+        return Kind::BalanceA;
+    if (v == "B"_L1)
+        return Kind::BalanceB;
+    if (v == "M"_L1)
+        return Kind::BalanceM;
+    return std::nullopt;
+}
+
+std::optional<Kind> incomeStatementKind(const QString& emod16)
+{
+    const QString v = emod16.trimmed();
+    if (v == "O"_L1)
+        return Kind::IncomeO;
+    if (v == "F"_L1)
+        return Kind::IncomeF;
+    if (v == "M"_L1)
+        return Kind::IncomeM;
+    return std::nullopt;
+}
+
+} // namespace statements
