@@ -3,6 +3,7 @@
 #include "clients/ment.h"
 #include "shell/foprog.h"
 #include "shell/smalldialogs.h"
+#include "statements/screens.h"
 
 #include <QApplication>
 
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     registerDatabasePrograms();
     registerClientScreens();
     registerBackupForms();
+    registerStatementScreens();
     return foprog();
 }

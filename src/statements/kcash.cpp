@@ -1,0 +1,27 @@
+#include "statements/kcash.h"
+
+#include "platform/forms/buttons.h"
+#include "statements/screencore.h"
+#include "statements/statementlogic.h"
+
+#include <QBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace statements;
+
+kcash::kcash(QWidget* parent) : StatementScreen(u"kcash"_s, parent)
+{
+    if (!openTables({u"cash"_s}, tbl::OpenMode::Exclusive))
+        return;
+    setWindowTitle(windowCaption(Kind::Cash, ceg().text(u"vnev"_s)));
+    setUp(Kind::Cash);
+    FocusButton* exit = screenButton(this, u"Kilep2"_s, u"Kilépés"_s);
+    connect(exit, &QPushButton::clicked, this, [this] { leave(logic().tablaellenor()); });
+    buttonRow()->addStretch();
+    buttonRow()->addWidget(exit);
+}
+
+kcash* kcash::run()
+{
+    return openScreen<kcash>();
+}

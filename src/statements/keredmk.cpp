@@ -1,0 +1,40 @@
+#include "statements/keredmk.h"
+
+#include "platform/forms/buttons.h"
+#include "shell/uzen.h"
+#include "statements/kmerleg.h"
+#include "statements/openercore.h"
+#include "statements/screencore.h"
+#include "statements/statementlogic.h"
+
+#include <QBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace statements;
+
+keredmk::keredmk(QWidget* parent) : StatementScreen(u"keredmk"_s, parent)
+{
+    const std::optional<Kind> kind =
+        openVersion({u"eredmko"_s, u"eredmkf"_s, u"eredmkm"_s}, tbl::OpenMode::Shared, u"emod16"_s,
+                    incomeStatementKind, kNyiteredFailed);
+    if (!kind)
+        return;
+    setUp(*kind);
+    FocusButton* next = screenButton(this, u"Kilep1"_s, u"Következő képernyő"_s);
+    connect(next, &QPushButton::clicked, this, [this] {
+        if (!logic().tablaellenor())
+            return;
+        leave(true);
+        kmerleg::run();
+    });
+    FocusButton* exit = screenButton(this, u"Kilep2"_s, u"Kilépés"_s);
+    connect(exit, &QPushButton::clicked, this, [this] { leave(logic().tablaellenor()); });
+    buttonRow()->addStretch();
+    buttonRow()->addWidget(next);
+    buttonRow()->addWidget(exit);
+}
+
+keredmk* keredmk::run()
+{
+    return openScreen<keredmk>();
+}

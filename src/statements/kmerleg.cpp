@@ -1,0 +1,66 @@
+#include "statements/kmerleg.h"
+
+#include "platform/forms/buttons.h"
+#include "shell/routines.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
+#include "statements/mikrocore.h"
+#include "statements/mikrolap.h"
+#include "statements/openercore.h"
+#include "statements/screencore.h"
+#include "statements/statementlogic.h"
+
+#include <QBoxLayout>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using namespace statements;
+
+kmerleg::kmerleg(QWidget* parent) : StatementScreen(u"kmerleg"_s, parent)
+{
+    const std::optional<Kind> kind =
+        openVersion({u"merlega"_s, u"merlegb"_s, u"merlegm"_s}, tbl::OpenMode::Exclusive,
+                    u"mmod16"_s, balanceSheetKind, kNyitmerlFailed);
+    if (!kind)
+        return;
+    if (*kind == Kind::BalanceM) {
+        m_lp = new QTabWidget(this);
+        m_lp->setObjectName(u"lp"_s);
+        auto* sheet = new QWidget(m_lp);
+        auto* sheetLayout = new QVBoxLayout(sheet);
+        m_lp->addTab(sheet, u"MIKROGAZDÁLKODÓI    M É R L E G "_s);
+        setUp(*kind, sheetLayout);
+        mainLayout()->insertWidget(1, m_lp, 1);
+        auto* questions =
+            new mikrolap(data().area(u"obradat"_s), state().pev, m_kdat, m_vdat, m_lp);
+        m_lp->addTab(questions, u"K É R D É S E K"_s);
+        connect(questions, &mikrolap::periodChanged, this, [this](QDate kdat, QDate vdat) {
+            m_kdat = kdat;
+            m_vdat = vdat;
+            showPeriod();
+        });
+    } else {
+        setUp(*kind);
+    }
+    FocusButton* exit = screenButton(this, u"Kilep1"_s, u"Kilépés"_s);
+    connect(exit, &QPushButton::clicked, this, [this] { leave(logic().exitButton()); });
+    buttonRow()->addStretch();
+    buttonRow()->addWidget(exit);
+}
+
+kmerleg* kmerleg::run()
+{
+    return openScreen<kmerleg>();
+}
+
+void kmerleg::closing()
+{
+    nyithiba([this] {
+        data().area(u"bemutat"_s).replace({{u"kdat"_s, m_kdat}, {u"vdat"_s, m_vdat}});
+        if (kind() == Kind::BalanceM) {
+            tbl::WorkArea& obradat = data().area(u"obradat"_s);
+            obradat.goTop();
+            storeAnswerTexts(obradat);
+        }
+    });
+}

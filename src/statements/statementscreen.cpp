@@ -1,0 +1,237 @@
+#include "statements/statementscreen.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/text/dateformat.h"
+#include "shell/menu.h"
+#include "shell/routines.h"
+#include "shell/setall.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
+#include "statements/screencore.h"
+#include "statements/statementlogic.h"
+
+#include <QBoxLayout>
+#include <QColor>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace statements {
+
+StatementScreen::StatementScreen(const QString& name, QWidget* parent)
+    : kep1(runZoom(), parent), m_lock(std::make_unique<menu::MenuLock>())
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setKeyPreview(true);
+    m_layout = new QVBoxLayout(this);
+}
+
+StatementScreen::~StatementScreen()
+{
+    // The grid reads the work area: it goes before the session closes the tables.
+    delete m_grid;
+    delete m_model;
+}
+
+bool StatementScreen::openTables(const QStringList& statements, tbl::OpenMode mode)
+{
+    setall();
+    const bool ok = nyithiba([&] {
+        auto db = m_session.openDatabase(clientDatabasePath(state().pkonyv), tbl::OpenMode::Shared);
+        m_session.use(db, u"bemutat"_s, {}, tbl::OpenMode::Shared).goTop();
+        for (const QString& t : statements)
+            m_session.use(db, t, {}, mode);
+        m_session.use(db, u"obradat"_s, {}, tbl::OpenMode::Shared).goTop();
+    });
+    return ok && cegnyit();
+}
+
+std::optional<Kind> StatementScreen::openVersion(const QStringList& statements, tbl::OpenMode mode,
+                                                 const QString& field,
+                                                 std::optional<Kind> (*kindOf)(const QString&),
+                                                 const QString& failed)
+{
+    if (!openTables(statements, mode))
+        return std::nullopt;
+    const std::optional<Kind> kind = kindOf(ceg().text(field));
+    if (!kind) {
+        uzen1(failed);
+        return std::nullopt;
+    }
+    setWindowTitle(windowCaption(*kind, ceg().text(u"vnev"_s)));
+    return kind;
+}
+
+tbl::WorkArea& StatementScreen::ceg()
+{
+    return session().area(u"ceg"_s);
+}
+
+void StatementScreen::setUp(Kind kind, QBoxLayout* host)
+{
+    m_kind = kind;
+    const StatementDef& def = statementDef(kind);
+    tbl::WorkArea& table = m_session.area(def.table);
+    table.setOrder(def.codeField);
+    table.goTop();
+    m_logic = std::make_unique<StatementLogic>(kind, table);
+
+    tbl::WorkArea& bemutat = m_session.area(u"bemutat"_s);
+    m_kdat = bemutat.date(u"kdat"_s);
+    m_vdat = bemutat.date(u"vdat"_s);
+    m_kellen = int(bemutat.number(u"beszell"_s).toInt64());
+
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(new vorlib::slabel(u"Nyomtatás dátuma:"_s, this));
+    m_nydat = new DateBox(this);
+    m_nydat->setObjectName(u"nydat"_s);
+    m_nydat->setFocusPolicy(Qt::ClickFocus); // skipped by Tab
+    m_nydat->setDate(state().nydat);
+    connect(m_nydat, &InputBox::validated, this, [this] {
+        if (m_nydat->date().isValid())
+            state().nydat = m_nydat->date();
+    });
+    dates->addWidget(m_nydat);
+    dates->addSpacing(24);
+    dates->addWidget(new vorlib::slabel(u"Dátum:"_s, this));
+    m_period = new QLabel(this);
+    m_period->setObjectName(u"idoszak"_s);
+    dates->addWidget(m_period);
+    dates->addStretch();
+    m_layout->addLayout(dates);
+    showPeriod();
+
+    const auto inputRow = [def](const GridRow& r) {
+        return def.isInputLevel(r.text(def.levelField));
+    };
+    const bool blank = blankZero(kind);
+    const auto amount = [&](Column c, const QString& caption) {
+        GridColumn col = GridColumn::ofField(fieldOf(c), caption, 110).editing();
+        col.enabled = inputRow;
+        col.format = [blank](const tbl::Value& v, const GridRow&) {
+            return shownAmount(v.toDecimal(), blank);
+        };
+        return col;
+    };
+    std::vector<GridColumn> columns{GridColumn::ofField(u"szam"_s, {}, 50),
+                                    GridColumn::ofField(nameField(kind), nameHeader(kind), 420)};
+    if (kind == Kind::Cash)
+        columns.push_back(GridColumn::ofField(u"elo"_s, {}, 20));
+    columns.push_back(amount(Column::Elozo, u"Előző év"_s));
+    if (std::find(def.columns.begin(), def.columns.end(), Column::Mod) != def.columns.end())
+        columns.push_back(amount(Column::Mod, u"Módosítás"_s));
+    columns.push_back(amount(Column::Targyev, u"Tárgyév"_s));
+
+    // The whole and any full pass run before the grid reads the rows.
+    m_logic->opening();
+
+    m_model = new TableGridModel(table, std::move(columns), this);
+    m_model->setRowStyle([kind, def](const GridRow& r, int, int role) -> QVariant {
+        const RowLook look = rowLook(kind, r.text(def.levelField));
+        switch (role) {
+        case Qt::ForegroundRole:
+            return look.darkRed ? QColor(128, 0, 0) : QColor(Qt::black);
+        case Qt::BackgroundRole:
+            return look.yellow ? QColor(255, 255, 128) : QColor(Qt::white);
+        case Qt::FontRole:
+            if (look.bold) {
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        default:
+            return {};
+        }
+    });
+    m_model->fetchAll();
+    m_grid = new TableGrid(this);
+    m_grid->setObjectName(def.table);
+    m_grid->setGridModel(m_model);
+    m_grid->setRefusalHandler([](const QStringList& lines) { badDataMessage(lines.join(u' ')); });
+    (host ? host : m_layout)->addWidget(m_grid, 1);
+    // A stored amount is recomputed at once; leaving its cell afterwards is the same leave.
+    connect(m_model, &TableGridModel::stored, this, [this](int row, int column) {
+        amountLeft(row, column);
+        m_recomputed = {row, column};
+    });
+    connect(m_grid, &TableGrid::cellLeft, this, [this](int row, int column) {
+        const bool done = m_recomputed == std::pair{row, column};
+        m_recomputed = {-1, -1};
+        if (!done)
+            amountLeft(row, column);
+    });
+
+    m_buttons = new QHBoxLayout;
+    m_layout->addLayout(m_buttons);
+    const int first = m_model->columnOf(fieldOf(Column::Elozo));
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        if (m_model->flags(m_model->index(r, first)) & Qt::ItemIsEnabled) {
+            m_grid->setCurrentIndex(m_model->index(r, first));
+            break;
+        }
+    m_opened = true;
+}
+
+void StatementScreen::showPeriod()
+{
+    m_period->setText(text::formatDate(m_kdat) + u" - "_s + text::formatDate(m_vdat));
+}
+
+std::optional<Column> StatementScreen::amountColumn(int column) const
+{
+    const QString field = m_model->column(column).field;
+    for (Column c : m_logic->def().columns)
+        if (field == fieldOf(c))
+            return c;
+    return std::nullopt;
+}
+
+void StatementScreen::amountLeft(int row, int column)
+{
+    const std::optional<Column> c = amountColumn(column);
+    if (!c || row < 0 || row >= m_model->rowCount())
+        return;
+    m_model->goToRow(row);
+    const StatementDef& def = m_logic->def();
+    if (!def.isInputLevel(m_logic->table().text(def.levelField)))
+        return;
+    m_logic->cellLeft(*c);
+    m_model->refresh();
+}
+
+bool StatementScreen::previewKey(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape)
+        return false;
+    if (m_logic && m_logic->tablaellenor())
+        leave(true);
+    return true;
+}
+
+FocusButton* screenButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new FocusButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+void StatementScreen::leave(bool checked)
+{
+    if (!checked)
+        return;
+    closing();
+    m_lock->release();
+    close();
+}
+
+} // namespace statements

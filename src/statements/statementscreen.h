@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/forms/baseform.h"
+#include "platform/table/workarea.h"
+#include "shell/state.h"
+#include "statements/statementcore.h"
+
+#include <QDate>
+#include <memory>
+#include <optional>
+
+class DateBox;
+class FocusButton;
+class QBoxLayout;
+class QLabel;
+class TableGrid;
+class TableGridModel;
+namespace menu {
+class MenuLock;
+}
+
+namespace statements {
+
+class StatementLogic;
+
+/// What the three statement screens share: a modeless window with a data session of its
+/// own, the menu locked while it is open, one grid over the version's statement table
+/// (level colours, computed rows that take no focus, amounts grouped with "."), the
+/// recomputation whenever an amount cell is left, the print date and the report period,
+/// and the exit check on Esc. The screens add their buttons and their own closing steps.
+class StatementScreen : public kep1
+{
+    Q_OBJECT
+
+public:
+    ~StatementScreen() override;
+
+    /// The tables opened and the grid built; a screen that is not is deleted unshown.
+    bool opened() const { return m_opened; }
+    Kind kind() const { return m_kind; }
+    TableGrid* grid() const { return m_grid; }
+    StatementLogic& logic() const { return *m_logic; }
+    tbl::DataSession& data() { return m_session; }
+
+protected:
+    StatementScreen(const QString& name, QWidget* parent);
+
+    /// Opens `bemutat`, `obradat` and the statement tables (in `mode`), then the client
+    /// register; every failure has been shown when it returns false.
+    bool openTables(const QStringList& statements, tbl::OpenMode mode);
+    /// openTables, then the version that the register's `field` names (`kindOf`), which
+    /// also names the window; an unknown version is refused with `failed`.
+    std::optional<Kind> openVersion(const QStringList& statements, tbl::OpenMode mode,
+                                    const QString& field,
+                                    std::optional<Kind> (*kindOf)(const QString&),
+                                    const QString& failed);
+    /// The register row of the open client (after openTables).
+    tbl::WorkArea& ceg();
+    /// Builds the grid over `table` of the version `kind`, reads the report period and runs
+    /// the full pass. `host` receives the grid (the screen's layout when null).
+    void setUp(Kind kind, QBoxLayout* host = nullptr);
+    QBoxLayout* buttonRow() const { return m_buttons; }
+    /// Shows the report period `m_kdat` - `m_vdat`.
+    void showPeriod();
+    QBoxLayout* mainLayout() const { return m_layout; }
+
+    /// Esc: the exit check, then the screen closes.
+    bool previewKey(QKeyEvent* event) override;
+    /// Closes after `check` passed: the screen's closing steps, the menu lock released.
+    void leave(bool checked);
+    /// The screen's own steps when it closes (after its checks passed).
+    virtual void closing() {}
+
+    QDate m_kdat = QDate::currentDate();
+    QDate m_vdat = QDate::currentDate();
+    int m_kellen = 1;
+    bool m_opened = false;
+
+private:
+    void amountLeft(int row, int column);
+    std::optional<Column> amountColumn(int column) const;
+
+    std::unique_ptr<menu::MenuLock> m_lock;
+    tbl::DataSession m_session;
+    Kind m_kind = Kind::BalanceA;
+    std::unique_ptr<StatementLogic> m_logic;
+    TableGridModel* m_model = nullptr;
+    TableGrid* m_grid = nullptr;
+    QBoxLayout* m_layout = nullptr;
+    QBoxLayout* m_buttons = nullptr;
+    DateBox* m_nydat = nullptr;
+    QLabel* m_period = nullptr;
+    std::pair<int, int> m_recomputed{-1, -1}; ///< the cell recomputed since it was entered
+};
+
+/// A button of a statement screen, under its object name.
+FocusButton* screenButton(QWidget* parent, const QString& name, const QString& caption);
+
+/// Opens a statement screen modeless over the main window; nullptr when it could not open
+/// (the reason was shown, and the screen is gone with its menu lock).
+template <class Screen> Screen* openScreen()
+{
+    auto* s = new Screen(state().foablak);
+    if (!s->opened()) {
+        delete s;
+        return nullptr;
+    }
+    s->show();
+    return s;
+}
+
+} // namespace statements

@@ -1,0 +1,291 @@
+// The statement screens driven with keys on a created client.
+
+#include "clients_fixture.h"
+#include "platform/forms/dialogresponder.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/tablegrid.h"
+#include "shell/menu.h"
+#include "statements/mikrocore.h"
+#include "statements/screens.h"
+#include "statements/statementlogic.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using statements::StatementScreen;
+
+namespace {
+
+class StatementScreens : public ClientsTest
+{
+protected:
+    /// The open client "001" in 2023 with these statement versions.
+    void open(const QString& mmod16, const QString& emod16)
+    {
+        addClient(u"001"_s, u"Teszt Kft"_s, {{u"mmod16"_s, mmod16}, {u"emod16"_s, emod16}});
+        RunState& st = state();
+        st.pvkod = u"001"_s;
+        st.pev = 2023;
+        st.pkonyv = makeYear(u"001"_s, 2023);
+    }
+
+    static TableGridModel& model(StatementScreen* s) { return *s->grid()->gridModel(); }
+    static int rowOf(StatementScreen* s, const QString& code)
+    {
+        const QString field = s->logic().def().codeField;
+        tbl::WorkArea& t = s->logic().table();
+        for (int r = 0; r < model(s).rowCount(); ++r) {
+            t.goTo(model(s).recnoAt(r));
+            if (t.text(field) == code)
+                return r;
+        }
+        ADD_FAILURE() << "no row " << code.toStdString();
+        return -1;
+    }
+    /// Types an amount into a cell as the user does, then leaves it downwards.
+    static void type(StatementScreen* s, const QString& code, const QString& field,
+                     const QString& keys)
+    {
+        TableGrid* g = s->grid();
+        const int row = rowOf(s, code);
+        const QModelIndex at = model(s).index(row, model(s).columnOf(field));
+        g->setFocus();
+        g->setCurrentIndex(at);
+        QTest::keyClick(g, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : g->findChildren<QLineEdit*>())
+            if (!e->isHidden())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, keys);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the grid commits the editor when the key is done
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Down);
+    }
+    static tbl::Decimal amount(StatementScreen* s, const QString& code,
+                               const QString& field = u"targyev"_s)
+    {
+        tbl::WorkArea& t = s->logic().table();
+        EXPECT_TRUE(t.seek(code)) << code.toStdString();
+        return t.number(field);
+    }
+    static QString shown(StatementScreen* s, const QString& code,
+                         const QString& field = u"targyev"_s)
+    {
+        const int row = rowOf(s, code);
+        return model(s).index(row, model(s).columnOf(field)).data().toString();
+    }
+    static void click(StatementScreen* s, const QString& button)
+    {
+        auto* b = s->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr) << button.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static QStringList firstLines(const DialogResponder& r)
+    {
+        QStringList out;
+        for (const ShownDialog& d : r.shown())
+            out << d.lines.value(0);
+        return out;
+    }
+    template <class Screen> static QPointer<Screen> find()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<Screen*>(w); s && s->isVisible())
+                return s;
+        return nullptr;
+    }
+};
+
+TEST_F(StatementScreens, TypedAmountsAreStoredAtOnceWithTheirSubtotals)
+{
+    open(u"A"_s, u"O"_s);
+    DialogResponder r;
+    QPointer<kmerleg> s = kmerleg::run();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(state().menutilt);
+    EXPECT_EQ(s->grid()->objectName(), u"merlega"_s);
+    type(s, u"005"_s, u"targyev"_s, u"1234"_s);
+    EXPECT_EQ(amount(s, u"005"_s), tbl::Decimal(1234));
+    for (const char* code : {"002", "001", "060"}) {
+        EXPECT_EQ(amount(s, QString::fromLatin1(code)), tbl::Decimal(1234)) << code;
+        EXPECT_EQ(shown(s, QString::fromLatin1(code)), u"1.234"_s) << code;
+    }
+    type(s, u"004"_s, u"elozo"_s, u"-5"_s);
+    EXPECT_EQ(amount(s, u"002"_s, u"elozo"_s), tbl::Decimal(-5));
+    EXPECT_EQ(shown(s, u"010"_s), u"0"_s);
+    // Computed rows take no focus.
+    const int total = rowOf(s, u"060"_s);
+    EXPECT_FALSE(model(s).flags(model(s).index(total, model(s).columnOf(u"targyev"_s))) &
+                 Qt::ItemIsEnabled);
+    EXPECT_TRUE(r.shown().empty());
+    s->close();
+}
+
+TEST_F(StatementScreens, UnbalancedSheetWarnsOnKilepesButNotOnEsc)
+{
+    open(u"B"_s, u"O"_s);
+    const int locks = state().menuLocks;
+    DialogResponder r;
+    QPointer<kmerleg> s = kmerleg::run();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->grid()->objectName(), u"merlegb"_s);
+    type(s, u"003"_s, u"targyev"_s, u"10"_s);
+
+    r.click(u"Javítás"_s);
+    click(s, u"Kilep1"_s);
+    EXPECT_EQ(firstLines(r), QStringList{statements::kUnbalanced});
+    ASSERT_TRUE(s && s->isVisible()) << "Javítás keeps the screen open";
+    EXPECT_TRUE(state().menutilt);
+
+    r.clearShown();
+    s->grid()->setFocus();
+    QTest::keyClick(s->grid(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(r.shown().empty()) << "Esc does not check the balance";
+    EXPECT_TRUE(!s || !s->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(state().menuLocks, locks);
+
+    // "Kilépés" in the warning closes too; the amounts stay.
+    s = kmerleg::run();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(amount(s, u"060"_s), tbl::Decimal(10));
+    r.click(u"Kilépés"_s);
+    click(s, u"Kilep1"_s);
+    EXPECT_EQ(r.shown().size(), 1u);
+    EXPECT_TRUE(!s || !s->isVisible());
+}
+
+TEST_F(StatementScreens, OverflowIsShownAsAsterisksAndKeepsTheScreenOpen)
+{
+    open(u"A"_s, u"F"_s);
+    DialogResponder r;
+    QPointer<keredmk> s = keredmk::run();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(shown(s, u"03"_s), u""_s) << "zero shows as an empty cell";
+    type(s, u"01"_s, u"targyev"_s, u"999999999"_s);
+    EXPECT_TRUE(r.shown().empty());
+    type(s, u"02"_s, u"targyev"_s, u"1"_s);
+    EXPECT_EQ(firstLines(r), QStringList{statements::kOverflowLine1});
+    EXPECT_EQ(shown(s, u"03"_s), u"*********"_s);
+    EXPECT_EQ(amount(s, u"02"_s), tbl::Decimal(1));
+
+    r.clearShown();
+    s->grid()->setFocus();
+    QTest::keyClick(s->grid(), Qt::Key_Escape);
+    click(s, u"Kilep2"_s);
+    click(s, u"Kilep1"_s);
+    EXPECT_EQ(firstLines(r), QStringList(3, statements::kTooLargeLine1));
+    ASSERT_TRUE(s && s->isVisible());
+
+    r.clearShown();
+    type(s, u"02"_s, u"targyev"_s, u"0"_s);
+    EXPECT_TRUE(r.shown().empty());
+    click(s, u"Kilep2"_s);
+    EXPECT_TRUE(!s || !s->isVisible());
+}
+
+TEST_F(StatementScreens, NextScreenChainsFromIncomeStatementToBalanceSheet)
+{
+    open(u"M"_s, u"O"_s);
+    DialogResponder r;
+    QPointer<keredmk> s = keredmk::run();
+    ASSERT_TRUE(s);
+    type(s, u"01"_s, u"elozo"_s, u"100"_s);
+    EXPECT_EQ(amount(s, u"47"_s, u"elozo"_s), tbl::Decimal(100));
+    click(s, u"Kilep1"_s);
+    EXPECT_TRUE(!s || !s->isVisible());
+    QPointer<kmerleg> next = find<kmerleg>();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->grid()->objectName(), u"merlegm"_s);
+    EXPECT_TRUE(next->findChild<QWidget*>(u"lp"_s));
+    EXPECT_TRUE(state().menutilt) << "the chain keeps the menu locked";
+    EXPECT_TRUE(r.shown().empty());
+    next->close();
+}
+
+TEST_F(StatementScreens, MicroQuestionsStoreTheirAnswersAndRefuseTheStatutoryLimit)
+{
+    open(u"M"_s, u"M"_s);
+    DialogResponder r;
+    QPointer<kmerleg> s = kmerleg::run();
+    ASSERT_TRUE(s);
+    auto* lp = s->findChild<QTabWidget*>(u"lp"_s);
+    ASSERT_TRUE(lp);
+    EXPECT_EQ(lp->tabText(1), u"K É R D É S E K"_s);
+    lp->setCurrentIndex(1);
+    auto* hatari = s->findChild<QCheckBox*>(u"hatari"_s);
+    auto* hatarszam = s->findChild<InputBox*>(u"hatarszam"_s);
+    ASSERT_TRUE(hatari && hatarszam);
+    EXPECT_TRUE(hatarszam->isHidden());
+    QTest::mouseClick(hatari, Qt::LeftButton);
+    EXPECT_FALSE(hatarszam->isHidden());
+    EXPECT_FALSE(s->findChild<QCheckBox*>(u"hatarn"_s)->isChecked());
+
+    hatarszam->setText(u"200"_s);
+    EXPECT_FALSE(hatarszam->checkLeave()) << "200 is the statutory limit of 2023";
+    EXPECT_EQ(firstLines(r), QStringList{statements::limitRefusal(2023)});
+    hatarszam->setText(u"100"_s);
+    EXPECT_TRUE(hatarszam->checkLeave());
+
+    auto* kapcsolti = s->findChild<QCheckBox*>(u"kapcsolti"_s);
+    QTest::mouseClick(kapcsolti, Qt::LeftButton);
+    EXPECT_FALSE(s->findChild<QWidget*>(u"kapcsedit"_s)->isHidden());
+
+    r.clearShown();
+    click(s, u"Kilep1"_s);
+    EXPECT_TRUE(r.shown().empty()) << "an empty sheet balances";
+    EXPECT_TRUE(!s || !s->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString f = state().pkonyv;
+    EXPECT_EQ(rowValue(f, u"obradat"_s, u"mashat"_s).toDecimal(), tbl::Decimal(100));
+    EXPECT_EQ(rowValue(f, u"obradat"_s, u"a9901"_s).toString(), u"100"_s);
+    EXPECT_EQ(rowValue(f, u"obradat"_s, u"a9903"_s).toString(), u"Voltak."_s);
+    EXPECT_EQ(rowValue(f, u"obradat"_s, u"a9905"_s).toString(), u"Nem."_s);
+}
+
+TEST_F(StatementScreens, CashFlowSignsAndZero)
+{
+    open(u"A"_s, u"O"_s);
+    DialogResponder r;
+    QPointer<kcash> s = kcash::run();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->windowTitle(), u"Cash flow"_s);
+    EXPECT_EQ(shown(s, u"01"_s), u"0"_s);
+    type(s, u"16"_s, u"targyev"_s, u"10"_s);
+    for (const char* code : {"01", "33", "35"})
+        EXPECT_EQ(amount(s, QString::fromLatin1(code)), tbl::Decimal(-10)) << code;
+    EXPECT_EQ(shown(s, u"35"_s), u"-10"_s);
+    click(s, u"Kilep2"_s);
+    EXPECT_TRUE(!s || !s->isVisible());
+    EXPECT_TRUE(r.shown().empty());
+}
+
+TEST_F(StatementScreens, TablesHeldElsewhereRefuseTheScreenAndUnlockTheMenu)
+{
+    open(u"A"_s, u"O"_s);
+    const int locks = state().menuLocks;
+    auto other = tbl::Database::open(containerPath(state().pkonyv), tbl::OpenMode::Exclusive);
+    DialogResponder r;
+    EXPECT_EQ(kcash::run(), nullptr);
+    EXPECT_EQ(firstLines(r), QStringList{u"Az állományok megnyitása sikertelen."_s});
+    EXPECT_EQ(state().menuLocks, locks);
+}
+
+TEST_F(StatementScreens, MenuItemsAreEnabledByRegistration)
+{
+    registerStatementScreens();
+    for (const char* name : {"kmerleg", "keredmk", "kcash"})
+        EXPECT_TRUE(menu::screen(QString::fromLatin1(name))) << name;
+}
+
+} // namespace
