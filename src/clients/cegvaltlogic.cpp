@@ -6,6 +6,7 @@
 #include "clients/clientpaths.h"
 #include "clients/indexlogic.h"
 #include "clients/migration_hooks.h"
+#include "clients/visszatlogic.h"
 #include "database/createab.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
@@ -468,6 +469,8 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
     RunState& st = state();
     auto& s = session();
     const QString code = padCode(typedCode);
+    if (!recoverBeforeOpening(st.pakonyv))
+        return refuse();
     cegny();
     if (!s.isOpen(kCeg))
         return Result::Refused;

@@ -1,6 +1,7 @@
 #include "clients/ment.h"
 
 #include "clients/visszat.h"
+#include "clients/visszatlogic.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/optiongroup.h"
@@ -82,5 +83,6 @@ void ment::save()
 void registerBackupForms()
 {
     hooks().ment = [](QChar mit) { ment::run(mit); };
+    hooks().recoverRestore = [](const QString& folder) { return clients::recoverAtStart(folder); };
     menu::registerScreen(u"visszat"_s, [] { visszat::run(); });
 }

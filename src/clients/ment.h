@@ -33,5 +33,6 @@ private:
     clients::BackupFormParts m_form;
 };
 
-/// Registers the backup form `ment` and the restore form `visszat` with the menu.
+/// Registers the backup form `ment` and the restore form `visszat` with the menu, and the
+/// start-up's settling of a restore that was cut off.
 void registerBackupForms();

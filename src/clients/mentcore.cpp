@@ -1,12 +1,12 @@
 #include "clients/mentcore.h"
 
 #include "clients/clientpaths.h"
+#include "clients/restoreswitch.h"
 #include "platform/table/database.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QThread>
 #include <filesystem>
 #include <sqlite3.h>
@@ -53,6 +53,21 @@ QString backupArchiveName(BackupKind kind, const QString& code, int year, const 
            u'_' + pad2(t.hour()) + pad2(t.minute()) + pad2(t.second());
 }
 
+namespace {
+
+/// The database files of `folder` and of every folder below it, as "<prefix><path>". Hidden
+/// folders (work folders of a running backup or restore) and links are not entered.
+void collectDatabaseFiles(const QString& folder, const QString& prefix, QStringList* out)
+{
+    *out += databaseFilesIn(folder, prefix);
+    const QStringList dirs =
+        QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QString& d : dirs)
+        collectDatabaseFiles(folder + u'/' + d, prefix + d + u'/', out);
+}
+
+} // namespace
+
 QStringList backupFiles(BackupKind kind, const QString& programFolder,
                         const QString& clientFolderName)
 {
@@ -65,7 +80,7 @@ QStringList backupFiles(BackupKind kind, const QString& programFolder,
     for (const QString& d : dirs) {
         if (d.compare(u"minta"_s, Qt::CaseInsensitive) == 0)
             continue;
-        out += databaseFilesIn(programFolder + d, d + u'/');
+        collectDatabaseFiles(programFolder + d, d + u'/', &out);
     }
     return out;
 }
@@ -149,7 +164,9 @@ BackupOutcome runBackup(const BackupJob& job, const std::function<void(int)>& pr
         return {R::NoData, job.programFolder + job.clientFolderName};
 
     const QFileInfo target(job.archivePath);
-    QTemporaryDir work(target.absolutePath() + u"/.ment-XXXXXX"_s);
+    // Work folders that killed backups left here go first.
+    removeStaleWorkFolders(target.absolutePath(), QString::fromLatin1(kBackupWorkPrefix));
+    WorkFolder work(target.absolutePath(), QString::fromLatin1(kBackupWorkPrefix));
     if (!work.isValid())
         return {R::CannotWrite, target.absolutePath() + u": "_s + work.errorString()};
     const QString data = work.path() + u"/data/"_s;

@@ -25,8 +25,9 @@ QString backupArchiveName(BackupKind kind, const QString& code, int year, const 
 
 /// The database files a backup holds, relative to the program folder, in name order. A client
 /// backup: the database files ("*.db") of the folder `<code><yy>`. A full backup: those of the
-/// program folder and of every folder directly below it, except hidden folders (work folders
-/// of a running backup or restore) and the sample folder "minta". Lock files are never taken.
+/// program folder and of every folder below it at any depth, except hidden folders (work
+/// folders of a running backup or restore), links and the sample folder "minta" of the
+/// program folder. Lock files are never taken.
 QStringList backupFiles(BackupKind kind, const QString& programFolder,
                         const QString& clientFolderName = {});
 

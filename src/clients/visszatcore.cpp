@@ -1,7 +1,8 @@
 #include "clients/visszatcore.h"
 
-#include "clients/clientfolders.h"
+#include "clients/restoreswitch.h"
 #include "database/createab.h"
+#include "database/schema.h"
 #include "platform/table/database.h"
 #include "shell/core/progtables.h"
 
@@ -9,8 +10,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryDir>
-#include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -24,7 +24,6 @@ namespace {
 
 const QString kAll = u"összes"_s;
 const QString kDatabaseSuffix = u".db"_s;
-const QString kOldSuffix = u".visszat-regi"_s;
 
 QString normalised(QString path)
 {
@@ -41,23 +40,21 @@ bool isDatabaseName(const QString& name)
 }
 
 /// Is `path` (normalised) a file the archive of `kind` may hold? `isFolder` as listed
-/// (the rar and arj listings do not say: a name that is no database file counts as a folder).
+/// (the rar and arj listings do not say: a name that is no database file counts as a folder,
+/// and the extraction then shows whether it was one).
 bool allowedEntry(BackupKind kind, const QString& folderName, const QString& path, bool isFolder)
 {
-    const qsizetype slash = path.indexOf(u'/');
-    const QString first = slash < 0 ? path : path.left(slash);
-    const QString rest = slash < 0 ? QString() : path.mid(slash + 1);
-    const bool folderEntry = isFolder || (slash < 0 && !isDatabaseName(path));
+    const QStringList parts = path.split(u'/');
+    const bool folderEntry = isFolder || !isDatabaseName(parts.last());
     if (kind == BackupKind::Client) {
-        if (first != folderName)
+        if (parts.first() != folderName)
             return false;
-        return slash < 0 ? folderEntry : (!isFolder && isDatabaseName(rest));
+        return parts.size() == 1 ? folderEntry : (parts.size() == 2 && !folderEntry);
     }
-    if (first.startsWith(u'.'))
-        return false;
-    if (slash < 0)
-        return true; // a folder or a database file at the top
-    return !isFolder && isDatabaseName(rest);
+    for (const QString& part : parts)
+        if (part.isEmpty() || part.startsWith(u'.'))
+            return false;
+    return true; // a folder, or a database file at any depth
 }
 
 QString required(BackupKind kind, const QString& folderName)
@@ -65,64 +62,6 @@ QString required(BackupKind kind, const QString& folderName)
     return kind == BackupKind::Client ? folderName + u'/' + QString::fromLatin1(kContainerFile)
                                       : QString::fromLatin1(progtables::kFileName);
 }
-
-bool renameOver(const QString& from, const QString& to, QString* error)
-{
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(),
-                            QFile::encodeName(to).toStdString(), ec);
-    if (ec && error)
-        *error = to + u": "_s + QString::fromLocal8Bit(ec.message().c_str());
-    return !ec;
-}
-
-/// Puts restored files in place of the old ones, keeping the old ones aside until commit(),
-/// so that a failure part way can put everything back.
-class FileSwap
-{
-public:
-    ~FileSwap() { undo(); }
-
-    bool put(const QString& restored, const QString& target, QString* error)
-    {
-        const QString old = target + kOldSuffix;
-        QFile::remove(old);
-        const bool had = QFileInfo::exists(target);
-        if (had && !renameOver(target, old, error))
-            return false;
-        if (!renameOver(restored, target, error)) {
-            if (had)
-                renameOver(old, target, nullptr);
-            return false;
-        }
-        m_done.push_back({target, old, had});
-        return true;
-    }
-    void commit()
-    {
-        for (const Move& m : m_done)
-            if (m.hadOld)
-                QFile::remove(m.old);
-        m_done.clear();
-    }
-    void undo()
-    {
-        for (auto it = m_done.rbegin(); it != m_done.rend(); ++it) {
-            QFile::remove(it->target);
-            if (it->hadOld)
-                renameOver(it->old, it->target, nullptr);
-        }
-        m_done.clear();
-    }
-
-private:
-    struct Move
-    {
-        QString target, old;
-        bool hadOld;
-    };
-    std::vector<Move> m_done;
-};
 
 /// The files extracted into `root`, relative; false when something else is there (a link,
 /// a device, a file the listing did not name).
@@ -152,24 +91,64 @@ bool extractedFiles(const QString& root, const QSet<QString>& listed, QStringLis
     return true;
 }
 
-/// Opens a restored database as a test; containers must be complete. Every restored
-/// container and the program-folder database are marked for an index rebuild.
-bool checkRestored(const QString& path, QString* error)
+/// What a restored file must be by its place.
+enum class Expected
 {
+    Any,       ///< some other database of ours: it must open
+    Container, ///< a client/year container, created completely
+    Cegall,    ///< the free table `cegall` and nothing else
+    Program,   ///< the program-folder database
+};
+
+Expected expectedAt(const QString& rel)
+{
+    const QString name = rel.mid(rel.lastIndexOf(u'/') + 1);
+    if (name == QLatin1String(kContainerFile))
+        return Expected::Container;
+    if (name == QLatin1String(kCegallFile) && rel.contains(u'/'))
+        return Expected::Cegall;
+    if (rel == QLatin1String(progtables::kFileName))
+        return Expected::Program;
+    return Expected::Any;
+}
+
+bool isExpected(const Database& db, Expected expected)
+{
+    switch (expected) {
+    case Expected::Any:
+        return true;
+    case Expected::Container:
+        return createdCompletely(db) && db.hasTable(u"merlega"_s) &&
+               !db.hasTable(cegallDef().name) && !db.hasTable(progtables::cegDef().name);
+    case Expected::Cegall:
+        return db.tableNames() == QStringList{cegallDef().name};
+    case Expected::Program:
+        return db.hasTable(progtables::cegDef().name) && db.hasTable(progtables::beallDef().name) &&
+               !db.hasTable(u"merlega"_s);
+    }
+    return false;
+}
+
+/// Opens a restored database (`rel` below `root`) as a test: it must be what belongs at its
+/// place. Every restored container and the program-folder database are marked for an index
+/// rebuild.
+RestoreOutcome checkRestored(const QString& root, const QString& rel)
+{
+    using R = RestoreOutcome::Result;
+    const QString path = root + rel;
     try {
         const auto db = Database::open(path, OpenMode::Exclusive);
-        const QString name = QFileInfo(path).fileName();
-        const bool container = name == QLatin1String(kContainerFile);
-        if (container && !createdCompletely(*db)) {
-            *error = path + u": not created completely"_s;
-            return false;
-        }
-        if (container || name == QLatin1String(progtables::kFileName))
+        const Expected expected = expectedAt(rel);
+        if (expected == Expected::Container && db->hasTable(u"merlega"_s) &&
+            !createdCompletely(*db))
+            return {R::BadData, path + u": not created completely"_s};
+        if (!isExpected(*db, expected))
+            return {R::WrongKind, rel};
+        if (expected == Expected::Container || expected == Expected::Program)
             db->setMarker(tbl::Marker::IndexValid, false);
-        return true;
+        return {};
     } catch (const tbl::Error& e) {
-        *error = path + u": "_s + QString::fromUtf8(e.what());
-        return false;
+        return {R::BadData, path + u": "_s + QString::fromUtf8(e.what())};
     }
 }
 
@@ -213,7 +192,8 @@ QString badArchiveEntry(BackupKind kind, const QString& clientFolderName,
     return hasRequired ? QString() : u"-"_s;
 }
 
-RestoreOutcome runRestore(const RestoreJob& job, const std::function<void(int)>& progress)
+RestoreOutcome runRestore(const RestoreJob& job, const std::function<void(int)>& progress,
+                          const std::function<void(const QString&)>& afterStep)
 {
     using R = RestoreOutcome::Result;
     const auto report = [&](int percent) {
@@ -238,10 +218,12 @@ RestoreOutcome runRestore(const RestoreJob& job, const std::function<void(int)>&
 
     // Into a work folder of the program folder first: the real files are touched only once
     // the whole archive has come out as it should.
-    QTemporaryDir work(job.programFolder + u".visszat-XXXXXX"_s);
+    WorkFolder work(job.programFolder, QString::fromLatin1(kRestoreWorkPrefix));
     if (!work.isValid())
         return {R::CannotWrite, job.programFolder + u": "_s + work.errorString()};
-    const QString root = work.path() + u'/';
+    const QString root = work.path() + u"/data/"_s;
+    if (!QDir().mkpath(root))
+        return {R::CannotWrite, root};
     archiver.setTick([&](int percent) {
         if (percent >= 0)
             report(5 + percent * 75 / 100);
@@ -255,61 +237,41 @@ RestoreOutcome runRestore(const RestoreJob& job, const std::function<void(int)>&
         return {R::BadContent, bad};
     if (!files.contains(required(job.kind, job.clientFolderName)))
         return {R::ExtractFailed, required(job.kind, job.clientFolderName) + u": not extracted"_s};
-    for (const QString& f : files) {
-        QString error;
-        if (!checkRestored(root + f, &error))
-            return {R::BadData, error};
-    }
+    for (const QString& f : files)
+        if (RestoreOutcome checked = checkRestored(root, f); checked.result != R::Done)
+            return checked;
     report(90);
 
-    // The files grouped by folder: "" the program folder, else the client/year folder.
-    QMap<QString, QStringList> byFolder;
-    for (const QString& f : files) {
-        const qsizetype slash = f.indexOf(u'/');
-        byFolder[slash < 0 ? QString() : f.left(slash)] << f;
-    }
-
-    // The whole installation's lock for a full archive: the program-folder database.
-    std::shared_ptr<Database> installation;
-    const QString programDb = progtables::databasePath(job.programFolder);
-    if (job.kind == BackupKind::Full && QFileInfo(programDb).isFile()) {
+    // The data held exclusively through the switch, the program-folder database (for a full
+    // archive the whole installation's lock) first. A file that is not a database of ours
+    // holds nobody's work: it is replaced.
+    QStringList targets = files;
+    std::stable_sort(targets.begin(), targets.end(), [](const QString& a, const QString& b) {
+        return !a.contains(u'/') && b.contains(u'/');
+    });
+    std::vector<std::shared_ptr<Database>> held;
+    for (const QString& f : targets) {
+        const QString target = job.programFolder + f;
+        if (!QFileInfo(target).isFile())
+            continue;
         try {
-            installation = Database::open(programDb, OpenMode::Exclusive);
+            held.push_back(Database::open(target, OpenMode::Exclusive));
         } catch (const tbl::Error& e) {
             if (e.kind() != tbl::Error::Kind::Corrupt)
-                return {R::InUse, programDb};
-        }
-        // Every client/year folder the archive holds must be free before one is touched.
-        for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
-            if (it.key().isEmpty())
-                continue;
-            const QString folder = job.programFolder + it.key() + u'/';
-            for (const QString& db : {containerPath(folder), cegallPath(folder)})
-                if (QFileInfo(db).isFile() && !Database::canOpen(db, OpenMode::Exclusive))
-                    return {R::InUse, db};
+                return {R::InUse, target};
         }
     }
 
-    FileSwap swap;
-    QString error;
-    for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
-        if (it.key().isEmpty())
-            continue; // the program-folder files go last, under the installation's lock
-        const QString folder = job.programFolder + it.key() + u'/';
-        if (!QDir().mkpath(folder))
-            return {R::MoveFailed, folder};
-        ExclusiveHold hold;
-        if (hold.take(folder) == ExclusiveHold::Result::InUse)
-            return {R::InUse, folder};
-        for (const QString& f : it.value())
-            if (!swap.put(root + f, job.programFolder + f, &error))
-                return {R::MoveFailed, error};
+    const SwitchOutcome switched = switchInto(job.programFolder, root, files, afterStep);
+    held.clear();
+    switch (switched.result) {
+    case SwitchOutcome::Result::Done:
+        break;
+    case SwitchOutcome::Result::Busy:
+        return {R::InUse, switched.detail};
+    case SwitchOutcome::Result::Failed:
+        return {switched.settled ? R::MoveFailed : R::Interrupted, switched.detail};
     }
-    for (const QString& f : byFolder.value(QString()))
-        if (!swap.put(root + f, job.programFolder + f, &error))
-            return {R::MoveFailed, error};
-    swap.commit();
-    installation.reset();
     report(100);
     return {};
 }

@@ -36,7 +36,7 @@ BackupName parseBackupName(const QString& fnev);
 /// The first entry an archive may not hold, or "" when every entry is fine. A client archive
 /// holds the folder `clientFolderName` and database files ("*.db") directly in it, its
 /// container among them; a full archive the program-folder database "beszamolo.db" and other
-/// database files at its top, and database files directly in folders below it. No entry may
+/// database files at its top, and database files in folders below it at any depth. No entry may
 /// be absolute or lead out with "..". An archive without its container (or without the
 /// program-folder database) gets "-" as its first bad entry.
 QString badArchiveEntry(BackupKind kind, const QString& clientFolderName,
@@ -62,19 +62,24 @@ struct RestoreOutcome
         CannotWrite,   ///< no work folder in the program folder
         ExtractFailed, ///< the archiver ended with an error
         BadData,       ///< a restored file is not a complete database of ours
+        WrongKind,     ///< a restored file is not what belongs at its place (`detail` names it)
         InUse,         ///< somebody has the data open: nothing changed
         MoveFailed,    ///< the files could not be moved into place: the old ones are back
+        Interrupted,   ///< a switch could not be finished or undone: its journal stays
     };
     Result result = Result::Done;
     QString detail; ///< for the log
 };
 
 /// Runs a restore: the archive listed and checked, extracted into a work folder in the
-/// program folder, every restored database opened as a test (and marked for an index
-/// rebuild), then moved into place while the client's databases (for a full archive: the
-/// program-folder database, and each client/year folder in turn) are held exclusively. Any
-/// failure before the move changes nothing; a failed move puts the old files back.
-/// `progress` gets 0..100.
-RestoreOutcome runRestore(const RestoreJob& job, const std::function<void(int percent)>& progress);
+/// program folder, every restored database opened as a test (it must be what belongs at its
+/// place; containers and the program-folder database are marked for an index rebuild), then
+/// switched into place as one step (see switchInto()) while every database it replaces is
+/// held exclusively. Any failure before the switch changes nothing; a failed switch puts the
+/// old files back, and one cut off by a crash is finished or undone at the next start or
+/// opening. `progress` gets 0..100.
+/// `afterStep` (tests) is called after each step of the switch.
+RestoreOutcome runRestore(const RestoreJob& job, const std::function<void(int percent)>& progress,
+                          const std::function<void(const QString& step)>& afterStep = {});
 
 } // namespace clients

@@ -3,15 +3,18 @@
 #include "clients/cegadat.h"
 #include "clients/clientpaths.h"
 #include "clients/mentlogic.h"
+#include "clients/restoreswitch.h"
 #include "database/createab.h"
 #include "database/index.h"
 #include "platform/forms/progresswindow.h"
 #include "platform/table/workarea.h"
+#include "shell/core/progtables.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +25,10 @@ namespace {
 
 const QString kFailed = u"A visszatöltés nem sikerült!"_s;
 const QString kNotDone = u"Az adatok visszatöltése nem történt meg!"_s;
+const QString kSettledAtStart =
+    u"A visszatöltés nem fejeződött be: a program következő indításakor az adatok rendbe kerülnek."_s;
+const QString kNotSettled =
+    u"Egy megszakadt visszatöltést a program nem tudott befejezni, az adatok nem használhatók!"_s;
 
 } // namespace
 
@@ -40,6 +47,9 @@ void showRestoreFailure(const RestoreOutcome& o, bool client)
     case R::BadData:
         uzen2(kFailed, u"A mentett adatok hibásak."_s);
         return;
+    case R::WrongKind:
+        uzen2(kFailed, u"A mentésben a(z) %1 helyén más adatállomány van."_s.arg(o.detail));
+        return;
     case R::CannotWrite:
         uzen2(kFailed, u"A program mappájába nem lehet írni: "_s + state().pakonyv);
         return;
@@ -51,9 +61,56 @@ void showRestoreFailure(const RestoreOutcome& o, bool client)
     case R::MoveFailed:
         uzen2(kFailed, u"Az adatok nem kerültek a helyükre, a korábbi adatok megmaradtak."_s);
         return;
+    case R::Interrupted:
+        uzen2(kFailed, kSettledAtStart);
+        return;
     case R::Done:
         return;
     }
+}
+
+QString recoverAtStart(const QString& programFolder)
+{
+    // The backups' destination, where a killed backup leaves its work folder.
+    QString backupFolder;
+    if (QFileInfo(progtables::databasePath(programFolder)).isFile()) {
+        try {
+            tbl::DataSession s;
+            auto& beall = s.use(
+                tbl::Database::open(progtables::databasePath(programFolder), tbl::OpenMode::Shared),
+                u"beall"_s, u"beall"_s, tbl::OpenMode::Shared);
+            beall.goTop();
+            if (!beall.eof() && !beall.text(u"mentm"_s).trimmed().isEmpty())
+                backupFolder = backupDestination(beall.text(u"mentm"_s).trimmed(), programFolder);
+        } catch (const tbl::Error&) {
+            // Without the settings only the program folder is cleaned.
+        }
+    }
+    const RecoveryOutcome r = cleanUpEarlierRuns(programFolder, backupFolder);
+    if (r.result != RecoveryOutcome::Result::Failed)
+        return {};
+    qWarning().noquote() << "interrupted restore not settled:" << r.detail;
+    return kNotSettled;
+}
+
+bool recoverBeforeOpening(const QString& programFolder)
+{
+    const RecoveryOutcome r = recoverInterruptedRestore(programFolder);
+    switch (r.result) {
+    case RecoveryOutcome::Result::Finished:
+    case RecoveryOutcome::Result::Undone:
+        // What this run had open may be a file that was just replaced.
+        session().closeDatabases();
+        return true;
+    case RecoveryOutcome::Result::Failed:
+        qWarning().noquote() << "interrupted restore not settled:" << r.detail;
+        uzen2(kNotSettled, QDir::toNativeSeparators(programFolder));
+        return false;
+    case RecoveryOutcome::Result::Nothing:
+    case RecoveryOutcome::Result::Busy: // another user's restore, which holds the data itself
+        return true;
+    }
+    return true;
 }
 
 bool restoreShowingProgress(const RestoreJob& job, QWidget* parent)

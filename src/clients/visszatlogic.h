@@ -22,6 +22,17 @@ void showRestoreFailure(const RestoreOutcome& outcome, bool client);
 /// full restore the tables that could not be marked for a rebuild are logged.
 bool restoreShowingProgress(const RestoreJob& job, QWidget* parent);
 
+/// At start-up, before the program-folder tables are touched: a restore that was cut off is
+/// finished or undone, and the work folders that killed backups and restores left behind (in
+/// the program folder and in the backups' destination) are removed. Returns the message to
+/// end the program with when the data cannot be settled, or "".
+QString recoverAtStart(const QString& programFolder);
+
+/// Before a client/year is opened: a restore that was cut off is finished or undone (what this
+/// run had open is closed then). False after the message when it cannot be settled: the data
+/// must not be opened.
+bool recoverBeforeOpening(const QString& programFolder);
+
 class visszatLogic
 {
 public:

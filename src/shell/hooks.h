@@ -18,6 +18,10 @@ struct ShellHooks
     /// The update check. Start-up calls it while the check is switched on;
     /// it sets state().pvissza when the user chose the installer link, and the program ends.
     std::function<void()> httpletolt;
+    /// Start-up's first look at the program folder (ends with '/'), before its tables are
+    /// touched: a restore that was cut off is settled and killed runs' work folders removed.
+    /// Returns the message to end the program with, or "".
+    std::function<QString(const QString& programFolder)> recoverRestore;
     /// The client/year selection, opened at the end of start-up and by the menu's
     /// "Átlépés másik ügyfélre".
     std::function<void()> cegvalt;

@@ -139,6 +139,10 @@ Result run(const QString& programFolder, const WindowSteps& window)
     resetState();
     prepareState(programFolder);
     callHook(window.prepare);
+    if (const QString m =
+            hooks().recoverRestore ? hooks().recoverRestore(programFolder) : QString();
+        !m.isEmpty())
+        return {Outcome::Failed, m};
     progtables::createbe(programFolder);
     callHook(window.defineMenu);
     Result r;

@@ -401,3 +401,30 @@ TEST_F(Ment, ACopyOfADamagedDatabaseFailsAndLeavesNothing)
 }
 
 } // namespace
+
+TEST_F(Ment, FullBackupTakesEveryDatabaseBelowTheProgramFolder)
+{
+    // Deeper folders, a hidden work folder, a link and the program folder's sample folder.
+    for (const QString& rel :
+         {u"arch/2019/00119/dbEbsz.db"_s, u"arch/regi.db"_s, u"arch/minta/m.db"_s,
+          u".visszat-x/00123/dbEbsz.db"_s, u"minta/2020/m.db"_s}) {
+        QDir().mkpath(QFileInfo(program() + rel).absolutePath());
+        ASSERT_TRUE(QFile::copy(containerPath(first), program() + rel)) << rel.toStdString();
+    }
+    ASSERT_TRUE(QFile::link(program() + u"arch"_s, program() + u"link"_s));
+    QDir().mkpath(dest());
+    BackupJob job;
+    job.kind = BackupKind::Full;
+    job.programFolder = program();
+    job.archivePath = dest() + u"VUDOZ_OSSZM_240618_101530.7z"_s;
+    job.executable = *archive::findSevenZip();
+    const BackupOutcome o = runBackup(job, {});
+    ASSERT_EQ(o.result, BackupOutcome::Result::Done) << o.detail.toStdString();
+    QStringList files;
+    for (const QString& e : listing(job.archivePath))
+        if (e.endsWith(u".db"_s))
+            files << e;
+    EXPECT_EQ(files, (QStringList{u"00123/cegall.db"_s, u"00123/dbEbsz.db"_s, u"00223/cegall.db"_s,
+                                  u"00223/dbEbsz.db"_s, u"arch/2019/00119/dbEbsz.db"_s,
+                                  u"arch/minta/m.db"_s, u"arch/regi.db"_s, u"beszamolo.db"_s}));
+}

@@ -1,22 +1,31 @@
+#include "clients/cegvaltlogic.h"
+#include "clients/ment.h"
 #include "clients/mentcore.h"
 #include "clients/mentlogic.h"
 #include "clients/regi.h"
+#include "clients/restoreswitch.h"
 #include "clients/visszat.h"
 #include "clients/visszatcore.h"
+#include "clients/visszatlogic.h"
 #include "clients_fixture.h"
 #include "platform/archive/sevenzip.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/optiongroup.h"
+#include "platform/table/lockfile.h"
+#include "shell/startup.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <csignal>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace clients;
@@ -286,6 +295,87 @@ TEST_F(Visszat, ArchivesThatDoNotHoldWhatTheyShouldChangeNothing)
     }
 }
 
+TEST_F(Visszat, ADeeperDatabaseOfAFullBackupComesBack)
+{
+    const QString deep = program() + u"arch/2019/00119/"_s;
+    QDir().mkpath(deep);
+    ASSERT_TRUE(QFile::copy(containerPath(second), containerPath(deep)));
+    setRow(deep, u"merlega"_s, {{u"targyev"_s, 19}});
+    const QString archive = backup(BackupKind::Full);
+    setRow(deep, u"merlega"_s, {{u"targyev"_s, 20}});
+    auto form = openForm();
+    const auto shown = restore(*form, archive, {u"Igen"_s, u"Igen"_s, u""_s});
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].lines.value(0), u"Visszatöltés befejeződött."_s);
+    EXPECT_EQ(merlegTargyev(deep), u"19"_s);
+}
+
+TEST_F(Visszat, AFileThatIsNotWhatBelongsAtItsPlaceIsRefused)
+{
+    // Each archive holds a real, complete database of ours, but in the wrong place.
+    const QString work = driveC() + u"wrong/"_s;
+    struct Case
+    {
+        const char* what;
+        BackupKind kind;
+        std::vector<std::pair<QString, QString>> files; ///< packed name, taken from
+        QString named;
+    };
+    const QString container = containerPath(second);
+    const QString copy = cegallPath(second);
+    const QString programTables = progtables::databasePath(program());
+    const std::vector<Case> cases = {
+        {"a container as the client copy",
+         BackupKind::Client,
+         {{u"00123/dbEbsz.db"_s, container}, {u"00123/cegall.db"_s, container}},
+         u"00123/cegall.db"_s},
+        {"the client copy as the container",
+         BackupKind::Client,
+         {{u"00123/dbEbsz.db"_s, copy}, {u"00123/cegall.db"_s, copy}},
+         u"00123/dbEbsz.db"_s},
+        {"the program tables as the container",
+         BackupKind::Client,
+         {{u"00123/dbEbsz.db"_s, programTables}},
+         u"00123/dbEbsz.db"_s},
+        {"a container as the program tables",
+         BackupKind::Full,
+         {{u"beszamolo.db"_s, container}, {u"00123/dbEbsz.db"_s, container}},
+         u"beszamolo.db"_s},
+        {"the client copy as the program tables",
+         BackupKind::Full,
+         {{u"beszamolo.db"_s, copy}},
+         u"beszamolo.db"_s},
+        {"a container as a deeper client copy",
+         BackupKind::Full,
+         {{u"beszamolo.db"_s, programTables}, {u"arch/00119/cegall.db"_s, container}},
+         u"arch/00119/cegall.db"_s},
+    };
+    const auto before = fingerprint();
+    auto form = openForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(work).removeRecursively();
+        QStringList names;
+        for (const auto& [name, from] : c.files) {
+            QDir().mkpath(QFileInfo(work + name).absolutePath());
+            ASSERT_TRUE(QFile::copy(from, work + name));
+            names << name;
+        }
+        const bool client = c.kind == BackupKind::Client;
+        const QString archive = pack(work, names, client ? kClientArchive : kFullArchive);
+        const auto shown = restore(*form, archive,
+                                   client ? std::vector<QString>{u"Igen"_s, u""_s}
+                                          : std::vector<QString>{u"Igen"_s, u"Igen"_s, u""_s});
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().lines,
+                  (QStringList{kFailed, u"A mentésben a(z) "_s + c.named +
+                                            u" helyén más adatállomány van."_s}));
+        EXPECT_FALSE(form->restored());
+        EXPECT_EQ(fingerprint(), before);
+        QFile::remove(archive);
+    }
+}
+
 TEST_F(Visszat, ARestoreWhileAnotherUserHoldsTheDataIsRefused)
 {
     setRow(first, u"merlega"_s, {{u"targyev"_s, 5}});
@@ -394,6 +484,233 @@ TEST_F(Visszat, PathAndNameChecksStopBeforeAnything)
         EXPECT_TRUE(form->isVisible());
     }
     EXPECT_EQ(fingerprint(), before);
+}
+
+// The child of the crash tests: a restore that kills its own process after the step named by
+// the parent (counted from 1). Run only by them.
+TEST(RestoreChild, KilledAtAStep)
+{
+    const QString program = qEnvironmentVariable("BSZ_CHILD_PROGRAM");
+    if (program.isEmpty())
+        GTEST_SKIP() << "run by the crash tests";
+    tbl::engineSettings().lockRetry = std::chrono::milliseconds(100);
+    RestoreJob job;
+    job.kind =
+        qEnvironmentVariable("BSZ_CHILD_KIND") == u"T" ? BackupKind::Full : BackupKind::Client;
+    job.programFolder = program;
+    job.clientFolderName = job.kind == BackupKind::Client ? u"00123"_s : QString();
+    job.archivePath = qEnvironmentVariable("BSZ_CHILD_ARCHIVE");
+    job.executable = *archive::findSevenZip();
+    const int stopAt = qEnvironmentVariableIntValue("BSZ_CHILD_STOP");
+    int steps = 0;
+    const RestoreOutcome o = runRestore(job, {}, [&](const QString&) {
+        if (++steps == stopAt)
+            ::kill(::getpid(), SIGKILL);
+    });
+    ASSERT_EQ(o.result, RestoreOutcome::Result::Done) << o.detail.toStdString();
+}
+
+/// Restores killed at each step of the switch, then the program started or the client opened
+/// again: the data are always the complete old or the complete new ones.
+class RestoreCrash : public Visszat
+{
+protected:
+    /// Every file of `from` (lock files aside) copied to `to`, which is emptied first.
+    static void copyTree(const QString& from, const QString& to)
+    {
+        QDir(to).removeRecursively();
+        QDir().mkpath(to);
+        QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(u".lock"_s))
+                continue;
+            const QString target = to + QDir(from).relativeFilePath(path);
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            ASSERT_TRUE(QFile::copy(path, target)) << target.toStdString();
+        }
+    }
+
+    /// Runs the child on the program folder; true when it was killed, false when the
+    /// restore ran through.
+    bool killedAt(int step, BackupKind kind, const QString& archive)
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"BSZ_CHILD_PROGRAM"_s, program());
+        env.insert(u"BSZ_CHILD_KIND"_s, kind == BackupKind::Full ? u"T"_s : u"A"_s);
+        env.insert(u"BSZ_CHILD_ARCHIVE"_s, archive);
+        env.insert(u"BSZ_CHILD_STOP"_s, QString::number(step));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {u"--gtest_filter=RestoreChild.KilledAtAStep"_s});
+        EXPECT_TRUE(child.waitForFinished(60000));
+        if (child.exitStatus() == QProcess::CrashExit)
+            return true;
+        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+        return false;
+    }
+
+    /// What killed runs may leave: work folders, set-aside files, the journal.
+    QStringList leftovers() const
+    {
+        QStringList out;
+        QDirIterator it(program(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString rel = QDir(program()).relativeFilePath(it.next());
+            if (rel.contains(u".visszat-"_s) || rel.startsWith(u"visszat.naplo"_s))
+                if (rel != u"visszat.naplo.lock"_s)
+                    out << rel;
+        }
+        return out;
+    }
+
+    /// The opening of client 001's year 2023, with no question expected.
+    cegvaltLogic::Result openFirst()
+    {
+        freshRun();
+        DialogResponder r;
+        cegvaltLogic logic;
+        EXPECT_EQ(logic.open(), cegvaltLogic::Start::Ready);
+        const cegvaltLogic::Result result = logic.belep(u"001"_s, 2023);
+        EXPECT_EQ(r.unexpected(), 0);
+        session().closeDatabases();
+        return result;
+    }
+
+    /// The program started again on the folder, as the program itself does.
+    void start()
+    {
+        session().closeDatabases();
+        registerBackupForms();
+        const startup::Result r = startup::run(program());
+        EXPECT_EQ(r.outcome, startup::Outcome::Selection) << r.message.toStdString();
+        session().closeDatabases();
+    }
+};
+
+TEST_F(RestoreCrash, AClientRestoreKilledAtEachStepIsWholeAtTheNextOpening)
+{
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 5}});
+    setRow(first, u"cegall"_s, {{u"vnev"_s, u"Mentett Kft"_s}});
+    const QString archive = backup(BackupKind::Client);
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 6}});
+    setRow(first, u"cegall"_s, {{u"vnev"_s, u"Később Kft"_s}});
+    const QString pristine = settings.path() + u"pristine/"_s;
+    copyTree(program(), pristine);
+
+    int oldSeen = 0, newSeen = 0;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_LT(step, 30);
+        session().closeDatabases();
+        copyTree(pristine, program());
+        const bool killed = killedAt(step, BackupKind::Client, archive);
+        // What the opening does first; the client copy is looked at before the opening
+        // overwrites it from the register.
+        freshRun();
+        EXPECT_TRUE(recoverBeforeOpening(program()));
+        const QString targyev = merlegTargyev(first);
+        const QString vnev = rowValue(first, u"cegall"_s, u"vnev"_s).toString();
+        if (targyev == u"6"_s && vnev == u"Később Kft"_s)
+            ++oldSeen;
+        else if (targyev == u"5"_s && vnev == u"Mentett Kft"_s)
+            ++newSeen;
+        else
+            ADD_FAILURE() << "mixed data: " << targyev.toStdString() << " " << vnev.toStdString();
+        EXPECT_EQ(openFirst(), cegvaltLogic::Result::Opened);
+        // The next start removes what the killed run left.
+        start();
+        EXPECT_EQ(leftovers(), QStringList());
+        if (!killed) {
+            EXPECT_GT(step, 5); // the journal, two set aside, two moved in
+            break;
+        }
+    }
+    EXPECT_GT(oldSeen, 0);
+    EXPECT_GT(newSeen, 1);
+}
+
+TEST_F(RestoreCrash, TheOpeningSettlesAnInterruptedRestoreFirst)
+{
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 5}});
+    const QString archive = backup(BackupKind::Client);
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 6}});
+    // Killed with the new client copy in place and the container set aside: without the
+    // journal the opening would offer to create the data anew.
+    ASSERT_TRUE(killedAt(4, BackupKind::Client, archive));
+    ASSERT_TRUE(QFileInfo::exists(program() + u"visszat.naplo"_s));
+    ASSERT_FALSE(QFileInfo::exists(containerPath(first)));
+    EXPECT_EQ(openFirst(), cegvaltLogic::Result::Opened);
+    EXPECT_FALSE(QFileInfo::exists(program() + u"visszat.naplo"_s));
+    EXPECT_EQ(merlegTargyev(first), u"6"_s);
+}
+
+TEST_F(RestoreCrash, AFullRestoreKilledAtEachStepIsWholeAtTheNextStart)
+{
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 5}});
+    setRow(second, u"merlega"_s, {{u"targyev"_s, 7}});
+    const QString archive = backup(BackupKind::Full);
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 6}});
+    setRow(second, u"merlega"_s, {{u"targyev"_s, 8}});
+    addClient(u"003"_s, u"Harmadik Zrt"_s);
+    const QString pristine = settings.path() + u"pristine/"_s;
+    copyTree(program(), pristine);
+
+    int oldSeen = 0, newSeen = 0;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_LT(step, 40);
+        session().closeDatabases();
+        copyTree(pristine, program());
+        const bool killed = killedAt(step, BackupKind::Full, archive);
+        start();
+        EXPECT_EQ(leftovers(), QStringList());
+        const QStringList seen{merlegTargyev(first), merlegTargyev(second),
+                               hasClient(u"003"_s) ? u"003"_s : u"-"_s};
+        if (seen == QStringList{u"6"_s, u"8"_s, u"003"_s})
+            ++oldSeen;
+        else if (seen == QStringList{u"5"_s, u"7"_s, u"-"_s})
+            ++newSeen;
+        else
+            ADD_FAILURE() << "mixed data: " << seen.join(u' ').toStdString();
+        if (!killed) {
+            EXPECT_GT(step, 11); // the journal, five set aside, five moved in
+            break;
+        }
+    }
+    EXPECT_GT(oldSeen, 0);
+    EXPECT_GT(newSeen, 1);
+}
+
+TEST_F(RestoreCrash, AWorkFolderOfARunningRestoreIsKeptAndAStaleOneRemoved)
+{
+    WorkFolder running(program(), QString::fromLatin1(kRestoreWorkPrefix));
+    ASSERT_TRUE(running.isValid());
+    const QString stale = program() + u".visszat-stale/data/00123"_s;
+    QDir().mkpath(stale);
+    {
+        // A killed run's lock file, held by nobody now.
+        tbl::LockFile lock(program() + u".visszat-stale/munka"_s);
+    }
+    QFile::copy(containerPath(first), stale + u"/dbEbsz.db"_s);
+    const QString staleBackup = saves + u".ment-stale"_s;
+    QDir().mkpath(staleBackup);
+    {
+        tbl::LockFile lock(staleBackup + u"/munka"_s);
+    }
+    {
+        tbl::DataSession s;
+        auto& beall = s.use(programDb(), u"beall"_s, {}, tbl::OpenMode::Shared);
+        beall.goTop();
+        beall.replace(u"mentm"_s, u"C:\\RUDOZUDI"_s);
+    }
+    start();
+    EXPECT_TRUE(QFileInfo(running.path()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(program() + u".visszat-stale"_s));
+    EXPECT_FALSE(QFileInfo::exists(staleBackup));
 }
 
 TEST(MentesPar, FifteenCharactersWithBlankPaddedMonthAndDay)
