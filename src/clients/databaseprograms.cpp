@@ -10,8 +10,9 @@ void registerDatabasePrograms()
 
     hooks().javit = [](const QString& folder) -> std::optional<QStringList> {
         const RepairResult r = repairDatabase(runClientYear(folder));
-        if (!reportIndexResult(r.index))
+        // What was found damaged is reported even when the rebuild then failed.
+        if (!reportIndexResult(r.index) && r.index.salvaged.isEmpty())
             return std::nullopt;
-        return r.problems;
+        return r.index.salvaged + r.problems;
     };
 }

@@ -3,6 +3,7 @@
 #include "clients/messages.h"
 #include "clients/windowprogress.h"
 #include "database/createab.h"
+#include "database/javit.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
 #include "shell/state.h"
@@ -55,6 +56,10 @@ bool reportIndexResult(const IndexResult& r)
     case IndexOutcome::NewerBuild:
         showNewerBuild(r.storedBuild);
         return false;
+    case IndexOutcome::Damaged:
+        uzen2(u"Az ügyfél adatbázisa megsérült, az adatok rendezése nem történt meg!"_s,
+              u"Indítsa az „Adatbázis helyreállítása” programot!"_s);
+        return false;
     case IndexOutcome::Failed:
         uzen2(u"Az adatok rendezése nem sikerült, az adatok nem változtak!"_s,
               r.failedTable.isEmpty() ? u"Az állományok megnyitása sikertelen."_s
@@ -73,6 +78,11 @@ bool index(const QString& folder)
 {
     session().closeDatabases();
     const ClientYear cy = runClientYear(folder);
+    // Damaged files are copied anew before their keys are rebuilt; one of
+    // which nothing could be saved is left to the rebuild's own message.
+    const FolderSalvage salvaged = salvageFolder(cy.folder, cy.programFolder);
+    if (!salvaged.lines.isEmpty() && !salvaged.unreadable)
+        uzen2(salvaged.lines.value(0), salvaged.lines.value(1));
     const bool done = reportIndexResult(withWindow([&](const IndexOptions& o) {
         std::shared_ptr<Database> db;
         try {

@@ -1,8 +1,10 @@
 #include "database/index.h"
 
 #include "database/createab.h"
+#include "database/javit.h"
 #include "database/progress.h"
 #include "database/schema.h"
+#include "platform/table/salvage.h"
 #include "platform/table/workarea.h"
 #include "shell/core/progtables.h"
 
@@ -288,6 +290,12 @@ IndexResult rebuildContainer(const std::shared_ptr<Database>& container, const C
                 return r;
             }
         }
+        // Keys rebuilt on damaged pages would pass a broken file as repaired.
+        if (const QStringList damage = tbl::quickCheck(*container); !damage.isEmpty()) {
+            r.outcome = IndexOutcome::Damaged;
+            r.error = damage.first();
+            return r;
+        }
         if (options.progress)
             options.progress->started();
         Percent progress(options.progress);
@@ -314,17 +322,23 @@ IndexResult rebuildContainer(const std::shared_ptr<Database>& container, const C
 
 IndexResult rebuildFolder(const ClientYear& cy, const IndexOptions& options)
 {
+    IndexResult r;
+    const FolderSalvage salvaged = salvageFolder(cy.folder, cy.programFolder);
+    if (salvaged.inUse) {
+        r.outcome = IndexOutcome::InUse;
+        return r;
+    }
     std::shared_ptr<Database> db;
     try {
         // Exclusive use is the test that nobody else works on the client's data.
         db = Database::open(containerPath(cy.folder), tbl::OpenMode::Exclusive);
+        r = rebuildContainer(db, cy, options);
     } catch (const Error& e) {
-        IndexResult r;
         r.outcome = e.kind() == Error::Kind::InUse ? IndexOutcome::InUse : IndexOutcome::Failed;
         r.error = e.message();
-        return r;
     }
-    return rebuildContainer(db, cy, options);
+    r.salvaged = salvaged.lines;
+    return r;
 }
 
 RepairResult repairDatabase(const ClientYear& cy, const IndexOptions& options)

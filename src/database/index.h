@@ -60,6 +60,7 @@ enum class IndexOutcome
     InUse,      ///< another user holds the client's data: nothing was changed
     NewerBuild, ///< the data carry a build newer than this program: not touched
     Failed,     ///< a table is missing or damaged: nothing was changed
+    Damaged,    ///< the container failed the quick check: nothing was changed (the repair copies it anew)
 };
 
 struct IndexResult
@@ -70,18 +71,23 @@ struct IndexResult
     QString error;       ///< Failed: what went wrong (for the log)
     /// Done: the container, still open exclusively.
     std::shared_ptr<tbl::Database> container;
+    /// What the rebuild of a folder found damaged and copied anew first
+    /// (Hungarian report lines, see salvageFolder()); empty when all was sound.
+    QStringList salvaged;
 };
 
 /// The rebuild of `cy.folder` with the program folder's register and street
 /// types of `cy.programFolder`; data of a build newer than `cy.build` are
 /// refused untouched. The container is opened exclusively: InUse when another
-/// handle holds it. The whole work on the
+/// handle holds it. Damaged files of the folder and the program folder are
+/// copied anew first (salvageFolder()). The whole work on the
 /// client's tables is one transaction, so a failure changes nothing; the
 /// program-folder tables are re-tagged afterwards only when they can be had
 /// exclusively, and skipped silently otherwise. Shows nothing.
 IndexResult rebuildFolder(const ClientYear& cy, const IndexOptions& options = {});
 
-/// The same on a container the caller already holds exclusively.
+/// The same on a container the caller already holds exclusively; one that
+/// fails the quick check is Damaged and left as it is.
 IndexResult rebuildContainer(const std::shared_ptr<tbl::Database>& container, const ClientYear& cy,
                              const IndexOptions& options = {});
 

@@ -18,10 +18,6 @@ using tbl::OpenMode;
 
 namespace {
 
-const QStringList kOpenError{
-    u"Az állományok megnyitása sikertelen."_s,
-    u"Az állományt más felhasználó használja vagy megsérültek az adatok."_s};
-
 /// A popup's bars as "caption" or "-" for a separator, in bar order.
 QStringList barsOf(const QMenu* m)
 {

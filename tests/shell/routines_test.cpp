@@ -8,10 +8,6 @@ using tbl::OpenMode;
 
 namespace {
 
-const QStringList kOpenError{
-    u"Az állományok megnyitása sikertelen."_s,
-    u"Az állományt más felhasználó használja vagy megsérültek az adatok."_s};
-
 class RoutinesTest : public ShellTest
 {
 protected:

@@ -8,8 +8,14 @@
 #include "tempfolder.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <chrono>
 #include <gtest/gtest.h>
+
+/// The opening failure's message (`nyithiba`).
+inline const QStringList kOpenError{
+    QStringLiteral("Az állományok megnyitása sikertelen."),
+    QStringLiteral("Az állományt más felhasználó használja vagy megsérültek az adatok.")};
 
 /// A fresh run on a real, empty temporary program folder, with a short lock
 /// retry and hooks that count their calls.
