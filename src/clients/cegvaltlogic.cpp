@@ -252,6 +252,12 @@ cegvaltLogic::Result cegvaltLogic::repair(const QString& typedCode, const QStrin
         uzen1(u"Adja meg a helyreállítandó cég kódját!"_s);
         return Result::FocusCode;
     }
+    if (!isClientCode(code)) {
+        const QStringList bad = badClientCode(code);
+        uzen2(bad.value(0), bad.value(1));
+        cegny();
+        return Result::Refused;
+    }
     const int year = typedYear.trimmed().toInt();
     // Another year's folder must not be repaired under this year's name.
     if (!yearHasItsFolder(year)) {
@@ -479,6 +485,11 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
     if (code.isEmpty() || !ceg.seek(code)) {
         uzen2(u"Ilyen kódú ügyfél nincs!"_s, QString());
         return Result::FocusCode;
+    }
+    if (!isClientCode(code)) {
+        const QStringList bad = badClientCode(code);
+        uzen2(bad.value(0), bad.value(1));
+        return refuse();
     }
     const ClientRow reg = ClientRow::read(ceg);
     const QString folder = clientFolder(st.pakonyv, code, year);

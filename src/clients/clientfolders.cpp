@@ -1,5 +1,6 @@
 #include "clients/clientfolders.h"
 
+#include "clients/clientpaths.h"
 #include "database/createab.h"
 #include "platform/table/database.h"
 
@@ -16,6 +17,8 @@ namespace clients {
 
 QStringList yearFolders(const QString& programFolder, const QString& code)
 {
+    if (!isClientCode(code))
+        return {};
     const QRegularExpression name(u"^"_s + QRegularExpression::escape(code) + u"[0-9]{2}$"_s);
     QStringList out;
     const QStringList dirs =
@@ -107,7 +110,7 @@ QString folderOf(const QString& programFolder, const QString& name)
 FolderOutcome deleteYearFolder(const QString& programFolder, const QString& code, const QString& yy)
 {
     static const QRegularExpression twoDigits(u"^[0-9]{2}$"_s);
-    if (!twoDigits.match(yy).hasMatch())
+    if (!isClientCode(code) || !twoDigits.match(yy).hasMatch())
         return {FolderResult::NoData, {}};
     return deleteFolders(programFolder, {code + yy});
 }
@@ -152,6 +155,8 @@ FolderOutcome deleteFolders(const QString& programFolder, const QStringList& nam
 FolderOutcome renumberFolders(const QString& programFolder, const QString& oldCode,
                               const QString& newCode)
 {
+    if (!isClientCode(oldCode) || !isClientCode(newCode))
+        return {FolderResult::NoData, {}};
     const QStringList names = yearFolders(programFolder, oldCode);
     QDir program(programFolder);
     QStringList taken;

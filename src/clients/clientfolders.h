@@ -17,7 +17,9 @@ class Database;
 namespace clients {
 
 /// The client's year folders directly under the program folder: entries
-/// named the code and two digits that are folders, in name order.
+/// named the code and two digits that are folders, in name order. Here and in
+/// the steps below a code that is no client code (isClientCode) names no
+/// folder: nothing is found, deleted or moved.
 QStringList yearFolders(const QString& programFolder, const QString& code);
 
 /// Does the folder hold a client database (its container file)?

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 
@@ -21,8 +22,22 @@ bool yearHasItsFolder(int year)
     return year >= 2000 && year <= 2099;
 }
 
+bool isClientCode(const QString& code)
+{
+    static const QRegularExpression threeDigits(u"^[0-9]{3}$"_s);
+    return threeDigits.match(code).hasMatch();
+}
+
+QStringList badClientCode(const QString& code)
+{
+    return {u"Hibás ügyfélkód: „%1”! Az ügyfél kódja három számjegy."_s.arg(code.trimmed()),
+            u"Az ügyfél-nyilvántartás sérült lehet; a művelet nem történt meg."_s};
+}
+
 QString clientFolder(const QString& programFolder, const QString& code, int year)
 {
+    if (!isClientCode(code) || !yearHasItsFolder(year))
+        return {};
     return programFolder + code + yearDigits(year) + u'/';
 }
 

@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace clients {
 
@@ -16,8 +17,18 @@ QString yearDigits(int year);
 /// folder that 1999 then opens.
 bool yearHasItsFolder(int year);
 
+/// Exactly three digits: the only client code that may become part of a
+/// folder or file name. Codes come from the register, the client copies, the
+/// bookkeeping program's files, archives and the renumbering; a damaged or
+/// copied one ("../") must lead nowhere.
+bool isClientCode(const QString& code);
+
+/// The two lines that refuse a code that is not a client code.
+QStringList badClientCode(const QString& code);
+
 /// The client/year folder directly under the program folder: code + the
 /// year's two digits, ending with '/' (client 001, 2023: "<program>00123/").
+/// Empty when the code is no client code or the year has no folder of its own.
 QString clientFolder(const QString& programFolder, const QString& code, int year);
 
 /// The edition's report year (2000 + the first two characters of `pverzio`)

@@ -36,6 +36,11 @@ bool torlesLogic::torol(const QString& year)
 
 bool torlesLogic::deleteYear(const QString& year)
 {
+    if (!isClientCode(m_vkod)) {
+        const QStringList bad = badClientCode(m_vkod);
+        uzen2(bad.value(0), bad.value(1));
+        return false;
+    }
     state().vissza = false;
     if (!uzen4(u"Biztosan törölni akarja a %1 kódú ügyfél %2 évi adatait?"_s.arg(m_vkod, year),
                QString()))
@@ -105,6 +110,14 @@ atsorLogic::Outcome atsorLogic::atsorszamoz(const QString& typed)
     if (uj.isEmpty()) {
         uzen1(u"Adja meg az új kódot!"_s);
         return Outcome::FocusCode;
+    }
+    // Neither code may become a folder name unless it is a client code.
+    for (const QString& code : {m_vkod, uj}) {
+        if (!isClientCode(code)) {
+            const QStringList bad = badClientCode(code);
+            uzen2(bad.value(0), bad.value(1));
+            return Outcome::Stay;
+        }
     }
     const auto backToRow = [this] {
         try {

@@ -239,6 +239,45 @@ TEST_F(Folders, OneTakenTargetMovesNoFolder)
     EXPECT_FALSE(exists(program() + u"00522"_s));
 }
 
+// A register row whose code is no client code (a copied or damaged register) names no
+// folder: neither its years nor a renumbering to such a code reach outside the program folder.
+TEST_F(Folders, ACodeThatIsNoClientCodeReachesNoFolder)
+{
+    addClient(u"../"_s, u"Sérült sor"_s);
+    const QStringList bad{u"Hibás ügyfélkód: „../”! Az ügyfél kódja három számjegy."_s,
+                          u"Az ügyfél-nyilvántartás sérült lehet; a művelet nem történt meg."_s};
+    // Where the code would lead: the program folder's parent.
+    ASSERT_FALSE(exists(program() + u"../23"_s));
+    DialogResponder r;
+    {
+        torlesLogic logic(registerOn(u"../"_s));
+        r.answer(Qt::Key_Return);
+        EXPECT_FALSE(logic.torol(u"2023"_s));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines, bad);
+    }
+    for (const QString& code : {u"../"_s, u"1/."_s}) {
+        r.clearShown();
+        atsorLogic logic(registerOn(u"001"_s));
+        r.answer(Qt::Key_Return);
+        EXPECT_EQ(logic.atsorszamoz(code), atsorLogic::Outcome::Stay);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines.value(0),
+                  u"Hibás ügyfélkód: „%1”! Az ügyfél kódja három számjegy."_s.arg(code));
+    }
+    EXPECT_TRUE(exists(y22) && exists(y23));
+    EXPECT_TRUE(hasClient(u"001"_s));
+    EXPECT_EQ(r.unexpected(), 0);
+    // The folder steps refuse such a code whoever calls them.
+    EXPECT_TRUE(clients::yearFolders(program(), u"../"_s).isEmpty());
+    EXPECT_EQ(clients::deleteYearFolder(program(), u"../"_s, u"23"_s).result,
+              clients::FolderResult::NoData);
+    EXPECT_EQ(clients::renumberFolders(program(), u"001"_s, u"../"_s).result,
+              clients::FolderResult::NoData);
+    EXPECT_TRUE(exists(y22) && exists(y23));
+    EXPECT_FALSE(exists(program() + u"../23"_s));
+}
+
 TEST_F(Folders, TheDeletionFormDrivenWithKeys)
 {
     DialogResponder r;

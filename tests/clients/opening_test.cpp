@@ -234,6 +234,36 @@ TEST_F(Opening, UnknownCodeOnBelep)
     EXPECT_EQ(shown[0].lines[0], u"Ilyen kódú ügyfél nincs!"_s);
 }
 
+// Register rows whose code is no client code (a copied or damaged register: the data form
+// cannot make one) are refused before the code becomes a folder; nothing is created.
+TEST_F(Opening, ADamagedRegisterCodeBecomesNoFolder)
+{
+    for (const QString& code : {u"../"_s, u"./1"_s, u"/.."_s}) {
+        SCOPED_TRACE(code.toStdString());
+        addClient(code, u"Sérült sor"_s);
+        const QString folder = program() + code + u"23"_s;
+        ASSERT_FALSE(QFileInfo::exists(folder));
+        const QStringList inside = QDir(program()).entryList(QDir::AllEntries);
+        EXPECT_EQ(belep(code, 2023, {kOk, kIgen, kIgen}), Result::Refused);
+        ASSERT_EQ(names(), QStringList{u"uzen2"_s});
+        EXPECT_EQ(
+            shown[0].lines,
+            (QStringList{u"Hibás ügyfélkód: „%1”! Az ügyfél kódja három számjegy."_s.arg(code),
+                         u"Az ügyfél-nyilvántartás sérült lehet; a művelet nem történt "
+                         u"meg."_s}));
+        EXPECT_FALSE(QFileInfo::exists(folder));
+        EXPECT_EQ(QDir(program()).entryList(QDir::AllEntries), inside);
+        EXPECT_TRUE(state().pvkod.isEmpty());
+        EXPECT_EQ(state().pkonyv, program());
+        // Nor is its folder repaired.
+        DialogResponder r;
+        r.answer(kOk);
+        EXPECT_EQ(logic.repair(code, u"2023"_s), Result::Refused);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines, shown[0].lines);
+    }
+}
+
 TEST_F(Opening, AnOpenedClientIsLeftBehind)
 {
     const QString f = makeYear(u"001"_s, 2023);
