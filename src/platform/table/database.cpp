@@ -143,6 +143,17 @@ struct ExecAuthorizer
 
 // ---------------------------------------------------------------- Database
 
+void Database::Impl::createEngineTables()
+{
+    execSimple(QStringLiteral("CREATE TABLE _meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)"));
+    execSimple(QStringLiteral("CREATE TABLE _tables(seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+                              " name TEXT NOT NULL UNIQUE, def TEXT NOT NULL)"));
+    execSimple(QStringLiteral("CREATE TABLE _deleted(tbl TEXT NOT NULL, recno INTEGER NOT NULL,"
+                              " data TEXT NOT NULL, PRIMARY KEY(tbl, recno)) WITHOUT ROWID"));
+    setMeta(kFormatKey, kFormat);
+    setMeta(markerKey(Marker::IndexValid), QStringLiteral("1"));
+}
+
 Database::Database(QString path, OpenMode mode)
     : m_path(std::move(path)), m_mode(mode), m_impl(std::make_unique<Impl>(*this))
 {
@@ -151,6 +162,11 @@ Database::Database(QString path, OpenMode mode)
 Database::~Database()
 {
     m_impl->finalizeAll();
+    if (m_setupPending && m_db) {
+        m_setupPending = false;
+        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            qWarning("tbl: %s was not completed", qPrintable(m_path));
+    }
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -175,18 +191,10 @@ std::shared_ptr<Database> Database::create(const QString& path)
     if (rc != SQLITE_OK)
         throwSqlite(db->m_db, rc, QStringLiteral("create %1").arg(file));
     configure(*db);
-    Transaction tx(*db);
-    Impl& impl = *db->m_impl;
-    impl.execSimple(
-        QStringLiteral("CREATE TABLE _meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)"));
-    impl.execSimple(QStringLiteral("CREATE TABLE _tables(seq INTEGER PRIMARY KEY AUTOINCREMENT,"
-                                   " name TEXT NOT NULL UNIQUE, def TEXT NOT NULL)"));
-    impl.execSimple(
-        QStringLiteral("CREATE TABLE _deleted(tbl TEXT NOT NULL, recno INTEGER NOT NULL,"
-                       " data TEXT NOT NULL, PRIMARY KEY(tbl, recno)) WITHOUT ROWID"));
-    impl.setMeta(kFormatKey, kFormat);
-    impl.setMeta(markerKey(Marker::IndexValid), QStringLiteral("1"));
-    tx.commit();
+    // Left open: the first transaction carries them on (see Transaction).
+    db->m_impl->execSimple(QStringLiteral("BEGIN IMMEDIATE"));
+    db->m_impl->createEngineTables();
+    db->m_setupPending = true;
     remember(db);
     return db;
 }
@@ -219,6 +227,23 @@ std::shared_ptr<Database> Database::open(const QString& path, OpenMode mode)
     }
     remember(db);
     return db;
+}
+
+void Database::share()
+{
+    if (m_mode == OpenMode::Shared)
+        return;
+    if (m_txDepth > 0)
+        throw Error(Error::Kind::Invalid,
+                    QStringLiteral("%1 cannot be shared inside a transaction").arg(m_path));
+    m_impl->releaseLive();
+    // SQLite lets its own lock go at the next read in normal mode; then the
+    // lock file's byte turns from a write lock into a read lock in one step.
+    m_impl->execSimple(QStringLiteral("PRAGMA locking_mode=NORMAL"));
+    m_impl->meta(kFormatKey);
+    if (!m_impl->databaseLock->tryLock(LockFile::kDatabaseByte, 1, LockFile::Type::Read))
+        throw Error(Error::Kind::Io, QStringLiteral("cannot share %1").arg(m_path));
+    m_mode = OpenMode::Shared;
 }
 
 bool Database::canOpen(const QString& path, OpenMode mode)
@@ -536,7 +561,10 @@ void Database::exec(const QString& sql, const QList<Value>& params)
 
 Transaction::Transaction(Database& db) : m_db(db), m_level(db.m_txDepth + 1)
 {
-    if (m_level == 1)
+    if (m_level == 1 && db.m_setupPending) {
+        db.m_setupPending = false; // a new file: its engine tables come with this one
+        m_carriesSetup = true;
+    } else if (m_level == 1)
         db.impl().execSimple(QStringLiteral("BEGIN IMMEDIATE"));
     else
         db.impl().execSimple(QStringLiteral("SAVEPOINT tx%1").arg(m_level));
@@ -561,6 +589,16 @@ Transaction::~Transaction()
         qWarning("tbl: rollback of %s failed: %s", qPrintable(m_db.path()), e.what());
     }
     m_db.m_txDepth = m_level - 1;
+    if (m_carriesSetup) {
+        // Back to the file as it was created, its engine tables again waiting.
+        try {
+            impl.execSimple(QStringLiteral("BEGIN IMMEDIATE"));
+            impl.createEngineTables();
+            m_db.m_setupPending = true;
+        } catch (const Error& e) {
+            qWarning("tbl: %s cannot be made again: %s", qPrintable(m_db.path()), e.what());
+        }
+    }
     impl.invalidateSchema();
     m_db.noteChange();
 }

@@ -56,6 +56,9 @@ public:
 
     /// Creates a new, empty database file (replacing one of the same name),
     /// opened exclusively. Throws InUse when another handle has the old file open.
+    /// The engine's own tables are committed with the first transaction (or
+    /// the first statement outside one), so a file made in one transaction
+    /// is written with one commit.
     static std::shared_ptr<Database> create(const QString& path);
     /// Opens an existing database. Throws Error(NotFound) when the file is
     /// missing, Error(InUse) when the lock cannot be had, Error(Corrupt) when
@@ -66,6 +69,10 @@ public:
 
     const QString& path() const { return m_path; }
     OpenMode mode() const { return m_mode; }
+    /// From exclusive to shared use in place: nobody else gets in between,
+    /// and from now on others may open the database shared. Throws Invalid
+    /// inside a transaction.
+    void share();
 
     // --- tables and their definitions (the stored schema record) ---
     QStringList tableNames() const; ///< in creation order
@@ -136,6 +143,7 @@ private:
     int m_lockFd = -1;
     quint64 m_changes = 0;
     int m_txDepth = 0;
+    bool m_setupPending = false; ///< created: the engine's tables not yet committed
     std::unique_ptr<Impl> m_impl;
 };
 
@@ -155,6 +163,7 @@ private:
     Database& m_db;
     int m_level;
     bool m_done = false;
+    bool m_carriesSetup = false; ///< the first transaction of a new file
 };
 
 } // namespace tbl

@@ -388,6 +388,7 @@ Database::Impl::~Impl()
 
 Statement Database::Impl::prepare(const QString& sql)
 {
+    settle();
     auto it = m_free.find(sql);
     if (it != m_free.end() && !it->empty()) {
         sqlite3_stmt* s = it->back();
@@ -421,6 +422,7 @@ void Database::Impl::finalizeAll()
 
 void Database::Impl::execSimple(const QString& sql)
 {
+    settle();
     char* err = nullptr;
     const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &err);
     if (err)
@@ -433,14 +435,17 @@ void Database::Impl::loadSchema()
 {
     // Records that did not change keep their parsed form (a rollback reloads
     // the whole record, but seldom changes more than one table).
+    // The first load reads the names alone; a record is read when its table is used.
     auto previous = std::move(m_tables);
+    const bool records = !previous.isEmpty();
     m_tables.clear();
     m_order.clear();
     m_namesValid = false;
-    Statement s = prepare(QStringLiteral("SELECT name, def FROM _tables ORDER BY seq"));
+    Statement s = prepare(records ? QStringLiteral("SELECT name, def FROM _tables ORDER BY seq")
+                                  : QStringLiteral("SELECT name FROM _tables ORDER BY seq"));
     while (s.step()) {
         const QString key = s.text(0).toLower();
-        SchemaEntry e{s.text(1), nullptr};
+        SchemaEntry e{records ? s.text(1) : QString(), nullptr};
         const auto old = previous.constFind(key);
         if (old != previous.constEnd() && old->json == e.json)
             e.info = old->info;
@@ -468,9 +473,14 @@ void Database::Impl::readSchemaVersion()
         m_schemaVersion = int(v.int64(0));
 }
 
-const std::shared_ptr<TableInfo>& Database::Impl::parsed(SchemaEntry& e)
+const std::shared_ptr<TableInfo>& Database::Impl::parsed(const QString& key, SchemaEntry& e)
 {
     if (!e.info) {
+        if (e.json.isNull()) {
+            Statement s = prepare(QStringLiteral("SELECT def FROM _tables WHERE name = ?1"));
+            s.bindText(1, key);
+            e.json = s.step() ? s.text(0) : QString();
+        }
         try {
             e.info = makeTableInfo(TableDef::fromJson(e.json.toUtf8()), m_generation);
         } catch (const Error& err) {
@@ -502,7 +512,7 @@ std::shared_ptr<const TableInfo> Database::Impl::findInfo(const QString& table)
         it = m_tables.find(table.toLower());
     if (it == m_tables.end())
         return nullptr;
-    return parsed(*it);
+    return parsed(it.key(), *it);
 }
 
 bool Database::Impl::hasTable(const QString& table)
@@ -528,7 +538,7 @@ const QStringList& Database::Impl::tableNames()
     if (!m_namesValid) {
         m_names.clear();
         for (const QString& key : std::as_const(m_order))
-            m_names << parsed(m_tables[key])->def->name;
+            m_names << parsed(key, m_tables[key])->def->name;
         m_namesValid = true;
     }
     return m_names;
@@ -654,7 +664,7 @@ void Database::Impl::writeSchemaRecord(const TableDef& def)
     }
     // The cache takes the record as a reload would read it back.
     SchemaEntry e{json, nullptr};
-    parsed(e);
+    parsed(key, e);
     if (!m_tables.contains(key))
         m_order << key;
     m_tables.insert(key, std::move(e));

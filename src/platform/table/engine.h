@@ -143,6 +143,16 @@ public:
     void finalizeAll();
     /// Runs statements without parameters or results ("BEGIN", "PRAGMA ...").
     void execSimple(const QString& sql);
+    /// A new file's engine tables, in the transaction that is open.
+    void createEngineTables();
+    /// Commits a new file's engine tables before a statement outside a transaction.
+    void settle()
+    {
+        if (m_db.m_setupPending && m_db.m_txDepth == 0) {
+            m_db.m_setupPending = false;
+            execSimple(QStringLiteral("COMMIT"));
+        }
+    }
 
     // --- the schema record, cached ---
     // Each record is parsed when its table is first used and kept while the
@@ -210,11 +220,11 @@ public:
 private:
     struct SchemaEntry
     {
-        QString json;                    ///< the stored record
+        QString json;                    ///< the stored record (null until read)
         std::shared_ptr<TableInfo> info; ///< parsed on first use
     };
     void loadSchema();
-    const std::shared_ptr<TableInfo>& parsed(SchemaEntry& e);
+    const std::shared_ptr<TableInfo>& parsed(const QString& key, SchemaEntry& e);
     /// A change of the cache: every parsed table is stamped with a new generation.
     void nextGeneration();
     void readSchemaVersion();

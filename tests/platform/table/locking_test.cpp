@@ -295,4 +295,36 @@ TEST_F(Locking, AnExclusiveHandleHoldsTheFileUntilItCloses)
     EXPECT_EQ(b.text("nev"), "x");
 }
 
+// Shared in place: others may open it shared at once (not exclusively),
+// and the handle's work areas go on.
+TEST_F(Locking, AnExclusiveHandleSharedInPlace)
+{
+    DataSession s;
+    auto held = s.openDatabase(path(), OpenMode::Exclusive);
+    WorkArea& a = s.use(held, "ceg", {}, OpenMode::Shared);
+    a.goTo(2);
+    EXPECT_FALSE(Database::canOpen(path(), OpenMode::Shared));
+    {
+        Transaction tx(*held);
+        EXPECT_EQ(errorOf([&] { held->share(); }), Error::Kind::Invalid);
+    }
+    held->share();
+    EXPECT_EQ(held->mode(), OpenMode::Shared);
+    EXPECT_FALSE(Database::canOpen(path(), OpenMode::Exclusive));
+    auto other = Database::open(path(), OpenMode::Shared);
+    DataSession s2;
+    WorkArea& b = s2.use(other, "ceg", {}, OpenMode::Shared);
+    b.goTo(3);
+    b.replace("nev", "masik");
+    EXPECT_EQ(a.text("vkod"), u"002");
+    a.skip();
+    EXPECT_EQ(a.text("nev"), u"masik");
+    a.replace("nev", "enyem");
+    b.goTo(3);
+    EXPECT_EQ(b.text("nev"), u"enyem");
+    // A session asking for it shared takes the same handle.
+    DataSession s3;
+    EXPECT_EQ(s3.openDatabase(path(), OpenMode::Shared), held);
+}
+
 } // namespace

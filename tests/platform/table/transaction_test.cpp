@@ -1,5 +1,6 @@
 #include "table_fixture.h"
 
+#include <sqlite3.h>
 #include <stdexcept>
 
 using namespace tbl;
@@ -136,6 +137,55 @@ TEST_F(Transactions, SkippingAfterAnotherAliasWroteSeesTheNewOrder)
     a.skip(-1);
     EXPECT_EQ(a.text("atkod"), "A");
     EXPECT_TRUE(a.logical("ath"));
+}
+
+// A file made in one transaction is written with one commit; undone, it is
+// the empty database it was when it was created.
+TEST_F(Transactions, ANewFileMadeInOneTransactionIsOneCommit)
+{
+    const auto counter = [](void* n) {
+        ++*static_cast<int*>(n);
+        return 0;
+    };
+    const QString file = m_folder.file("uj.db");
+    int commits = 0;
+    {
+        auto fresh = Database::create(file);
+        sqlite3_commit_hook(fresh->handle(), counter, &commits);
+        Transaction tx(*fresh);
+        fresh->createTable(TableDef("egy").text("kod", 3).tag("kod", "kod"));
+        fresh->createTable(TableDef("ketto", TableKind::OneRecord).number("n", 5));
+        fresh->setMarker(Marker::CreatedCompletely, true);
+        tx.commit();
+        sqlite3_commit_hook(fresh->handle(), nullptr, nullptr);
+    }
+    EXPECT_EQ(commits, 1);
+    auto again = Database::open(file);
+    EXPECT_EQ(again->tableNames(), (QStringList{"egy", "ketto"}));
+    EXPECT_TRUE(again->marker(Marker::CreatedCompletely));
+    again.reset();
+
+    const QString undone = m_folder.file("visszavont.db");
+    {
+        auto fresh = Database::create(undone);
+        {
+            Transaction tx(*fresh);
+            fresh->createTable(TableDef("egy").text("kod", 3));
+        }
+        EXPECT_FALSE(fresh->hasTable("egy"));
+        // A write outside a transaction is stored at once, the engine's tables with it.
+        fresh->setProperty("p", "1");
+    }
+    {
+        auto reopened = Database::open(undone);
+        EXPECT_TRUE(reopened->tableNames().isEmpty());
+        EXPECT_EQ(reopened->property("p"), u"1");
+        EXPECT_TRUE(reopened->marker(Marker::IndexValid));
+    }
+    // Closed untouched, a new file is still an empty database of ours.
+    const QString untouched = m_folder.file("ures.db");
+    Database::create(untouched).reset();
+    EXPECT_TRUE(Database::open(untouched)->tableNames().isEmpty());
 }
 
 } // namespace
