@@ -244,6 +244,7 @@ void Database::share()
     if (!m_impl->databaseLock->tryLock(LockFile::kDatabaseByte, 1, LockFile::Type::Read))
         throw Error(Error::Kind::Io, QStringLiteral("cannot share %1").arg(m_path));
     m_mode = OpenMode::Shared;
+    m_impl->readSchemaVersion();
 }
 
 bool Database::canOpen(const QString& path, OpenMode mode)
@@ -282,10 +283,12 @@ void Database::createTable(const TableDef& def)
 {
     def.validate();
     m_impl->refreshIfChanged();
-    const auto guard = m_impl->lockForRestructure(def.name);
+    // Nobody can have a table open that is not there yet.
+    const bool replacing = m_impl->hasTable(def.name);
+    const auto guard = replacing ? m_impl->lockForRestructure(def.name) : nullptr;
     m_impl->releaseLive();
     Transaction tx(*this);
-    if (m_impl->findInfo(def.name)) {
+    if (replacing) {
         m_impl->execSimple(QStringLiteral("DROP TABLE %1").arg(quoted(def.name.toLower())));
         Statement del = m_impl->prepare(QStringLiteral("DELETE FROM _deleted WHERE tbl = ?1"));
         del.bindText(1, def.name.toLower());

@@ -230,6 +230,12 @@ void bindParameters(sqlite3_stmt* s, const QList<Value>& params, const QString& 
         bindParameter(s, int(i) + 1, params[i]);
 }
 
+QByteArray bytesOf(sqlite3_stmt* s, int column)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return QByteArray(p ? p : "", sqlite3_column_bytes(s, column));
+}
+
 QString readText(sqlite3_stmt* s, int column)
 {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
@@ -445,7 +451,7 @@ void Database::Impl::loadSchema()
                                   : QStringLiteral("SELECT name FROM _tables ORDER BY seq"));
     while (s.step()) {
         const QString key = s.text(0).toLower();
-        SchemaEntry e{records ? s.text(1) : QString(), nullptr};
+        SchemaEntry e{records ? bytesOf(s.get(), 1) : QByteArray(), records, nullptr};
         const auto old = previous.constFind(key);
         if (old != previous.constEnd() && old->json == e.json)
             e.info = old->info;
@@ -468,6 +474,10 @@ void Database::Impl::nextGeneration()
 
 void Database::Impl::readSchemaVersion()
 {
+    if (m_db.mode() == OpenMode::Exclusive) {
+        m_schemaVersion = -1; // not needed while nobody else can change it: read again once shared
+        return;
+    }
     Statement v = prepare(QStringLiteral("PRAGMA schema_version"));
     if (v.step())
         m_schemaVersion = int(v.int64(0));
@@ -476,13 +486,14 @@ void Database::Impl::readSchemaVersion()
 const std::shared_ptr<TableInfo>& Database::Impl::parsed(const QString& key, SchemaEntry& e)
 {
     if (!e.info) {
-        if (e.json.isNull()) {
+        if (!e.read) {
             Statement s = prepare(QStringLiteral("SELECT def FROM _tables WHERE name = ?1"));
             s.bindText(1, key);
-            e.json = s.step() ? s.text(0) : QString();
+            e.json = s.step() ? bytesOf(s.get(), 0) : QByteArray();
+            e.read = true;
         }
         try {
-            e.info = makeTableInfo(TableDef::fromJson(e.json.toUtf8()), m_generation);
+            e.info = makeTableInfo(TableDef::fromJson(e.json), m_generation);
         } catch (const Error& err) {
             throw Error(Error::Kind::Corrupt, err.message());
         }
@@ -555,10 +566,8 @@ void Database::Impl::releaseLive()
         a->releaseLive();
 }
 
-void Database::Impl::scheduleRelease()
+void Database::Impl::postRelease()
 {
-    if (m_releasePosted)
-        return;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
@@ -651,21 +660,32 @@ void Database::Impl::writeSchemaRecord(const TableDef& def)
     if (!m_schemaLoaded)
         loadSchema();
     const QString key = def.name.toLower();
-    const QString json = QString::fromUtf8(def.toJson());
-    Statement s = prepare(QStringLiteral("UPDATE _tables SET name = ?1, def = ?2 WHERE name = ?1"));
-    s.bindText(1, key);
-    s.bindText(2, json);
-    s.run();
-    if (sqlite3_changes(handle()) == 0) {
+    const QByteArray json = def.toJson();
+    const bool known = m_tables.contains(key);
+    const auto bindJson = [&](Statement& st) {
+        sqlite3_bind_text(st.get(), 2, json.constData(), int(json.size()), SQLITE_STATIC);
+    };
+    if (known) {
+        Statement s =
+            prepare(QStringLiteral("UPDATE _tables SET name = ?1, def = ?2 WHERE name = ?1"));
+        s.bindText(1, key);
+        bindJson(s);
+        s.run();
+    }
+    if (!known || sqlite3_changes(handle()) == 0) {
         Statement i = prepare(QStringLiteral("INSERT INTO _tables(name, def) VALUES(?1, ?2)"));
         i.bindText(1, key);
-        i.bindText(2, json);
+        bindJson(i);
         i.run();
     }
-    // The cache takes the record as a reload would read it back.
-    SchemaEntry e{json, nullptr};
-    parsed(key, e);
-    if (!m_tables.contains(key))
+    // The cache takes the definition as a reload would read it back.
+    SchemaEntry e{json, true, nullptr};
+    try {
+        e.info = makeTableInfo(def.asStored(), m_generation);
+    } catch (const Error& err) {
+        throw Error(Error::Kind::Corrupt, err.message());
+    }
+    if (!known)
         m_order << key;
     m_tables.insert(key, std::move(e));
     m_namesValid = false;

@@ -49,6 +49,7 @@ void requireOneStatement(const char* tail, const QString& sql);
 void bindParameters(sqlite3_stmt* s, const QList<Value>& params, const QString& sql);
 Value readColumn(sqlite3_stmt* s, int column, FieldType type);
 QString readText(sqlite3_stmt* s, int column);
+QByteArray bytesOf(sqlite3_stmt* s, int column); ///< a text column's UTF-8 bytes
 
 class TableHandle;
 class LockFile;
@@ -70,6 +71,8 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     explicit operator bool() const { return m_stmt != nullptr; }
+    /// Leased for this very SQL text (the same string, not only equal text).
+    bool isFor(const QString& sql) const { return m_stmt && m_sql.constData() == sql.constData(); }
     sqlite3_stmt* get() const { return m_stmt; }
     void release();
 
@@ -164,6 +167,9 @@ public:
     /// Re-reads the schema record when another connection changed the file's schema.
     void refreshIfChanged();
     void invalidateSchema() { m_schemaLoaded = false; }
+    /// Notes the file's schema version, which refreshIfChanged() compares with
+    /// (only needed in shared use).
+    void readSchemaVersion();
     quint64 generation() const { return m_generation; }
     /// The generation after (re)loading the schema record when it was invalidated.
     quint64 currentGeneration()
@@ -192,7 +198,11 @@ public:
     void releaseLive();
     /// Lets the live statements go once control returns to the event loop, so
     /// that an idle screen never blocks another user's writes.
-    void scheduleRelease();
+    void scheduleRelease()
+    {
+        if (!m_releasePosted)
+            postRelease();
+    }
     /// SQLite's busy handler: another connection holds the file. Handles of
     /// this process on the same file let their live statements go (their read
     /// locks would block our commit); then we wait up to engineSettings().lockRetry.
@@ -220,14 +230,15 @@ public:
 private:
     struct SchemaEntry
     {
-        QString json;                    ///< the stored record (null until read)
+        QByteArray json;                 ///< the stored record
+        bool read = false;               ///< json holds it (the first load reads names only)
         std::shared_ptr<TableInfo> info; ///< parsed on first use
     };
     void loadSchema();
+    void postRelease();
     const std::shared_ptr<TableInfo>& parsed(const QString& key, SchemaEntry& e);
     /// A change of the cache: every parsed table is stamped with a new generation.
     void nextGeneration();
-    void readSchemaVersion();
 
     Database& m_db;
     QHash<QString, std::vector<sqlite3_stmt*>> m_free;

@@ -196,24 +196,99 @@ TableDef& TableDef::tag(const QString& n, const QString& expression)
     return *this;
 }
 
+namespace {
+
+/// A JSON string as QJsonDocument writes it (compact, UTF-8).
+void appendJsonString(QByteArray& out, const QString& s)
+{
+    out += '"';
+    for (const char ch : s.toUtf8()) {
+        const auto c = uchar(ch);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
+}
+
+} // namespace
+
 QByteArray TableDef::toJson() const
 {
-    QJsonArray fs;
-    for (const FieldDef& f : fields) {
-        QJsonObject o{
-            {"name", f.name}, {"type", nameOf(kTypeNames, int(f.type))}, {"width", f.width}};
+    // Written directly (a table of a client database has up to a few hundred
+    // fields, and creation writes 150 of them); keys in QJsonObject's order.
+    QByteArray out;
+    out.reserve(64 + 72 * fields.size() + 48 * tags.size());
+    out += "{\"fields\":[";
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const FieldDef& f = fields[i];
+        out += i ? ",{" : "{";
         if (f.decimals != 0)
-            o.insert("decimals", f.decimals);
-        if (!f.defaultValue.isNull())
-            o.insert("default", defaultToJson(f));
-        fs.append(o);
+            out += "\"decimals\":" + QByteArray::number(f.decimals) + ',';
+        if (!f.defaultValue.isNull()) {
+            out += "\"default\":";
+            const QJsonValue d = defaultToJson(f);
+            if (d.isBool())
+                out += d.toBool() ? "true" : "false";
+            else
+                appendJsonString(out, d.toString());
+            out += ',';
+        }
+        out += "\"name\":";
+        appendJsonString(out, f.name);
+        out += ",\"type\":\"" + nameOf(kTypeNames, int(f.type)).toLatin1() + "\",\"width\":";
+        out += QByteArray::number(f.width) + '}';
     }
-    QJsonArray ts;
-    for (const TagDef& t : tags)
-        ts.append(QJsonObject{{"name", t.name}, {"expression", t.expression}});
-    const QJsonObject root{
-        {"name", name}, {"kind", nameOf(kKindNames, int(kind))}, {"fields", fs}, {"tags", ts}};
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    out += "],\"kind\":\"" + nameOf(kKindNames, int(kind)).toLatin1() + "\",\"name\":";
+    appendJsonString(out, name);
+    out += ",\"tags\":[";
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        out += i ? ",{\"expression\":" : "{\"expression\":";
+        appendJsonString(out, tags[i].expression);
+        out += ",\"name\":";
+        appendJsonString(out, tags[i].name);
+        out += '}';
+    }
+    out += "]}";
+    return out;
+}
+
+TableDef TableDef::asStored() const
+{
+    TableDef def = *this;
+    for (FieldDef& f : def.fields)
+        if (!f.defaultValue.isNull())
+            f.defaultValue = defaultFromJson(f, defaultToJson(f));
+    return def;
 }
 
 TableDef TableDef::fromJson(const QByteArray& json)

@@ -84,6 +84,9 @@ struct TableDef
     /// JSON text of the definition, as stored in a database's schema record.
     QByteArray toJson() const;
     static TableDef fromJson(const QByteArray& json); ///< throws Error(Corrupt)
+    /// The definition as fromJson(toJson()) gives it back (defaults in their
+    /// field's type), without the round trip. Throws Error(Corrupt) where that would.
+    TableDef asStored() const;
 
     /// Throws Error(Invalid) on a bad table, field or tag name, a duplicate
     /// field or tag, a width out of range or a tag expression that does not compile.

@@ -52,7 +52,20 @@ void WorkArea::Impl::resetRowCache()
 void WorkArea::Impl::buildSql()
 {
     const QString& t = m_t->q;
-    const QString& cols = m_t->columns;
+    const size_t n = size_t(m_t->def->fields.size());
+    if (m_wanted.size() != n)
+        m_wanted.assign(n, 0);
+    m_wantedGrew = false;
+    m_colOf.assign(n, -1);
+    QString cols = kRowColumn;
+    int c = 1;
+    for (size_t i = 0; i < n; ++i)
+        if (m_wanted[i]) {
+            cols += u',' + quoted(m_t->def->fields[qsizetype(i)].name.toLower());
+            m_colOf[i] = c++;
+        }
+    m_keyCol = c;
+    const QString all = m_t->columns;
     if (m_tag < 0) {
         m_sql.first = QStringLiteral("SELECT %1 FROM %2 ORDER BY _r").arg(cols, t);
         m_sql.last = QStringLiteral("SELECT %1 FROM %2 ORDER BY _r DESC").arg(cols, t);
@@ -60,27 +73,24 @@ void WorkArea::Impl::buildSql()
         m_sql.backward =
             QStringLiteral("SELECT %1 FROM %2 WHERE _r < ?2 ORDER BY _r DESC").arg(cols, t);
         m_sql.seek.clear();
-        m_sql.one = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(cols, t);
+        m_sql.one = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(all, t);
         return;
     }
     const QString k = quoted(keyColumn(m_t->def->tags[m_tag].name));
-    const QString c = cols + u',' + k;
-    m_sql.first = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, _r").arg(c, t, k);
-    m_sql.last = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 DESC, _r DESC").arg(c, t, k);
+    const QString ck = cols + u',' + k;
+    m_sql.first = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, _r").arg(ck, t, k);
+    m_sql.last = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 DESC, _r DESC").arg(ck, t, k);
     m_sql.forward =
-        QStringLiteral("SELECT %1 FROM %2 WHERE (%3, _r) > (?1, ?2) ORDER BY %3, _r").arg(c, t, k);
+        QStringLiteral("SELECT %1 FROM %2 WHERE (%3, _r) > (?1, ?2) ORDER BY %3, _r").arg(ck, t, k);
     m_sql.backward =
         QStringLiteral("SELECT %1 FROM %2 WHERE (%3, _r) < (?1, ?2) ORDER BY %3 DESC, _r DESC")
-            .arg(c, t, k);
-    m_sql.seek = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ?1 ORDER BY %3, _r").arg(c, t, k);
-    m_sql.one = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(c, t);
+            .arg(ck, t, k);
+    m_sql.seek = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ?1 ORDER BY %3, _r").arg(ck, t, k);
+    m_sql.one = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(all + u',' + k, t);
 }
 
-void WorkArea::Impl::ensureSchema()
+void WorkArea::Impl::followSchema()
 {
-    const quint64 gen = dbi().currentGeneration();
-    if (m_t->generation == gen)
-        return;
     auto fresh = dbi().findInfo(m_handle->table());
     if (!fresh)
         throw Error(Error::Kind::NotFound,
@@ -90,6 +100,7 @@ void WorkArea::Impl::ensureSchema()
         return;
     }
     const QString tagName = m_tag >= 0 ? m_t->def->tags[m_tag].name : QString();
+    m_nameSlots = {};
     m_live.release();
     m_insert.release();
     m_t = fresh;
@@ -101,7 +112,15 @@ void WorkArea::Impl::ensureSchema()
 
 int WorkArea::Impl::fieldIndexOrThrow(const QString& name) const
 {
+    for (const NameSlot& slot : m_nameSlots)
+        if (slot.name.constData() == name.constData() && slot.name.size() == name.size() &&
+            slot.index >= 0)
+            return slot.index;
     const int i = m_t->fieldIndex(name);
+    if (i >= 0) {
+        m_nameSlots[m_nextSlot] = NameSlot{name, i};
+        m_nextSlot = (m_nextSlot + 1) % m_nameSlots.size();
+    }
     if (i < 0)
         throw Error(Error::Kind::NotFound,
                     QStringLiteral("no field %1 in %2").arg(name, m_t->def->name));
@@ -120,12 +139,12 @@ void WorkArea::Impl::materialize()
 {
     if (m_src && m_pos != Pos::Eof && m_rowGen == counter()) {
         for (size_t i = 0; i < m_vals.size(); ++i)
-            if (!m_have[i]) {
-                m_vals[i] = readColumn(m_src, int(i) + 1, m_t->def->fields[qsizetype(i)].type);
+            if (!m_have[i] && m_colOf[i] >= 0) {
+                m_vals[i] = readColumn(m_src, m_colOf[i], m_t->def->fields[qsizetype(i)].type);
                 m_have[i] = 1;
             }
         if (m_tag >= 0 && !m_haveKey) {
-            m_key = readText(m_src, int(m_vals.size()) + 1);
+            m_key = readText(m_src, m_keyCol);
             m_haveKey = true;
         }
     }
@@ -208,17 +227,33 @@ const Value& WorkArea::Impl::field(int index)
     ensureRow();
     if (m_pos != Pos::Row)
         return nullValue();
+    want(index);
     if (!m_have[size_t(index)]) {
-        if (!m_src) {
+        if (!m_src || m_colOf[size_t(index)] < 0) {
             reloadRow();
             if (m_pos != Pos::Row)
                 return nullValue();
         } else {
-            m_vals[size_t(index)] = readColumn(m_src, index + 1, m_t->def->fields[index].type);
+            m_vals[size_t(index)] =
+                readColumn(m_src, m_colOf[size_t(index)], m_t->def->fields[index].type);
             m_have[size_t(index)] = 1;
         }
     }
     return m_vals[size_t(index)];
+}
+
+void WorkArea::Impl::loadAll()
+{
+    for (int i = 0; i < int(m_vals.size()); ++i)
+        if (!m_have[size_t(i)]) {
+            if (m_src && m_colOf[size_t(i)] >= 0) {
+                m_vals[size_t(i)] = readColumn(m_src, m_colOf[size_t(i)], m_t->def->fields[i].type);
+                m_have[size_t(i)] = 1;
+                continue;
+            }
+            reloadRow();
+            return;
+        }
 }
 
 std::vector<Value> WorkArea::Impl::rowValues()
@@ -227,7 +262,8 @@ std::vector<Value> WorkArea::Impl::rowValues()
     if (m_pos != Pos::Row)
         return std::vector<Value>(m_vals.size());
     for (int i = 0; i < int(m_vals.size()); ++i)
-        field(i);
+        want(i);
+    loadAll();
     return m_vals;
 }
 
@@ -238,11 +274,15 @@ const QString& WorkArea::Impl::currentKey()
         return none;
     if (!m_haveKey) {
         if (m_src && m_rowGen == counter()) {
-            m_key = readText(m_src, int(m_vals.size()) + 1);
+            m_key = readText(m_src, m_keyCol);
         } else {
             ensureRow();
-            if (!m_haveKey)
-                m_key = m_t->keys[size_t(m_tag)].key(m_vals);
+            if (!m_haveKey) {
+                for (int f : m_t->keys[size_t(m_tag)].fieldsUsed())
+                    field(f);
+                if (!m_haveKey)
+                    m_key = m_t->keys[size_t(m_tag)].key(m_vals);
+            }
         }
         m_haveKey = true;
     }
@@ -264,8 +304,14 @@ void WorkArea::Impl::openLive(const QString& sql, bool forward)
 {
     m_src = nullptr;
     m_rowGen = -1;
-    m_live.release();
-    m_live = dbi().prepare(sql);
+    if (m_wantedGrew)
+        buildSql(); // `sql` is one of m_sql's statements: it follows
+    if (m_live.isFor(sql)) {
+        m_live.reset(); // the same statement again (a seek after a seek)
+    } else {
+        m_live.release();
+        m_live = dbi().prepare(sql);
+    }
     m_liveForward = forward;
     m_liveGen = counter();
 }
@@ -578,6 +624,7 @@ void WorkArea::Impl::replace(const std::vector<std::pair<int, Value>>& stored)
     } else {
         materialize();
         m_live.release();
+        loadAll();
     }
     std::vector<Value> row = m_vals;
     for (const auto& [i, v] : stored)
@@ -679,6 +726,7 @@ void WorkArea::Impl::deleteRecord()
     materialize();
     currentKey();
     m_live.release();
+    loadAll();
     {
         Transaction tx(db());
         Statement ins = dbi().prepare(

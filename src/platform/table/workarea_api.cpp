@@ -164,22 +164,26 @@ Value WorkArea::value(const QString& field) const
 
 QString WorkArea::text(const QString& field) const
 {
-    return value(field).toString();
+    m_impl->ensureSchema();
+    return m_impl->field(m_impl->fieldIndexOrThrow(field)).toString();
 }
 
 Decimal WorkArea::number(const QString& field) const
 {
-    return value(field).toDecimal();
+    m_impl->ensureSchema();
+    return m_impl->field(m_impl->fieldIndexOrThrow(field)).toDecimal();
 }
 
 QDate WorkArea::date(const QString& field) const
 {
-    return value(field).toDate();
+    m_impl->ensureSchema();
+    return m_impl->field(m_impl->fieldIndexOrThrow(field)).toDate();
 }
 
 bool WorkArea::logical(const QString& field) const
 {
-    return value(field).toBool();
+    m_impl->ensureSchema();
+    return m_impl->field(m_impl->fieldIndexOrThrow(field)).toBool();
 }
 
 bool WorkArea::overflow(const QString& field) const

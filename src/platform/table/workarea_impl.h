@@ -3,6 +3,7 @@
 #include "engine.h"
 #include "lockfile.h"
 
+#include <array>
 #include <set>
 
 namespace tbl {
@@ -64,7 +65,13 @@ public:
     void releaseLive();
 
     // --- schema ---
-    void ensureSchema();
+    /// Follows a change of the table's definition (cheap when there was none).
+    void ensureSchema()
+    {
+        if (m_t->generation != dbi().currentGeneration())
+            followSchema();
+    }
+    void followSchema();
     int fieldIndexOrThrow(const QString& name) const;
 
     // --- order ---
@@ -156,6 +163,16 @@ private:
     };
     void buildSql();
     void openLive(const QString& sql, bool forward);
+    /// The field is read through this work area: its live statements select it from now on.
+    void want(int index)
+    {
+        if (!m_wanted[size_t(index)]) {
+            m_wanted[size_t(index)] = 1;
+            m_wantedGrew = true;
+        }
+    }
+    /// Every field of the current row in m_vals (read afresh when the live statement lacks some).
+    void loadAll();
     bool advance(const Condition* extra);
     void takeRowFromLive();
     bool visible(const Condition* extra);
@@ -178,6 +195,23 @@ private:
     int m_tag = -1;
     OrderSql m_sql;
     QHash<QString, QString> m_updateSql;
+    // The live statements select only the fields read so far through this
+    // work area (a screen or a scan reads a few of many); a field read for
+    // the first time comes from the row itself and joins them.
+    std::vector<char> m_wanted;
+    bool m_wantedGrew = false;
+    std::vector<int> m_colOf; ///< per field: its column in the live statement, or -1
+    // The last field names looked up: a screen names its fields with the same
+    // strings again and again. A slot keeps its string alive, so an equal
+    // pointer is the same text.
+    struct NameSlot
+    {
+        QString name;
+        int index = -1;
+    };
+    mutable std::array<NameSlot, 4> m_nameSlots;
+    mutable size_t m_nextSlot = 0;
+    int m_keyCol = 0; ///< the key column in the live statement
 
     Pos m_pos = Pos::Eof;
     bool m_emptyToo = false;

@@ -309,4 +309,38 @@ TEST_F(Navigation, LongScanIsConsistentWhileWriting)
     EXPECT_EQ(s.count([](const WorkArea& w) { return w.number("n") >= Decimal(1000); }), 72);
 }
 
+// A work area reads from its statements only the fields it has read so
+// far; a field read for the first time, in any position, still reads right.
+TEST_F(Navigation, FieldsReadForTheFirstTimeMidwayReadRight)
+{
+    WorkArea& f = use("fok", "egy");
+    f.setOrder("kod");
+    QStringList seen;
+    for (f.goTop(); !f.eof(); f.skip()) {
+        seen << f.text("kod");
+        if (f.recno() == 3) {
+            seen << f.text("nev");
+            EXPECT_EQ(f.number("osszeg"), Decimal(21));
+        }
+    }
+    EXPECT_EQ(seen, (QStringList{"100", "120", "200", QString::fromUtf8("első"), "200", "300"}));
+    // Backwards, with the key of another order computed from fields not read yet.
+    f.goBottom();
+    EXPECT_EQ(f.text("kod"), u"300");
+    f.setOrder("datkod");
+    f.skip(-1);
+    EXPECT_EQ(f.text("kod"), u"120");
+    EXPECT_EQ(f.date("datum"), QDate(2023, 1, 2));
+    // A whole record, and a deletion keeping every field for recall.
+    f.setOrder("nev");
+    EXPECT_TRUE(f.seek(QStringLiteral("ZOLI")));
+    const Record r = f.record();
+    EXPECT_EQ(r.value("osszeg"), Value(Decimal(12)));
+    const qint64 recno = f.recno();
+    f.deleteRecord();
+    f.recall(recno);
+    f.goTo(recno);
+    EXPECT_EQ(f.record().values(), r.values());
+}
+
 } // namespace

@@ -2,6 +2,9 @@
 #include "platform/table/keyexpr.h"
 #include "platform/table/schema.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace tbl;
@@ -62,6 +65,38 @@ TEST(TableDef, JsonRoundTrip)
     EXPECT_EQ(back.kind, TableKind::Rows);
     EXPECT_EQ(back.field("osszeg")->defaultValue, Value(Decimal(7)));
     EXPECT_EQ(back.field("teljdat")->defaultValue, Value(QDate(2024, 1, 31)));
+}
+
+// The record is written by hand: it must read as the same JSON that
+// QJsonDocument writes, whatever the texts hold.
+TEST(TableDef, JsonOfOddTextsReadsBackAsWritten)
+{
+    const QString odd = QString::fromUtf8("\"idéző\" \\ \b\f\n\r\t \x01\x1f ő \xf0\x9f\x98\x80 /");
+    TableDef d("furcsa", TableKind::OneLater);
+    d.text("szoveg", 40, odd)
+        .number("szam", 9, 2, Decimal::fromRaw(-12345))
+        .logical("jel", false)
+        .memo("megj", QStringLiteral("sor1\nsor2"))
+        .date("nap")
+        .tag("kulcs", QStringLiteral("upper(szoveg)+\"'\\\""));
+    d.fields[4].defaultValue = QDate(2023, 12, 31);
+    d.fields[0].defaultValue = odd;
+    const QByteArray json = d.toJson();
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
+    ASSERT_EQ(err.error, QJsonParseError::NoError) << json.constData();
+    EXPECT_EQ(doc.toJson(QJsonDocument::Compact), json);
+    EXPECT_EQ(doc.object().value("fields").toArray().at(0).toObject().value("default").toString(),
+              odd);
+    const TableDef back = TableDef::fromJson(json);
+    EXPECT_EQ(back, d);
+    EXPECT_EQ(d.asStored(), back);
+    // A default given in another type than its field's comes back in the field's type.
+    TableDef loose("laza");
+    loose.fields = {FieldDef{"n", FieldType::Number, 5, 1, Value(QStringLiteral("12,5"))},
+                    FieldDef{"t", FieldType::Text, 5, 0, Value(Decimal(7))},
+                    FieldDef{"l", FieldType::Logical, 1, 0, Value(true)}};
+    EXPECT_EQ(loose.asStored(), TableDef::fromJson(loose.toJson()));
 }
 
 TEST(TableDef, BadJsonIsCorrupt)
