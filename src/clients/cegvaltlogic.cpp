@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QSettings>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using tbl::Database;
@@ -85,12 +87,26 @@ enum class FolderState
     InUse,      ///< somebody holds the data exclusively
 };
 
-FolderState folderState(const QString& folder)
+/// The container held exclusively through a session of its own: once shared,
+/// the run's session takes the same handle instead of opening it again.
+std::shared_ptr<Database> holdExclusively(const QString& container)
+{
+    tbl::DataSession opener;
+    return opener.openDatabase(container, OpenMode::Exclusive);
+}
+
+/// `held`: the container, when it was free and is now held exclusively.
+FolderState folderState(const QString& folder, std::shared_ptr<Database>& held)
 {
     if (!QFileInfo(folder).isDir())
         return FolderState::NoData;
-    if (QFileInfo(containerPath(folder)).isFile()) {
+    const QString container = containerPath(folder);
+    if (QFileInfo(container).isFile()) {
         try {
+            if (Database::canOpen(container, OpenMode::Exclusive)) {
+                held = holdExclusively(container);
+                return createdCompletely(*held) ? FolderState::Created : FolderState::Incomplete;
+            }
             return isCreated(folder) ? FolderState::Created : FolderState::Incomplete;
         } catch (const tbl::Error& e) {
             return e.kind() == tbl::Error::Kind::InUse ? FolderState::InUse
@@ -363,6 +379,7 @@ cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
 
     if (cverzio != st.pcver) {
         // Data of another build are migrated before anything else touches them.
+        m_held.reset();
         MigrationJob job{folder, nullptr, nullptr};
         try {
             job.container = Database::open(containerPath(folder), OpenMode::Exclusive);
@@ -402,12 +419,12 @@ cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
     // The one-user test: nobody else may have the client's database open.
     const auto exclusiveTest = [&]() -> std::shared_ptr<Database> {
         try {
-            return Database::open(containerPath(folder), OpenMode::Exclusive);
+            return holdExclusively(containerPath(folder));
         } catch (const tbl::Error&) {
             return nullptr;
         }
     };
-    auto test = exclusiveTest();
+    auto test = m_held ? std::exchange(m_held, nullptr) : exclusiveTest();
     if (test && (!test->marker(tbl::Marker::IndexValid) || !programIndexValid())) {
         test.reset();
         rebuildIndexes(folder);
@@ -418,6 +435,9 @@ cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
               u"Egy ügyfelet egyszerre csak egy felhasználó használhat!"_s);
         return refuse();
     }
+    // The work goes on shared, on the same handle.
+    test->share();
+    m_held = test;
     return Result::Opened;
 }
 
@@ -508,7 +528,8 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
     }
 
     bool created = false;
-    switch (folderState(folder)) {
+    const auto release = qScopeGuard([this] { m_held.reset(); });
+    switch (folderState(folder, m_held)) {
     case FolderState::InUse:
         uzen2(u"Jelenleg másik felhasználó használja az ügyfél adatait!"_s,
               u"Egy ügyfelet egyszerre csak egy felhasználó használhat!"_s);
@@ -525,6 +546,7 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
         created = true;
         break;
     case FolderState::Incomplete: {
+        m_held.reset();
         const Result r = offerRecreate(code, year, folder, created);
         if (!created)
             return r;
@@ -545,6 +567,7 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
             return refuse();
         case BuildAction::DeleteOffer:
             closeIfOpen(kCegall);
+            m_held.reset();
             evtorol(code, year);
             return refuse();
         case BuildAction::ConvertOffer:

@@ -3,6 +3,11 @@
 #include "clients/clientrow.h"
 
 #include <QString>
+#include <memory>
+
+namespace tbl {
+class Database;
+}
 
 namespace clients {
 
@@ -80,6 +85,10 @@ private:
 
     bool m_updateShown = true;
     bool m_updateOn = false;
+    /// The container of the client/year being opened: held exclusively from
+    /// the completeness check through the one-user test and the index marker,
+    /// then shared for the work, so that one opening opens it once.
+    std::shared_ptr<tbl::Database> m_held;
 };
 
 /// Rebuilds the indexes of one client/year folder, named explicitly: the
