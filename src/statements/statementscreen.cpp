@@ -157,6 +157,7 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
     m_grid = new TableGrid(this);
     m_grid->setObjectName(def.table);
     m_grid->setGridModel(m_model);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // scrolls vertically only
     m_grid->setRefusalHandler([](const QStringList& lines) { badDataMessage(lines.join(u' ')); });
     (host ? host : m_layout)->addWidget(m_grid, 1);
     // A stored amount is recomputed at once; leaving its cell afterwards is the same leave.

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
+#include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -127,6 +129,43 @@ TEST_F(StatementScreens, TypedAmountsAreStoredAtOnceWithTheirSubtotals)
                  Qt::ItemIsEnabled);
     EXPECT_TRUE(r.shown().empty());
     s->close();
+}
+
+TEST_F(StatementScreens, RowsLookByTheirLevel)
+{
+    open(u"A"_s, u"O"_s);
+    struct Case
+    {
+        const char* mmod16;
+        const char* code;
+        bool darkRed, yellow, bold;
+    };
+    for (const Case& c :
+         {Case{"A", "003", false, false, false}, Case{"A", "062", true, false, false},
+          Case{"A", "002", true, false, true}, Case{"A", "001", true, true, true},
+          Case{"A", "060", true, true, true}, Case{"M", "052", true, true, true},
+          Case{"M", "002", true, false, false}}) {
+        {
+            tbl::DataSession other;
+            auto& ceg = other.use(programDb(), u"ceg"_s, {}, tbl::OpenMode::Shared);
+            ceg.setOrder(u"vkod"_s);
+            ASSERT_TRUE(ceg.seek(u"001"_s));
+            ceg.replace(u"mmod16"_s, QString::fromLatin1(c.mmod16));
+        }
+        QPointer<kmerleg> s = kmerleg::run();
+        ASSERT_TRUE(s);
+        const QModelIndex at =
+            model(s).index(rowOf(s, QString::fromLatin1(c.code)), model(s).columnOf(u"targyev"_s));
+        EXPECT_EQ(at.data(Qt::ForegroundRole).value<QColor>(),
+                  c.darkRed ? QColor(128, 0, 0) : QColor(Qt::black))
+            << c.mmod16 << c.code;
+        EXPECT_EQ(at.data(Qt::BackgroundRole).value<QColor>(),
+                  c.yellow ? QColor(255, 255, 128) : QColor(Qt::white))
+            << c.mmod16 << c.code;
+        EXPECT_EQ(at.data(Qt::FontRole).value<QFont>().bold(), c.bold) << c.mmod16 << c.code;
+        s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(StatementScreens, UnbalancedSheetWarnsOnKilepesButNotOnEsc)
