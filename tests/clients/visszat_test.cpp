@@ -648,6 +648,58 @@ TEST_F(RestoreCrash, TheOpeningSettlesAnInterruptedRestoreFirst)
     EXPECT_EQ(merlegTargyev(first), u"6"_s);
 }
 
+TEST_F(RestoreCrash, ARunningSwitchIsLeftToItsRestore)
+{
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 5}});
+    const QString archive = backup(BackupKind::Client);
+    setRow(first, u"merlega"_s, {{u"targyev"_s, 6}});
+    RestoreJob job;
+    job.programFolder = program();
+    job.clientFolderName = u"00123"_s;
+    job.archivePath = archive;
+    job.executable = sevenZip();
+    // Another user's start and opening while this restore is half-way through its switch.
+    std::vector<RecoveryOutcome::Result> seen;
+    QStringList workFolders;
+    const RestoreOutcome o = runRestore(job, {}, [&](const QString& step) {
+        if (step != u"aside 00123/dbEbsz.db")
+            return;
+        seen.push_back(recoverInterruptedRestore(program()).result);
+        seen.push_back(cleanUpEarlierRuns(program(), {}).result);
+        workFolders = QDir(program()).entryList({u".visszat-*"_s}, QDir::Dirs | QDir::Hidden);
+    });
+    EXPECT_EQ(o.result, RestoreOutcome::Result::Done) << o.detail.toStdString();
+    EXPECT_EQ(seen, (std::vector{RecoveryOutcome::Result::Busy, RecoveryOutcome::Result::Busy}));
+    EXPECT_EQ(workFolders.size(), 1);
+    EXPECT_EQ(merlegTargyev(first), u"5"_s);
+    EXPECT_EQ(leftovers(), QStringList());
+}
+
+TEST_F(RestoreCrash, AJournalThatCannotBeReadStopsTheStartAndTheOpening)
+{
+    const QString kNotSettled =
+        u"Egy megszakadt visszatöltést a program nem tudott befejezni, az adatok nem használhatók!"_s;
+    {
+        QFile journal(program() + u"visszat.naplo"_s);
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        journal.write("beszamolo visszatoltes 1\n.visszat-x/data/\n1\t../kivul.db\nvege\n");
+    }
+    registerBackupForms();
+    const startup::Result r = startup::run(program());
+    EXPECT_EQ(r.outcome, startup::Outcome::Failed);
+    EXPECT_EQ(r.message, kNotSettled);
+    freshRun();
+    DialogResponder d;
+    d.answer(Qt::Key_Return);
+    cegvaltLogic logic;
+    ASSERT_EQ(logic.open(), cegvaltLogic::Start::Ready);
+    EXPECT_EQ(logic.belep(u"001"_s, 2023), cegvaltLogic::Result::Refused);
+    ASSERT_EQ(d.shown().size(), 1u);
+    EXPECT_EQ(d.shown()[0].lines.value(0), kNotSettled);
+    EXPECT_TRUE(QFileInfo::exists(program() + u"visszat.naplo"_s));
+    EXPECT_TRUE(QFileInfo::exists(containerPath(first)));
+}
+
 TEST_F(RestoreCrash, AFullRestoreKilledAtEachStepIsWholeAtTheNextStart)
 {
     setRow(first, u"merlega"_s, {{u"targyev"_s, 5}});
