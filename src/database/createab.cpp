@@ -5,6 +5,7 @@
 #include "database/schema.h"
 #include "database/tolbemut.h"
 #include "database/tolobrad.h"
+#include "platform/table/lockfile.h"
 #include "platform/table/workarea.h"
 #include "shell/core/kozter.h"
 
@@ -97,9 +98,13 @@ void createTable(const std::shared_ptr<Database>& db, tbl::DataSession& session,
         c.options.afterTable(def.name);
 }
 
-void createCegall(const QString& path, const Creation& c)
+/// The files a creation made itself: only these go when it fails.
+using MadeFiles = QStringList;
+
+void createCegall(const QString& path, const Creation& c, MadeFiles& made)
 {
     const auto db = Database::create(path);
+    made << path;
     tbl::Transaction tx(*db);
     tbl::DataSession session;
     db->createTable(cegallDef());
@@ -113,13 +118,14 @@ void createCegall(const QString& path, const Creation& c)
         c.options.afterTable(cegallDef().name);
 }
 
-CreateabResult createAll(const QString& folder, const Creation& c)
+CreateabResult createAll(const QString& folder, const Creation& c, MadeFiles& made)
 {
     const auto db = Database::create(containerPath(folder));
+    made << containerPath(folder);
     tbl::Transaction tx(*db);
     {
         tbl::DataSession session;
-        createCegall(cegallPath(folder), c);
+        createCegall(cegallPath(folder), c, made);
         for (const TableDef& def : clientSchema().tables())
             createTable(db, session, def, c);
     }
@@ -151,9 +157,9 @@ void refuseCreated(const QString& path)
                     QStringLiteral("%1 is already created; it is not replaced").arg(path));
 }
 
-void removeHalfMade(const QString& folder)
+void removeMade(const MadeFiles& made)
 {
-    for (const QString& path : {containerPath(folder), cegallPath(folder)})
+    for (const QString& path : made)
         QFile::remove(path); // a file left behind does not count as created anyway
 }
 
@@ -162,6 +168,11 @@ void removeHalfMade(const QString& folder)
 QString containerPath(const QString& folder)
 {
     return QDir(folder).filePath(QString::fromLatin1(kContainerFile));
+}
+
+QString creationLockPath(const QString& folder)
+{
+    return containerPath(folder) + QStringLiteral(".letrehozas");
 }
 
 QString cegallPath(const QString& folder)
@@ -182,14 +193,22 @@ CreateabResult createab(const ClientYear& cy, const ClientVersions& ceg,
     obrFolders(cy.programFolder, cy.code, cy.year);
     if (cy.build.trimmed().isEmpty()) // unstamped data would look older than every build
         throw Error(Error::Kind::Invalid, QStringLiteral("no build to stamp the data with"));
+    // Two users creating the same client/year: the second waits for the
+    // first from its check on, and then finds the data created. Nobody's
+    // finished or open data are replaced or removed by a creation that failed.
+    tbl::LockFile creating(creationLockPath(folder));
+    if (!creating.lock(tbl::LockFile::kDatabaseByte, 1, tbl::LockFile::Type::Write,
+                       tbl::engineSettings().lockRetry))
+        throw Error(Error::Kind::InUse, QStringLiteral("%1 is being created").arg(folder));
     refuseCreated(containerPath(folder));
+    MadeFiles made;
     try {
-        return createAll(folder, c);
+        return createAll(folder, c, made);
     } catch (const Error&) {
-        removeHalfMade(folder);
+        removeMade(made);
         throw;
     } catch (const std::exception& e) {
-        removeHalfMade(folder);
+        removeMade(made);
         throw Error(Error::Kind::Io, QString::fromLocal8Bit(e.what()));
     }
 }

@@ -20,6 +20,9 @@ inline constexpr char kCegallFile[] = "cegall.db";
 
 QString containerPath(const QString& folder);
 QString cegallPath(const QString& folder);
+/// What creations of `folder` lock ("<it>.lock" holds the lock), from the check
+/// that the data are not created yet to the marker that they are.
+QString creationLockPath(const QString& folder);
 
 /// What the new data take from the client's register row.
 struct ClientVersions
@@ -55,9 +58,11 @@ struct CreateabResult
 ///
 /// All of it is one transaction on the container, and the folder counts as
 /// created (isCreated()) only once everything succeeded. On failure the
-/// files are removed and tbl::Error is thrown; a folder whose data are
-/// already created completely is refused with Error(Invalid), and one whose
-/// container someone holds open with Error(InUse).
+/// files it made are removed (never files it did not make) and tbl::Error is
+/// thrown; a folder whose data are already created completely is refused
+/// with Error(Invalid), and one whose container someone holds open, or that
+/// another creation is still making, with Error(InUse). Creations of one
+/// folder run one after the other, from the check to the marker.
 CreateabResult createab(const ClientYear& cy, const ClientVersions& ceg,
                         const CreateabOptions& options = {});
 
