@@ -1,4 +1,4 @@
-#include "statements/output/keszit.h"
+#include "statements/keszit.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>

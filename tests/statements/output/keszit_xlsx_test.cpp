@@ -1,5 +1,5 @@
 #include "client_fixture.h"
-#include "statements/output/keszit_xlsx.h"
+#include "statements/keszit_xlsx.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,0 +1,137 @@
+#include "keszit_emtipus.h"
+
+#include "clients/clientpaths.h"
+#include "database/createab.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/optiongroup.h"
+#include "shell/routines.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+using statements::PrintButton;
+
+namespace {
+
+FocusButton* printButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new FocusButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(u"Nyomtatás"_s);
+    return b;
+}
+
+} // namespace
+
+emtipus::emtipus(const QString& parameter, QWidget* parent)
+    : kep1(runZoom(), parent), m_parameter(parameter), m_income(parameter == u"E"_s)
+{
+    setObjectName(u"emtipus"_s);
+    setWindowTitle(u"Nyomtatás beállítása"_s);
+    setModal(true);
+    m_logic = std::make_unique<statements::keszitLogic>(m_income ? statements::Printed::Income
+                                                                 : statements::Printed::Balance,
+                                                        statements::PressFrom::PrintSettings, this);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(u"Állítsa be a nyomtatáshoz a lista típusát!"_s, this), 0, 0, 1, 3);
+    m_what =
+        new QLineEdit(m_income ? u"Eredménykimutatás nyomtatása"_s : u"Mérleg nyomtatása"_s, this);
+    m_what->setReadOnly(true);
+    m_what->setFocusPolicy(Qt::NoFocus);
+    grid->addWidget(m_what, 1, 0, 1, 3);
+    m_nyelv = statements::printOptionGroup(this, u"Optiongroup2"_s,
+                                           {u"magyar"_s, u"angol"_s, u"német"_s}, 1);
+    m_evek = statements::printOptionGroup(this, u"evek"_s, {u"Csak a tárgyév"_s, u"Teljes"_s}, 2);
+    m_sorok =
+        statements::printOptionGroup(this, u"sorok"_s, {u"Minden sor"_s, u"Csak a fősorok"_s}, 1);
+    grid->addWidget(m_nyelv, 2, 0);
+    grid->addWidget(m_evek, 2, 1);
+    grid->addWidget(new QLabel(u"( előző év, módosítás, tárgyév )"_s, this), 3, 1);
+    grid->addWidget(m_sorok, 2, 2);
+    m_outputs = {printButton(this, u"Nyomtat3"_s, u"Nyomt.kép"_s),
+                 printButton(this, u"Nyomtat1"_s, u"Nyomtat"_s),
+                 printButton(this, u"Nyomtat2"_s, u"PDF fájl"_s)};
+    m_exit = new FocusButton(u"Kilépés"_s, this);
+    m_exit->setObjectName(u"Kilep2"_s);
+    auto* buttons = new QHBoxLayout;
+    for (FocusButton* b : m_outputs)
+        buttons->addWidget(b);
+    buttons->addWidget(m_exit);
+    grid->addLayout(buttons, 4, 0, 1, 3);
+
+    statements::connectOutputButtons(this, m_outputs, [this](PrintButton b) { press(b); });
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::finished, this, [this] { m_session.closeDatabases(); });
+
+    m_opened = openTables();
+}
+
+emtipus::~emtipus() = default;
+
+void emtipus::run(const QString& parameter)
+{
+    emtipus form(parameter, state().foablak);
+    if (form.opened())
+        form.exec();
+}
+
+bool emtipus::openTables()
+{
+    if (!nyithiba([this] {
+            m_db = m_session.openDatabase(containerPath(state().pkonyv));
+            m_session.use(m_db, u"bemutat"_s, {}, tbl::OpenMode::Shared);
+            m_session.use(m_db, u"obradat"_s, {}, tbl::OpenMode::Shared);
+        }))
+        return false;
+    if (!cegnyit())
+        return false;
+    tbl::WorkArea& b = m_session.area(u"bemutat"_s);
+    b.goTop();
+    if (b.eof())
+        b.appendBlank();
+    const QString beszmod = session().area(u"ceg"_s).text(u"beszmod"_s);
+    m_sorok->setValue(beszmod == u"1"_s ? 2 : 1);
+    return true;
+}
+
+void emtipus::press(PrintButton button)
+{
+    if (!cegnyit())
+        return;
+    tbl::WorkArea& ceg = session().area(u"ceg"_s);
+    const QString version = ceg.text(m_income ? u"emod16"_s : u"mmod16"_s);
+    const QString table = m_income ? (version == u"F"_s   ? u"eredmkf"_s
+                                      : version == u"M"_s ? u"eredmkm"_s
+                                                          : u"eredmko"_s)
+                                   : (version == u"B"_s   ? u"merlegb"_s
+                                      : version == u"M"_s ? u"merlegm"_s
+                                                          : u"merlega"_s);
+    tbl::WorkArea* statement = nullptr;
+    if (!nyithiba(
+            [&] { statement = &m_session.useIfNeeded(m_db, table, {}, tbl::OpenMode::Shared); }) ||
+        !statement)
+        return;
+
+    tbl::WorkArea& b = m_session.area(u"bemutat"_s);
+    b.goTop();
+    tbl::WorkArea& o = m_session.area(u"obradat"_s);
+    o.goTop();
+    statements::PressClient client;
+    client.beszmod = ceg.text(u"beszmod"_s);
+    client.vnev = ceg.text(u"vnev"_s);
+    client.adoszam = ceg.text(u"adoszam"_s);
+    client.cegjegy = ceg.text(u"cegjegy"_s);
+    client.pev = state().pev;
+    client.kdat = b.date(u"kdat"_s);
+    client.vdat = b.date(u"vdat"_s);
+    client.clientFolder = state().pkonyv;
+    client.exportFolder = clients::localFolder(o.text(u"exphely"_s), state().pakonyv);
+    const statements::PrintOptions options{m_nyelv->value(), m_sorok->value(), m_evek->value()};
+    m_logic->press(button, *statement, version, options, client);
+}
