@@ -1,5 +1,7 @@
 #include "shell/foprog.h"
 
+#include "shell/mainwindow.h"
+
 #include "platform/table/workarea.h"
 #include "shell/startup.h"
 #include "shell/state.h"
@@ -33,19 +35,6 @@ std::unique_ptr<MainWindow> startShell(const QString& programFolder)
     if (!r.message.isEmpty())
         uzen1(r.message);
     return nullptr;
-}
-
-void endProgram()
-{
-    session().closeDatabases();
-    if (auto* w = qobject_cast<MainWindow*>(state().foablak.data())) {
-        w->allowClose();
-        w->close();
-    }
-    // Before the event loop runs (during start-up) there is no loop to end:
-    // the closed window tells start-up that the program ends.
-    if (QThread::currentThread()->loopLevel() > 0)
-        QCoreApplication::exit(0);
 }
 
 int foprog()

@@ -1,7 +1,7 @@
 #include "shell/menuseq.h"
 
 #include "platform/table/workarea.h"
-#include "shell/foprog.h"
+#include "shell/endprogram.h"
 #include "shell/hooks.h"
 #include "shell/mainwindow.h"
 #include "shell/menu.h"

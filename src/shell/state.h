@@ -3,11 +3,12 @@
 #include "shell/core/version.h"
 
 #include <QDate>
-#include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
+
+class QWidget;
 
 namespace tbl {
 class DataSession;
@@ -24,7 +25,8 @@ struct RunState
     QString pvkod;   ///< code of the open client, 3 digits
     int pev = 2023;  ///< report year
 
-    // Dialog answers.
+    // Dialog answers. The dialogs and pickers return them; they stay here as
+    // well because the screens still to come read them after the dialog.
     bool vissza = false;  ///< answer of the yes/no dialogs
     bool pvissza = false; ///< success/answer flag (cegnyit, openers, three-line question)
     int billkod = 0;      ///< key a picker closed with: 13 chosen, 27 Esc
@@ -38,10 +40,9 @@ struct RunState
     bool phiba = false;    ///< error of the selection's exclusive opening
     double nagyitas = 1.0; ///< zoom factor of the base forms
     int pszeles = 0, pmagas = 0,
-        pallapot = 0;       ///< design size and window state of the last base form
-    bool pfejleszt = false; ///< developer flag; nothing sets it
-    QPointer<QMainWindow>
-        foablak; ///< the main window: parent of the screens, holder of the caption
+        pallapot = 0;          ///< design size and window state of the last base form
+    bool pfejleszt = false;    ///< developer flag; nothing sets it
+    QPointer<QWidget> foablak; ///< the main window: parent of the screens, holder of the caption
 
     // Version.
     QString pverzio = QStringLiteral("23DAV.08 (2024.06.18.)");

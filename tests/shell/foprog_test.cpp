@@ -1,5 +1,6 @@
 #include "platform/forms/dialogresponder.h"
 #include "shell/foprog.h"
+#include "shell/mainwindow.h"
 #include "shell_fixture.h"
 
 #include <QAction>

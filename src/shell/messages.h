@@ -1,0 +1,12 @@
+#pragma once
+
+// Messages the shell's screens show from more than one place.
+
+#include <QString>
+
+namespace shell {
+
+/// A settings row or table that another user holds locked.
+inline const QString kFoglalt = QStringLiteral("Az állomány foglalt!");
+
+} // namespace shell
