@@ -9,6 +9,7 @@
 #include "clients/visszatlogic.h"
 #include "database/createab.h"
 #include "platform/table/workarea.h"
+#include "shell/core/progtables.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -600,42 +601,6 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
     return finish();
 }
 
-namespace {
-
-tbl::FieldDef textField(const QString& name, int width)
-{
-    return tbl::FieldDef{name, tbl::FieldType::Text, width, 0, {}};
-}
-
-/// Adds a column whose existing rows all get `fill`; new rows get the plain blank.
-void addFilled(Database& db, const QString& table, tbl::FieldDef field, const tbl::Value& fill)
-{
-    const tbl::FieldDef plain = field;
-    field.defaultValue = fill;
-    db.addField(table, field);
-    db.alterField(table, plain);
-}
-
-void addIfMissing(Database& db, const QString& table, const tbl::FieldDef& field)
-{
-    if (db.tableDef(table).fieldIndex(field.name) < 0)
-        db.addField(table, field);
-}
-
-/// Widens a text column; a wider one keeps its width (nothing is cut).
-void widen(Database& db, const QString& table, const QString& name, int width)
-{
-    const tbl::TableDef def = db.tableDef(table);
-    const tbl::FieldDef* f = def.field(name);
-    if (f && f->width < width) {
-        tbl::FieldDef wider = *f;
-        wider.width = width;
-        db.alterField(table, wider);
-    }
-}
-
-} // namespace
-
 void cegvaltLogic::upgradeRegister()
 {
     auto& s = session();
@@ -643,50 +608,9 @@ void cegvaltLogic::upgradeRegister()
     try {
         const auto db = programDatabase();
         s.use(db, kCeg, kCeg, OpenMode::Exclusive);
-        const auto has = [&](const QString& f) { return db->tableDef(kCeg).fieldIndex(f) >= 0; };
-        tbl::Transaction t(*db);
-        if (!has(u"ktip"_s))
-            addFilled(*db, kCeg, tbl::FieldDef{u"ktip"_s, tbl::FieldType::Number, 1, 0, {}},
-                      tbl::Decimal(1));
-        if (!has(u"utv"_s))
-            addFilled(*db, kCeg, textField(u"utv"_s, 30), u"C:\\DIZORIRI\\"_s);
-        bool copyCim = false;
-        if (!has(u"jelleg"_s)) {
-            copyCim = !has(u"kozter"_s);
-            for (const auto& f :
-                 {textField(u"kozter"_s, 50), textField(u"jelleg"_s, 50), textField(u"hsz"_s, 50),
-                  textField(u"em"_s, 10), textField(u"ajto"_s, 10), textField(u"ep"_s, 15),
-                  textField(u"lh"_s, 15)})
-                addIfMissing(*db, kCeg, f);
-        }
-        widen(*db, kCeg, u"vnev"_s, 120);
-        widen(*db, kCeg, u"cim"_s, 100);
-        if (!has(u"ep"_s)) {
-            addIfMissing(*db, kCeg, textField(u"ep"_s, 15));
-            addIfMissing(*db, kCeg, textField(u"lh"_s, 15));
-        }
-        widen(*db, kCeg, u"kozter"_s, 50);
-        widen(*db, kCeg, u"jelleg"_s, 50);
-        widen(*db, kCeg, u"em"_s, 10);
-        widen(*db, kCeg, u"ajto"_s, 10);
-        const bool fillVersions = !has(u"emod16"_s);
-        addIfMissing(*db, kCeg, textField(u"emod16"_s, 1));
-        addIfMissing(*db, kCeg, textField(u"mmod16"_s, 1));
-        // The work area of the old columns does not see the new ones.
+        if (progtables::cegNeedsUpgrade(db->tableDef(kCeg)))
+            progtables::upgradeCeg(db, s);
         s.close(kCeg);
-        auto& ceg = s.use(db, kCeg, kCeg, OpenMode::Exclusive);
-        if (copyCim && has(u"cim"_s))
-            ceg.replaceAll(u"kozter"_s, [](const tbl::WorkArea& a) { return a.text(u"cim"_s); });
-        if (fillVersions) {
-            if (has(u"emod"_s))
-                ceg.replaceAll(u"emod16"_s,
-                               [](const tbl::WorkArea& a) { return a.text(u"emod"_s).left(1); });
-            if (has(u"mmod"_s))
-                ceg.replaceAll(u"mmod16"_s,
-                               [](const tbl::WorkArea& a) { return a.text(u"mmod"_s); });
-        }
-        s.close(kCeg);
-        t.commit();
     } catch (const tbl::Error&) {
         // Another user has the register open: nothing changes, and nothing is said.
     }

@@ -5,6 +5,7 @@
 #include "database/konvert_steps.h"
 #include "database/nyomsorol.h"
 #include "database/schema.h"
+#include "platform/table/columnops.h"
 #include "platform/table/keyexpr.h"
 
 #include <cstdint>
@@ -72,7 +73,7 @@ void Context::addField(const QString& table, const tbl::FieldDef& field)
     if (hasField(table, field.name))
         return;
     close(table);
-    m_db->addField(table, field);
+    tbl::addColumn(*m_db, table, field);
 }
 
 void Context::addFields(const QString& table, std::initializer_list<const char*> fields)
@@ -83,22 +84,12 @@ void Context::addFields(const QString& table, std::initializer_list<const char*>
 
 void Context::widen(const QString& table, const tbl::FieldDef& target)
 {
-    const tbl::TableDef def = m_db->tableDef(table);
-    const tbl::FieldDef* cur = def.field(target.name);
-    if (!cur) {
+    if (!hasField(table, target.name)) {
         addField(table, target);
         return;
     }
-    tbl::FieldDef f = target;
-    f.name = cur->name;
-    if (cur->type == target.type) {
-        if (cur->width >= target.width && cur->decimals >= target.decimals)
-            return;
-        f.width = std::max(cur->width, target.width);
-        f.decimals = std::max(cur->decimals, target.decimals);
-    }
     close(table);
-    m_db->alterField(table, f);
+    tbl::widenColumn(*m_db, table, target);
 }
 
 void Context::widen(const QString& table, const QString& field, int width, int decimals)

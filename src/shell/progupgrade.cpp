@@ -7,8 +7,6 @@
 
 using namespace Qt::StringLiterals;
 using tbl::Database;
-using tbl::FieldDef;
-using tbl::FieldType;
 using tbl::OpenMode;
 using tbl::WorkArea;
 
@@ -25,45 +23,6 @@ const QString kCegExclusive643 =
 const QString kBeallShared = u"A program a beall.dbf állományt nem tudja megnyitni!"_s;
 const QString kBeallExclusive =
     u"A program a beall.dbf állományt nem tudja megnyitni a konvertáláshoz!"_s;
-
-FieldDef textField(const QString& name, int width)
-{
-    return FieldDef{name, FieldType::Text, width, 0, {}};
-}
-
-bool hasField(const WorkArea& area, const QString& name)
-{
-    return area.def().fieldIndex(name) >= 0;
-}
-
-/// Adds a column whose existing rows all get `fill`; new rows get the
-/// register's plain blank, as in a register created by this build.
-void addFilled(Database& db, const QString& table, FieldDef field, const tbl::Value& fill)
-{
-    const FieldDef plain = field;
-    field.defaultValue = fill;
-    db.addField(table, field);
-    if (!(plain.defaultValue == fill))
-        db.alterField(table, plain);
-}
-
-void addIfMissing(Database& db, const QString& table, const FieldDef& field)
-{
-    if (db.tableDef(table).fieldIndex(field.name) < 0)
-        db.addField(table, field);
-}
-
-/// Widens a text column. Never narrows: a wider column keeps its text.
-void widen(Database& db, const QString& table, const QString& name, int width)
-{
-    const tbl::TableDef def = db.tableDef(table);
-    const FieldDef* f = def.field(name);
-    if (f && f->width < width) {
-        FieldDef wider = *f;
-        wider.width = width;
-        db.alterField(table, wider);
-    }
-}
 
 /// One upgrade step of the register: a look at its columns with the register
 /// open shared; only when `needed` says so, the work with it open exclusively.
@@ -101,79 +60,21 @@ QString cegStep(const std::shared_ptr<Database>& db, const QString& exclusiveMes
     return {};
 }
 
-/// The work area of the register after its structure changed (the old one
-/// still describes the former columns). Keeps it exclusive.
-WorkArea& reopenCeg(const std::shared_ptr<Database>& db)
+/// The register's upgrade, by the columns it finds. The message of a
+/// register that cannot be had names the first build step that was due.
+QString upgradeCegByBuild(const std::shared_ptr<Database>& db, const QString& stored)
 {
-    auto& s = session();
-    closeIfOpen(u"ceg"_s);
-    return s.use(db, u"ceg"_s, u"ceg"_s, OpenMode::Exclusive);
-}
-
-QString upgrade408(const std::shared_ptr<Database>& db)
-{
+    QString message = kCegExclusive643;
     return cegStep(
-        db, kCegExclusive,
-        [](const WorkArea& ceg) { return !hasField(ceg, u"ktip"_s) || !hasField(ceg, u"utv"_s); },
-        [&] {
-            const auto def = db->tableDef(u"ceg"_s);
-            if (def.fieldIndex(u"ktip"_s) < 0)
-                addFilled(*db, u"ceg"_s, FieldDef{u"ktip"_s, FieldType::Number, 1, 0, {}},
-                          tbl::Decimal(1));
-            if (def.fieldIndex(u"utv"_s) < 0)
-                addFilled(*db, u"ceg"_s, textField(u"utv"_s, 30), u"C:\\DIZORIRI\\"_s);
-        });
-}
-
-QString upgrade502(const std::shared_ptr<Database>& db)
-{
-    return cegStep(
-        db, kCegExclusive, [](const WorkArea& ceg) { return !hasField(ceg, u"jelleg"_s); },
-        [&] {
-            const bool hadKozter = db->tableDef(u"ceg"_s).fieldIndex(u"kozter"_s) >= 0;
-            for (const auto& f :
-                 {textField(u"kozter"_s, 50), textField(u"jelleg"_s, 50), textField(u"hsz"_s, 50),
-                  textField(u"em"_s, 10), textField(u"ajto"_s, 10), textField(u"ep"_s, 15),
-                  textField(u"lh"_s, 15)})
-                addIfMissing(*db, u"ceg"_s, f);
-            widen(*db, u"ceg"_s, u"vnev"_s, 120);
-            widen(*db, u"ceg"_s, u"cim"_s, 100);
-            WorkArea& ceg = reopenCeg(db);
-            // The one-line address was all there was: it becomes the street name.
-            if (!hadKozter && hasField(ceg, u"cim"_s))
-                ceg.replaceAll(u"kozter"_s,
-                               [](const WorkArea& a) { return tbl::Value(a.text(u"cim"_s)); });
-        });
-}
-
-QString upgrade643(const std::shared_ptr<Database>& db)
-{
-    return cegStep(
-        db, kCegExclusive643,
-        [](const WorkArea& ceg) { return !hasField(ceg, u"ep"_s) || !hasField(ceg, u"emod16"_s); },
-        [&] {
-            const auto def = db->tableDef(u"ceg"_s);
-            if (def.fieldIndex(u"ep"_s) < 0) {
-                addIfMissing(*db, u"ceg"_s, textField(u"ep"_s, 15));
-                addIfMissing(*db, u"ceg"_s, textField(u"lh"_s, 15));
-                widen(*db, u"ceg"_s, u"kozter"_s, 50);
-                widen(*db, u"ceg"_s, u"jelleg"_s, 50);
-                widen(*db, u"ceg"_s, u"em"_s, 10);
-                widen(*db, u"ceg"_s, u"ajto"_s, 10);
-            }
-            addIfMissing(*db, u"ceg"_s, textField(u"emod16"_s, 1));
-            addIfMissing(*db, u"ceg"_s, textField(u"mmod16"_s, 1));
-            WorkArea& ceg = reopenCeg(db);
-            if (hasField(ceg, u"emod"_s))
-                ceg.replaceAll(
-                    u"emod16"_s,
-                    [](const WorkArea& a) { return tbl::Value(a.text(u"emod"_s).left(1)); },
-                    [](const WorkArea& a) { return a.text(u"emod16"_s).isEmpty(); });
-            if (hasField(ceg, u"mmod"_s))
-                ceg.replaceAll(
-                    u"mmod16"_s, [](const WorkArea& a) { return tbl::Value(a.text(u"mmod"_s)); },
-                    [](const WorkArea& a) { return a.text(u"mmod16"_s).isEmpty(); });
-        });
+        db, message,
+        [&](const WorkArea& ceg) {
+            const tbl::TableDef& def = ceg.def();
+            if ((stored <= u"408"_s && (!def.field(u"ktip"_s) || !def.field(u"utv"_s))) ||
+                (stored < u"502"_s && !def.field(u"jelleg"_s)))
+                message = kCegExclusive;
+            return cegNeedsUpgrade(def);
+        },
+        [&] { upgradeCeg(db, session()); });
 }
 
 /// Writes the settings row under a table lock. A row that cannot be written
@@ -232,12 +133,8 @@ QString upgradeByBuild(const std::shared_ptr<Database>& db, const QString& store
         writeBeall(beall, {{u"verzio"_s, st.pcver}, {u"modkell"_s, true}});
 
     QString failure;
-    if (stored <= u"408"_s)
-        failure = upgrade408(db);
-    if (failure.isEmpty() && stored < u"502"_s)
-        failure = upgrade502(db);
-    if (failure.isEmpty() && stored < u"643"_s)
-        failure = upgrade643(db);
+    if (stored < u"643"_s)
+        failure = upgradeCegByBuild(db, stored);
     // The next start tries again; the version notes stay asked for.
     if (!failure.isEmpty() && stored < st.pcver)
         writeBeall(beall, {{u"verzio"_s, stored}});

@@ -1,3 +1,4 @@
+#include "shell/core/progtables.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 
@@ -152,6 +153,75 @@ TEST_F(UpgradeTest, Build600FillsOnlyBlankStatementVersions)
     EXPECT_EQ(width(u"kozter"_s), 50);
     EXPECT_EQ(width(u"em"_s), 10);
     EXPECT_EQ(width(u"lh"_s), 15);
+}
+
+// The register's upgrade itself, as the start-up and the client/year
+// selection both run it, from the layout of build 400 and of build 600.
+TEST_F(UpgradeTest, OneUpgradeServesBothStartStates)
+{
+    struct Case
+    {
+        const char* what;
+        TableDef def;
+        tbl::Fields row;
+        QString kozter; ///< the street name afterwards
+        int ktip;
+    };
+    const Case cases[] = {
+        {"build 400",
+         register400(),
+         {{u"vkod"_s, u"001"_s}, {u"cim"_s, u"Fő utca 1."_s}, {u"emod"_s, u"FB"_s}},
+         u"Fő utca 1."_s,
+         1},
+        // The street name and the kind are there already: they are kept.
+        {"build 600",
+         register600(),
+         {{u"vkod"_s, u"001"_s},
+          {u"cim"_s, u"Fő utca 1."_s},
+          {u"kozter"_s, u"Fő"_s},
+          {u"ktip"_s, tbl::Decimal(2)},
+          {u"emod"_s, u"FB"_s}},
+         u"Fő"_s,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            auto db = openDb();
+            if (db->hasTable(u"ceg"_s))
+                db->dropTable(u"ceg"_s);
+        }
+        oldRegister(c.def, {c.row});
+        const auto db = openDb();
+        EXPECT_TRUE(progtables::cegNeedsUpgrade(db->tableDef(u"ceg"_s)));
+        tbl::DataSession s;
+        s.use(db, u"ceg"_s, u"ceg"_s, OpenMode::Exclusive);
+        progtables::upgradeCeg(db, s);
+        ASSERT_TRUE(s.isOpen(u"ceg"_s));
+        EXPECT_EQ(s.area(u"ceg"_s).mode(), OpenMode::Exclusive);
+        s.closeTables();
+
+        const TableDef after = db->tableDef(u"ceg"_s);
+        EXPECT_FALSE(progtables::cegNeedsUpgrade(after));
+        for (const tbl::FieldDef& f : progtables::cegDef().fields) {
+            const tbl::FieldDef* got = after.field(f.name);
+            if (f.name == u"vnev" || f.name == u"cim" || f.name == u"kozter" ||
+                f.name == u"jelleg" || f.name == u"em" || f.name == u"ajto" || f.name == u"ep" ||
+                f.name == u"lh" || f.name == u"emod16" || f.name == u"mmod16" ||
+                f.name == u"ktip" || f.name == u"utv" || f.name == u"hsz") {
+                ASSERT_NE(got, nullptr) << f.name.toStdString();
+                EXPECT_GE(got->width, f.width) << f.name.toStdString();
+            }
+        }
+        const auto rows = clients();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].value(u"kozter"_s).toString(), c.kozter);
+        EXPECT_EQ(rows[0].value(u"ktip"_s).toDecimal(), tbl::Decimal(c.ktip));
+        EXPECT_EQ(rows[0].value(u"emod16"_s).toString(), u"F"_s);
+        EXPECT_EQ(rows[0].value(u"mmod16"_s).toString(), QString());
+    }
+    // This build's own register needs nothing.
+    EXPECT_FALSE(progtables::cegNeedsUpgrade(progtables::cegDef()));
 }
 
 TEST_F(UpgradeTest, ARegisterInUseKeepsTheOldBuildForTheNextStart)

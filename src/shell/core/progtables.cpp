@@ -1,5 +1,6 @@
 #include "shell/core/progtables.h"
 
+#include "platform/table/columnops.h"
 #include "platform/table/workarea.h"
 #include "shell/core/kozter.h"
 #include "shell/core/version.h"
@@ -176,6 +177,84 @@ void createbe(const QString& programFolder)
     } catch (const tbl::Error&) {
         // Left to the register check, which cannot open it either and ends the program.
     }
+}
+
+namespace {
+
+const QString kCeg = u"ceg"_s;
+
+tbl::FieldDef textField(const QString& name, int width)
+{
+    return tbl::FieldDef{name, tbl::FieldType::Text, width, 0, {}};
+}
+
+/// The columns later builds added, in the order they came.
+const QList<tbl::FieldDef>& laterColumns()
+{
+    static const QList<tbl::FieldDef> list = {
+        textField(u"kozter"_s, 50), textField(u"jelleg"_s, 50), textField(u"hsz"_s, 50),
+        textField(u"em"_s, 10),     textField(u"ajto"_s, 10),   textField(u"ep"_s, 15),
+        textField(u"lh"_s, 15),     textField(u"emod16"_s, 1),  textField(u"mmod16"_s, 1)};
+    return list;
+}
+
+/// The columns later builds widened, with their widths.
+const QList<std::pair<QString, int>>& widerColumns()
+{
+    static const QList<std::pair<QString, int>> list = {{u"vnev"_s, 120},  {u"cim"_s, 100},
+                                                        {u"kozter"_s, 50}, {u"jelleg"_s, 50},
+                                                        {u"em"_s, 10},     {u"ajto"_s, 10}};
+    return list;
+}
+
+const tbl::FieldDef kKtip{u"ktip"_s, tbl::FieldType::Number, 1, 0, {}};
+const tbl::FieldDef kUtv = textField(u"utv"_s, 30);
+
+} // namespace
+
+bool cegNeedsUpgrade(const tbl::TableDef& ceg)
+{
+    if (!ceg.field(kKtip.name) || !ceg.field(kUtv.name))
+        return true;
+    for (const tbl::FieldDef& f : laterColumns())
+        if (!ceg.field(f.name))
+            return true;
+    for (const auto& [name, width] : widerColumns())
+        if (const tbl::FieldDef* f = ceg.field(name); f && f->width < width)
+            return true;
+    return false;
+}
+
+void upgradeCeg(const std::shared_ptr<tbl::Database>& db, tbl::DataSession& s)
+{
+    const tbl::TableDef before = db->tableDef(kCeg);
+    const auto had = [&](const QString& f) { return before.field(f) != nullptr; };
+    tbl::Transaction tx(*db);
+    tbl::addFilledColumn(*db, kCeg, kKtip, tbl::Decimal(1));
+    tbl::addFilledColumn(*db, kCeg, kUtv, u"C:\\DIZORIRI\\"_s);
+    for (const tbl::FieldDef& f : laterColumns())
+        tbl::addColumn(*db, kCeg, f);
+    for (const auto& [name, width] : widerColumns())
+        tbl::widenColumn(*db, kCeg, name, width);
+    // The work area of the old columns does not see the new ones.
+    if (s.isOpen(kCeg))
+        s.close(kCeg);
+    tbl::WorkArea& ceg = s.use(db, kCeg, kCeg, tbl::OpenMode::Exclusive);
+    // The one-line address was all there was: it becomes the street name.
+    if (!had(u"kozter"_s) && had(u"cim"_s))
+        ceg.replaceAll(u"kozter"_s,
+                       [](const tbl::WorkArea& a) { return tbl::Value(a.text(u"cim"_s)); });
+    // The 2016 versions start from the earlier ones where nobody has chosen yet.
+    if (had(u"emod"_s))
+        ceg.replaceAll(
+            u"emod16"_s,
+            [](const tbl::WorkArea& a) { return tbl::Value(a.text(u"emod"_s).left(1)); },
+            [](const tbl::WorkArea& a) { return a.text(u"emod16"_s).isEmpty(); });
+    if (had(u"mmod"_s))
+        ceg.replaceAll(
+            u"mmod16"_s, [](const tbl::WorkArea& a) { return tbl::Value(a.text(u"mmod"_s)); },
+            [](const tbl::WorkArea& a) { return a.text(u"mmod16"_s).isEmpty(); });
+    tx.commit();
 }
 
 } // namespace progtables

@@ -2,6 +2,7 @@
 
 #include "platform/table/database.h"
 #include "platform/table/schema.h"
+#include "platform/table/workarea.h"
 
 #include <QString>
 #include <memory>
@@ -36,5 +37,21 @@ const tbl::Schema& schema();
 /// Reports nothing: a database that cannot be opened is reported by the
 /// register check that follows it at start-up.
 void createbe(const QString& programFolder);
+
+/// Does the register of definition `ceg` lack a column of this build, or
+/// hold one narrower than this build's?
+bool cegNeedsUpgrade(const tbl::TableDef& ceg);
+
+/// Brings the register `ceg` of `db` from whatever older layout it has to
+/// this build's columns, in one transaction: the bookkeeping kind `ktip`
+/// (existing clients 1) and folder `utv` ("C:\DIZORIRI\"), the address
+/// parts (the one-line address `cim` becoming the street name when there was
+/// none), the wider name and address, the building and staircase, and the
+/// statement versions of 2016 (`emod16`, `mmod16`, taken from `emod` and
+/// `mmod` where blank). Nothing is narrowed. `s` holds the register open
+/// exclusively under the alias "ceg", and does so again afterwards (the work
+/// area of the old columns does not see the new ones). Throws tbl::Error
+/// (InUse while another user has it), leaving the register as it was.
+void upgradeCeg(const std::shared_ptr<tbl::Database>& db, tbl::DataSession& s);
 
 } // namespace progtables
