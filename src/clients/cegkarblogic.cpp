@@ -2,6 +2,7 @@
 
 #include "clients/cegadat.h"
 #include "clients/clientpaths.h"
+#include "clients/messages.h"
 #include "database/createab.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
@@ -70,8 +71,6 @@ QStringList programKindOptions()
 
 namespace {
 
-const QString kInUse = u"Az adatokat más felhasználó használja!"_s;
-
 int positionOr1(const CodeList& list, const QString& code)
 {
     const int p = list.position(code);
@@ -120,11 +119,11 @@ bool cegkarbLogic::acceptNewCode()
 {
     row.vkod = padCode(row.vkod);
     if (row.vkod.isEmpty()) {
-        uzen1(u"Adja meg az ügyfél kódját!"_s);
+        uzen1(clients::kEnterCode);
         return false;
     }
     if (codeTaken(row.vkod)) {
-        uzen2(u"Ilyen kódú ügyfél már van!"_s, u"Adjon meg más kódot!"_s);
+        uzen2(clients::kCodeExists, u"Adjon meg más kódot!"_s);
         return false;
     }
     row.atkod = row.vkod;
@@ -172,22 +171,22 @@ cegkarbLogic::Outcome cegkarbLogic::save()
         if (m_ujv) {
             out.vkod = padCode(row.vkod);
             if (out.vkod.isEmpty()) {
-                uzen1(u"Adja meg az ügyfél kódját!"_s);
+                uzen1(clients::kEnterCode);
                 return {false, Focus::Code};
             }
             if (codeTaken(out.vkod)) {
-                uzen2(u"Ilyen kódú ügyfél már van!"_s, u"Adjon meg más kódot!"_s);
+                uzen2(clients::kCodeExists, u"Adjon meg más kódot!"_s);
                 return {false, Focus::Code};
             }
             if (!m_ceg.lockTable()) {
-                uzen1(kInUse);
+                uzen1(kDataInUse);
                 return {false, Focus::None};
             }
             // Another user may have registered the code since the check above:
             // the check that counts is the one made under the lock.
             if (codeTaken(out.vkod)) {
                 m_ceg.unlock();
-                uzen2(u"Ilyen kódú ügyfél már van!"_s, u"Adjon meg más kódot!"_s);
+                uzen2(clients::kCodeExists, u"Adjon meg más kódot!"_s);
                 return {false, Focus::Code};
             }
             tbl::Fields values = out.fields();
@@ -197,7 +196,7 @@ cegkarbLogic::Outcome cegkarbLogic::save()
         } else {
             m_ceg.goTo(m_recno);
             if (!m_ceg.lockRecord()) {
-                uzen1(kInUse);
+                uzen1(kDataInUse);
                 return {false, Focus::None};
             }
             m_ceg.replace(out.fields());
@@ -209,7 +208,7 @@ cegkarbLogic::Outcome cegkarbLogic::save()
             uzen2(u"Az ügyfelet időközben más felhasználó törölte!"_s,
                   u"Az adatok nem mentődtek."_s);
         else
-            uzen1(kInUse);
+            uzen1(kDataInUse);
         return {false, Focus::None};
     }
     row = out;

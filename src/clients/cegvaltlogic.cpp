@@ -5,6 +5,7 @@
 #include "clients/clientfolders.h"
 #include "clients/clientpaths.h"
 #include "clients/indexlogic.h"
+#include "clients/messages.h"
 #include "clients/migration_hooks.h"
 #include "clients/visszatlogic.h"
 #include "database/createab.h"
@@ -32,7 +33,6 @@ namespace {
 
 const QString kCeg = u"ceg"_s;
 const QString kCegall = u"cegall"_s;
-const QString kInUseToo = u"Jelenleg másik felhasználó is használja az ügyfél adatait!"_s;
 const QString kCegallError = u"Hiba a cegall.dbf állomány megnyitásakor!"_s;
 
 void showMessage(const Message& m)
@@ -178,7 +178,7 @@ cegvaltLogic::Validation cegvaltLogic::validate(const QString& typed)
 {
     Validation v;
     if (typed.trimmed().isEmpty()) {
-        uzen2(u"Adja meg az ügyfél kódját!"_s, QString());
+        uzen2(clients::kEnterCode, QString());
         return v;
     }
     v.code = padCode(typed);
@@ -222,7 +222,7 @@ bool cegvaltLogic::create(const QString& folder, const ClientRow& reg)
                   QDir::toNativeSeparators(r.foldersNotCreated.join(u", "_s)));
     } catch (const tbl::Error& e) {
         if (e.kind() == tbl::Error::Kind::InUse)
-            uzen2(kInUseToo, u"Az adatállományok létrehozása nem történt meg!"_s);
+            uzen2(clients::kInUse, u"Az adatállományok létrehozása nem történt meg!"_s);
         else
             uzen2(u"Az adatállományok létrehozása nem sikerült!"_s, QString());
         return false;
@@ -251,7 +251,7 @@ cegvaltLogic::Repair cegvaltLogic::repairFolder(const QString& code, int year,
     {
         ExclusiveHold hold;
         if (hold.take(folder) == ExclusiveHold::Result::InUse) {
-            uzen2(kInUseToo, u"Az adatok rendezése nem történt meg!"_s);
+            uzen2(clients::kInUse, clients::kNotSorted);
             return Repair::InUse;
         }
     }
@@ -320,7 +320,7 @@ cegvaltLogic::Result cegvaltLogic::offerRecreate(const QString& code, int year,
     {
         ExclusiveHold hold;
         if (hold.take(folder) == ExclusiveHold::Result::InUse) {
-            uzen2(kInUseToo, u"Az adatállományok létrehozása nem történt meg!"_s);
+            uzen2(clients::kInUse, u"Az adatállományok létrehozása nem történt meg!"_s);
             return refuse();
         }
         // The creation takes the lock again itself, for as long as it writes.
@@ -352,7 +352,7 @@ void cegvaltLogic::evtorol(const QString& code, int year)
         uzen2(u"Nincs ilyen adat!"_s, QString());
         break;
     case FolderResult::InUse:
-        uzen2(kInUseToo, u"Az adatok törlése nem történt meg!"_s);
+        uzen2(clients::kInUse, clients::kNotDeleted);
         break;
     case FolderResult::Failed:
     case FolderResult::TargetExists:
@@ -386,7 +386,7 @@ cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
             job.container = Database::open(containerPath(folder), OpenMode::Exclusive);
             job.cegall = Database::open(cegallPath(folder), OpenMode::Exclusive);
         } catch (const tbl::Error&) {
-            uzen2(kInUseToo, QString());
+            uzen2(clients::kInUse, QString());
             return refuse();
         }
         const auto& konvert = migrationHooks().konvert;
@@ -411,7 +411,7 @@ cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
         std::shared_ptr<Database> again;
         if (!nyithiba(
                 [&] { again = Database::open(containerPath(folder), OpenMode::Exclusive); })) {
-            uzen2(kInUseToo, QString());
+            uzen2(clients::kInUse, QString());
             return refuse();
         }
         return Result::Opened;

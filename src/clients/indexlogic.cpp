@@ -6,6 +6,7 @@
 #include "database/javit.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
+#include "shell/messages.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
 
@@ -51,7 +52,7 @@ bool reportIndexResult(const IndexResult& r)
     case IndexOutcome::Done:
         return true;
     case IndexOutcome::InUse:
-        uzen2(clients::kInUse, u"Az adatok rendezése nem történt meg!"_s);
+        uzen2(clients::kInUse, clients::kNotSorted);
         return false;
     case IndexOutcome::NewerBuild:
         showNewerBuild(r.storedBuild);
@@ -62,7 +63,7 @@ bool reportIndexResult(const IndexResult& r)
         return false;
     case IndexOutcome::Failed:
         uzen2(u"Az adatok rendezése nem sikerült, az adatok nem változtak!"_s,
-              r.failedTable.isEmpty() ? u"Az állományok megnyitása sikertelen."_s
+              r.failedTable.isEmpty() ? shell::kOpenFailed
                                       : u"Hiányzó vagy sérült állomány: %1"_s.arg(r.failedTable));
         return false;
     }

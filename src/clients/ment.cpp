@@ -1,5 +1,6 @@
 #include "clients/ment.h"
 
+#include "clients/messages.h"
 #include "clients/visszat.h"
 #include "clients/visszatlogic.h"
 #include "platform/forms/buttons.h"
@@ -34,7 +35,7 @@ ment::ment(QChar mit, const clients::BackupSettings& settings, QWidget* parent)
          32,
          u"Adja meg a kiválasztott sor sorszámát! (1-3 számok közül választhat)"_s,
          {u"1. 7-zip"_s, u"2.  Winrar"_s, u"3. Winrar95"_s},
-         u"Mentés csak akkor lehetséges, ha a mentendő adatokkal senki nem dolgozik!"_s},
+         clients::kBackupAlone},
         m_logic->vt);
     m_form.path->setText(m_logic->vut);
     connect(m_form.browse, &QPushButton::clicked, this, &ment::browse);

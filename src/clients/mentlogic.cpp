@@ -1,6 +1,7 @@
 #include "clients/mentlogic.h"
 
 #include "clients/clientpaths.h"
+#include "clients/messages.h"
 #include "platform/forms/progresswindow.h"
 #include "platform/table/workarea.h"
 #include "shell/core/progtables.h"
@@ -109,7 +110,7 @@ mentLogic::Outcome mentLogic::mentes()
 {
     QString vegut = vut.trimmed();
     if (vegut.isEmpty()) {
-        uzen1(u"Adja meg a mentés helyét!"_s);
+        uzen1(clients::kEnterBackupPlace);
         return {false, Focus::Destination};
     }
     if (vegut.endsWith(u'\\') || vegut.endsWith(u'/'))
@@ -120,7 +121,7 @@ mentLogic::Outcome mentLogic::mentes()
     }
     const QString folder = backupDestination(vegut, state().pakonyv);
     if (folder.isEmpty()) {
-        uzen1(u"Adja meg a mentés helyét!"_s);
+        uzen1(clients::kEnterBackupPlace);
         return {false, Focus::Destination};
     }
     if (!QFileInfo(folder).isDir()) {
@@ -139,7 +140,7 @@ bool mentLogic::run(const QString& folder)
 {
     RunState& st = state();
     if (!QFileInfo(st.pakonyv).isDir()) {
-        uzen1(u"A könyvtár nem létezik: "_s + st.pakonyv);
+        uzen1(clients::kNoFolder + st.pakonyv);
         return false;
     }
     const BackupKind kind = m_client ? BackupKind::Client : BackupKind::Full;

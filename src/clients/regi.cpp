@@ -2,6 +2,7 @@
 
 #include "clients/mentlogic.h"
 #include "clients/mentwidgets.h"
+#include "clients/messages.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/optiongroup.h"
@@ -129,8 +130,7 @@ regiForm::regiForm(QChar mit, bool backup, QWidget* parent)
     m_archiverPair = new AnswerPair(m_archivers, archiverBox, this);
     connect(m_archiverPair, &AnswerPair::answered, this, &regiForm::showArchiver);
 
-    auto* label8 = new vorlib::slabel(
-        u"Mentés csak akkor lehetséges, ha a mentendő adatokkal senki nem dolgozik!"_s, this);
+    auto* label8 = new vorlib::slabel(clients::kBackupAlone, this);
     label8->setObjectName(u"Label8"_s);
     grid->addWidget(label8, 7, 0, 1, 3);
 

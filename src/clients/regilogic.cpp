@@ -3,6 +3,7 @@
 #include "clients/clientpaths.h"
 #include "clients/mentcore.h"
 #include "clients/mentlogic.h"
+#include "clients/messages.h"
 #include "clients/visszatcore.h"
 #include "clients/visszatlogic.h"
 #include "platform/forms/progresswindow.h"
@@ -149,7 +150,7 @@ bool regiLogic::mentes()
         shown.chop(1);
     const QString folder = destination();
     if (folder.isEmpty()) {
-        uzen1(u"Adja meg a mentés helyét!"_s);
+        uzen1(clients::kEnterBackupPlace);
         return false;
     }
     const QString parPath = folder + QLatin1String(kParameterFile);
@@ -183,7 +184,7 @@ void regiLogic::run(const QString& folder)
 {
     const RunState& st = state();
     if (!QFileInfo(st.pakonyv).isDir()) {
-        uzen2(u"A könyvtár nem létezik: "_s + st.pakonyv, {});
+        uzen2(clients::kNoFolder + st.pakonyv, {});
         return;
     }
     // The parameter file takes its place only together with a completed archive.
@@ -299,15 +300,15 @@ bool regiLogic::visszatoltes()
     const QString clientsText = allClients ? u"összes"_s : par->clients;
     const QString yearsText = allYears ? u"összes"_s : par->years;
     if (par->program != QLatin1String(kOwnProgramCode)) {
-        uzen2(u"A mentés nem ebből a programból készült!"_s, {});
+        uzen2(clients::kNotOurBackup, {});
         return false;
     }
     if (!uzen3i(u"A visszatöltendő ügyfél: "_s + clientsText + u" Év: "_s + yearsText,
-                kOwnName + u"Mentés időpontja: "_s + par->dateText(), u"Visszatöltés indítása?"_s))
+                kOwnName + u"Mentés időpontja: "_s + par->dateText(), clients::kStartRestore))
         return false;
     // This program writes either every client and year or one client's one year.
     if (allClients != allYears) {
-        uzen2(u"A mentés nem ebből a programból készült!"_s, {});
+        uzen2(clients::kNotOurBackup, {});
         return false;
     }
     const bool client = !allClients;
@@ -320,7 +321,7 @@ bool regiLogic::visszatoltes()
         }
     }
     if (!QFileInfo(st.pakonyv).isDir()) {
-        uzen2(u"A könyvtár nem létezik: "_s + st.pakonyv, {});
+        uzen2(clients::kNoFolder + st.pakonyv, {});
         return false;
     }
     const Archiver archiver = olderArchiver(vt);

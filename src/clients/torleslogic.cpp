@@ -2,6 +2,7 @@
 
 #include "clients/clientfolders.h"
 #include "clients/clientpaths.h"
+#include "clients/messages.h"
 #include "platform/table/workarea.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
@@ -12,7 +13,6 @@ namespace clients {
 
 namespace {
 
-const QString kInUseNow = u"Jelenleg másik felhasználó is használja az ügyfél adatait!"_s;
 const QString kDeleted = u"Az adatok törlése sikeresen befejeződött!"_s;
 
 void reportLeft(const QStringList& folders)
@@ -51,7 +51,7 @@ bool torlesLogic::deleteYear(const QString& year)
         uzen2(u"Nincs ilyen adat!"_s, QString());
         break;
     case FolderResult::InUse:
-        uzen2(kInUseNow, u"Az adatok törlése nem történt meg!"_s);
+        uzen2(clients::kInUse, clients::kNotDeleted);
         break;
     case FolderResult::Failed:
     case FolderResult::TargetExists:
@@ -74,7 +74,7 @@ bool torlesLogic::deleteAll()
         return false;
     const FolderOutcome out = deleteFolders(st.pakonyv, folders);
     if (out.result == FolderResult::InUse) {
-        uzen2(kInUseNow, u"Az adatok törlése nem történt meg!"_s);
+        uzen2(clients::kInUse, clients::kNotDeleted);
         return false;
     }
     if (out.result != FolderResult::Done) {
@@ -85,7 +85,7 @@ bool torlesLogic::deleteAll()
     try {
         m_ceg.goTo(m_recno);
         if (!m_ceg.lockRecord()) {
-            uzen1(u"Az adatokat más felhasználó használja!"_s);
+            uzen1(clients::kDataInUse);
             return false;
         }
         m_ceg.deleteRecord();
@@ -133,7 +133,7 @@ atsorLogic::Outcome atsorLogic::atsorszamoz(const QString& typed)
         return found;
     };
     if (taken()) {
-        uzen2(u"Ilyen kódú ügyfél már van!"_s, QString());
+        uzen2(clients::kCodeExists, QString());
         return Outcome::Stay;
     }
     const QString program = state().pakonyv;
@@ -144,8 +144,7 @@ atsorLogic::Outcome atsorLogic::atsorszamoz(const QString& typed)
               u"Az átsorszámozás nem történt meg!"_s);
         return Outcome::Stay;
     case FolderResult::InUse:
-        uzen2(u"Jelenleg másik felhasználó is használja az ügyfél adatait!"_s,
-              u"Az átsorszámozás nem történt meg!"_s);
+        uzen2(clients::kInUse, u"Az átsorszámozás nem történt meg!"_s);
         return Outcome::Stay;
     case FolderResult::Failed:
     case FolderResult::NoData:
@@ -170,7 +169,7 @@ atsorLogic::Outcome atsorLogic::atsorszamoz(const QString& typed)
     if (!written) {
         // The folders go back to the code the register still names.
         renumberFolders(program, uj, m_vkod);
-        uzen2(u"Az ügyfél átnevezése nem sikerült!"_s, u"Az adatokat más felhasználó használja!"_s);
+        uzen2(u"Az ügyfél átnevezése nem sikerült!"_s, clients::kDataInUse);
         return Outcome::Close;
     }
     uzen2(u"Az ügyfél átnevezése sikeresen befejeződött!"_s, QString());

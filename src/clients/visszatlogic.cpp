@@ -3,6 +3,7 @@
 #include "clients/cegadat.h"
 #include "clients/clientpaths.h"
 #include "clients/mentlogic.h"
+#include "clients/messages.h"
 #include "clients/restoreswitch.h"
 #include "database/createab.h"
 #include "database/index.h"
@@ -54,8 +55,7 @@ void showRestoreFailure(const RestoreOutcome& o, bool client)
         uzen2(kFailed, u"A program mappájába nem lehet írni: "_s + state().pakonyv);
         return;
     case R::InUse:
-        uzen2(client ? u"Jelenleg másik felhasználó is használja az ügyfél adatait!"_s
-                     : u"Jelenleg másik felhasználó is használja a programot!"_s,
+        uzen2(client ? clients::kInUse : u"Jelenleg másik felhasználó is használja a programot!"_s,
               kNotDone);
         return;
     case R::MoveFailed:
@@ -175,13 +175,13 @@ visszatLogic::Outcome visszatLogic::visszatoltes()
     const QString fnev = QFileInfo(path).fileName();
     const BackupName name = parseBackupName(fnev);
     if (name.kind == BackupName::Kind::Foreign) {
-        uzen1(u"A mentés nem ebből a programból készült!"_s);
+        uzen1(clients::kNotOurBackup);
         return {};
     }
     const bool client = name.kind == BackupName::Kind::Client;
     if (!uzen3i(u"A visszatöltendő ügyfél: "_s + name.vkod + u"  Év: "_s +
                     (client ? u"20"_s + name.vev : name.vev),
-                u"Mentés időpontja: "_s + name.moment, u"Visszatöltés indítása?"_s))
+                u"Mentés időpontja: "_s + name.moment, clients::kStartRestore))
         return {};
     if (!client) {
         if (!uzen3i({},
@@ -203,7 +203,7 @@ bool visszatLogic::restore(const QString& path, const BackupName& name)
 {
     const RunState& st = state();
     if (!QFileInfo(st.pakonyv).isDir()) {
-        uzen1(u"A könyvtár nem létezik: "_s + st.pakonyv);
+        uzen1(clients::kNoFolder + st.pakonyv);
         return false;
     }
     const Archiver archiver = archiverOfNumber(vt);

@@ -5,6 +5,7 @@
 #include "shell/hooks.h"
 #include "shell/mainwindow.h"
 #include "shell/menu.h"
+#include "shell/messages.h"
 #include "shell/routines.h"
 #include "shell/smalldialogs.h"
 #include "shell/state.h"
@@ -253,8 +254,7 @@ void repairSequence()
     try {
         problems = javit(folder);
     } catch (const tbl::Error&) {
-        uzen2(u"Az állományok megnyitása sikertelen."_s,
-              u"Az állományt más felhasználó használja vagy megsérültek az adatok."_s);
+        uzen2(shell::kOpenFailed, shell::kInUseOrDamaged);
     }
     if (!problems)
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/table/workarea.h"
 #include "shell/core/progtables.h"
+#include "shell/messages.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
 
@@ -13,8 +14,7 @@ bool nyithiba(const std::function<void()>& open)
         open();
         return true;
     } catch (const tbl::Error&) {
-        uzen2(u"Az állományok megnyitása sikertelen."_s,
-              u"Az állományt más felhasználó használja vagy megsérültek az adatok."_s);
+        uzen2(shell::kOpenFailed, shell::kInUseOrDamaged);
         return false;
     }
 }
