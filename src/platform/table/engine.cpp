@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
+#include <QMutex>
 #include <QtDebug>
 #include <algorithm>
 #include <thread>
@@ -319,11 +320,8 @@ void Statement::bindText(int i, const QString& s)
     sqlite3_bind_text16(m_stmt, i, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
 }
 
-bool Statement::step()
+bool Statement::stepEnded(int rc)
 {
-    const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW)
-        return true;
     if (rc == SQLITE_DONE)
         return false;
     sqlite3* db = sqlite3_db_handle(m_stmt);
@@ -385,6 +383,37 @@ std::shared_ptr<TableInfo> makeTableInfo(const TableDef& def, quint64 generation
 }
 
 // ---------------------------------------------------------------- Database::Impl
+
+namespace {
+
+/// The table of a schema record, parsed once in the process: every handle on
+/// a file of the same schema (the next opening of a client/year, the next
+/// year) takes a copy of what the first one made. `given`: the definition
+/// the record was written from.
+std::shared_ptr<TableInfo> infoFor(const QByteArray& json, quint64 generation,
+                                   const TableDef* given)
+{
+    static QMutex mutex;
+    static QHash<QByteArray, std::shared_ptr<const TableInfo>> parsed;
+    std::shared_ptr<const TableInfo> model;
+    {
+        const QMutexLocker lock(&mutex);
+        model = parsed.value(json);
+    }
+    if (!model) {
+        auto made = makeTableInfo(given ? *given : TableDef::fromJson(json), 0);
+        const QMutexLocker lock(&mutex);
+        if (parsed.size() >= 4096)
+            parsed.clear(); // many schemas: start again rather than grow
+        parsed.insert(json, made);
+        model = std::move(made);
+    }
+    auto info = std::make_shared<TableInfo>(*model);
+    info->generation = generation;
+    return info;
+}
+
+} // namespace
 
 Database::Impl::~Impl()
 {
@@ -493,7 +522,7 @@ const std::shared_ptr<TableInfo>& Database::Impl::parsed(const QString& key, Sch
             e.read = true;
         }
         try {
-            e.info = makeTableInfo(TableDef::fromJson(e.json), m_generation);
+            e.info = infoFor(e.json, m_generation, nullptr);
         } catch (const Error& err) {
             throw Error(Error::Kind::Corrupt, err.message());
         }
@@ -681,7 +710,8 @@ void Database::Impl::writeSchemaRecord(const TableDef& def)
     // The cache takes the definition as a reload would read it back.
     SchemaEntry e{json, true, nullptr};
     try {
-        e.info = makeTableInfo(def.asStored(), m_generation);
+        const TableDef stored = def.asStored();
+        e.info = infoFor(json, m_generation, &stored);
     } catch (const Error& err) {
         throw Error(Error::Kind::Corrupt, err.message());
     }

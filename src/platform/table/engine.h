@@ -80,7 +80,11 @@ public:
     void bindText(int i, const QString& s);
     void bindNull(int i) { sqlite3_bind_null(m_stmt, i); }
     /// True when a row is available; false when done. Throws on failure.
-    bool step();
+    bool step()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        return rc == SQLITE_ROW || stepEnded(rc);
+    }
     void reset();
     /// Steps to the end, for statements without result rows.
     void run()
@@ -93,6 +97,8 @@ public:
     QString text(int col) const { return readText(m_stmt, col); }
 
 private:
+    bool stepEnded(int rc); ///< false when done; throws on failure
+
     Database::Impl* m_owner = nullptr;
     QString m_sql;
     sqlite3_stmt* m_stmt = nullptr;

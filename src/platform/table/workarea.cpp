@@ -174,12 +174,6 @@ void WorkArea::Impl::setOrder(const QString& tag)
 
 // --- the current row
 
-void WorkArea::Impl::ensureRow()
-{
-    if (m_pos == Pos::Row && m_rowGen != counter())
-        reloadRow();
-}
-
 void WorkArea::Impl::setRow(qint64 recno, std::vector<Value> values, bool deleted)
 {
     m_pos = Pos::Row;

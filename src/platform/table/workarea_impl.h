@@ -180,7 +180,11 @@ private:
     bool stepBackward();
     bool liveOnCurrent(bool forward) const;
     const QString& currentKey();
-    void ensureRow();
+    void ensureRow()
+    {
+        if (m_pos == Pos::Row && m_rowGen != counter())
+            reloadRow();
+    }
     void reloadRow();
     void materialize();
     void setRow(qint64 recno, std::vector<Value> values, bool deleted);
