@@ -5,6 +5,7 @@
 #include "clients/messages.h"
 #include "database/assettotals.h"
 #include "database/createab.h"
+#include "database/openercore.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -19,7 +20,12 @@ std::optional<AssetTotals> openClientAssetTotals(const std::shared_ptr<tbl::Data
     if (!cegnyit())
         return std::nullopt;
     const QString mmod16 = session().area(QStringLiteral("ceg")).text(QStringLiteral("mmod16"));
-    return balanceSheetAssetTotals(container, mmod16);
+    std::optional<AssetTotals> t = balanceSheetAssetTotals(container, mmod16);
+    // Refused as the balance-sheet opener refuses; the stored ratios stay.
+    state().pvissza = t.has_value();
+    if (!t)
+        uzen1(statements::kNyitmerlFailed);
+    return t;
 }
 
 namespace {

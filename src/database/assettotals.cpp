@@ -1,23 +1,25 @@
 #include "database/assettotals.h"
 
+#include "database/openercore.h"
 #include "platform/table/workarea.h"
 
 std::optional<AssetTotals> balanceSheetAssetTotals(const std::shared_ptr<tbl::Database>& container,
                                                    const QString& mmod16)
 {
-    const QString& version = mmod16;
-    const QString table = version == QLatin1String("B")   ? QStringLiteral("merlegb")
-                          : version == QLatin1String("M") ? QStringLiteral("merlegm")
-                                                          : QStringLiteral("merlega");
-    if (!container->hasTable(table))
+    // The balance-sheet opener's choice: a version it does not know is refused, not read
+    // as some other version's rows.
+    const std::optional<QString> found = statements::balanceSheetTable(mmod16);
+    if (!found || !container->hasTable(*found))
         return std::nullopt;
+    const QString& table = *found;
 
     // A selection reads through the migration's own handle without opening
     // the table, which the migration may hold exclusively.
     tbl::DataSession reader;
     tbl::Cursor rows = reader.select(
         *container,
-        QStringLiteral("SELECT kod, elozo, targyev FROM %1 WHERE kod IN (?, ?, ?)").arg(table),
+        QStringLiteral("SELECT kod, elozo, targyev FROM %1 WHERE kod IN (?, ?, ?) ORDER BY kod")
+            .arg(table),
         {tbl::Value("01"), tbl::Value("26"), tbl::Value("48")});
     AssetTotals t;
     for (rows.goTop(); !rows.eof(); rows.skip()) {

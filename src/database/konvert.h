@@ -28,9 +28,9 @@ struct AssetTotals
 };
 
 /// Reads the amounts from the client's balance sheet (the caller's logic
-/// opens the client's register row and balance sheet, `cegnyit`, `nyitmerl`). The balance-sheet
-/// opener belongs to the statements screens, which are built later: until it is handed in here the
-/// migration leaves the stored ratios as they are, exactly as when the opener fails. Returns
+/// opens the client's register row, `cegnyit`, and reads the balance sheet the opener `nyitmerl`
+/// takes, `balanceSheetAssetTotals`). Without a hook the stored ratios stay as they are, exactly as
+/// when the opener fails. Returns
 /// nothing when the register or the balance sheet could not be opened (the caller's opener has
 /// shown its message). `container` is the client's database, which the migration holds exclusively.
 using AssetTotalsHook =

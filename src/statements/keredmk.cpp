@@ -3,7 +3,7 @@
 #include "platform/forms/buttons.h"
 #include "shell/uzen.h"
 #include "statements/kmerleg.h"
-#include "statements/openercore.h"
+#include "database/openercore.h"
 #include "statements/screencore.h"
 #include "statements/statementlogic.h"
 

@@ -6,7 +6,7 @@
 #include "shell/uzen.h"
 #include "statements/mikrocore.h"
 #include "statements/mikrolap.h"
-#include "statements/openercore.h"
+#include "database/openercore.h"
 #include "statements/screencore.h"
 #include "statements/statementlogic.h"
 

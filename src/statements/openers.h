@@ -3,7 +3,7 @@
 // The statement openers `nyitmerl` and `nyitered`, as the chapters, the company documents
 // and the RTF writer call them.
 
-#include "statements/openercore.h"
+#include "database/openercore.h"
 
 /// Opens the open client's balance sheet (the version of the register row `ceg`, which the
 /// caller positioned with cegnyit) as `merleg` in the run's data session. The result, also

@@ -4,6 +4,7 @@
 
 #include "database/createab.h"
 #include "database/nyomsorol.h"
+#include "database/openercore.h"
 #include "database/schema.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/table/workarea.h"
@@ -1053,6 +1054,60 @@ TEST_F(Konvert, AssetStructureReadFromTheClientsBalanceSheet)
         EXPECT_EQ(get(u"mutatok"_s, u"forgare"_s).toDecimal(), Decimal(30));
         EXPECT_EQ(get(u"mutatok"_s, u"forgart"_s).toDecimal(), Decimal(40));
         session().closeTables();
+    }
+}
+
+// Through the migration's logic: the register row's version picks the balance sheet the
+// opener takes; a version the opener does not know is refused with its message, no other
+// version's rows are read and the stored ratios stay.
+TEST_F(Konvert, AssetStructureThroughTheOpenerOfTheRegistersVersion)
+{
+    struct Case
+    {
+        QString version;
+        bool read;
+    };
+    for (const Case& c :
+         {Case{u"B"_s, true}, Case{u"M"_s, true}, Case{u"X"_s, false}, Case{u""_s, false}}) {
+        SCOPED_TRACE(c.version.toStdString());
+        for (const auto& path : {&containerPath, &cegallPath}) {
+            QFile::remove((*path)(m_folder));
+            ASSERT_TRUE(QFile::copy((*path)(templ().folder), (*path)(m_folder)));
+        }
+        {
+            DataSession s;
+            WorkArea& ceg = s.use(programDatabase(), u"ceg"_s);
+            ceg.zap();
+            ceg.append(Fields{{u"vkod"_s, u"123"_s}, {u"mmod16"_s, c.version}});
+        }
+        // Version A's rows would give another ratio: they must not be read instead.
+        for (const QString& table : {u"merlega"_s, u"merlegb"_s, u"merlegm"_s}) {
+            const bool own = table == u"merlegb"_s || table == u"merlegm"_s;
+            for (const auto& [kod, elozo, targyev] :
+                 {std::tuple{"01", 60, 50}, std::tuple{"26", 30, 40}, std::tuple{"48", 10, 10}}) {
+                setAt(table, u"kod"_s, QString::fromLatin1(kod), u"elozo"_s, own ? elozo : 10);
+                setAt(table, u"kod"_s, QString::fromLatin1(kod), u"targyev"_s, own ? targyev : 10);
+            }
+        }
+        put(u"mutatok"_s, u"vh"_s, 1);
+        put(u"mutatok"_s, u"forgare"_s, 7);
+        put(u"mutatok"_s, u"forgart"_s, 7);
+        DialogResponder responder;
+        responder.answer(Qt::Key_Return);
+        m_options.assetTotals = openClientAssetTotals;
+        ASSERT_EQ(run(u"661"_s).outcome, KonvertOutcome::Done);
+        session().closeTables();
+        if (c.read) {
+            EXPECT_TRUE(responder.shown().empty());
+            EXPECT_EQ(get(u"mutatok"_s, u"forgare"_s).toDecimal(), Decimal(30));
+            EXPECT_EQ(get(u"mutatok"_s, u"forgart"_s).toDecimal(), Decimal(40));
+        } else {
+            ASSERT_EQ(responder.shown().size(), 1u);
+            EXPECT_EQ(responder.shown()[0].lines[0], statements::kNyitmerlFailed);
+            EXPECT_FALSE(state().pvissza);
+            EXPECT_EQ(get(u"mutatok"_s, u"forgare"_s).toDecimal(), Decimal(7));
+            EXPECT_EQ(get(u"mutatok"_s, u"forgart"_s).toDecimal(), Decimal(7));
+        }
     }
 }
 

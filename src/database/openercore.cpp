@@ -1,7 +1,6 @@
-#include "statements/openercore.h"
+#include "database/openercore.h"
 
 #include "platform/table/workarea.h"
-#include "statements/statementcore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,15 +8,25 @@ namespace statements {
 
 std::optional<QString> balanceSheetTable(const QString& mmod16)
 {
-    if (const std::optional<Kind> k = balanceSheetKind(mmod16))
-        return statementDef(*k).table;
+    const QString v = mmod16.trimmed();
+    if (v == "A"_L1)
+        return u"merlega"_s;
+    if (v == "B"_L1)
+        return u"merlegb"_s;
+    if (v == "M"_L1)
+        return u"merlegm"_s;
     return std::nullopt;
 }
 
 std::optional<QString> incomeStatementTable(const QString& emod16)
 {
-    if (const std::optional<Kind> k = incomeStatementKind(emod16))
-        return statementDef(*k).table;
+    const QString v = emod16.trimmed();
+    if (v == "O"_L1)
+        return u"eredmko"_s;
+    if (v == "F"_L1)
+        return u"eredmkf"_s;
+    if (v == "M"_L1)
+        return u"eredmkm"_s;
     return std::nullopt;
 }
 

@@ -2,7 +2,8 @@
 
 // The statement openers' choice of table and their open: the open client's balance sheet
 // and income statement, in the version its register row names, under the fixed aliases every
-// chapter reads them by (rows looked up by the stable key `kod`).
+// chapter reads them by (rows looked up by the stable key `kod`). Below the screens, so the
+// migration reads the balance sheet the same way.
 
 #include <QString>
 #include <memory>
@@ -24,11 +25,11 @@ inline const QString kNyitmerlFailed =
 inline const QString kNyiteredFailed =
     QStringLiteral("A program nem tudja megnyitni az eredménykimutatás táblát!");
 
-/// The balance-sheet table of a register's `mmod16` ('A' `merlega`, 'B' `merlegb`,
+/// The balance-sheet table of a register's `mmod16` (trimmed) ('A' `merlega`, 'B' `merlegb`,
 /// 'M' `merlegm`); nothing for any other value.
 std::optional<QString> balanceSheetTable(const QString& mmod16);
-/// The income-statement table of a register's `emod16` ('O' `eredmko`, 'F' `eredmkf`,
-/// 'M' `eredmkm`).
+/// The income-statement table of a register's `emod16` (trimmed) ('O' `eredmko`, 'F' `eredmkf`,
+/// 'M' `eredmkm`); nothing for any other value.
 std::optional<QString> incomeStatementTable(const QString& emod16);
 
 /// Opens `table` of `db` shared under `alias`, in order `kod`. Throws tbl::Error (the
