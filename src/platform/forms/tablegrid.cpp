@@ -10,7 +10,27 @@
 
 namespace {
 
-/// Editors by field type: amounts in an amount box's validator, text cut to its width.
+/// An amount cell's editor: the amount box, grouping while it is typed. It stays in its cell
+/// when typed full or left with Enter: the grid moves on by its own keys.
+class GridAmountBox : public AmountBox
+{
+public:
+    using AmountBox::AmountBox;
+
+protected:
+    bool isFull() const override { return false; }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // Enter stores the cell through the grid's delegate; the box does not move on itself.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        AmountBox::keyPressEvent(event);
+    }
+};
+
+/// Editors by field type: amounts in an amount box, text cut to its width.
 class GridDelegate : public QStyledItemDelegate
 {
 public:
@@ -25,28 +45,49 @@ public:
         const tbl::FieldDef* f = field(index);
         if (!f || f->type == tbl::FieldType::Logical)
             return QStyledItemDelegate::createEditor(parent, option, index);
+        if (f->type == tbl::FieldType::Number) {
+            auto* amount = new GridAmountBox(f->width, f->decimals, parent);
+            amount->setFrame(false);
+            return amount;
+        }
         auto* box = new QLineEdit(parent);
         box->setFrame(false);
-        if (f->type == tbl::FieldType::Number) {
-            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            box->setValidator(new AmountValidator(f->width, f->decimals, true, box));
-        } else if (f->type == tbl::FieldType::Text) {
+        if (f->type == tbl::FieldType::Text)
             box->setMaxLength(f->width);
-        } else if (f->type == tbl::FieldType::Date) {
+        else if (f->type == tbl::FieldType::Date)
             box->setMaxLength(10);
-        }
         return box;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* amount = qobject_cast<AmountBox*>(editor)) {
+            const QVariant v = index.data(TableGridModel::AmountRole);
+            amount->setAmount(v.isValid() ? v.value<tbl::Decimal>() : tbl::Decimal());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override
     {
+        if (auto* amount = qobject_cast<AmountBox*>(editor)) {
+            // Asterisks of a wide stored value, or the amount unchanged: nothing is written.
+            const QVariant v = index.data(TableGridModel::AmountRole);
+            if (amount->overflow() || (v.isValid() && v.value<tbl::Decimal>() == amount->amount()))
+                return;
+            // "12," or a lone "-" still being typed reads as the amount it stands for.
+            model->setData(index, groupedAmount(amount->amount(), amount->decimals()),
+                           Qt::EditRole);
+            return;
+        }
         auto* box = qobject_cast<QLineEdit*>(editor);
         if (!box) {
             QStyledItemDelegate::setModelData(editor, model, index);
             return;
         }
-        // An unchanged cell is not written (an asterisk-filled amount stays as stored).
+        // An unchanged cell is not written.
         if (box->text() == index.data(Qt::EditRole).toString())
             return;
         model->setData(index, box->text(), Qt::EditRole);

@@ -1,8 +1,10 @@
 #include "../table/table_fixture.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/forms/tablegridmodel.h"
+#include "platform/text/numberformat.h"
 
 #include <QFont>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -410,6 +412,67 @@ TEST_F(GridModel, TheGridStoresOnLeavingAndKeepsThePolicies)
     EXPECT_EQ(grid.currentIndex().row(), 0);
     EXPECT_EQ(m.markerRow(), 0);
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// An amount cell is typed in an amount box: "." grouping shows while typing, what does not
+// fit the field (or its sign position) is refused as it is typed, the amount is stored.
+TEST_F(GridModel, AnAmountCellGroupsWhileTyped)
+{
+    struct Case
+    {
+        int column;
+        QString keys;
+        QString shown; // in the editor before leaving
+        QString value; // stored, as typed
+    };
+    const Case cases[] = {
+        {2, u"1234567"_s, u"1.234.567"_s, u"1234567"_s},
+        {2, u"-1234"_s, u"-1.234"_s, u"-1234"_s},
+        {2, u"1234567890"_s, u"123.456.789"_s, u"123456789"_s}, // 9 digits fit
+        {2, u"-123456789"_s, u"-12.345.678"_s, u"-12345678"_s}, // the sign takes a digit's place
+        {3, u"12,5"_s, u"12,5"_s, u"12,5"_s},
+        {3, u"123"_s, u"12"_s, u"12"_s}, // 5,2: two digits before the comma
+        {3, u"3."_s, u"3,"_s, u"3"_s},   // the keypad's point is the comma
+    };
+    add(u"A1"_s, u"Alma"_s, 100, 1);
+    TableGridModel m(tetel(), columns());
+    TableGrid grid;
+    grid.setGridModel(&m);
+    QStringList shown;
+    grid.setRefusalHandler([&](const QStringList& lines) { shown += lines; });
+    grid.resize(600, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.toStdString());
+        grid.setCurrentIndex(m.index(0, c.column));
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(grid.focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, c.keys);
+        EXPECT_EQ(editor->text(), c.shown);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_NE(grid.focusWidget(), editor);
+        EXPECT_EQ(stored(1, m.column(c.column).field).toDecimal(), *text::parseAmount(c.value));
+    }
+    EXPECT_TRUE(shown.isEmpty());
+
+    // A cell started by typing into it groups too.
+    grid.setCurrentIndex(m.index(0, 2));
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_9);
+    auto* editor = qobject_cast<QLineEdit*>(grid.focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, u"8765"_s);
+    EXPECT_EQ(editor->text(), u"98.765"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.focusWidget(), &grid);
+    EXPECT_EQ(stored(1, u"ar"_s), Value(98765));
+    EXPECT_EQ(text(m, 0, 2), u"98.765"_s);
 }
 
 } // namespace
