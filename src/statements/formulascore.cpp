@@ -4,6 +4,8 @@
 
 #include "statements/statementcore.h"
 
+#include "database/openercore.h"
+
 using namespace Qt::StringLiterals;
 
 namespace statements {
@@ -232,28 +234,31 @@ const StatementDef& statementDef(Kind kind)
     return defs[size_t(kind)];
 }
 
+namespace {
+
+// The letters of the register's versions are read once, by the openers' choice of table.
+std::optional<Kind> kindOfTable(const std::optional<QString>& table,
+                                std::initializer_list<Kind> kinds)
+{
+    if (table) {
+        for (Kind k : kinds) {
+            if (statementDef(k).table == *table)
+                return k;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<Kind> balanceSheetKind(const QString& mmod16)
 {
-    const QString v = mmod16.trimmed();
-    if (v == "A"_L1)
-        return Kind::BalanceA;
-    if (v == "B"_L1)
-        return Kind::BalanceB;
-    if (v == "M"_L1)
-        return Kind::BalanceM;
-    return std::nullopt;
+    return kindOfTable(balanceSheetTable(mmod16), {Kind::BalanceA, Kind::BalanceB, Kind::BalanceM});
 }
 
 std::optional<Kind> incomeStatementKind(const QString& emod16)
 {
-    const QString v = emod16.trimmed();
-    if (v == "O"_L1)
-        return Kind::IncomeO;
-    if (v == "F"_L1)
-        return Kind::IncomeF;
-    if (v == "M"_L1)
-        return Kind::IncomeM;
-    return std::nullopt;
+    return kindOfTable(incomeStatementTable(emod16), {Kind::IncomeO, Kind::IncomeF, Kind::IncomeM});
 }
 
 } // namespace statements
