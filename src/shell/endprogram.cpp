@@ -1,18 +1,19 @@
 #include "shell/endprogram.h"
 
 #include "platform/table/workarea.h"
-#include "shell/mainwindow.h"
+#include "shell/menuframe.h"
 #include "shell/state.h"
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QWidget>
 
 void endProgram()
 {
     session().closeDatabases();
-    if (auto* w = qobject_cast<MainWindow*>(state().foablak.data())) {
-        w->allowClose();
-        w->close();
+    if (menu::Frame* f = menu::frame()) {
+        f->allowClose();
+        state().foablak->close();
     }
     // Before the event loop runs (during start-up) there is no loop to end:
     // the closed window tells start-up that the program ends.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/menuframe.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
@@ -17,7 +19,7 @@ struct PadDef;
 /// The program's one main window: maximised, no close box (the program is
 /// ended through the menu or the client/year selection), the menu bar its
 /// only way into the screens.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public menu::Frame
 {
     Q_OBJECT
 
@@ -29,7 +31,7 @@ public:
     /// screen, form or sequence is there; every check mark starts off.
     void defineMenu();
     /// Enables or disables the pads by state().menutilt and the bars by what is registered.
-    void updateMenu();
+    void updateMenu() override;
 
     /// The pads, left to right (empty before defineMenu()).
     const QList<QAction*>& pads() const { return m_pads; }
@@ -41,16 +43,16 @@ public:
     QAction* bar(const QString& popupName, int n) const;
 
     /// The check mark of the bar that follows completion row `lap`.
-    void setTick(const QString& lap, bool on);
-    bool tick(const QString& lap) const { return m_ticks.value(lap, false); }
+    void setTick(const QString& lap, bool on) override;
+    bool tick(const QString& lap) const override { return m_ticks.value(lap, false); }
 
     /// Lines written on the main window (the database repair's report), and their removal.
-    void showReport(const QStringList& lines);
-    void clearReport();
+    void showReport(const QStringList& lines) override;
+    void clearReport() override;
     QString reportText() const;
 
     /// Lets the window close: only the program's own exit paths do this.
-    void allowClose() { m_closable = true; }
+    void allowClose() override { m_closable = true; }
 
 protected:
     /// Close requests (the window system's, Alt+F4) are refused until allowClose().

@@ -1,11 +1,11 @@
 #include "shell/menu.h"
 
 #include "shell/hooks.h"
-#include "shell/mainwindow.h"
 #include "shell/menudef.h"
-#include "shell/menuseq.h"
+#include "shell/menuframe.h"
 #include "shell/state.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <stdexcept>
 
@@ -20,11 +20,16 @@ void showLocks()
 {
     RunState& st = state();
     st.menutilt = st.menuLocks > 0;
-    if (MainWindow* w = mainWindow())
-        w->updateMenu();
+    if (Frame* f = frame())
+        f->updateMenu();
 }
 
 } // namespace
+
+Frame* frame()
+{
+    return dynamic_cast<Frame*>(state().foablak.data());
+}
 
 QStringList screenNames()
 {
@@ -47,8 +52,8 @@ void registerScreen(const QString& name, std::function<void()> open)
     if (!screenNames().contains(name))
         throw std::invalid_argument("no menu item opens " + name.toStdString());
     hooks().screens[name] = std::move(open);
-    if (MainWindow* w = mainWindow())
-        w->updateMenu();
+    if (Frame* f = frame())
+        f->updateMenu();
 }
 
 std::function<void()> screen(const QString& name)
@@ -82,14 +87,14 @@ void MenuLock::release()
 
 void setTick(const QString& lap, bool on)
 {
-    if (MainWindow* w = mainWindow())
-        w->setTick(lap, on);
+    if (Frame* f = frame())
+        f->setTick(lap, on);
 }
 
 bool tick(const QString& lap)
 {
-    const MainWindow* w = mainWindow();
-    return w && w->tick(lap);
+    const Frame* f = frame();
+    return f && f->tick(lap);
 }
 
 QStringList tickRows()

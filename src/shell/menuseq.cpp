@@ -3,8 +3,8 @@
 #include "platform/table/workarea.h"
 #include "shell/endprogram.h"
 #include "shell/hooks.h"
-#include "shell/mainwindow.h"
 #include "shell/menu.h"
+#include "shell/menuframe.h"
 #include "shell/messages.h"
 #include "shell/routines.h"
 #include "shell/smalldialogs.h"
@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 using tbl::OpenMode;
@@ -83,11 +84,6 @@ void runMent(QChar kind)
 
 } // namespace
 
-MainWindow* mainWindow()
-{
-    return qobject_cast<MainWindow*>(state().foablak.data());
-}
-
 bool clientOpen()
 {
     const RunState& st = state();
@@ -96,8 +92,8 @@ bool clientOpen()
 
 bool programEnded()
 {
-    const MainWindow* w = mainWindow();
-    return !w || !w->isVisible();
+    const QWidget* w = state().foablak.data();
+    return !frame() || !w->isVisible();
 }
 
 bool available(const BarDef& bar)
@@ -263,12 +259,11 @@ void repairSequence()
         report << u"Nem található hiba."_s;
     else
         report << *problems;
-    MainWindow* w = mainWindow();
-    if (w)
-        w->showReport(report);
+    if (Frame* f = frame())
+        f->showReport(report);
     pauseForKey(2000);
-    if ((w = mainWindow()))
-        w->clearReport();
+    if (Frame* f = frame())
+        f->clearReport();
 }
 
 void clientDataSequence()

@@ -2,8 +2,6 @@
 
 #include "shell/menudef.h"
 
-class MainWindow;
-
 // The menu's dispatcher and the sequences of its own items (exit, backups, restore, repair,
 // client data). Reached through the main window's menu bar.
 
@@ -34,8 +32,6 @@ void clientDataSequence();
 /// Waits `ms` milliseconds or until a key is pressed (the key is used up). True for a key.
 bool pauseForKey(int ms);
 
-/// The run's main window, or null.
-MainWindow* mainWindow();
 /// A client and year are open (a client folder other than the program folder).
 bool clientOpen();
 /// The program is ending: the main window has been closed.
