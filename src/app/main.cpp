@@ -1,6 +1,7 @@
 #include "clients/cegvalt.h"
 #include "clients/databaseprograms.h"
 #include "clients/ment.h"
+#include "printing/screens.h"
 #include "shell/application.h"
 #include "shell/foprog.h"
 #include "shell/smalldialogs.h"
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
     registerClientScreens();
     registerBackupForms();
     registerStatementScreens();
+    registerPrintingScreens();
     return foprog();
 }
