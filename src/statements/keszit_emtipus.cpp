@@ -1,7 +1,7 @@
 #include "keszit_emtipus.h"
 
-#include "clients/clientpaths.h"
 #include "database/createab.h"
+#include "database/openercore.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/optiongroup.h"
 #include "shell/routines.h"
@@ -106,32 +106,19 @@ void emtipus::press(PrintButton button)
         return;
     tbl::WorkArea& ceg = session().area(u"ceg"_s);
     const QString version = ceg.text(m_income ? u"emod16"_s : u"mmod16"_s);
-    const QString table = m_income ? (version == u"F"_s   ? u"eredmkf"_s
-                                      : version == u"M"_s ? u"eredmkm"_s
-                                                          : u"eredmko"_s)
-                                   : (version == u"B"_s   ? u"merlegb"_s
-                                      : version == u"M"_s ? u"merlegm"_s
-                                                          : u"merlega"_s);
+    // An unknown letter prints the first version.
+    const QString table = m_income
+                              ? statements::incomeStatementTable(version).value_or(u"eredmko"_s)
+                              : statements::balanceSheetTable(version).value_or(u"merlega"_s);
     tbl::WorkArea* statement = nullptr;
     if (!nyithiba(
             [&] { statement = &m_session.useIfNeeded(m_db, table, {}, tbl::OpenMode::Shared); }) ||
         !statement)
         return;
 
-    tbl::WorkArea& b = m_session.area(u"bemutat"_s);
-    b.goTop();
-    tbl::WorkArea& o = m_session.area(u"obradat"_s);
-    o.goTop();
-    statements::PressClient client;
-    client.beszmod = ceg.text(u"beszmod"_s);
-    client.vnev = ceg.text(u"vnev"_s);
-    client.adoszam = ceg.text(u"adoszam"_s);
-    client.cegjegy = ceg.text(u"cegjegy"_s);
-    client.pev = state().pev;
-    client.kdat = b.date(u"kdat"_s);
-    client.vdat = b.date(u"vdat"_s);
-    client.clientFolder = state().pkonyv;
-    client.exportFolder = clients::localFolder(o.text(u"exphely"_s), state().pakonyv);
+    // The chapter-1 record is read, never written, by this form's prints.
+    const statements::PressClient client =
+        statements::pressClient(ceg, m_session.area(u"obradat"_s), m_session.area(u"bemutat"_s));
     const statements::PrintOptions options{m_nyelv->value(), m_sorok->value(), m_evek->value()};
     m_logic->press(button, *statement, version, options, client);
 }

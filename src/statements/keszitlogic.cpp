@@ -1,5 +1,6 @@
 #include "keszitlogic.h"
 
+#include "clients/clientpaths.h"
 #include "keszit_xlsx.h"
 #include "layout_statements.h"
 #include "platform/report/pdfkit.h"
@@ -28,6 +29,28 @@ ExportOf exportOf(Printed what)
 }
 
 } // namespace
+
+PressClient pressClient(const tbl::WorkArea& ceg, tbl::WorkArea& obradat, tbl::WorkArea& bemutat)
+{
+    const RunState& s = state();
+    PressClient c;
+    c.beszmod = ceg.text(QStringLiteral("beszmod"));
+    c.vnev = ceg.text(QStringLiteral("vnev"));
+    c.adoszam = ceg.text(QStringLiteral("adoszam"));
+    c.cegjegy = ceg.text(QStringLiteral("cegjegy"));
+    c.pev = s.pev;
+    c.clientFolder = s.pkonyv;
+    obradat.goTop();
+    if (!obradat.eof())
+        c.exportFolder = clients::localFolder(obradat.text(QStringLiteral("exphely")), s.pakonyv);
+    bemutat.goTop();
+    if (!bemutat.eof()) {
+        c.kdat = bemutat.date(QStringLiteral("kdat"));
+        c.vdat = bemutat.date(QStringLiteral("vdat"));
+        c.beszell = int(bemutat.number(QStringLiteral("beszell")).toInt64());
+    }
+    return c;
+}
 
 keszitLogic::keszitLogic(Printed what, PressFrom from, QWidget* parent)
     : m_what(what), m_from(from), m_parent(parent)

@@ -32,6 +32,13 @@ struct PressClient
     tbl::WorkArea* bemutat = nullptr;
 };
 
+/// What a press reads of the open client and year: the register row `ceg`,
+/// the one-record cover sheet `obradat` (its export folder as a folder on
+/// this machine) and the chapter-1 record `bemutat` (the period and the
+/// audit status). `bemutat` is left for the caller to name as the record
+/// a press writes the period into.
+PressClient pressClient(const tbl::WorkArea& ceg, tbl::WorkArea& obradat, tbl::WorkArea& bemutat);
+
 class keszitLogic
 {
 public:

@@ -90,4 +90,41 @@ QString windowCaption(Kind kind, const QString& vnev)
     return {};
 }
 
+Printed printedOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::BalanceA:
+    case Kind::BalanceB:
+    case Kind::BalanceM:
+        return Printed::Balance;
+    case Kind::IncomeO:
+    case Kind::IncomeF:
+    case Kind::IncomeM:
+        return Printed::Income;
+    case Kind::Cash:
+        break;
+    }
+    return Printed::Cash;
+}
+
+QString versionLetter(Kind kind)
+{
+    switch (kind) {
+    case Kind::BalanceA:
+        return u"A"_s;
+    case Kind::BalanceB:
+        return u"B"_s;
+    case Kind::BalanceM:
+    case Kind::IncomeM:
+        return u"M"_s;
+    case Kind::IncomeO:
+        return u"O"_s;
+    case Kind::IncomeF:
+        return u"F"_s;
+    case Kind::Cash:
+        break;
+    }
+    return {};
+}
+
 } // namespace statements

@@ -3,6 +3,7 @@
 // What the three statement screens show, as data: the row looks by level, the captions,
 // how zero is shown, which field names a row.
 
+#include "statements/keszitcore.h"
 #include "statements/statementcore.h"
 
 #include <QString>
@@ -26,5 +27,11 @@ QString nameField(Kind kind);
 QString nameHeader(Kind kind);
 /// The window caption for the client's name `vnev`.
 QString windowCaption(Kind kind, const QString& vnev);
+
+/// The statement that the print panel of the screen of `kind` prints.
+Printed printedOf(Kind kind);
+/// The version letter of `kind` as the register names it ('A', 'B', 'M', 'O', 'F');
+/// empty for the cash flow, which has one version.
+QString versionLetter(Kind kind);
 
 } // namespace statements

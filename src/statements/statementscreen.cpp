@@ -4,12 +4,12 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
-#include "platform/text/dateformat.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/setall.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
+#include "statements/keszit_panel.h"
 #include "statements/screencore.h"
 #include "statements/statementlogic.h"
 
@@ -103,9 +103,17 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
     dates->addWidget(m_nydat);
     dates->addSpacing(24);
     dates->addWidget(new vorlib::slabel(u"Dátum:"_s, this));
-    m_period = new QLabel(this);
-    m_period->setObjectName(u"idoszak"_s);
-    dates->addWidget(m_period);
+    const auto periodBox = [&](const QString& name) {
+        auto* box = new DateBox(this);
+        box->setObjectName(name);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        dates->addWidget(box);
+        return box;
+    };
+    m_periodFrom = periodBox(u"kdat"_s);
+    dates->addWidget(new QLabel(u"-"_s, this));
+    m_periodTo = periodBox(u"vdat"_s);
     dates->addStretch();
     m_layout->addLayout(dates);
     showPeriod();
@@ -174,6 +182,7 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
 
     m_buttons = new QHBoxLayout;
     m_layout->addLayout(m_buttons);
+    addPrintPanel();
     const int first = m_model->columnOf(fieldOf(Column::Elozo));
     for (int r = 0; r < m_model->rowCount(); ++r)
         if (m_model->flags(m_model->index(r, first)) & Qt::ItemIsEnabled) {
@@ -185,7 +194,29 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
 
 void StatementScreen::showPeriod()
 {
-    m_period->setText(text::formatDate(m_kdat) + u" - "_s + text::formatDate(m_vdat));
+    m_periodFrom->setDate(m_kdat);
+    m_periodTo->setDate(m_vdat);
+}
+
+void StatementScreen::addPrintPanel()
+{
+    m_print = new keszitPanel(printedOf(m_kind), this);
+    m_print->setDefaults(ceg().text(u"beszmod"_s));
+    m_print->source = [this]() -> std::optional<keszitPanel::Source> {
+        tbl::WorkArea& bemutat = m_session.area(u"bemutat"_s);
+        keszitPanel::Source s;
+        s.table = &m_logic->table();
+        s.version = versionLetter(m_kind);
+        s.client = pressClient(ceg(), m_session.area(u"obradat"_s), bemutat);
+        // The screen's own copies of the period and the audit status; a print writes
+        // those that differ into the chapter-1 record.
+        s.client.kdat = m_kdat;
+        s.client.vdat = m_vdat;
+        s.client.beszell = m_kellen;
+        s.client.bemutat = &bemutat;
+        return s;
+    };
+    m_buttons->addWidget(m_print);
 }
 
 std::optional<Column> StatementScreen::amountColumn(int column) const

@@ -12,7 +12,6 @@
 class DateBox;
 class FocusButton;
 class QBoxLayout;
-class QLabel;
 class TableGrid;
 class TableGridModel;
 namespace menu {
@@ -22,6 +21,7 @@ class MenuLock;
 namespace statements {
 
 class StatementLogic;
+class keszitPanel;
 
 /// What the three statement screens share: a modeless window with a data session of its
 /// own, the menu locked while it is open, one grid over the version's statement table
@@ -41,6 +41,8 @@ public:
     TableGrid* grid() const { return m_grid; }
     StatementLogic& logic() const { return *m_logic; }
     tbl::DataSession& data() { return m_session; }
+    /// The print panel: preview, printer, PDF and spreadsheet of the statement.
+    keszitPanel* printPanel() const { return m_print; }
 
 protected:
     StatementScreen(const QString& name, QWidget* parent);
@@ -60,7 +62,7 @@ protected:
     /// the full pass. `host` receives the grid (the screen's layout when null).
     void setUp(Kind kind, QBoxLayout* host = nullptr);
     QBoxLayout* buttonRow() const { return m_buttons; }
-    /// Shows the report period `m_kdat` - `m_vdat`.
+    /// Shows the report period `m_kdat` - `m_vdat` (what a print heads its pages with).
     void showPeriod();
     QBoxLayout* mainLayout() const { return m_layout; }
 
@@ -77,6 +79,7 @@ protected:
     bool m_opened = false;
 
 private:
+    void addPrintPanel();
     void amountLeft(int row, int column);
     std::optional<Column> amountColumn(int column) const;
 
@@ -89,7 +92,9 @@ private:
     QBoxLayout* m_layout = nullptr;
     QBoxLayout* m_buttons = nullptr;
     DateBox* m_nydat = nullptr;
-    QLabel* m_period = nullptr;
+    DateBox* m_periodFrom = nullptr;
+    DateBox* m_periodTo = nullptr;
+    keszitPanel* m_print = nullptr;
     std::pair<int, int> m_recomputed{-1, -1}; ///< the cell recomputed since it was entered
 };
 

@@ -4,6 +4,7 @@
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
+#include "screen_driver.h"
 #include "shell/menu.h"
 #include "statements/mikrocore.h"
 #include "statements/screens.h"
@@ -36,40 +37,15 @@ protected:
         st.pkonyv = makeYear(u"001"_s, 2023);
     }
 
-    static TableGridModel& model(StatementScreen* s) { return *s->grid()->gridModel(); }
+    static TableGridModel& model(StatementScreen* s) { return screendriver::model(s); }
     static int rowOf(StatementScreen* s, const QString& code)
     {
-        const QString field = s->logic().def().codeField;
-        tbl::WorkArea& t = s->logic().table();
-        for (int r = 0; r < model(s).rowCount(); ++r) {
-            t.goTo(model(s).recnoAt(r));
-            if (t.text(field) == code)
-                return r;
-        }
-        ADD_FAILURE() << "no row " << code.toStdString();
-        return -1;
+        return screendriver::rowOf(s, code);
     }
-    /// Types an amount into a cell as the user does, then leaves it downwards.
     static void type(StatementScreen* s, const QString& code, const QString& field,
                      const QString& keys)
     {
-        TableGrid* g = s->grid();
-        const int row = rowOf(s, code);
-        const QModelIndex at = model(s).index(row, model(s).columnOf(field));
-        g->setFocus();
-        g->setCurrentIndex(at);
-        QTest::keyClick(g, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : g->findChildren<QLineEdit*>())
-            if (!e->isHidden())
-                editor = e;
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, keys);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the grid commits the editor when the key is done
-        g->setFocus();
-        QTest::keyClick(g, Qt::Key_Down);
+        screendriver::type(s, code, field, keys);
     }
     static tbl::Decimal amount(StatementScreen* s, const QString& code,
                                const QString& field = u"targyev"_s)
