@@ -1,15 +1,11 @@
-#include "clients/indexlogic.h"
 #include "database/index.h"
 #include "database/progress.h"
 
-#include "database/createab.h"
 #include "database/schema.h"
-#include "platform/forms/dialogresponder.h"
-#include "platform/forms/progresswindow.h"
+#include "indexfixture.h"
 #include "platform/table/workarea.h"
 #include "shell/core/progtables.h"
 #include "shell/state.h"
-#include "tempfolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,102 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const ClientVersions kClient{"2", "O", "A"};
-
-class IndexTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        resetState();
-        engineSettings().lockRetry = std::chrono::milliseconds(100);
-        m_program = m_dir.path();
-        state().pakonyv = m_program;
-        state().pvkod = u"123"_s;
-        state().pev = 2023;
-        progtables::createbe(m_program);
-        m_folder = m_dir.mkdir(u"12323"_s);
-        state().pkonyv = m_folder;
-        createab(ClientYear{m_folder, u"123"_s, 2023, state().pcver, m_program}, kClient);
-    }
-    void TearDown() override
-    {
-        resetState();
-        engineSettings().lockRetry = std::chrono::milliseconds(5000);
-    }
-
-    std::shared_ptr<Database> db() const { return Database::open(containerPath(m_folder)); }
-    std::shared_ptr<Database> programDb() const
-    {
-        return Database::open(progtables::databasePath(m_program));
-    }
-
-    void setBuild(const QString& build) const
-    {
-        const auto c = Database::open(cegallPath(m_folder));
-        DataSession s;
-        WorkArea& a = s.use(c, u"cegall"_s);
-        a.goTop();
-        a.replace(u"cverzio"_s, build);
-    }
-
-    /// Deleted list rows, rules switched off with their accounts, a lost and a
-    /// stray tag, and the index marker cleared.
-    void untidy() const
-    {
-        const auto d = db();
-        DataSession s;
-        WorkArea& vevbel = s.use(d, u"vevbel"_s);
-        for (const char* szamla : {"S1", "S2", "S3"})
-            vevbel.append({{u"szamla"_s, QString::fromLatin1(szamla)}, {u"vsznev"_s, u"Vevő"_s}});
-        vevbel.goTo(2);
-        vevbel.deleteRecord();
-
-        WorkArea& telhely = s.use(d, u"telhely"_s); // kept as it is, deleted rows too
-        telhely.append({{u"nev"_s, u"Egy"_s}});
-        telhely.append({{u"nev"_s, u"Kettő"_s}});
-        telhely.goTo(1);
-        telhely.deleteRecord();
-
-        WorkArea& at = s.use(d, u"at"_s);
-        at.append({{u"atkod"_s, u"A01"_s}, {u"ath"_s, true}});
-        at.append({{u"atkod"_s, u"B01"_s}, {u"ath"_s, false}});
-        at.append({{u"atkod"_s, u"C01"_s}, {u"ath"_s, false}});
-        at.append({{u"atkod"_s, u"D01"_s}, {u"ath"_s, false}}); // D01 also switched on below
-        at.append({{u"atkod"_s, u"D01"_s}, {u"ath"_s, true}});
-        WorkArea& athoz = s.use(d, u"athoz"_s);
-        for (const char* kod : {"A01", "B01", "B01", "C01", "D01"})
-            athoz.append({{u"atkod"_s, QString::fromLatin1(kod)}, {u"sszam"_s, u"311"_s}});
-        s.closeTables();
-
-        d->dropTag(u"foksz"_s, u"fszam"_s);
-        d->addTag(u"merlega"_s, {u"stray"_s, u"mnev"_s});
-        d->setMarker(Marker::IndexValid, false);
-    }
-
-    QStringList column(const QString& table, const QString& field) const
-    {
-        const auto d = db();
-        DataSession s;
-        WorkArea& a = s.use(d, table);
-        QStringList out;
-        for (a.goTop(); !a.eof(); a.skip())
-            out << a.text(field);
-        return out;
-    }
-    qint64 reccount(const QString& table) const
-    {
-        const auto d = db();
-        DataSession s;
-        return s.use(d, table).reccount();
-    }
-
-    TempFolder m_dir;
-    QString m_program;
-    QString m_folder;
-    ClientYear cy() const { return ClientYear{m_folder, u"123"_s, 2023, state().pcver, m_program}; }
-};
+using indexfixture::IndexTest;
 
 TEST(IndexPlan, TreatsEveryTableOnceInItsOrder)
 {
@@ -249,16 +150,6 @@ TEST_F(IndexTest, MissingTables)
     const IndexResult r = rebuildFolder(cy());
     EXPECT_EQ(r.outcome, IndexOutcome::Failed);
     EXPECT_EQ(r.failedTable, u"tagok"_s);
-
-    DialogResponder responder;
-    responder.answer(Qt::Key_Return);
-    EXPECT_FALSE(index());
-    ASSERT_EQ(responder.shown().size(), 1u);
-    EXPECT_EQ(responder.shown()[0].lines,
-              (QStringList{u"Az adatok rendezése nem sikerült, az adatok nem változtak!"_s,
-                           u"Hiányzó vagy sérült állomány: tagok"_s}));
-    EXPECT_FALSE(state().menutilt);
-    EXPECT_TRUE(Database::canOpen(containerPath(m_folder), OpenMode::Exclusive)); // closed again
 }
 
 TEST_F(IndexTest, RefusedWhileAnotherUserHoldsTheClient)
@@ -266,15 +157,6 @@ TEST_F(IndexTest, RefusedWhileAnotherUserHoldsTheClient)
     untidy();
     const auto other = db(); // another user's handle, exclusive
     EXPECT_EQ(rebuildFolder(cy()).outcome, IndexOutcome::InUse);
-
-    DialogResponder responder;
-    responder.answer(Qt::Key_Return);
-    EXPECT_FALSE(index());
-    ASSERT_EQ(responder.shown().size(), 1u);
-    EXPECT_EQ(responder.shown()[0].lines,
-              (QStringList{u"Jelenleg másik felhasználó is használja az ügyfél adatait!"_s,
-                           u"Az adatok rendezése nem történt meg!"_s}));
-    EXPECT_FALSE(state().menutilt);
     EXPECT_EQ(other->tableDef(u"foksz"_s).tags.size(), 0); // nothing changed
     EXPECT_FALSE(other->marker(Marker::IndexValid));
 }
@@ -287,66 +169,7 @@ TEST_F(IndexTest, DataOfANewerBuildAreNotTouched)
     EXPECT_EQ(r.outcome, IndexOutcome::NewerBuild);
     EXPECT_EQ(r.storedBuild, u"838"_s);
     EXPECT_EQ(reccount(u"vevbel"_s), 3);
-
-    DialogResponder responder;
-    responder.answer(Qt::Key_Return);
-    EXPECT_FALSE(index());
-    ASSERT_EQ(responder.shown().size(), 1u);
-    EXPECT_EQ(responder.shown()[0].lines, newerBuildMessage(u"838"_s));
-    EXPECT_TRUE(responder.shown()[0].lines[0].contains(u"838"_s));
-    EXPECT_EQ(reccount(u"vevbel"_s), 3);
-}
-
-/// Records what the progress window showed while it was up.
-class WindowWatcher : public QObject
-{
-public:
-    WindowWatcher() { qApp->installEventFilter(this); }
-    ~WindowWatcher() override { qApp->removeEventFilter(this); }
-    QStringList titles;
-    QStringList tasks;
-    std::vector<int> percents;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (auto* w = qobject_cast<ProgressWindow*>(o)) {
-            if (e->type() == QEvent::Show) {
-                titles << w->title();
-                tasks << w->task();
-            }
-            if (e->type() == QEvent::Paint && w->isVisible() &&
-                (percents.empty() || percents.back() != w->percent()))
-                percents.push_back(w->percent());
-        }
-        return false;
-    }
-};
-
-TEST_F(IndexTest, MenuRunShowsTheWindowAndLeavesTheContainerOpen)
-{
-    untidy();
-    session().openDatabase(containerPath(m_folder), OpenMode::Exclusive); // closed by the run
-    WindowWatcher watch;
-    DialogResponder responder;
-    EXPECT_TRUE(index());
-    EXPECT_EQ(responder.shown().size(), 0u);
-    EXPECT_EQ(watch.titles, QStringList{u"Á L L O M Á N Y O K   R EN D E Z É S E"_s});
-    EXPECT_EQ(watch.tasks, QStringList{u"Kis türelmet kérek!"_s});
-    ASSERT_FALSE(watch.percents.empty());
-    EXPECT_EQ(watch.percents.back(), 100);
-    for (int p : watch.percents)
-        EXPECT_EQ(p % 4, 0);
-    EXPECT_FALSE(state().menutilt);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<ProgressWindow*>(w) && w->isVisible());
-
-    // The container stays open exclusively in the run's session.
-    EXPECT_FALSE(Database::canOpen(containerPath(m_folder), OpenMode::Shared));
-    EXPECT_EQ(session().openDatabase(containerPath(m_folder), OpenMode::Exclusive)->mode(),
-              OpenMode::Exclusive);
-    session().closeDatabases();
-    EXPECT_EQ(reccount(u"vevbel"_s), 2);
+    EXPECT_TRUE(newerBuildMessage(u"838"_s).value(0).contains(u"838"_s));
 }
 
 TEST_F(IndexTest, ReTagsTheProgramFolderTablesWhenFree)
@@ -387,11 +210,6 @@ TEST_F(IndexTest, RepairRebuildsAndChecksTheContainer)
         ASSERT_EQ(r.index.outcome, IndexOutcome::Done);
         EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join('\n').toStdString();
     }
-
-    DialogResponder responder;
-    EXPECT_TRUE(helyreallit().isEmpty());
-    EXPECT_EQ(responder.shown().size(), 0u);
-    EXPECT_FALSE(Database::canOpen(containerPath(m_folder), OpenMode::Shared));
 }
 
 TEST_F(IndexTest, IndextorMarksEveryClientYearForARebuild)
