@@ -1,0 +1,140 @@
+#include "platform/sheet/sheet.h"
+
+#include "tempfolder.h"
+#include "xlswriter.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using sheet::Cell;
+using sheet::Error;
+using sheet::Workbook;
+
+namespace {
+
+class SheetFormats : public ::testing::TestWithParam<XlsWriter::Format>
+{
+protected:
+    TempFolder m_dir;
+};
+
+} // namespace
+
+TEST_P(SheetFormats, CellsComeBackAsTheyWereWritten)
+{
+    XlsWriter w(GetParam());
+    w.row(0, {u"Főkönyvi szám"_s, u"Megnevezés"_s, u"Nyitó T"_s});
+    w.row(1, {u"381"_s, u"Pénztár őű ÁÉ"_s, 1400, -12.5, QDate(2023, 12, 31)});
+    w.number(3, 5, 999999999999.0); // a gap row and a far column
+    w.addSheet(u"Második"_s);
+    w.text(0, 0, u"másik"_s);
+    const QString path = m_dir.file(u"fokimp.xls"_s);
+    ASSERT_TRUE(w.write(path));
+
+    Workbook book = Workbook::open(path);
+    ASSERT_TRUE(book.ok()) << int(book.error());
+    EXPECT_EQ(book.biffVersion(), GetParam() == XlsWriter::Format::Biff8 ? 8 : 5);
+    EXPECT_EQ(book.sheetNames(), (QStringList{u"Munka1"_s, u"Második"_s}));
+    EXPECT_EQ(book.sheetIndex(u"MÁSODIK"_s), 1);
+
+    const std::optional<sheet::Sheet> s = book.sheet(0);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->rowCount(), 4);
+    EXPECT_EQ(s->columnCount(), 6);
+    EXPECT_EQ(s->cell(0, 0).text, u"Főkönyvi szám"_s);
+    EXPECT_TRUE(s->cell(1, 0).isText()); // digits written as text stay text
+    EXPECT_EQ(s->cell(1, 0).text, u"381"_s);
+    EXPECT_EQ(s->cell(1, 1).text, u"Pénztár őű ÁÉ"_s);
+    EXPECT_TRUE(s->cell(1, 2).isNumber());
+    EXPECT_EQ(s->cell(1, 2).number, 1400);
+    EXPECT_EQ(s->cell(1, 3).number, -12.5);
+    EXPECT_TRUE(s->cell(1, 4).isDate());
+    EXPECT_EQ(s->cell(1, 4).number, 45291); // 2023-12-31
+    EXPECT_TRUE(s->cell(2, 0).isEmpty());
+    EXPECT_TRUE(s->cell(1, 5).isEmpty());
+    EXPECT_EQ(s->cell(3, 5).number, 999999999999.0);
+    EXPECT_TRUE(s->cell(10, 0).isEmpty()); // outside the used range
+    EXPECT_TRUE(s->cell(-1, 0).isEmpty());
+
+    const std::optional<sheet::Sheet> second = book.sheet(u"második"_s);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->name(), u"Második"_s);
+    EXPECT_EQ(second->cell(0, 0).text, u"másik"_s);
+
+    EXPECT_FALSE(book.sheet(2));
+    EXPECT_EQ(book.lastError(), Error::NoSheet);
+    EXPECT_FALSE(book.sheet(u"nincs"_s));
+    EXPECT_EQ(book.lastError(), Error::NoSheet);
+}
+
+TEST_P(SheetFormats, LargeSheetsSpanManySectors)
+{
+    // Thousands of distinct texts: the string table continues over several
+    // records and the stream over many sectors and more than one FAT sector.
+    XlsWriter w(GetParam());
+    const int rows = 20000;
+    for (int r = 0; r < rows; ++r) {
+        w.text(r, 0, u"számla %1"_s.arg(r));
+        w.number(r, 1, r * 1000.0);
+    }
+    const QString path = m_dir.file(u"nagy.xls"_s);
+    ASSERT_TRUE(w.write(path));
+    Workbook book = Workbook::open(path);
+    ASSERT_TRUE(book.ok()) << int(book.error());
+    const std::optional<sheet::Sheet> s = book.sheet(0);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->rowCount(), rows);
+    for (int r : {0, 1, 4095, 12345, rows - 1}) {
+        EXPECT_EQ(s->cell(r, 0).text, u"számla %1"_s.arg(r)) << r;
+        EXPECT_EQ(s->cell(r, 1).number, r * 1000.0) << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheet, SheetFormats,
+                         ::testing::Values(XlsWriter::Format::Biff8, XlsWriter::Format::Biff5));
+
+TEST(Sheet, FilesThatAreNoWorkbookAreRefusedWithTheirReason)
+{
+    TempFolder dir;
+    auto writeBytes = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.file(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return dir.file(name);
+    };
+    XlsWriter w;
+    w.row(0, {u"a"_s, 1});
+    ASSERT_TRUE(w.write(dir.file(u"jo.xls"_s)));
+    QFile good(dir.file(u"jo.xls"_s));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray whole = good.readAll();
+
+    struct Case
+    {
+        const char* what;
+        QString path;
+        Error expected;
+    };
+    const Case cases[] = {
+        {"missing file", dir.file(u"nincs.xls"_s), Error::NotFound},
+        {"plain text", writeBytes(u"szoveg.xls"_s, "Fokszam;Nev\n381;Penztar\n"), Error::BadFormat},
+        {"empty file", writeBytes(u"ures.xls"_s, {}), Error::BadFormat},
+        {"header alone", writeBytes(u"fej.xls"_s, whole.left(512)), Error::Damaged},
+    };
+    for (const Case& c : cases) {
+        Workbook book = Workbook::open(c.path);
+        EXPECT_FALSE(book.ok()) << c.what;
+        EXPECT_EQ(book.error(), c.expected) << c.what;
+        EXPECT_FALSE(book.sheet(0)) << c.what;
+    }
+}
+
+TEST(Sheet, ColumnLetters)
+{
+    EXPECT_EQ(sheet::columnLetters(0), u"A"_s);
+    EXPECT_EQ(sheet::columnLetters(9), u"J"_s);
+    EXPECT_EQ(sheet::columnLetters(25), u"Z"_s);
+    EXPECT_EQ(sheet::columnLetters(26), u"AA"_s);
+    EXPECT_EQ(sheet::columnLetters(27 * 26), u"AAA"_s);
+}
