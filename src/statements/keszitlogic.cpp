@@ -8,7 +8,9 @@
 #include "shell/state.h"
 #include "shell/uzen.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 
 namespace statements {
@@ -29,6 +31,22 @@ ExportOf exportOf(Printed what)
 }
 
 } // namespace
+
+void discardWaitingKeys()
+{
+    struct KeyEater : QObject
+    {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            const QEvent::Type t = e->type();
+            return t == QEvent::KeyPress || t == QEvent::KeyRelease ||
+                   t == QEvent::ShortcutOverride;
+        }
+    } eater;
+    QCoreApplication::instance()->installEventFilter(&eater);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&eater);
+}
 
 PressClient pressClient(const tbl::WorkArea& ceg, tbl::WorkArea& obradat, tbl::WorkArea& bemutat)
 {
@@ -143,6 +161,7 @@ bool keszitLogic::press(PrintButton button, tbl::WorkArea& table, const QString&
     switch (button) {
     case PrintButton::Preview:
         showPreview(rpt::render(l, rows, render));
+        discardWaitingKeys();
         return true;
     case PrintButton::Printer:
         return printOnPrinter(rpt::render(l, rows, render));

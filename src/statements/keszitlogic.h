@@ -39,6 +39,10 @@ struct PressClient
 /// a press writes the period into.
 PressClient pressClient(const tbl::WorkArea& ceg, tbl::WorkArea& obradat, tbl::WorkArea& bemutat);
 
+/// Drops the keystrokes still waiting to be handled (typed while a preview was open), so
+/// that they do not reach the screen once it is back.
+void discardWaitingKeys();
+
 class keszitLogic
 {
 public:

@@ -111,9 +111,9 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
         dates->addWidget(box);
         return box;
     };
-    m_periodFrom = periodBox(u"kdat"_s);
+    m_periodFrom = periodBox(u"kdatkep"_s);
     dates->addWidget(new QLabel(u"-"_s, this));
-    m_periodTo = periodBox(u"vdat"_s);
+    m_periodTo = periodBox(u"vdatkep"_s);
     dates->addStretch();
     m_layout->addLayout(dates);
     showPeriod();

@@ -4,7 +4,10 @@
 #include "shell/state.h"
 #include "statements/keszitlogic.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -161,6 +164,27 @@ TEST_F(Press, TheSpreadsheetExportReportsWhereItWrote)
     EXPECT_FALSE(failing.exportPress(m_session.area("merlega"), "A", {1, 2, 1}, m_client));
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.shown()[0].lines.value(0), "Az állomány nem írható!");
+}
+
+TEST_F(Press, KeysTypedAheadDuringThePreviewAreDropped)
+{
+    QLineEdit screen;
+    screen.show();
+    const auto typeAhead = [&screen] {
+        for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(&screen, new QKeyEvent(t, Qt::Key_X, Qt::NoModifier, "x"));
+    };
+    // Keys waiting anywhere else reach their widget.
+    typeAhead();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(screen.text(), "x");
+
+    screen.clear();
+    keszitLogic logic(Printed::Cash);
+    logic.showPreview = [&](const rpt::Document&) { typeAhead(); };
+    ASSERT_TRUE(logic.press(PrintButton::Preview, m_session.use(m_db, "cash"), "", {}, m_client));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen.text(), "");
 }
 
 } // namespace

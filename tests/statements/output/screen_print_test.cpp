@@ -6,6 +6,7 @@
 #include "pdftext.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/dialogresponder.h"
+#include "platform/forms/inputbox.h"
 #include "platform/forms/optiongroup.h"
 #include "statements/keszit_panel.h"
 #include "statements/screens.h"
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -169,6 +171,34 @@ TEST_F(ScreenPrint, TheIncomeStatementScreenPrintsInTheChosenLanguageAndYears)
     EXPECT_EQ(state().pnyelv, 2);
     EXPECT_EQ(state().psorok, 3);
     EXPECT_EQ(state().pevek, 1);
+    EXPECT_EQ(r.unexpected(), 0);
+    s->close();
+}
+
+TEST_F(ScreenPrint, APeriodChangedOnTheMicroQuestionsPageIsPrintedAndStored)
+{
+    open(u"2"_s, u"M"_s, u"M"_s);
+    DialogResponder r;
+    QPointer<kmerleg> s = kmerleg::run();
+    ASSERT_TRUE(s);
+    auto* lp = s->findChild<QTabWidget*>(u"lp"_s);
+    ASSERT_NE(lp, nullptr);
+    lp->setCurrentIndex(1);
+    auto* kdat = lp->widget(1)->findChild<DateBox*>(u"kdat"_s);
+    ASSERT_NE(kdat, nullptr);
+    kdat->setFocus();
+    kdat->selectAll();
+    QTest::keyClicks(kdat, u"20230301"_s);
+    EXPECT_EQ(s->findChild<DateBox*>(u"kdatkep"_s)->date(), QDate(2023, 3, 1));
+    EXPECT_NE(rowValue(state().pkonyv, u"bemutat"_s, u"kdat"_s).toDate(), QDate(2023, 3, 1));
+
+    r.answer(Qt::Key_Return);
+    click(panel(s)->button(PrintButton::Pdf));
+    const QString pdf = exportFolder() + u"Arvizturo_Haz Bt 2023 merleg.pdf"_s;
+    ASSERT_TRUE(QFileInfo(pdf).isFile());
+    EXPECT_GE(lineWith(lines(pdf), u"2023.03.01 – 2023.12.31"_s), 0);
+    // The print wrote the screen's period into the chapter-1 record at once.
+    EXPECT_EQ(rowValue(state().pkonyv, u"bemutat"_s, u"kdat"_s).toDate(), QDate(2023, 3, 1));
     EXPECT_EQ(r.unexpected(), 0);
     s->close();
 }
