@@ -6,7 +6,6 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/tablepicker.h"
 #include "platform/table/workarea.h"
-#include "shell/state.h"
 #include "shell/uzen.h"
 
 #include <QGridLayout>
@@ -34,7 +33,6 @@ gyceg::gyceg(tbl::WorkArea& ceg, const QString& startCode, QWidget* parent)
     setObjectName(u"gyceg"_s);
     setWindowTitle(u"Kiegészítő melléklet   -    Ügyfelek"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    state().patvalt = false;
 
     TablePicker::Hooks hooks;
     hooks.search = [this](const QString& text) { return search(text); };
@@ -73,7 +71,7 @@ gyceg::gyceg(tbl::WorkArea& ceg, const QString& startCode, QWidget* parent)
     button(u"Kiválaszt  (Enter)"_s, u"valaszt"_s, 5, 1, &gyceg::choose);
     button(u"Kilép választás nélkül  (Esc)"_s, u"kilep"_s, 5, 2, &gyceg::leave);
 
-    const bool any = m_logic.open(startCode);
+    const bool any = m_logic.core().open(startCode);
     m_order = ceg.order();
     m_model = new TableGridModel(ceg, cegColumns(), this);
     m_picker->setModel(m_model, 1);
@@ -90,39 +88,33 @@ int gyceg::run(const QString& startCode, QWidget* parent)
 {
     QString start = startCode;
     for (;;) {
-        gyceg list(session().area(u"ceg"_s), start, parent);
+        gyceg list(clients::gycegLogic::runRegister(), start, parent);
         list.exec();
         if (!list.reopen())
-            return state().billkod;
+            return clients::gycegLogic::billkod();
         // The register was opened again under the list: a new list at its row.
-        auto& ceg = session().area(u"ceg"_s);
-        start = ceg.eof() ? QString() : ceg.text(u"vkod"_s);
+        start = clients::gycegLogic::reopenCode();
     }
 }
 
 void gyceg::done(int result)
 {
-    m_logic.codeOrder();
-    RunState& st = state();
-    st.billkod = m_answer;
-    if (st.patvalt) {
-        st.patvalt = false;
+    if (m_logic.finish(m_answer))
         m_reopen = true;
-    }
     kep1::done(result);
 }
 
 void gyceg::refreshGrid()
 {
     m_order = m_logic.ceg().order();
-    m_logic.isEmpty(); // past the last row or on a deleted one: the first row
+    m_logic.core().isEmpty(); // past the last row or on a deleted one: the first row
     m_model->reload();
     m_picker->setCurrentRow(m_model->pointerRow());
 }
 
 int gyceg::search(const QString& text)
 {
-    m_logic.search(text);
+    m_logic.core().search(text);
     if (m_logic.ceg().order() != m_order) {
         m_order = m_logic.ceg().order();
         m_model->reload();
@@ -132,9 +124,8 @@ int gyceg::search(const QString& text)
 
 bool gyceg::refuseEmpty(const QString& line1)
 {
-    if (!m_logic.isEmpty())
+    if (!m_logic.refuseEmpty(line1))
         return false;
-    uzen2(line1, u"Vegyen fel ügyfelet!"_s);
     m_new->setFocus();
     return true;
 }
@@ -143,10 +134,9 @@ void gyceg::modify()
 {
     if (refuseEmpty(u"Nincs ügyfél, amit módosítani lehetne!"_s))
         return;
-    m_logic.codeOrder();
-    state().patvalt = false;
+    m_logic.beforeClientForm();
     cegkarb::run(false, true, this);
-    if (state().patvalt) {
+    if (clients::gycegLogic::registerReopened()) {
         reject();
         return;
     }
@@ -165,10 +155,9 @@ void gyceg::remove()
 
 void gyceg::addNew()
 {
-    m_logic.codeOrder();
-    state().patvalt = false;
+    m_logic.beforeClientForm();
     cegkarb::run(true, true, this);
-    if (state().patvalt) {
+    if (clients::gycegLogic::registerReopened()) {
         reject();
         return;
     }
@@ -182,7 +171,7 @@ void gyceg::renumber()
     if (refuseEmpty(u"Nincs ügyfél, amit átsorszámozhatna!"_s))
         return;
     atsor::run(this);
-    m_logic.codeOrder();
+    m_logic.core().codeOrder();
     refreshGrid();
     m_picker->grid()->setFocus();
 }

@@ -1,59 +1,62 @@
 #include "clients/gyceglogic.h"
 
 #include "platform/table/workarea.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
 
 using namespace Qt::StringLiterals;
 
 namespace clients {
 
-bool gycegLogic::open(const QString& startCode)
+gycegLogic::gycegLogic(tbl::WorkArea& ceg) : m_core(ceg)
 {
-    m_ceg.setOrder(u"vkod"_s);
-    m_ceg.goTop();
-    if (m_ceg.eof())
+    state().patvalt = false;
+}
+
+tbl::WorkArea& gycegLogic::runRegister()
+{
+    return session().area(u"ceg"_s);
+}
+
+QString gycegLogic::reopenCode()
+{
+    const tbl::WorkArea& ceg = runRegister();
+    return ceg.eof() ? QString() : ceg.text(u"vkod"_s);
+}
+
+bool gycegLogic::refuseEmpty(const QString& line1)
+{
+    if (!m_core.isEmpty())
         return false;
-    m_ceg.seek(startCode.trimmed().toUpper());
-    if (m_ceg.eof())
-        m_ceg.goBottom();
+    uzen2(line1, u"Vegyen fel ügyfelet!"_s);
     return true;
 }
 
-void gycegLogic::search(const QString& text)
+void gycegLogic::beforeClientForm()
 {
-    m_ceg.setOrder(u"nagynev"_s);
-    m_ceg.seek(text.trimmed().toUpper());
-    if (m_ceg.eof())
-        m_ceg.goBottom();
+    m_core.codeOrder();
+    state().patvalt = false;
 }
 
-void gycegLogic::step(int delta)
+bool gycegLogic::registerReopened()
 {
-    if (m_ceg.eof()) {
-        m_ceg.goBottom();
-        return;
-    }
-    m_ceg.skip(delta);
-    if (m_ceg.bof())
-        m_ceg.goTop();
-    else if (m_ceg.eof())
-        m_ceg.goBottom();
+    return state().patvalt;
 }
 
-bool gycegLogic::isEmpty()
+bool gycegLogic::finish(int answer)
 {
-    if (m_ceg.eof() || m_ceg.deleted())
-        m_ceg.goTop();
-    return m_ceg.eof();
+    m_core.codeOrder();
+    RunState& st = state();
+    st.billkod = answer;
+    if (!st.patvalt)
+        return false;
+    st.patvalt = false;
+    return true;
 }
 
-void gycegLogic::codeOrder()
+int gycegLogic::billkod()
 {
-    m_ceg.setOrder(u"vkod"_s);
-}
-
-QString gycegLogic::currentName() const
-{
-    return m_ceg.eof() || m_ceg.bof() ? QString() : m_ceg.text(u"vnev"_s);
+    return state().billkod;
 }
 
 } // namespace clients

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clients/gycegcore.h"
+
 #include <QString>
 
 namespace tbl {
@@ -8,34 +10,39 @@ class WorkArea;
 
 namespace clients {
 
-/// The logic of the client list `gyceg` on the caller's register `ceg`: its
-/// positioning at a start code, the search by name, and the test for an
-/// empty register.
+/// What the client list `gyceg` says and keeps of the run: the refusal on an empty
+/// register, the answer `billkod`, and whether a form it opened reopened the register
+/// (`patvalt`), so that the list is to be opened again.
 class gycegLogic
 {
 public:
-    explicit gycegLogic(tbl::WorkArea& ceg) : m_ceg(ceg) {}
+    explicit gycegLogic(tbl::WorkArea& ceg);
 
-    tbl::WorkArea& ceg() { return m_ceg; }
+    gycegCore& core() { return m_core; }
+    tbl::WorkArea& ceg() { return m_core.ceg(); }
 
-    /// Client-code order, positioned at `startCode` (or the next higher code,
-    /// or the last client). False for an empty register.
-    bool open(const QString& startCode);
-    /// Name order, positioned at the first name at or after the text
-    /// (trimmed, upper-cased), or at the last name.
-    void search(const QString& text);
-    /// The previous (-1) or next (+1) row, staying on the first or last.
-    void step(int delta);
-    /// A register without a row to stand on (the position is moved to the
-    /// first row when it was past the last).
-    bool isEmpty();
-    /// Client-code order without leaving the current row.
-    void codeOrder();
-    /// The current row's name ("" past the last).
-    QString currentName() const;
+    /// The run's register `ceg`, which the list opens on.
+    static tbl::WorkArea& runRegister();
+    /// The code the list opens at again after the register was reopened under it.
+    static QString reopenCode();
+
+    /// True, after "<line1>" / "Vegyen fel ügyfelet!", when the register has no row.
+    bool refuseEmpty(const QString& line1);
+
+    /// Before a client form is opened from the list: client-code order, and the reopening
+    /// switch cleared so that the form's own reopening is seen.
+    void beforeClientForm();
+    /// The form just closed reopened the register: the list closes to be opened again.
+    static bool registerReopened();
+
+    /// The list closes with `answer` (13 chosen, 27 none): the register goes to client-code
+    /// order and the answer becomes `billkod`. True when the list is to be opened again.
+    bool finish(int answer);
+    /// The answer of the last list.
+    static int billkod();
 
 private:
-    tbl::WorkArea& m_ceg;
+    gycegCore m_core;
 };
 
 } // namespace clients

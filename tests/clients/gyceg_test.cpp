@@ -1,5 +1,5 @@
 #include "clients/gyceg.h"
-#include "clients/gyceglogic.h"
+#include "clients/gycegcore.h"
 #include "clients_fixture.h"
 #include "platform/forms/dialogresponder.h"
 #include "shell/routines.h"
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ClientList, StartCode)
 {
-    clients::gycegLogic logic(ceg());
+    clients::gycegCore logic(ceg());
     ASSERT_TRUE(logic.open(u"000"_s));
     EXPECT_EQ(current(), u"002"_s);
     logic.open(u"006"_s);
@@ -43,7 +43,7 @@ TEST_F(ClientList, StartCode)
 
 TEST_F(ClientList, SearchByTheStartOfTheName)
 {
-    clients::gycegLogic logic(ceg());
+    clients::gycegCore logic(ceg());
     logic.open(u"000"_s);
     logic.search(u"k"_s);
     EXPECT_EQ(current(), u"009"_s); // KISS before KOVÁCS
