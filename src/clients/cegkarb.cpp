@@ -1,6 +1,7 @@
 #include "clients/cegkarb.h"
 
 #include "clients/checkedbox.h"
+#include "clients/runregister.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/optiongroup.h"
@@ -252,7 +253,7 @@ cegkarb::~cegkarb() = default;
 
 bool cegkarb::run(bool ujv, bool kinnt, QWidget* parent)
 {
-    cegkarb form(session().area(u"ceg"_s), ujv, kinnt, parent);
+    cegkarb form(clients::runRegister(), ujv, kinnt, parent);
     form.exec();
     return form.saved();
 }

@@ -1,6 +1,7 @@
 #include "clients/gyceg.h"
 
 #include "clients/cegkarb.h"
+#include "clients/runregister.h"
 #include "clients/torles.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
@@ -88,7 +89,7 @@ int gyceg::run(const QString& startCode, QWidget* parent)
 {
     QString start = startCode;
     for (;;) {
-        gyceg list(clients::gycegLogic::runRegister(), start, parent);
+        gyceg list(clients::runRegister(), start, parent);
         list.exec();
         if (!list.reopen())
             return clients::gycegLogic::billkod();

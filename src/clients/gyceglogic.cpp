@@ -1,5 +1,6 @@
 #include "clients/gyceglogic.h"
 
+#include "clients/runregister.h"
 #include "platform/table/workarea.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
@@ -11,11 +12,6 @@ namespace clients {
 gycegLogic::gycegLogic(tbl::WorkArea& ceg) : m_core(ceg)
 {
     state().patvalt = false;
-}
-
-tbl::WorkArea& gycegLogic::runRegister()
-{
-    return session().area(u"ceg"_s);
 }
 
 QString gycegLogic::reopenCode()

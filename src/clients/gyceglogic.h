@@ -21,8 +21,6 @@ public:
     gycegCore& core() { return m_core; }
     tbl::WorkArea& ceg() { return m_core.ceg(); }
 
-    /// The run's register `ceg`, which the list opens on.
-    static tbl::WorkArea& runRegister();
     /// The code the list opens at again after the register was reopened under it.
     static QString reopenCode();
 

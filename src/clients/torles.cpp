@@ -2,10 +2,10 @@
 
 #include "clients/checkedbox.h"
 #include "clients/clientpaths.h"
+#include "clients/runregister.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/table/workarea.h"
-#include "shell/state.h"
 #include "shell/uzen.h"
 
 #include <QGridLayout>
@@ -61,7 +61,7 @@ torles::torles(tbl::WorkArea& ceg, QWidget* parent)
 
 void torles::run(QWidget* parent)
 {
-    torles form(session().area(u"ceg"_s), parent);
+    torles form(clients::runRegister(), parent);
     form.exec();
 }
 
@@ -109,6 +109,6 @@ atsor::atsor(tbl::WorkArea& ceg, QWidget* parent)
 
 void atsor::run(QWidget* parent)
 {
-    atsor form(session().area(u"ceg"_s), parent);
+    atsor form(clients::runRegister(), parent);
     form.exec();
 }

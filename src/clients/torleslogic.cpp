@@ -23,10 +23,7 @@ void reportLeft(const QStringList& folders)
 
 } // namespace
 
-torlesLogic::torlesLogic(tbl::WorkArea& ceg)
-    : m_ceg(ceg), m_vkod(ceg.text(u"vkod"_s)), m_recno(ceg.recno())
-{
-}
+torlesLogic::torlesLogic(tbl::WorkArea& ceg) : m_ceg(ceg), m_row(RegisterRow::current(ceg)) {}
 
 bool torlesLogic::torol(const QString& year)
 {
@@ -36,16 +33,17 @@ bool torlesLogic::torol(const QString& year)
 
 bool torlesLogic::deleteYear(const QString& year)
 {
-    if (!isClientCode(m_vkod)) {
-        const QStringList bad = badClientCode(m_vkod);
+    const QString& vkod = m_row.vkod;
+    if (!isClientCode(vkod)) {
+        const QStringList bad = badClientCode(vkod);
         uzen2(bad.value(0), bad.value(1));
         return false;
     }
     state().vissza = false;
-    if (!uzen4(u"Biztosan törölni akarja a %1 kódú ügyfél %2 évi adatait?"_s.arg(m_vkod, year),
+    if (!uzen4(u"Biztosan törölni akarja a %1 kódú ügyfél %2 évi adatait?"_s.arg(vkod, year),
                QString()))
         return false;
-    const FolderOutcome out = deleteYearFolder(state().pakonyv, m_vkod, year.right(2));
+    const FolderOutcome out = deleteYearFolder(state().pakonyv, vkod, year.right(2));
     switch (out.result) {
     case FolderResult::NoData:
         uzen2(u"Nincs ilyen adat!"_s, QString());
@@ -67,42 +65,30 @@ bool torlesLogic::deleteYear(const QString& year)
 bool torlesLogic::deleteAll()
 {
     RunState& st = state();
-    const QStringList folders = deletableFolders(st.pakonyv, m_vkod);
+    const QStringList folders = deletableFolders(st.pakonyv, m_row.vkod);
     st.vissza = false;
-    if (!uzen4(u"Biztosan törölni akarja a %1 kódú ügyfél összes adatát?"_s.arg(m_vkod),
+    if (!uzen4(u"Biztosan törölni akarja a %1 kódú ügyfél összes adatát?"_s.arg(m_row.vkod),
                folders.isEmpty() ? QString() : u"Törlődő adatmappák: "_s + folders.join(u", "_s)))
         return false;
-    const FolderOutcome out = deleteFolders(st.pakonyv, folders);
-    if (out.result == FolderResult::InUse) {
+    const DeleteClientOutcome out = deleteClient(m_ceg, m_row, st.pakonyv, folders);
+    switch (out.result) {
+    case DeleteClientOutcome::Result::InUse:
         uzen2(clients::kInUse, clients::kNotDeleted);
         return false;
-    }
-    if (out.result != FolderResult::Done) {
-        // The register row stays, so that what is left can still be reached.
+    case DeleteClientOutcome::Result::FoldersLeft:
         reportLeft(out.failed);
         return false;
+    case DeleteClientOutcome::Result::RowLocked:
+        uzen1(clients::kDataInUse);
+        return false;
+    case DeleteClientOutcome::Result::Done:
+        break;
     }
-    try {
-        m_ceg.goTo(m_recno);
-        if (!m_ceg.lockRecord()) {
-            uzen1(clients::kDataInUse);
-            return false;
-        }
-        m_ceg.deleteRecord();
-        m_ceg.unlock();
-    } catch (const tbl::Error&) {
-        // Deleted by another user meanwhile: the row is gone either way.
-        m_ceg.unlock();
-    }
-    m_ceg.goTop();
     uzen2(kDeleted, QString());
     return true;
 }
 
-atsorLogic::atsorLogic(tbl::WorkArea& ceg)
-    : m_ceg(ceg), m_vkod(ceg.text(u"vkod"_s)), m_recno(ceg.recno())
-{
-}
+atsorLogic::atsorLogic(tbl::WorkArea& ceg) : m_ceg(ceg), m_row(RegisterRow::current(ceg)) {}
 
 atsorLogic::Outcome atsorLogic::atsorszamoz(const QString& typed)
 {
@@ -112,65 +98,34 @@ atsorLogic::Outcome atsorLogic::atsorszamoz(const QString& typed)
         return Outcome::FocusCode;
     }
     // Neither code may become a folder name unless it is a client code.
-    for (const QString& code : {m_vkod, uj}) {
+    for (const QString& code : {m_row.vkod, uj}) {
         if (!isClientCode(code)) {
             const QStringList bad = badClientCode(code);
             uzen2(bad.value(0), bad.value(1));
             return Outcome::Stay;
         }
     }
-    const auto backToRow = [this] {
-        try {
-            m_ceg.goTo(m_recno);
-        } catch (const tbl::Error&) {
-            m_ceg.goTop();
-        }
-    };
-    const auto taken = [&] {
-        m_ceg.setOrder(u"vkod"_s);
-        const bool found = m_ceg.seek(uj);
-        backToRow();
-        return found;
-    };
-    if (taken()) {
+    const RenumberOutcome out = renumberClient(m_ceg, m_row, state().pakonyv, uj);
+    using Result = RenumberOutcome::Result;
+    switch (out.result) {
+    case Result::CodeTaken:
         uzen2(clients::kCodeExists, QString());
         return Outcome::Stay;
-    }
-    const QString program = state().pakonyv;
-    const FolderOutcome out = renumberFolders(program, m_vkod, uj);
-    switch (out.result) {
-    case FolderResult::TargetExists:
+    case Result::TargetExists:
         uzen2(u"Az új kóddal már vannak adatmappák: "_s + out.failed.join(u", "_s),
               u"Az átsorszámozás nem történt meg!"_s);
         return Outcome::Stay;
-    case FolderResult::InUse:
+    case Result::InUse:
         uzen2(clients::kInUse, u"Az átsorszámozás nem történt meg!"_s);
         return Outcome::Stay;
-    case FolderResult::Failed:
-    case FolderResult::NoData:
+    case Result::FoldersFailed:
         uzen1(u"Nem sikerült az összes fájlt áthelyezni az új mappába!"_s);
         return Outcome::Close;
-    case FolderResult::Done:
-        break;
-    }
-    // The row takes the new code under the register's lock, checked once more there.
-    bool written = false;
-    try {
-        if (m_ceg.lockTable()) {
-            if (!taken()) {
-                m_ceg.replace(u"vkod"_s, uj);
-                written = true;
-            }
-            m_ceg.unlock();
-        }
-    } catch (const tbl::Error&) {
-        m_ceg.unlock();
-    }
-    if (!written) {
-        // The folders go back to the code the register still names.
-        renumberFolders(program, uj, m_vkod);
+    case Result::RowNotWritten:
         uzen2(u"Az ügyfél átnevezése nem sikerült!"_s, clients::kDataInUse);
         return Outcome::Close;
+    case Result::Done:
+        break;
     }
     uzen2(u"Az ügyfél átnevezése sikeresen befejeződött!"_s, QString());
     return Outcome::Close;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clients/torlescore.h"
+
 #include <QString>
 
 namespace tbl {
@@ -8,9 +10,9 @@ class WorkArea;
 
 namespace clients {
 
-/// The logic of the deletion form `torles` and the renumbering form `atsor`,
-/// on the register's current row (the caller's work area `ceg`). Questions and
-/// messages go through the system's dialogs.
+/// The questions and messages of the deletion form `torles` and the renumbering form
+/// `atsor`, on the register's current row (the caller's work area `ceg`); the work itself
+/// is torlescore's.
 class torlesLogic
 {
 public:
@@ -25,8 +27,7 @@ private:
     bool deleteAll();
 
     tbl::WorkArea& m_ceg;
-    QString m_vkod;
-    qint64 m_recno;
+    RegisterRow m_row;
 };
 
 class atsorLogic
@@ -43,12 +44,11 @@ public:
     /// "Átsorszámoz" with the new code as typed.
     Outcome atsorszamoz(const QString& typed);
 
-    const QString& oldCode() const { return m_vkod; }
+    const QString& oldCode() const { return m_row.vkod; }
 
 private:
     tbl::WorkArea& m_ceg;
-    QString m_vkod;
-    qint64 m_recno;
+    RegisterRow m_row;
 };
 
 } // namespace clients
