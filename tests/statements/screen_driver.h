@@ -33,27 +33,34 @@ inline int rowOf(statements::StatementScreen* s, const QString& code)
     return -1;
 }
 
-/// Types an amount into a cell as the user does, then leaves it downwards.
-inline void type(statements::StatementScreen* s, const QString& code, const QString& field,
-                 const QString& keys)
+/// Opens the editor of a cell with F2 as the user does; nullptr when none opened.
+inline QLineEdit* openEditor(statements::StatementScreen* s, const QString& code,
+                             const QString& field)
 {
     TableGrid* g = s->grid();
     const int row = rowOf(s, code);
-    const QModelIndex at = model(s).index(row, model(s).columnOf(field));
     g->setFocus();
-    g->setCurrentIndex(at);
+    g->setCurrentIndex(model(s).index(row, model(s).columnOf(field)));
     QTest::keyClick(g, Qt::Key_F2);
     QLineEdit* editor = nullptr;
     for (QLineEdit* e : g->findChildren<QLineEdit*>())
         if (!e->isHidden())
             editor = e;
+    return editor;
+}
+
+/// Types an amount into a cell as the user does, then leaves it downwards.
+inline void type(statements::StatementScreen* s, const QString& code, const QString& field,
+                 const QString& keys)
+{
+    QLineEdit* editor = openEditor(s, code, field);
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, keys);
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the grid commits the editor when the key is done
-    g->setFocus();
-    QTest::keyClick(g, Qt::Key_Down);
+    s->grid()->setFocus();
+    QTest::keyClick(s->grid(), Qt::Key_Down);
 }
 
 } // namespace screendriver

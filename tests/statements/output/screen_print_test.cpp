@@ -8,12 +8,14 @@
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/optiongroup.h"
+#include "platform/forms/tablegrid.h"
 #include "statements/keszit_panel.h"
 #include "statements/screens.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -131,6 +133,32 @@ TEST_F(ScreenPrint, TheBalanceSheetScreenSavesWhatWasTypedAsPdf)
     EXPECT_EQ(lineWith(text, nameStart(row(s, u"003"_s), u"mnev"_s)), -1);
     EXPECT_GE(lineWith(text, nameStart(row(s, u"010"_s), u"mnev"_s)), 0);
     EXPECT_EQ(r.unexpected(), 0);
+    s->close();
+}
+
+TEST_F(ScreenPrint, AnAmountStillInItsCellEditorIsPrintedWithItsSubtotals)
+{
+    open(u"2"_s, u"A"_s, u"O"_s);
+    DialogResponder r;
+    QPointer<kmerleg> s = kmerleg::run();
+    ASSERT_TRUE(s);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    QLineEdit* editor = screendriver::openEditor(s, u"005"_s, u"targyev"_s);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, u"4321"_s);
+
+    // The mouse goes straight from the cell to the PDF button.
+    r.answer(Qt::Key_Return);
+    click(panel(s)->button(PrintButton::Pdf));
+    const QString pdf = exportFolder() + u"Arvizturo_Haz Bt 2023 merleg.pdf"_s;
+    ASSERT_TRUE(QFileInfo(pdf).isFile());
+    const QStringList text = lines(pdf);
+    const qsizetype total = lineWith(text, nameStart(row(s, u"060"_s), u"mnev"_s));
+    ASSERT_GE(total, 0);
+    EXPECT_TRUE(text[total].endsWith(u" 4.321"_s)) << qPrintable(text[total]);
+    EXPECT_EQ(row(s, u"060"_s).number(u"targyev"_s), tbl::Decimal(4321));
     s->close();
 }
 
