@@ -1,6 +1,6 @@
 #include "clients/cegkarblogic.h"
 
-#include "clients/cegadat.h"
+#include "clients/cegadatcore.h"
 #include "clients/clientpaths.h"
 #include "clients/messages.h"
 #include "database/createab.h"
@@ -216,18 +216,7 @@ cegkarbLogic::Outcome cegkarbLogic::save()
     if (!m_kinnt && !st.pkonyv.isEmpty() && st.pkonyv != st.pakonyv) {
         // The open client's copy in its folder follows at once; a copy in use
         // waits for the next opening of the client.
-        auto& s = session();
-        try {
-            auto db = s.openDatabase(cegallPath(st.pkonyv), tbl::OpenMode::Shared);
-            closeIfOpen(u"cegall"_s);
-            auto& cegall = s.use(db, u"cegall"_s, u"cegall"_s, tbl::OpenMode::Exclusive);
-            cegall.goTop();
-            if (cegall.lockRecord())
-                cegadat(m_ceg, cegall, true);
-            cegall.unlock();
-        } catch (const tbl::Error&) {
-        }
-        closeIfOpen(u"cegall"_s);
+        copyToClientCopy(session(), m_ceg, st.pkonyv, tbl::OpenMode::Exclusive);
     }
 
     if (st.foablak)

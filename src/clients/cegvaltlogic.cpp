@@ -1,7 +1,7 @@
 #include "clients/cegvaltlogic.h"
 
 #include "clients/buildcheck.h"
-#include "clients/cegadat.h"
+#include "clients/cegadatcore.h"
 #include "clients/clientfolders.h"
 #include "clients/clientpaths.h"
 #include "clients/indexlogic.h"
@@ -459,19 +459,8 @@ cegvaltLogic::Result cegvaltLogic::finish()
         st.foablak->setWindowTitle(openedCaption(reg.vkod, reg.vnev, st.pev));
     st.atkonyv = atkonyvFolder(reg.atkod, reg.ktip, reg.megh, reg.utv, st.pev, st.pakonyv);
 
-    // The client copy follows the register row, under its row lock.
-    try {
-        auto db = s.openDatabase(cegallPath(st.pkonyv), OpenMode::Shared);
-        auto& cegall = s.use(db, kCegall, kCegall, OpenMode::Shared);
-        cegall.goTop();
-        if (cegall.lockRecord()) {
-            cegadat(ceg, cegall, true);
-            cegall.unlock();
-        }
-    } catch (const tbl::Error&) {
-        // Skipped; the next opening copies it.
-    }
-    closeIfOpen(kCegall);
+    // The client copy follows the register row; one in use is copied at the next opening.
+    copyToClientCopy(s, ceg, st.pkonyv, OpenMode::Shared);
 
     menuall();
 

@@ -1,6 +1,6 @@
 #include "clients/visszatlogic.h"
 
-#include "clients/cegadat.h"
+#include "clients/cegadatcore.h"
 #include "clients/clientpaths.h"
 #include "clients/mentlogic.h"
 #include "clients/messages.h"

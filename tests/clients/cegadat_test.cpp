@@ -1,4 +1,4 @@
-#include "clients/cegadat.h"
+#include "clients/cegadatcore.h"
 #include "clients/clientpaths.h"
 #include "clients_fixture.h"
 
@@ -75,6 +75,36 @@ TEST_F(ClientCopy, ARowDeletedMeanwhileIsNeitherReadNorWritten)
     EXPECT_TRUE(ceg->eof());
     EXPECT_EQ(clients::cegadat(*ceg, *cegall, false), CegadatResult::NoRow);
     EXPECT_EQ(cegall->text(u"vnev"_s), QString());
+}
+
+// The copy into a year folder's client copy through a session of its own: a copy whose row
+// another user holds is left as it is, for the next opening; a free one follows the register.
+TEST_F(ClientCopy, TheFoldersCopyFollowsUnlessItsRowIsHeld)
+{
+    s.close(u"cegall"_s);
+    tbl::DataSession other;
+    auto& theirs = other.use(tbl::Database::open(cegallPath(folder), tbl::OpenMode::Shared),
+                             u"cegall"_s, {}, tbl::OpenMode::Shared);
+    theirs.goTop();
+    ASSERT_TRUE(theirs.lockRecord());
+
+    tbl::DataSession mine;
+    EXPECT_EQ(clients::copyToClientCopy(mine, *ceg, folder, tbl::OpenMode::Shared),
+              CegadatResult::NotOpened);
+    EXPECT_FALSE(mine.isOpen(u"cegall"_s));
+    EXPECT_NE(theirs.text(u"vnev"_s), u"Minta Kft"_s);
+    theirs.unlock();
+
+    // Exclusively only while nobody else has the copy open.
+    EXPECT_EQ(clients::copyToClientCopy(mine, *ceg, folder, tbl::OpenMode::Exclusive),
+              CegadatResult::NotOpened);
+    EXPECT_EQ(clients::copyToClientCopy(mine, *ceg, folder, tbl::OpenMode::Shared),
+              CegadatResult::Written);
+    EXPECT_FALSE(mine.isOpen(u"cegall"_s));
+    theirs.goTop();
+    EXPECT_EQ(theirs.text(u"vnev"_s), u"Minta Kft"_s);
+    EXPECT_EQ(clients::copyToClientCopy(mine, *ceg, folder + u"nincs/"_s, tbl::OpenMode::Shared),
+              CegadatResult::NotOpened);
 }
 
 TEST_F(ClientCopy, Folders)

@@ -1,5 +1,6 @@
-#include "clients/cegadat.h"
+#include "clients/cegadatcore.h"
 
+#include "database/createab.h"
 #include "platform/table/workarea.h"
 
 namespace clients {
@@ -53,6 +54,31 @@ CegadatResult cegadat(tbl::WorkArea& ceg, tbl::WorkArea& cegall, bool irany)
         return CegadatResult::Unchanged;
     to.replace(values);
     return CegadatResult::Written;
+}
+
+CegadatResult copyToClientCopy(tbl::DataSession& session, tbl::WorkArea& ceg, const QString& folder,
+                               tbl::OpenMode mode)
+{
+    const QString alias = QStringLiteral("cegall");
+    const auto closeCopy = [&] {
+        if (session.isOpen(alias))
+            session.close(alias);
+    };
+    CegadatResult result = CegadatResult::NotOpened;
+    try {
+        auto db = session.openDatabase(cegallPath(folder), tbl::OpenMode::Shared);
+        closeCopy();
+        tbl::WorkArea& cegall = session.use(db, alias, alias, mode);
+        cegall.goTop();
+        if (cegall.lockRecord()) {
+            result = cegadat(ceg, cegall, true);
+            cegall.unlock();
+        }
+    } catch (const tbl::Error&) {
+        result = CegadatResult::NotOpened;
+    }
+    closeCopy();
+    return result;
 }
 
 } // namespace clients
