@@ -91,8 +91,11 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
     m_kellen = int(bemutat.number(u"beszell"_s).toInt64());
 
     auto* dates = new QHBoxLayout;
+    // A date box as wide as a date, not as the window.
+    const int dateWidth = fontMetrics().horizontalAdvance(u"0000.00.00"_s) + 16;
     dates->addWidget(new vorlib::slabel(u"Nyomtatás dátuma:"_s, this));
     m_nydat = new DateBox(this);
+    m_nydat->setFixedWidth(dateWidth);
     m_nydat->setObjectName(u"nydat"_s);
     m_nydat->setFocusPolicy(Qt::ClickFocus); // skipped by Tab
     m_nydat->setDate(state().nydat);
@@ -108,6 +111,7 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
         box->setObjectName(name);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
+        box->setFixedWidth(dateWidth);
         dates->addWidget(box);
         return box;
     };

@@ -8,7 +8,6 @@
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/optiongroup.h"
-#include "platform/forms/tablegrid.h"
 #include "statements/keszit_panel.h"
 #include "statements/screens.h"
 
