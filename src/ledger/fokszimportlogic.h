@@ -2,7 +2,10 @@
 
 // The imports of the account table `foksz` as the screen runs them: the
 // questions, the file dialogs and the messages around the core that reads,
-// checks and stores.
+// checks and stores (ledger/fokszimportcore.h).
+
+#include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -16,15 +19,36 @@ enum class SheetLayout
 };
 
 /// "Főkönyvi számlák egyenlegeinek átvétele a könyvelőprogramból": the accounts and
-/// the opening journal of the open client's bookkeeping data folder. Expects
-/// `foksz` to be open in the run's data session (the screen's table). Returns
-/// true when the table was replaced; every refusal and failure has shown its
-/// message and left the table as it was.
+/// the opening journal of the open client's bookkeeping data folder (`atkonyv`), in the
+/// layout and with the opening journal of the client's register row. Works on `foksz`
+/// of the run's data session (the screen's table; opened exclusively for the run when
+/// it is not open). Returns true when the table was replaced; the caller then shows
+/// the table and its closing message. Every refusal and failure has shown its message
+/// and left the table as it was.
 bool fromBookkeeping(QWidget* parent);
 
 /// "Importálás Excelből" / "Importálás Excelből DAD": asks for the layout and for
-/// `fokimp.xls`, then reads its first worksheet. Returns true when the table was
-/// replaced; otherwise the table is as it was and the reason has been shown.
+/// `fokimp.xls`, reads its first worksheet and replaces the table, then says so.
+/// Returns true when the table was replaced; otherwise the table is as it was and
+/// the reason has been shown.
 bool fromSpreadsheet(QWidget* parent, SheetLayout layout = SheetLayout::F);
+
+/// The spreadsheet import with its two questions replaceable (tests answer them).
+class SheetImport
+{
+public:
+    SheetImport(QWidget* parent, SheetLayout layout);
+
+    /// The layout dialog: false means "Kilépés importálás nélkül".
+    std::function<bool(SheetLayout)> askLayout;
+    /// The file-open dialog: the chosen path, "" when none was chosen.
+    std::function<QString()> askFile;
+
+    bool run();
+
+private:
+    QWidget* m_parent;
+    SheetLayout m_layout;
+};
 
 } // namespace fokszimportLogic
