@@ -575,6 +575,13 @@ void step33(Context& c)
     }
 }
 
+/// The rule accounts hold whole account numbers: before, they were cut to six characters.
+void step34(Context& c)
+{
+    c.widen(u"athoz"_s, u"mekod"_s, 8);
+    c.widen(u"athoz"_s, u"sszam"_s, 8);
+}
+
 } // namespace
 
 const QList<Step>& steps()
@@ -588,7 +595,7 @@ const QList<Step>& steps()
         {21, "731", step21}, {22, "761", step22}, {23, "763", step23}, {24, "764", step24},
         {25, "780", step25}, {26, "782", step26}, {27, "783", step27}, {28, "784", step28},
         {29, "804", step29}, {30, "815", step30}, {31, "818", step31}, {32, "832", step32},
-        {33, "836", step33},
+        {33, "836", step33}, {34, "837", step34},
     };
     return list;
 }

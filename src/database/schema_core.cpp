@@ -211,8 +211,9 @@ TableDef athoz()
 {
     return TableDef("athoz")
         .text("atkod", 6)
-        .text("mekod", 6)
-        .text("sszam", 6)
+        // account numbers whole, as wide as foksz.fokszam
+        .text("mekod", 8)
+        .text("sszam", 8)
         .text("tk", 1, QStringLiteral("T"))
         .number("ossz", 12)
         .tag("atkod", "atkod");

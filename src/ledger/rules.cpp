@@ -105,8 +105,7 @@ void dropRules(const std::shared_ptr<tbl::Database>& db, const QString& prefix)
         return;
     tbl::Transaction tx(*db);
     db->exec(u"DELETE FROM athoz WHERE substr(atkod, 1, length(?)) = ?"_s, {p, p});
-    db->exec(u"UPDATE at SET ath = 0, osszeg = ? WHERE substr(atkod, 1, length(?)) = ?"_s,
-             {Decimal(0), p, p});
+    db->exec(u"DELETE FROM at WHERE substr(atkod, 1, length(?)) = ?"_s, {p, p});
     tx.commit();
 }
 

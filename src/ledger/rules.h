@@ -35,9 +35,10 @@ tbl::Decimal takeOver(const std::shared_ptr<tbl::Database>& db, const QString& a
 /// Switches the rule off; its sum and accounts stay.
 void switchOff(const std::shared_ptr<tbl::Database>& db, const QString& atkod);
 
-/// For a chapter row that is deleted or retyped: its rules' accounts go and
-/// the rules are off with sum 0, so no later row of the same code inherits
-/// them. `prefix` is the row's key; every code that begins with it is dropped.
+/// For a chapter row that is deleted or retyped: its rules and their accounts
+/// are deleted, so no later row of the same code inherits them (a new binding
+/// starts from a fresh rule). `prefix` is the row's key; every code that begins
+/// with it is dropped.
 void dropRules(const std::shared_ptr<tbl::Database>& db, const QString& prefix);
 
 } // namespace ledger

@@ -93,7 +93,7 @@ TEST_F(Konvert, Build639RunsEveryStepInOrderAndEndsInTheCurrentShape)
     const KonvertResult r = run(u"639"_s);
     ASSERT_EQ(r.outcome, KonvertOutcome::Done) << r.failedStep << " " << r.error.toStdString();
     QList<int> all;
-    for (int i = 1; i <= 33; ++i)
+    for (int i = 1; i <= 34; ++i)
         all << i;
     EXPECT_EQ(r.stepsRun, all);
     EXPECT_EQ(r.index.outcome, IndexOutcome::Done) << r.index.error.toStdString();
@@ -150,13 +150,14 @@ TEST_F(Konvert, StepsRunByTheStoredBuild)
         QList<int> steps;
     };
     const Case cases[] = {
-        {"836", {}},
-        {"835", {33}},
-        {"829", {32, 33}},
-        {"779", {25, 26, 27, 28, 29, 30, 31, 32, 33}},
+        {"837", {}},
+        {"836", {34}},
+        {"835", {33, 34}},
+        {"829", {32, 33, 34}},
+        {"779", {25, 26, 27, 28, 29, 30, 31, 32, 33, 34}},
         // Step 2 comes before steps 3 to 10 although its threshold is higher.
         {"660", {2,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}},
+                 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.build);
@@ -268,6 +269,8 @@ TEST_F(Konvert, WideningKeepsTheContent)
         {"egyi", "bzar", 7, -1, Value(1234567)},                       // step 23
         {"befmozgk", "bnyit", 7, -1, Value(-123456)},                  // step 31
         {"teo", "bzar", 7, -1, Value(7654321)},                        // step 23
+        {"athoz", "mekod", 6, -1, u"381200"_s},                        // step 34
+        {"athoz", "sszam", 6, -1, u"381200"_s},                        // step 34
     };
     {
         const auto d = db();

@@ -145,9 +145,14 @@ TEST_F(LedgerTest, DroppingARowsRulesLeavesNothingToInherit)
     ruleAccount(u"740022"_s, u"381"_s, u"T"_s, 7);
     dropRules(m_db, u"74001"_s);
     EXPECT_TRUE(accountAmounts(u"740012"_s).empty());
-    EXPECT_EQ(ruleSum(u"740012"_s), Decimal(0));
+    EXPECT_EQ(ruleMode(m_db, u"740012"_s), QString()); // the rule itself is gone
     EXPECT_EQ(accountAmounts(u"740022"_s).size(), 1u);
     EXPECT_EQ(ruleSum(u"740022"_s), Decimal(7));
+    // A new row of the same code binds afresh: off, sum 0, no accounts.
+    EXPECT_TRUE(ensureRule(m_db, u"740012"_s, u"N"_s));
+    EXPECT_EQ(ruleSum(u"740012"_s), Decimal(0));
+    EXPECT_EQ(ruleMode(m_db, u"740012"_s), u"N"_s);
+    EXPECT_TRUE(accountAmounts(u"740012"_s).empty());
 }
 
 TEST(CellCode, Targets)
