@@ -5,9 +5,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/optiongroup.h"
-#include "shell/gykozt.h"
 #include "shell/menu.h"
-#include "shell/state.h"
 #include "shell/uzen.h"
 
 #include <QGridLayout>
@@ -40,7 +38,6 @@ cegkarb::cegkarb(tbl::WorkArea& ceg, bool ujv, bool kinnt, QWidget* parent)
     setObjectName(u"cegkarb"_s);
     setWindowTitle(u"Ügyfél adatainak karbantartása"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    state().patvalt = false;
 
     auto* grid = new QGridLayout(this);
     int line = 0;
@@ -449,11 +446,7 @@ void cegkarb::takeOver()
 
 void cegkarb::pickStreetType()
 {
-    RunState& st = state();
-    const int before = st.billkod;
-    const std::optional<QString> name = ::pickStreetType(st.pkonyv, this);
-    // The list that opened this form keeps its own answer.
-    st.billkod = before;
+    const std::optional<QString> name = cegkarbLogic::pickStreetType(this);
     if (!name)
         return;
     m_jelleg->setText(name->trimmed());

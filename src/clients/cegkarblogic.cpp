@@ -5,6 +5,7 @@
 #include "clients/messages.h"
 #include "database/createab.h"
 #include "platform/table/workarea.h"
+#include "shell/gykozt.h"
 #include "shell/routines.h"
 #include "shell/startup.h"
 #include "shell/state.h"
@@ -16,103 +17,33 @@ using namespace Qt::StringLiterals;
 
 namespace clients {
 
-int CodeList::position(const QString& c) const
-{
-    return int(codes.indexOf(c.trimmed())) + 1;
-}
-
-QString CodeList::code(int position) const
-{
-    return position >= 1 && position <= codes.size() ? codes[position - 1] : QString();
-}
-
-const CodeList& emodList()
-{
-    static const CodeList l{{u"Összköltség A"_s, u"Összköltség B"_s, u"Forgalmi költség A"_s,
-                             u"Forgalmi költség B"_s, u"Mikrogazdálkodói"_s},
-                            {u"OA"_s, u"OB"_s, u"FA"_s, u"FB"_s, u"MI"_s}};
-    return l;
-}
-
-const CodeList& mmodList()
-{
-    static const CodeList l{{u"Mérleg A"_s, u"Mérleg B"_s, u"Mikrogazdálkodói"_s},
-                            {u"A"_s, u"B"_s, u"M"_s}};
-    return l;
-}
-
-const CodeList& emod16List()
-{
-    static const CodeList l{{u"Összköltség"_s, u"Forgalmi költség"_s, u"Mikrogazdálkodói"_s},
-                            {u"O"_s, u"F"_s, u"M"_s}};
-    return l;
-}
-
-const CodeList& mmod16List()
-{
-    return mmodList();
-}
-
-QStringList managementOptions()
-{
-    return {u"1.  Ügyvezetés"_s, u"2.  Igazgatóság"_s, u"3.  Ügyvezetés és felügyelő bizottság"_s,
-            u"4.  Igazgatóság és felügyelő bizottság"_s};
-}
-
-QStringList reportKindOptions()
-{
-    return {u"1.  Egyszerűsített éves vagy mikrogazdálkodói"_s, u"2.  Éves"_s};
-}
-
-QStringList programKindOptions()
-{
-    return {u"1. DOSos"_s, u"2. WINDOWSos"_s};
-}
-
-namespace {
-
-int positionOr1(const CodeList& list, const QString& code)
-{
-    const int p = list.position(code);
-    return p == 0 ? 1 : p;
-}
-
-} // namespace
-
 cegkarbLogic::cegkarbLogic(tbl::WorkArea& ceg, bool ujv, bool kinnt)
     : m_ceg(ceg), m_ujv(ujv), m_kinnt(kinnt)
 {
+    state().patvalt = false;
     if (ujv) {
-        row.ktip = 1;
-        row.megh = u"C:"_s;
-        row.utv = u"C:\\DIZORIRI\\"_s;
-        row.eredmmod = u"A"_s;
-        row.nyn = u"1"_s;
-    } else {
-        load();
+        row = newClientRow();
+        return;
     }
-}
-
-void cegkarbLogic::load()
-{
     m_recno = m_ceg.recno();
     row = ClientRow::read(m_ceg);
-    if (row.ugyv)
-        management = row.fb ? 3 : 1;
-    else
-        management = row.fb ? 4 : 2;
-    reportKind = row.beszmod == u"1" ? 1 : 2;
+    setChoices(choicesOf(row));
     row.eredmmod = row.eredmmod == u"A" ? u"A"_s : u"B"_s;
-    emodPos = positionOr1(emodList(), row.emod);
-    mmodPos = positionOr1(mmodList(), row.mmod);
-    emod16Pos = positionOr1(emod16List(), row.emod16);
-    mmod16Pos = positionOr1(mmod16List(), row.mmod16);
 }
 
-bool cegkarbLogic::codeTaken(const QString& code)
+ClientChoices cegkarbLogic::choices() const
 {
-    m_ceg.setOrder(u"vkod"_s);
-    return m_ceg.seek(code);
+    return {management, reportKind, emodPos, mmodPos, emod16Pos, mmod16Pos};
+}
+
+void cegkarbLogic::setChoices(const ClientChoices& c)
+{
+    management = c.management;
+    reportKind = c.reportKind;
+    emodPos = c.emodPos;
+    mmodPos = c.mmodPos;
+    emod16Pos = c.emod16Pos;
+    mmod16Pos = c.mmod16Pos;
 }
 
 bool cegkarbLogic::acceptNewCode()
@@ -122,7 +53,7 @@ bool cegkarbLogic::acceptNewCode()
         uzen1(clients::kEnterCode);
         return false;
     }
-    if (codeTaken(row.vkod)) {
+    if (codeTaken(m_ceg, row.vkod)) {
         uzen2(clients::kCodeExists, u"Adjon meg más kódot!"_s);
         return false;
     }
@@ -135,81 +66,45 @@ void cegkarbLogic::composeAddress()
     row.cim = pcimez(row.kozter, row.jelleg, row.hsz, row.ep, row.lh, row.em, row.ajto);
 }
 
-QString cegkarbLogic::withBackslash(const QString& utv)
-{
-    const QString t = utv.trimmed();
-    return t.isEmpty() || t.endsWith(u'\\') ? t : t + u'\\';
-}
-
 cegkarbLogic::Outcome cegkarbLogic::save()
 {
     RunState& st = state();
     row.utv = withBackslash(row.utv);
-    if (emod16Pos < 1 || emod16Pos > 3) {
+    switch (checkChoices(choices())) {
+    case ChoiceFault::Emod16:
         uzen1(u"Az eredménykimutatás módja nem megfelelő. Válassza ki még egyszer!"_s);
         return {false, Focus::Emod16};
-    }
-    if (mmod16Pos < 1 || mmod16Pos > 3) {
+    case ChoiceFault::Mmod16:
         uzen1(u"A márleg tapusa nem megfelelő. Válassza ki még egyszer!"_s);
         return {false, Focus::Mmod16};
+    case ChoiceFault::None:
+        break;
     }
 
-    ClientRow out = row;
-    out.nyn = u"1"_s;
-    out.ugyv = management == 1 || management == 3;
-    out.ig = management == 2 || management == 4;
-    out.fb = management == 3 || management == 4;
-    out.beszmod = reportKind == 1 ? u"1"_s : u"2"_s;
-    out.eredmmod = row.eredmmod == u"A" ? u"A"_s : u"B"_s;
-    out.emod = emodList().code(emodPos);
-    out.mmod = mmodList().code(mmodPos);
-    out.emod16 = emod16List().code(emod16Pos);
-    out.mmod16 = mmod16List().code(mmod16Pos);
-
-    try {
-        m_ceg.setOrder(u"vkod"_s);
-        if (m_ujv) {
-            out.vkod = padCode(row.vkod);
-            if (out.vkod.isEmpty()) {
-                uzen1(clients::kEnterCode);
-                return {false, Focus::Code};
-            }
-            if (codeTaken(out.vkod)) {
-                uzen2(clients::kCodeExists, u"Adjon meg más kódot!"_s);
-                return {false, Focus::Code};
-            }
-            if (!m_ceg.lockTable()) {
-                uzen1(kDataInUse);
-                return {false, Focus::None};
-            }
-            // Another user may have registered the code since the check above:
-            // the check that counts is the one made under the lock.
-            if (codeTaken(out.vkod)) {
-                m_ceg.unlock();
-                uzen2(clients::kCodeExists, u"Adjon meg más kódot!"_s);
-                return {false, Focus::Code};
-            }
-            tbl::Fields values = out.fields();
-            values.emplace(values.begin(), u"vkod"_s, out.vkod);
-            m_ceg.append(values);
-            m_ceg.unlock();
-        } else {
-            m_ceg.goTo(m_recno);
-            if (!m_ceg.lockRecord()) {
-                uzen1(kDataInUse);
-                return {false, Focus::None};
-            }
-            m_ceg.replace(out.fields());
-            m_ceg.unlock();
+    ClientRow out = withChoices(row, choices());
+    RegisterWrite written = RegisterWrite::Done;
+    if (m_ujv) {
+        out.vkod = padCode(row.vkod);
+        if (out.vkod.isEmpty()) {
+            uzen1(clients::kEnterCode);
+            return {false, Focus::Code};
         }
-    } catch (const tbl::Error& e) {
-        m_ceg.unlock();
-        if (e.kind() == tbl::Error::Kind::NotFound)
-            uzen2(u"Az ügyfelet időközben más felhasználó törölte!"_s,
-                  u"Az adatok nem mentődtek."_s);
-        else
-            uzen1(kDataInUse);
+        written = codeTaken(m_ceg, out.vkod) ? RegisterWrite::CodeTaken : appendClient(m_ceg, out);
+    } else {
+        written = replaceClient(m_ceg, m_recno, out);
+    }
+    switch (written) {
+    case RegisterWrite::CodeTaken:
+        uzen2(clients::kCodeExists, u"Adjon meg más kódot!"_s);
+        return {false, Focus::Code};
+    case RegisterWrite::Locked:
+        uzen1(kDataInUse);
         return {false, Focus::None};
+    case RegisterWrite::Gone:
+        uzen2(u"Az ügyfelet időközben más felhasználó törölte!"_s, u"Az adatok nem mentődtek."_s);
+        return {false, Focus::None};
+    case RegisterWrite::Done:
+        break;
     }
     row = out;
 
@@ -228,36 +123,19 @@ cegkarbLogic::Outcome cegkarbLogic::save()
 
 void cegkarbLogic::fill(const CegekRow& c)
 {
-    row.vnev = c.vnev;
-    row.irszam = c.irszam;
-    row.varos = c.helyseg;
-    row.kozter = c.utca;
-    row.jelleg = c.kozter;
-    row.hsz = c.hazszam;
-    row.ep = c.epulet;
-    row.lh = c.lepcso;
-    row.em = c.emelet;
-    row.ajto = c.ajto;
-    row.szvnev = c.szvnev;
-    row.szamlasz = c.banksz95;
-    row.telefon = c.telefon;
-    const auto digits = [](QString s) {
-        s.remove(u'-');
-        return s.trimmed();
-    };
-    row.adoszam = digits(c.adoszam);
-    row.cegjegy = digits(c.cegjegyz);
-    row.ksh = digits(c.kshszam);
-    row.alakdat = c.alakul;
-    if (const int p = emodList().position(c.erkim))
-        emodPos = p;
-    if (const int p = mmodList().position(c.merleg))
-        mmodPos = p;
-    if (const int p = emod16List().position(c.erkim16))
-        emod16Pos = p;
-    if (const int p = mmod16List().position(c.merleg16))
-        mmod16Pos = p;
-    composeAddress();
+    ClientChoices ch = choices();
+    fillFromCegek(row, ch, c);
+    setChoices(ch);
+}
+
+std::optional<QString> cegkarbLogic::pickStreetType(QWidget* parent)
+{
+    RunState& st = state();
+    const int before = st.billkod;
+    const std::optional<QString> name = ::pickStreetType(st.pkonyv, parent);
+    // The list that opened this form keeps its own answer.
+    st.billkod = before;
+    return name;
 }
 
 cegkarbLogic::Outcome cegkarbLogic::takeOver()

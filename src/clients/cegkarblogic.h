@@ -1,9 +1,12 @@
 #pragma once
 
-#include "clients/cegek.h"
+#include "clients/cegkarbcore.h"
 #include "clients/clientrow.h"
 
 #include <QStringList>
+#include <optional>
+
+class QWidget;
 
 namespace tbl {
 class WorkArea;
@@ -11,30 +14,11 @@ class WorkArea;
 
 namespace clients {
 
-/// A list of the form: the captions shown and the codes stored, position by position.
-struct CodeList
-{
-    QStringList captions;
-    QStringList codes;
-    /// 1-based position of a code; 0 when the list lacks it.
-    int position(const QString& code) const;
-    QString code(int position) const; ///< "" outside the list
-};
-const CodeList& emodList();   ///< income statement up to 2015
-const CodeList& mmodList();   ///< balance sheet up to 2015
-const CodeList& emod16List(); ///< income statement from 2016
-const CodeList& mmod16List(); ///< balance sheet from 2016
-
-/// The captions of the option groups.
-QStringList managementOptions();
-QStringList reportKindOptions();
-QStringList programKindOptions();
-
 /// The logic of the client data form `cegkarb`: a working copy of one
-/// register row, its checks, the save into the register and the take-over
-/// from the bookkeeping program's client file. The register is the caller's
-/// work area `ceg` (open shared); for an existing client it stands on the
-/// client's row. Messages go through the system's dialogs.
+/// register row, and the messages and run-wide values of its checks, its save
+/// into the register and its take-over from the bookkeeping program's client
+/// file (the work itself is cegkarbcore's). The register is the caller's work
+/// area `ceg` (open shared); for an existing client it stands on the client's row.
 class cegkarbLogic
 {
 public:
@@ -73,7 +57,7 @@ public:
     void composeAddress();
 
     /// The path with its trailing backslash (added when missing).
-    static QString withBackslash(const QString& utv);
+    static QString withBackslash(const QString& utv) { return clients::withBackslash(utv); }
 
     struct Outcome
     {
@@ -95,9 +79,13 @@ public:
     /// lists leave the versions as they are).
     void fill(const CegekRow& c);
 
+    /// The street-type picker over the open client's list; the answer of a list that
+    /// opened this form is kept.
+    static std::optional<QString> pickStreetType(QWidget* parent);
+
 private:
-    void load();
-    bool codeTaken(const QString& code);
+    ClientChoices choices() const;
+    void setChoices(const ClientChoices& c);
 
     tbl::WorkArea& m_ceg;
     bool m_ujv;
