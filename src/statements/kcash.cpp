@@ -1,6 +1,9 @@
 #include "statements/kcash.h"
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/forms/tablegridmodel.h"
+#include "statements/importbuttons.h"
 #include "statements/screencore.h"
 #include "statements/statementlogic.h"
 
@@ -17,6 +20,13 @@ kcash::kcash(QWidget* parent) : StatementScreen(u"kcash"_s, parent)
     setUp(Kind::Cash);
     FocusButton* exit = screenButton(this, u"Kilep2"_s, u"Kilépés"_s);
     connect(exit, &QPushButton::clicked, this, [this] { leave(logic().tablaellenor()); });
+    addBookkeepingButton(this, buttonRow(),
+                         {logic(),
+                          data().area(u"obradat"_s),
+                          int(ceg().number(u"ktip"_s).toInt64()),
+                          {},
+                          {},
+                          [this] { grid()->gridModel()->refresh(); }});
     buttonRow()->addStretch();
     buttonRow()->addWidget(exit);
 }

@@ -1,9 +1,12 @@
 #include "statements/keredmk.h"
 
-#include "platform/forms/buttons.h"
-#include "shell/uzen.h"
-#include "statements/kmerleg.h"
 #include "database/openercore.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/forms/tablegridmodel.h"
+#include "shell/uzen.h"
+#include "statements/importbuttons.h"
+#include "statements/kmerleg.h"
 #include "statements/screencore.h"
 #include "statements/statementlogic.h"
 
@@ -29,6 +32,13 @@ keredmk::keredmk(QWidget* parent) : StatementScreen(u"keredmk"_s, parent)
     });
     FocusButton* exit = screenButton(this, u"Kilep2"_s, u"Kilépés"_s);
     connect(exit, &QPushButton::clicked, this, [this] { leave(logic().tablaellenor()); });
+    addBookkeepingButton(this, buttonRow(),
+                         {logic(),
+                          data().area(u"obradat"_s),
+                          int(ceg().number(u"ktip"_s).toInt64()),
+                          {},
+                          {},
+                          [this] { grid()->gridModel()->refresh(); }});
     buttonRow()->addStretch();
     buttonRow()->addWidget(next);
     buttonRow()->addWidget(exit);

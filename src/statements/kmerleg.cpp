@@ -1,12 +1,16 @@
 #include "statements/kmerleg.h"
 
+#include "platform/forms/tablegrid.h"
+#include "platform/forms/tablegridmodel.h"
+#include "statements/importbuttons.h"
+
+#include "database/openercore.h"
 #include "platform/forms/buttons.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
 #include "statements/mikrocore.h"
 #include "statements/mikrolap.h"
-#include "database/openercore.h"
 #include "statements/screencore.h"
 #include "statements/statementlogic.h"
 
@@ -23,6 +27,8 @@ kmerleg::kmerleg(QWidget* parent) : StatementScreen(u"kmerleg"_s, parent)
                     u"mmod16"_s, balanceSheetKind, kNyitmerlFailed);
     if (!kind)
         return;
+    mikrolap* questions = nullptr;
+    QBoxLayout* imports = nullptr; // the micro sheet keeps them on its own page
     if (*kind == Kind::BalanceM) {
         m_lp = new QTabWidget(this);
         m_lp->setObjectName(u"lp"_s);
@@ -30,9 +36,10 @@ kmerleg::kmerleg(QWidget* parent) : StatementScreen(u"kmerleg"_s, parent)
         auto* sheetLayout = new QVBoxLayout(sheet);
         m_lp->addTab(sheet, u"MIKROGAZDÁLKODÓI    M É R L E G "_s);
         setUp(*kind, sheetLayout);
+        imports = new QHBoxLayout;
+        sheetLayout->addLayout(imports);
         mainLayout()->insertWidget(1, m_lp, 1);
-        auto* questions =
-            new mikrolap(data().area(u"obradat"_s), state().pev, m_kdat, m_vdat, m_lp);
+        questions = new mikrolap(data().area(u"obradat"_s), state().pev, m_kdat, m_vdat, m_lp);
         m_lp->addTab(questions, u"K É R D É S E K"_s);
         connect(questions, &mikrolap::periodChanged, this, [this](QDate kdat, QDate vdat) {
             m_kdat = kdat;
@@ -42,6 +49,19 @@ kmerleg::kmerleg(QWidget* parent) : StatementScreen(u"kmerleg"_s, parent)
     } else {
         setUp(*kind);
     }
+    addBookkeepingButton(this, imports ? imports : buttonRow(),
+                         {logic(), data().area(u"obradat"_s),
+                          int(ceg().number(u"ktip"_s).toInt64()),
+                          [this](QDate kdat, QDate vdat) {
+                              m_kdat = kdat;
+                              m_vdat = vdat;
+                              showPeriod();
+                          },
+                          [this, questions] {
+                              if (questions)
+                                  questions->reload(m_kdat, m_vdat);
+                          },
+                          [this] { grid()->gridModel()->refresh(); }});
     FocusButton* exit = screenButton(this, u"Kilep1"_s, u"Kilépés"_s);
     connect(exit, &QPushButton::clicked, this, [this] { leave(logic().exitButton()); });
     buttonRow()->addStretch();

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -248,4 +249,28 @@ void mikrolap::allitkapcs()
     m_kapcsoltn->setChecked(!on);
     m_kapcssz->setVisible(on);
     m_kapcsedit->setVisible(on);
+}
+
+void mikrolap::reload(QDate kdat, QDate vdat)
+{
+    m_kdat->setDate(kdat);
+    m_vdat->setDate(vdat);
+    m_mikromdat->setDate(m_obradat.date(u"mikromdat"_s));
+    m_szemnev->setText(m_obradat.text(u"sznev"_s));
+    m_szemreg->setText(m_obradat.text(u"szreg"_s));
+    m_hatarszam->setText(m_obradat.number(u"mashat"_s).toString(0));
+    {
+        const QSignalBlocker quiet(m_kapcsedit); // the text is the record's already
+        m_kapcsedit->setPlainText(m_obradat.text(u"a9904"_s));
+    }
+    for (const QString& yes : {u"ecs"_s, u"ertveszt"_s, u"celtart"_s}) {
+        if (auto* b = findChild<QCheckBox*>(yes + u'i'))
+            b->setChecked(m_obradat.logical(yes));
+        if (auto* b = findChild<QCheckBox*>(yes + u'n'))
+            b->setChecked(m_obradat.logical(yes + u'n'));
+    }
+    allitszemely();
+    allithatar();
+    allitkeszlet();
+    allitkapcs();
 }

@@ -32,6 +32,8 @@ public:
     void allithatar();
     void allitkapcs();
     void allitkeszlet();
+    /// Shows the report period and every answer of the record again (after an import).
+    void reload(QDate kdat, QDate vdat);
 
 signals:
     void periodChanged(QDate kdat, QDate vdat);
