@@ -1,6 +1,7 @@
 #include "clients/cegvalt.h"
 #include "clients/databaseprograms.h"
 #include "clients/ment.h"
+#include "filing/screens.h"
 #include "printing/screens.h"
 #include "shell/application.h"
 #include "shell/foprog.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
     registerBackupForms();
     registerStatementScreens();
     registerPrintingScreens();
+    registerFilingScreens();
     return foprog();
 }

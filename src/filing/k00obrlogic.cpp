@@ -1,0 +1,202 @@
+#include "filing/k00obrlogic.h"
+
+#include "platform/table/database.h"
+#include "platform/table/error.h"
+#include "shell/menu.h"
+#include "shell/routines.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace filing {
+
+namespace {
+
+std::map<ImportSource, CoverImport>& imports()
+{
+    static std::map<ImportSource, CoverImport> registered;
+    return registered;
+}
+
+void tooLongMessage(const TextTooLong& e)
+{
+    uzen2(u"A megadott szöveg nem fér el a mezőben (legfeljebb %1 karakter), ezért nem "
+          u"került tárolásra:"_s.arg(e.width),
+          e.value.left(60));
+}
+
+} // namespace
+
+void setCoverImport(ImportSource source, CoverImport import)
+{
+    imports()[source] = std::move(import);
+}
+
+CoverImport coverImport(ImportSource source)
+{
+    const auto it = imports().find(source);
+    return it == imports().end() ? CoverImport() : it->second;
+}
+
+k00obrLogic::k00obrLogic() = default;
+
+k00obrLogic::~k00obrLogic()
+{
+    closeTables();
+}
+
+bool k00obrLogic::open()
+{
+    if (!cegnyit())
+        return false;
+    return nyithiba([&] {
+        auto db = m_session.openDatabase(clientDatabasePath(state().pkonyv), tbl::OpenMode::Shared);
+        tbl::WorkArea& obradat = m_session.use(db, u"obradat"_s, {}, tbl::OpenMode::Exclusive);
+        tbl::WorkArea& obradat2 = m_session.use(db, u"obradat2"_s, {}, tbl::OpenMode::Exclusive);
+        m_session.use(db, u"obr"_s, {}, tbl::OpenMode::Exclusive).setOrder(u"kod"_s);
+        tbl::WorkArea& kesz = m_session.use(db, u"kesz"_s, {}, tbl::OpenMode::Exclusive);
+        m_session.use(db, u"bemutat"_s, {}, tbl::OpenMode::Exclusive).goTop();
+        m_record = std::make_unique<CoverRecord>(obradat, obradat2);
+        m_flags = readPageFlags(kesz);
+    });
+}
+
+tbl::WorkArea& k00obrLogic::ceg()
+{
+    return session().area(u"ceg"_s);
+}
+
+tbl::WorkArea& k00obrLogic::bemutat()
+{
+    return m_session.area(u"bemutat"_s);
+}
+
+void k00obrLogic::companyOnOpening()
+{
+    const CompanyState s = compareCompany(*m_record, ceg());
+    if (s == CompanyState::Same)
+        return;
+    if (s == CompanyState::Changed &&
+        !uzen3i(u"Változtak a cég adatai a cégtörzsben."_s,
+                u"Felülírja az adatokat a cégtörzsben levő adatokkal?"_s, QString()))
+        return;
+    companyFill();
+}
+
+void k00obrLogic::companyFill()
+{
+    change([&](CoverRecord& r) { copyCompany(r, ceg()); });
+}
+
+void k00obrLogic::openingSync()
+{
+    change([&](CoverRecord& r) { filing::openingSync(r, bemutat(), QDate::currentDate()); });
+}
+
+bool k00obrLogic::store(const QString& field, const tbl::Value& value)
+{
+    return change([&](CoverRecord& r) { r.set(field, value); });
+}
+
+bool k00obrLogic::setChapterDate(const QString& field, const QDate& date)
+{
+    bool changed = false;
+    nyithiba([&] {
+        tbl::WorkArea& b = bemutat();
+        b.goTop();
+        if (b.date(field) != date) {
+            b.replace(field, tbl::Value(date));
+            changed = true;
+        }
+    });
+    return changed;
+}
+
+bool k00obrLogic::change(const std::function<void(CoverRecord&)>& step)
+{
+    try {
+        bool ran = false;
+        nyithiba([&] {
+            tbl::Transaction tx(m_record->obradat().database());
+            step(*m_record);
+            tx.commit();
+            ran = true;
+        });
+        return ran;
+    } catch (const TextTooLong& e) {
+        tooLongMessage(e);
+        return false;
+    }
+}
+
+bool k00obrLogic::askGoOn()
+{
+    state().vissza = false;
+    return uzen4(kFlaggedLine1, kFlaggedLine2);
+}
+
+void k00obrLogic::microSwitchMessage()
+{
+    uzen1(kMicroSwitch);
+}
+
+void k00obrLogic::senderSameMessage()
+{
+    uzen12(u"Megegyezik a \"Beszámoló aláírására jogosult első személlyel\"."_s,
+           u"A beküldő személy típusként válassza a \"Beszámoló aláírására jogosult első "
+           u"személlyel megegyező\"-t!"_s);
+}
+
+void k00obrLogic::senderKindMessage()
+{
+    uzen3sok(u"A beszámolót beküldő személy - adóazonosító jele alapján - megegyezik a "
+             u"beszámoló aláírására jogosult első személlyel,"_s,
+             u"ennek ellenére a beküldő személy típusként nem a \"Beszámoló aláírására "
+             u"jogosult első személlyel megegyező\"-t választotta!"_s,
+             u"Javítsa a beszámolót beküldő személy típusát a 6. oldalon!"_s);
+}
+
+void k00obrLogic::mikrokonyvir()
+{
+    bool fits = true;
+    change([&](CoverRecord& r) { fits = filing::mikrokonyvir(r); });
+    if (!fits)
+        uzen2(u"A könyvelő neve vagy regisztrációs száma nem fér el a mikrogazdálkodói "
+              u"mérleg készítőjének adatai között,"_s,
+              u"ezért ott nem változott. Javítsa a mérleg képernyőjén!"_s);
+}
+
+void k00obrLogic::exitButton()
+{
+    const QDate a28 = m_record->date(u"a28"_s);
+    if (a28.isValid())
+        state().nydat = a28;
+}
+
+bool k00obrLogic::closing(const QList<bool>& done, const QList<bool>& enabled)
+{
+    ClosingOutcome out;
+    const bool ran = nyithiba([&] {
+        out = closeCover(*m_record, bemutat(), ceg(), m_session.area(u"kesz"_s),
+                         {state().pev, done, enabled});
+    });
+    if (!ran)
+        return false;
+    if (!out.conflict.isEmpty()) {
+        uzen3sok(u"Az OBR űrlapkód nem állapítható meg, a fedőlap nem zárható be:"_s,
+                 out.conflict.join(u' '), u"Javítsa a beszámoló adatait az 5. oldalon!"_s);
+        return false;
+    }
+    return true;
+}
+
+void k00obrLogic::closeTables()
+{
+    m_record.reset();
+    m_session.closeTables();
+}
+
+} // namespace filing

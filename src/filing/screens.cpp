@@ -1,0 +1,11 @@
+#include "filing/screens.h"
+
+#include "filing/k00obr.h"
+#include "shell/menu.h"
+
+using namespace Qt::StringLiterals;
+
+void registerFilingScreens()
+{
+    menu::registerScreen(u"k00obr"_s, [] { k00obr::run(); });
+}

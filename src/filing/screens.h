@@ -1,0 +1,4 @@
+#pragma once
+
+/// Puts the filing screens on the menu: "OBR fedőlap kitöltése".
+void registerFilingScreens();

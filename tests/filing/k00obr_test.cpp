@@ -1,0 +1,389 @@
+// The cover sheet driven with keys and clicks on a created client.
+
+#include "clients_fixture.h"
+#include "filing/k00obr.h"
+#include "filing/screens.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/dialogresponder.h"
+#include "platform/forms/inputbox.h"
+#include "shell/menu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CoverSheet : public ClientsTest
+{
+protected:
+    /// The open client "001" in 2023, registered with these fields.
+    void open(const tbl::Fields& more = {})
+    {
+        tbl::Fields fields{{u"adoszam"_s, u"12345676112"_s},
+                           {u"cegjegy"_s, u"0109123456"_s},
+                           {u"ksh"_s, u"12345676692311301"_s},
+                           {u"irszam"_s, u"1111"_s},
+                           {u"varos"_s, u"Budapest"_s},
+                           {u"kozter"_s, u"Fő"_s},
+                           {u"jelleg"_s, u"utca"_s},
+                           {u"hsz"_s, u"1"_s},
+                           {u"beszmod"_s, u"1"_s},
+                           {u"mmod16"_s, u"A"_s},
+                           {u"emod16"_s, u"O"_s}};
+        for (const auto& f : more) {
+            bool replaced = false;
+            for (auto& g : fields)
+                if (g.first == f.first) {
+                    g.second = f.second;
+                    replaced = true;
+                }
+            if (!replaced)
+                fields.push_back(f);
+        }
+        addClient(u"001"_s, u"Teszt Kft"_s, fields);
+        RunState& st = state();
+        st.pvkod = u"001"_s;
+        st.pev = 2023;
+        st.pkonyv = year = makeYear(u"001"_s, 2023);
+    }
+
+    void setInRegister(const QString& field, const tbl::Value& value) const
+    {
+        tbl::DataSession s;
+        auto& ceg = s.use(programDb(), u"ceg"_s, {}, tbl::OpenMode::Shared);
+        ceg.setOrder(u"vkod"_s);
+        ceg.seek(u"001"_s);
+        ceg.replace(field, value);
+    }
+
+    template <class W = QWidget> static W* w(k00obr* s, const QString& name)
+    {
+        W* found = s->findChild<W*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    /// Types into a box as the user does and leaves it with Tab.
+    static void type(k00obr* s, const QString& field, const QString& keys)
+    {
+        auto* box = w<InputBox>(s, field);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, keys);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    /// Chooses entry `n` (from 1) of a list.
+    static void choose(k00obr* s, const QString& field, int n)
+    {
+        auto* c = w<vorlib::ocombo>(s, field);
+        ASSERT_NE(c, nullptr);
+        c->setFocus();
+        c->setCurrentIndex(n - 1);
+    }
+    static void click(k00obr* s, const QString& button)
+    {
+        auto* b = w<QPushButton>(s, button);
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static bool marked(k00obr* s, const QString& name)
+    {
+        auto* m = s->findChild<QLabel*>(name);
+        EXPECT_NE(m, nullptr) << name.toStdString();
+        return m && !m->isHidden();
+    }
+    static QString tab(k00obr* s, int n) { return s->lp()->tabText(n - 1); }
+    static QString rec(k00obr* s, const QString& field) { return s->logic().record().text(field); }
+    static QStringList firstLines(const DialogResponder& r)
+    {
+        QStringList out;
+        for (const ShownDialog& d : r.shown())
+            out << d.lines.value(0);
+        return out;
+    }
+    tbl::Value obradat(const QString& field) const { return rowValue(year, u"obradat"_s, field); }
+
+    QString year;
+};
+
+TEST_F(CoverSheet, OpensOnTheRegistersCompanyAndClosesWithItsVersions)
+{
+    open();
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(state().menutilt);
+    EXPECT_TRUE(r.shown().empty()) << firstLines(r).join(u'|').toStdString();
+    EXPECT_EQ(rec(s, u"a010"_s), u"12345676-1-12"_s);
+    EXPECT_EQ(rec(s, u"a020"_s), u"01-09-123456"_s);
+    EXPECT_EQ(rec(s, u"a040"_s), u"12345676-6923-113-01"_s);
+    EXPECT_EQ(rec(s, u"a030"_s), u"Teszt Kft"_s);
+    EXPECT_EQ(w<InputBox>(s, u"a072"_s)->value(), u"Budapest"_s);
+    EXPECT_EQ(rec(s, u"a20"_s), u"Egyszerűsített éves beszámoló"_s);
+    EXPECT_EQ(rec(s, u"a23"_s), u"Összköltség eljárással"_s);
+    EXPECT_EQ(rec(s, u"a4002"_s), u"Budapest"_s);
+    s->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s);
+    EXPECT_EQ(obradat(u"a001"_s).toString(), u"M_28"_s);
+    EXPECT_EQ(obradat(u"a002"_s).toString(), u"Ek_38"_s);
+    EXPECT_EQ(obradat(u"a171"_s).toString(), u"- 2023.12.31"_s);
+    EXPECT_EQ(cegField(u"001"_s, u"beszmod"_s).toString(), u"1"_s);
+}
+
+TEST_F(CoverSheet, AMicroClientClosesWithMicroVersionsCodesAndAuditFlag)
+{
+    open({{u"mmod16"_s, u"M"_s}, {u"emod16"_s, u"M"_s}, {u"beszmod"_s, u"2"_s}});
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->logic().record().number(u"l17"_s), 2);
+    EXPECT_EQ(rec(s, u"a21"_s), u"Mikrogazdálkodó"_s);
+    // The micro regulation locks the report type and hides the version and closed years.
+    EXPECT_FALSE(w<QWidget>(s, u"l20"_s)->isEnabled());
+    EXPECT_TRUE(w<QWidget>(s, u"l22"_s)->isHidden());
+    EXPECT_TRUE(w<QWidget>(s, u"l31"_s)->isHidden());
+    // The new record says "no audit" while the chapter-1 record says audited: audited wins.
+    EXPECT_EQ(s->logic().record().number(u"l381"_s), 1);
+    choose(s, u"l381"_s, 2);
+    EXPECT_TRUE(s->logic().record().logical(u"a382"_s));
+    s->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(s);
+    EXPECT_EQ(cegField(u"001"_s, u"mmod16"_s).toString(), u"M"_s);
+    EXPECT_EQ(cegField(u"001"_s, u"emod16"_s).toString(), u"M"_s);
+    EXPECT_EQ(cegField(u"001"_s, u"beszmod"_s).toString(), u"1"_s);
+    EXPECT_EQ(obradat(u"a001"_s).toString(), u"M_57"_s);
+    EXPECT_EQ(obradat(u"a002"_s).toString(), u"Ek_58"_s);
+    EXPECT_EQ(obradat(u"a171"_s).toString(), QString());
+    EXPECT_EQ(rowValue(year, u"bemutat"_s, u"beszell"_s).toDecimal(), tbl::Decimal(2));
+    EXPECT_FALSE(state().menutilt);
+}
+
+TEST_F(CoverSheet, AnnualReportWithAMicroIncomeStatementIsRefusedOnClosing)
+{
+    open({{u"beszmod"_s, u"2"_s}, {u"emod16"_s, u"M"_s}});
+    QPointer<k00obr> s;
+    {
+        DialogResponder r;
+        s = k00obr::run();
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->logic().record().number(u"l20"_s), 1);
+        EXPECT_EQ(s->logic().record().number(u"l23"_s), 3);
+        r.answer(Qt::Key_Return);
+        s->close();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_TRUE(
+            r.shown().at(0).lines.value(1).contains(u"mikrogazdálkodói eredménykimutatás"_s))
+            << r.shown().at(0).lines.value(1).toStdString();
+    }
+    // Nothing was stored and the screen stays open on the report data.
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->aktlap(), 5);
+    EXPECT_EQ(rec(s, u"a001"_s), QString());
+    EXPECT_EQ(rec(s, u"a002"_s), QString());
+    EXPECT_EQ(rec(s, u"a171"_s), QString());
+    EXPECT_EQ(cegField(u"001"_s, u"emod16"_s).toString(), u"M"_s);
+    // Mended on page 5, the closing goes through.
+    DialogResponder r;
+    choose(s, u"l23"_s, 2);
+    s->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s);
+    EXPECT_TRUE(r.shown().empty());
+    EXPECT_EQ(obradat(u"a001"_s).toString(), u"M_51"_s);
+    EXPECT_EQ(obradat(u"a002"_s).toString(), u"Ek_59"_s);
+    EXPECT_EQ(cegField(u"001"_s, u"emod16"_s).toString(), u"O"_s);
+    EXPECT_EQ(cegField(u"001"_s, u"beszmod"_s).toString(), u"2"_s);
+}
+
+TEST_F(CoverSheet, TheSignatoryCountEnablesPagesAndClearsSignatoriesAbove)
+{
+    open();
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->pageEnabled(2));
+    choose(s, u"l1401"_s, 7);
+    EXPECT_TRUE(s->pageEnabled(2));
+    EXPECT_TRUE(s->pageEnabled(3));
+    EXPECT_FALSE(s->pageEnabled(4));
+    EXPECT_EQ(rec(s, u"a1401"_s), u"7 fő együttesen"_s);
+    // A shown signatory without a country is domestic.
+    EXPECT_EQ(rec(s, u"a140705"_s), u"Magyarország"_s);
+    EXPECT_FALSE(w<QWidget>(s, u"a140705"_s)->isEnabled());
+    type(s, u"a140702"_s, u"Kovacs"_s);
+    EXPECT_EQ(rec(s, u"a140702"_s), u"Kovacs"_s);
+    choose(s, u"l1401"_s, 4);
+    EXPECT_FALSE(s->pageEnabled(3));
+    EXPECT_EQ(rec(s, u"a140702"_s), QString());
+    EXPECT_EQ(rec(s, u"a140705"_s), QString());
+    EXPECT_EQ(s->logic().record().number(u"l140700"_s), 1); // the kind stays
+
+    // Paging skips the disabled pages: 1 -> 2 -> 5.
+    r.click(u"Igen"_s); // page 1 has blank required fields: go on
+    click(s, u"Command1"_s);
+    EXPECT_EQ(s->aktlap(), 2);
+    EXPECT_TRUE(s->k(1));
+    click(s, u"Command2"_s);
+    EXPECT_EQ(s->aktlap(), 5);
+    EXPECT_FALSE(s->k(2));
+    EXPECT_EQ(s->focusWidget(), w<QWidget>(s, u"a15"_s));
+}
+
+TEST_F(CoverSheet, APageWithFaultsAsksBeforeItIsDone)
+{
+    open({{u"adoszam"_s, u"12345678112"_s}}); // a wrong check digit in the register
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(tab(s, 1), u"1.oldal"_s);
+    r.click(u"Nem"_s);
+    click(s, u"Command1"_s);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown().at(0).lines.value(0), u"Az oldal hiányosan/hibásan van kitöltve"_s);
+    EXPECT_EQ(s->aktlap(), 1);
+    EXPECT_EQ(tab(s, 1), u"!  1.oldal"_s);
+    EXPECT_FALSE(s->k(1));
+    EXPECT_TRUE(marked(s, u"p2a010"_s));   // "Hibás adószám!"
+    EXPECT_FALSE(marked(s, u"pa010"_s));   // it is not blank
+    EXPECT_TRUE(marked(s, u"pa140202"_s)); // the first signatory's family name
+    EXPECT_FALSE(marked(s, u"pa076"_s));   // the building is never required
+    EXPECT_TRUE(marked(s, u"pa050"_s));    // the founding date
+    r.click(u"Igen"_s);
+    click(s, u"Command1"_s);
+    EXPECT_EQ(s->aktlap(), 5);
+    EXPECT_TRUE(s->k(1));
+    EXPECT_EQ(tab(s, 1), u"1.o K"_s);
+}
+
+TEST_F(CoverSheet, AForeignAddressNeedsNoStreetType)
+{
+    open();
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->ellOldal(1, false);
+    EXPECT_TRUE(marked(s, u"pa140209"_s));
+    choose(s, u"l140200"_s, 2);
+    EXPECT_EQ(rec(s, u"a140205"_s), QString());
+    EXPECT_TRUE(w<QWidget>(s, u"a140205"_s)->isEnabled());
+    s->ellOldal(1, false);
+    EXPECT_FALSE(marked(s, u"pa140209"_s));
+    EXPECT_TRUE(marked(s, u"pa140205"_s)); // but the country is required
+    choose(s, u"l140200"_s, 1);
+    EXPECT_EQ(rec(s, u"a140205"_s), u"Magyarország"_s);
+    EXPECT_FALSE(w<QWidget>(s, u"a140205"_s)->isEnabled());
+}
+
+TEST_F(CoverSheet, TheSenderWithTheFirstSignatorysTaxIdMustSaySo)
+{
+    open();
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    type(s, u"a140215"_s, u"8412345678"_s);
+    choose(s, u"l35201"_s, 1);
+    EXPECT_EQ(rec(s, u"a35206"_s), u"Magyarország"_s);
+    r.answer(Qt::Key_Return);
+    type(s, u"a35216"_s, u"8412345678"_s);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_TRUE(r.shown().at(0).lines.value(0).startsWith(u"Megegyezik"_s));
+    s->setAktlap(6);
+    r.clearShown();
+    r.answer(Qt::Key_Return).click(u"Igen"_s);
+    click(s, u"Command1"_s);
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown().at(0).lines.value(2),
+              u"Javítsa a beszámolót beküldő személy típusát a 6. oldalon!"_s);
+    EXPECT_EQ(r.shown().at(1).lines.value(0), u"Az oldal hiányosan/hibásan van kitöltve"_s);
+    EXPECT_TRUE(marked(s, u"pl35201"_s));
+    EXPECT_TRUE(s->k(6)); // "Igen" still marks the page done
+    EXPECT_EQ(s->aktlap(), 7);
+
+    // Kind 3 copies the first signatory and hides the block.
+    choose(s, u"l35201"_s, 3);
+    EXPECT_EQ(rec(s, u"a35216"_s), u"8412345678"_s);
+    EXPECT_FALSE(w<QWidget>(s, u"a35203"_s)->isVisibleTo(s));
+}
+
+TEST_F(CoverSheet, NoAuditHidesTheAuditBlocksAndBlanksTheAuditor)
+{
+    open();
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->setAktlap(8);
+    choose(s, u"l381"_s, 1);
+    choose(s, u"l383201"_s, 1);
+    type(s, u"a383203"_s, u"Nagy"_s);
+    choose(s, u"l3822"_s, 2);
+    EXPECT_FALSE(s->logic().record().logical(u"a382"_s));
+    s->ellOldal(8, false);
+    EXPECT_TRUE(marked(s, u"pa384"_s)); // clause 2 needs the registration number
+    choose(s, u"l3822"_s, 3);
+    EXPECT_TRUE(s->logic().record().logical(u"a382"_s));
+    s->ellOldal(8, false);
+    EXPECT_FALSE(marked(s, u"pa384"_s));
+
+    choose(s, u"l381"_s, 2);
+    EXPECT_EQ(rec(s, u"a383203"_s), QString());
+    EXPECT_EQ(rec(s, u"a383206"_s), u"Magyarország"_s);
+    EXPECT_EQ(rec(s, u"a3822"_s), u" -"_s);
+    EXPECT_EQ(s->logic().record().number(u"l3822"_s), 1);
+    EXPECT_TRUE(s->logic().record().logical(u"a382"_s));
+    for (const char* hidden : {"l383101", "l383201", "a384", "l3822", "a383203"})
+        EXPECT_FALSE(w<QWidget>(s, QString::fromLatin1(hidden))->isVisibleTo(s)) << hidden;
+    s->ellOldal(8, false);
+    EXPECT_FALSE(s->flagged(8) && marked(s, u"pl3822"_s));
+}
+
+TEST_F(CoverSheet, ExitWithAnAcceptanceDateSetsThePrintDate)
+{
+    open();
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->setAktlap(5);
+    type(s, u"a28"_s, u"2024.05.10"_s);
+    EXPECT_EQ(s->logic().record().date(u"a4003"_s), QDate(2024, 5, 10));
+    click(s, u"ki"_s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s);
+    EXPECT_EQ(state().nydat, QDate(2024, 5, 10));
+}
+
+TEST_F(CoverSheet, TheLastPageOpensTheIncomeStatementScreen)
+{
+    open();
+    int opened = 0;
+    menu::registerScreen(u"keredmk"_s, [&] { ++opened; });
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->setAktlap(9);
+    EXPECT_EQ(w<QPushButton>(s, u"Command2"_s)->text(), u"Visszalép"_s);
+    click(s, u"Command2"_s);
+    EXPECT_EQ(s->aktlap(), 8);
+    EXPECT_FALSE(s->k(9));
+    EXPECT_EQ(w<QPushButton>(s, u"Command2"_s)->text(), u"Nincs kész / Lapoz"_s);
+    s->setAktlap(9);
+    r.click(u"Igen"_s); // the sender's town is blank: go on anyway
+    click(s, u"Command1"_s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(rowValue(year, u"obradat"_s, u"a001"_s).toString(), u"M_28"_s);
+}
+
+} // namespace
