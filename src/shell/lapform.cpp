@@ -2,6 +2,7 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/table/workarea.h"
+#include "shell/core/textrebuild.h"
 #include "shell/hooks.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -81,41 +82,10 @@ int writeFlags(tbl::WorkArea& kesz, const QString& firstPage, const QList<bool>&
 void rebuildText(tbl::Database& db, tbl::WorkArea& csopfej, tbl::WorkArea& nyom,
                  const ChapterText& text, const std::function<QStringList(const QString&)>& justify)
 {
-    if (!text.program || !justify)
-        throw std::logic_error("no text program or justifier");
-    const QString nykod = text.nykod;
-    const auto ofChapter = [&](const tbl::WorkArea& a) {
-        return a.text(u"cskod"_s).startsWith(nykod);
-    };
-    {
-        tbl::Transaction tx(db);
-        csopfej.deleteAll(ofChapter);
-        nyom.deleteAll(ofChapter);
-        text.program(!text.masikablak);
-
-        struct Section
-        {
-            QString cskod, nylist;
-        };
-        std::vector<Section> sections;
-        csopfej.setOrder(u"cskod"_s);
-        csopfej.seek(nykod);
-        while (!csopfej.eof() && ofChapter(csopfej)) {
-            sections.push_back({csopfej.text(u"cskod"_s), csopfej.text(u"nylist"_s)});
-            csopfej.skip();
-        }
-        for (const Section& s : sections) {
-            const QStringList lines = justify(s.nylist);
-            for (int i = 0; i < int(lines.size()); ++i)
-                nyom.append({{u"cskod"_s, s.cskod}, {u"sor"_s, i + 1}, {u"szov1"_s, lines.at(i)}});
-        }
-        tx.commit();
-    }
-    // The removed rows go for good; tables in shared use keep them hidden until the next pack.
-    if (csopfej.mode() == OpenMode::Exclusive)
-        csopfej.pack();
-    if (nyom.mode() == OpenMode::Exclusive)
-        nyom.pack();
+    if (!text.program)
+        throw std::logic_error("no text program");
+    rebuildChapterText(
+        db, csopfej, nyom, text.nykod, [&] { text.program(!text.masikablak); }, justify);
 }
 
 } // namespace lapformLogic
