@@ -8,6 +8,9 @@
 #include "shell/state.h"
 #include "shell/uzen.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QTabBar>
@@ -140,6 +143,24 @@ lapform::lapform(ChapterDef def, QWidget* parent)
     connect(m_command2, &QPushButton::clicked, this, [this] { lapozo(false); });
     connect(m_command1, &QPushButton::clicked, this, [this] { lapozo(true); });
     connect(m_lp, &QTabWidget::currentChanged, this, &lapform::frontChanged);
+
+    // The developer buttons: the chapter's print text in the preview, and as a PDF file.
+    connect(m_nyomo.at(0), &QPushButton::clicked, this, [this] {
+        if (!m_def.texts.empty())
+            nyomtatas(m_def.texts.front(), false, false, false);
+    });
+    connect(m_nyomo.at(2), &QPushButton::clicked, this, [this] {
+        if (!m_def.texts.empty())
+            nyomtatas(m_def.texts.front(), false, false, true);
+    });
+    askPdfFile = [this](const QString& proposed) {
+        QFileDialog dialog(this, u"Mentett fájl neve:"_s, QFileInfo(proposed).absolutePath(),
+                           u"PDF (*.pdf)"_s);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(u"PDF"_s);
+        dialog.selectFile(QFileInfo(proposed).fileName());
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
 }
 
 lapform::~lapform()
@@ -233,6 +254,38 @@ void lapform::lapozo(bool kesze)
     atlep();
 }
 
+QString lapform::pageCodeOf(const QString& nykod) const
+{
+    return nykod + u"%1"_s.arg(m_aktlap, 2, 10, QChar(u'0'));
+}
+
+bool lapform::nyomtatas(const ChapterText& text, bool csakold, bool csakszerk, bool pdfnyom)
+{
+    const QString prefix = csakold ? pageCodeOf(text.nykod) : text.nykod;
+    if (!nyomtatas(text))
+        return false;
+    if (csakszerk)
+        return true;
+    if (!hooks().nyom1)
+        return false;
+    if (!pdfnyom)
+        return hooks().nyom1(prefix, QString(), QString());
+    const QString name = nytxt(text);
+    // The chapter PDFs go beside the client folders, into "PDF".
+    const QString proposed = QDir(state().pkonyv).absoluteFilePath(u"../PDF/"_s + name + u".pdf"_s);
+    QDir().mkpath(QFileInfo(proposed).absolutePath());
+    QString path = askPdfFile ? askPdfFile(QDir::cleanPath(proposed)) : QString();
+    if (path.trimmed().isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u".pdf"_s;
+    if (!hooks().nyom1(prefix, path, state().hasznk.trimmed())) {
+        uzen1(u"A pdf fájl használatban van!"_s);
+        return false;
+    }
+    return true;
+}
+
 bool lapform::nyomtatas(const ChapterText& text)
 {
     try {
@@ -247,6 +300,11 @@ bool lapform::nyomtatas(const ChapterText& text)
               u"A korábbi nyomtatási szöveg megmaradt."_s);
         return false;
     }
+}
+
+QString lapform::nytxt(const ChapterText& text) const
+{
+    return u"nyom"_s + text.nykod;
 }
 
 bool lapform::opening()

@@ -141,6 +141,16 @@ public:
     /// Rebuilds one chapter's print lines (packing the print tables). A failed text program
     /// is reported, and the chapter keeps its previous text; returns false then.
     bool nyomtatas(const ChapterText& text);
+    /// Rebuilds one chapter's print lines and, unless `csakszerk`, shows them in the preview
+    /// or (`pdfnyom`) saves them as a PDF file; `csakold` takes only the lines of the page in
+    /// front. False when the rebuild failed or nothing was produced.
+    bool nyomtatas(const ChapterText& text, bool csakold, bool csakszerk, bool pdfnyom);
+    /// The page code of page aktlap() of a chapter: "31" on page 3 gives "3103".
+    QString pageCodeOf(const QString& nykod) const;
+
+    /// The save dialog of the chapter's PDF ("Mentett fájl neve:"), given the proposed file;
+    /// an empty answer ends the output. Tests replace it.
+    std::function<QString(const QString& proposed)> askPdfFile;
 
     /// Completion rows the last storing of the flags wrote.
     int lastFlagWrites() const { return m_flagWrites; }
@@ -158,6 +168,9 @@ protected:
     virtual void saving();
     /// The chapter flag: every page done or disabled.
     virtual bool chapterDone() const;
+    /// The name of a chapter's text program ("nymerl1"), which names its PDF file; the
+    /// default is "nyom" and the print code.
+    virtual QString nytxt(const ChapterText& text) const;
     /// The page's own closing step after the texts: closes the register, `merleg` and `eredm`.
     virtual void closing();
 

@@ -54,7 +54,32 @@ bool canReplace(const QString& path, QString* why)
     return true;
 }
 
-bool writePdf(const Document& doc, const QString& path, QString* error)
+namespace {
+
+QString xmlEscaped(const QString& s)
+{
+    return s.toHtmlEscaped();
+}
+
+/// The document's metadata packet: the title and the author (Qt writes no author of its own).
+QByteArray xmpOf(const PdfInfo& info)
+{
+    const QString xmp =
+        QStringLiteral(
+            "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+            "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+            "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+            "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>\n"
+            "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>\n"
+            "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+            "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>")
+            .arg(xmlEscaped(info.title), xmlEscaped(info.author));
+    return xmp.toUtf8();
+}
+
+} // namespace
+
+bool writePdf(const Document& doc, const QString& path, QString* error, const PdfInfo& info)
 {
     auto fail = [error](const QString& reason) {
         if (error)
@@ -70,6 +95,9 @@ bool writePdf(const Document& doc, const QString& path, QString* error)
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setCreator(QString());
+        writer.setTitle(info.title);
+        if (!info.author.isEmpty())
+            writer.setDocumentXmpMetadata(xmpOf(info));
         if (!paint(doc, writer)) {
             file.cancelWriting();
             return fail(QStringLiteral("the PDF could not be painted"));
@@ -83,6 +111,7 @@ bool writePdf(const Document& doc, const QString& path, QString* error)
 bool PdfKit::start(const QString& path)
 {
     m_doc = Document();
+    m_info = PdfInfo();
     m_error.clear();
     m_started = false;
     if (!canReplace(path, &m_error))
@@ -109,7 +138,7 @@ bool PdfKit::finish()
         return false;
     }
     m_started = false;
-    const bool ok = writePdf(m_doc, m_path, &m_error);
+    const bool ok = writePdf(m_doc, m_path, &m_error, m_info);
     m_doc = Document();
     return ok;
 }

@@ -6,6 +6,13 @@
 
 namespace rpt {
 
+/// What a PDF file says of itself besides its pages.
+struct PdfInfo
+{
+    QString title;
+    QString author;
+};
+
 /// Writes one PDF from one or more layouts: start with the file name, render
 /// into it, finish. The file is written under a temporary name and renamed
 /// at the end, so a failure never leaves a half file under the real name; a
@@ -22,12 +29,15 @@ public:
     /// nothing is left under the name but what was there before.
     bool finish();
     bool isStarted() const { return m_started; }
+    /// The title and author of the file being written (set after start()).
+    void setInfo(const PdfInfo& info) { m_info = info; }
     QString errorString() const { return m_error; }
 
 private:
     QString m_path;
     QString m_error;
     Document m_doc;
+    PdfInfo m_info;
     bool m_started = false;
 };
 
@@ -37,6 +47,7 @@ private:
 bool canReplace(const QString& path, QString* why = nullptr);
 
 /// The document as a PDF file, through a temporary name; false with `error` on failure.
-bool writePdf(const Document& doc, const QString& path, QString* error = nullptr);
+bool writePdf(const Document& doc, const QString& path, QString* error = nullptr,
+              const PdfInfo& info = {});
 
 } // namespace rpt

@@ -1,0 +1,225 @@
+#include "printing/notesdoc.h"
+
+#include "printing/justify.h"
+#include "printing/sections.h"
+#include "statements/keszit.h"
+#include "statements/layout_statements.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+using rpt::Align;
+using rpt::Band;
+using rpt::Font;
+using rpt::Item;
+
+namespace printing {
+
+namespace {
+
+/// Pitch of the print lines: 76 characters of the fixed-width font fill 162 millimetres.
+constexpr double kLinePt = 10;
+constexpr double kLineHeight = 4.4;
+
+QString yearText(int pev)
+{
+    return u"%1. év"_s.arg(pev);
+}
+
+QDate firstDay(const PrintClient& c)
+{
+    return c.kdat.isValid() ? c.kdat : QDate(c.pev, 1, 1);
+}
+
+QDate lastDay(const PrintClient& c)
+{
+    return c.vdat.isValid() ? c.vdat : QDate(c.pev, 12, 31);
+}
+
+QString dateText(const QDate& d)
+{
+    return d.isValid() ? d.toString(u"yyyy.MM.dd."_s) : QString();
+}
+
+/// A cover: the client, the document's title and what it belongs to, the print date.
+rpt::Document cover(const QString& name, const QStringList& title, const QStringList& under,
+                    const PrintClient& client)
+{
+    rpt::Layout l;
+    l.name = name;
+    l.font = Font::serif(12);
+    const double w = l.contentWidth();
+    Band band(250);
+    double y = 20;
+    band.add(Item::constant(client.vnev.trimmed(), 0, w, Align::Center)
+                 .withFont(Font::serif(18, true))
+                 .at(y)
+                 .wrapped());
+    y += 16;
+    if (!client.adoszam.trimmed().isEmpty()) {
+        band.add(
+            Item::constant(u"Adószám: "_s + client.adoszam.trimmed(), 0, w, Align::Center).at(y));
+        y += 7;
+    }
+    if (!client.cegjegy.trimmed().isEmpty()) {
+        band.add(
+            Item::constant(u"Cégjegyzékszám: "_s + client.cegjegy.trimmed(), 0, w, Align::Center)
+                .at(y));
+        y += 7;
+    }
+    y = std::max(y, 90.0);
+    for (const QString& t : title) {
+        band.add(Item::constant(t, 0, w, Align::Center).withFont(Font::serif(22, true)).at(y));
+        y += 12;
+    }
+    y += 6;
+    for (const QString& t : under) {
+        band.add(Item::constant(t, 0, w, Align::Center).withFont(Font::serif(13)).at(y));
+        y += 8;
+    }
+    band.add(Item::constant(u"Kelt: "_s + dateText(client.nydat), 0, w, Align::Left).at(235));
+    l.detail = band;
+    return rpt::render(l, tbl::Cursor(QStringList{u"lap"_s}, {{tbl::Value(1)}}),
+                       rpt::RenderOptions{client.nydat});
+}
+
+QString periodText(const PrintClient& c)
+{
+    return u"%1 - %2"_s.arg(dateText(firstDay(c)).chopped(1), dateText(lastDay(c)).chopped(1));
+}
+
+} // namespace
+
+LineFilter notesLines()
+{
+    return [](const QString& cskod) { return !isDocumentCode(cskod); };
+}
+
+LineFilter linesOf(const QString& prefix)
+{
+    return [prefix](const QString& cskod) { return cskod.startsWith(prefix); };
+}
+
+tbl::Cursor printRows(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, const LineFilter& take)
+{
+    QHash<QString, QStringList> headers;
+    {
+        csopfej.scan([&](tbl::WorkArea& s) {
+            QStringList h;
+            for (int i = 1; i <= 4; ++i) {
+                const QString line = s.text(u"csf%1"_s.arg(i));
+                if (!line.trimmed().isEmpty())
+                    h << line;
+            }
+            if (!h.isEmpty())
+                headers.insert(s.text(u"cskod"_s), h);
+            return true;
+        });
+    }
+    std::vector<std::vector<tbl::Value>> rows;
+    QString section;
+    const qint64 here = nyom.eof() ? 0 : nyom.recno();
+    nyom.scan([&](tbl::WorkArea& line) {
+        const QString cskod = line.text(u"cskod"_s);
+        if (!take(cskod))
+            return true;
+        if (cskod != section) {
+            section = cskod;
+            for (const QString& h : headers.value(cskod))
+                rows.push_back({cskod, h, true});
+        }
+        rows.push_back({cskod, line.text(u"szov1"_s), false});
+        return true;
+    });
+    if (here > 0)
+        nyom.goTo(here);
+    else
+        nyom.goTop();
+    return tbl::Cursor(QStringList{u"cskod"_s, u"szov1"_s, u"fej"_s}, std::move(rows));
+}
+
+rpt::Layout linesLayout(const QString& name, const QString& caption, const PrintClient& client)
+{
+    rpt::Layout l;
+    l.name = name;
+    l.font = Font::mono(kLinePt);
+    l.marginLeft = 20;
+    const double w = l.contentWidth();
+    l.pageHeader = Band(12);
+    l.pageHeader.add(
+        Item::constant(client.vnev.trimmed(), 0, w * 0.6).withFont(Font::sans(8)).at(1));
+    l.pageHeader.add(
+        Item::constant(caption, w * 0.6, w * 0.4, Align::Right).withFont(Font::sans(8)).at(1));
+    l.pageHeader.add(Item::rule(0, w, 7));
+    l.detail = Band(kLineHeight);
+    l.detail.add(Item::field(u"szov1"_s, 0, w));
+    l.pageFooter = Band(10);
+    l.pageFooter.add(
+        Item::pageNumber(0, w, Align::Center, u"- %1 -"_s).withFont(Font::sans(8)).at(3));
+    return l;
+}
+
+rpt::Layout nyom1(const PrintClient& client)
+{
+    return linesLayout(u"nyom1"_s, u"Kiegészítő melléklet"_s, client);
+}
+
+rpt::Layout nyom2(const PrintClient& client)
+{
+    return linesLayout(u"nyom2"_s, u"Kiegészítő melléklet %1"_s.arg(client.pev), client);
+}
+
+rpt::Layout nyom4(const PrintClient& client)
+{
+    rpt::Layout l = linesLayout(u"nyom4"_s, QString(), client);
+    l.pageHeader = Band(); // a document of the meeting carries its own heading
+    return l;
+}
+
+rpt::Layout nyomu(const PrintClient& client)
+{
+    return linesLayout(u"nyomu"_s, u"Üzleti jelentés %1"_s.arg(client.pev), client);
+}
+
+rpt::Document fedolap2(const PrintClient& client)
+{
+    return cover(u"fedolap2"_s, {u"KIEGÉSZÍTŐ MELLÉKLET"_s},
+                 {u"a %1. évi beszámolóhoz"_s.arg(client.pev), periodText(client)}, client);
+}
+
+rpt::Document fedolap3(const PrintClient& client)
+{
+    const QString kind = client.beszmod.trimmed() == u"2"_s ? u"ÉVES BESZÁMOLÓ"_s
+                                                            : u"EGYSZERŰSÍTETT ÉVES BESZÁMOLÓ"_s;
+    return cover(u"fedolap3"_s, {kind}, {yearText(client.pev), periodText(client)}, client);
+}
+
+rpt::Document fedolapu(const PrintClient& client)
+{
+    return cover(u"fedolapu"_s, {u"ÜZLETI JELENTÉS"_s}, {yearText(client.pev), periodText(client)},
+                 client);
+}
+
+rpt::Document linesDocument(const rpt::Layout& layout, tbl::WorkArea& nyom, tbl::WorkArea& csopfej,
+                            const LineFilter& take, const PrintClient& client)
+{
+    return rpt::render(layout, printRows(nyom, csopfej, take), rpt::RenderOptions{client.nydat});
+}
+
+rpt::Document notesDocument(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, tbl::WorkArea& cash,
+                            const PrintClient& client)
+{
+    rpt::Document doc = fedolap2(client);
+    doc.append(linesDocument(nyom2(client), nyom, csopfej, notesLines(), client));
+    if (client.beszmod.trimmed() == u"2"_s) {
+        const statements::StatementHeading heading{client.vnev,     client.adoszam,
+                                                   client.cegjegy,  firstDay(client),
+                                                   lastDay(client), client.pev};
+        statements::PrintGlobals globals;
+        doc.append(rpt::render(statements::cashk(heading, globals), statements::keszitCash(cash),
+                               rpt::RenderOptions{client.nydat}));
+    }
+    return doc;
+}
+
+} // namespace printing

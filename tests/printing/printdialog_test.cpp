@@ -1,0 +1,277 @@
+#include "clients_fixture.h"
+#include "pdftext.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/dialogresponder.h"
+#include "platform/forms/optiongroup.h"
+#include "printing/chapters.h"
+#include "printing/elektron.h"
+#include "printing/nyomtat.h"
+#include "shell/menu.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using printing::Output;
+using statements::PrintButton;
+
+namespace {
+
+/// A registered client with its 2023 year open, whose chapters and documents have text.
+class PrintDialog : public ClientsTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientsTest::SetUp();
+        addClient(u"001"_s, u"Árvíztűrő Tükörfúrógép Kft."_s,
+                  {{u"beszmod"_s, u"2"_s}, {u"mmod16"_s, u"A"_s}, {u"emod16"_s, u"O"_s}});
+        year = makeYear(u"001"_s, 2023);
+        RunState& s = state();
+        s.pvkod = u"001"_s;
+        s.pev = 2023;
+        s.pkonyv = year;
+        s.nydat = QDate(2024, 5, 10);
+        setRow(year, u"obradat"_s,
+               {{u"exphely"_s, exportFolder()}, {u"a28"_s, QDate(2024, 5, 20)}});
+        // Written in chapter order; the print order differs.
+        write(u"11"_s, {{u"1101101"_s, u"Általános rész: a társaság adatai."_s, {}}});
+        write(u"31"_s, {{u"3101101"_s, u"Immateriális javak értéke."_s, {}},
+                        {u"3100101"_s, u"Mérleghez kapcsolódó kiegészítések."_s, {}},
+                        {u"3100102"_s, u""_s, {u"Csak fejléc"_s}}});
+        write(u"41"_s, {{u"4103101"_s,
+                         u"Nettó árbevétel bemutatása."_s,
+                         {u"Megnevezés                      Összeg"_s, QString(76, u'=')}}});
+        write(u"51"_s, {{u"5101101"_s, u"Mutatók: likviditás gyorsráta."_s, {}}});
+        write(u"91"_s, {{u"9101"_s, u"JEGYZŐKÖNYV a taggyűlésről"_s, {}}});
+        write(u"92"_s, {{u"9201"_s, u"EGYSZEMÉLYES HATÁROZAT"_s, {}}});
+        write(u"93"_s, {{u"9301"_s, u"HATÁROZAT az adózott eredmény felhasználásáról"_s, {}}});
+        session().closeDatabases();
+    }
+
+    struct Section
+    {
+        QString code, text;
+        QStringList headers;
+    };
+    void write(const QString& nykod, const std::vector<Section>& sections)
+    {
+        printing::ChapterProgram p;
+        p.nykod = nykod;
+        p.program = [sections](printing::TextRun& run) {
+            tbl::WorkArea& csopfej = run.table(u"csopfej"_s);
+            for (const Section& s : sections) {
+                tbl::Fields row{{u"cskod"_s, s.code}, {u"nylist"_s, s.text}};
+                for (int i = 0; i < int(s.headers.size()); ++i)
+                    row.push_back({u"csf%1"_s.arg(i + 1), s.headers.at(i)});
+                csopfej.append(row);
+            }
+        };
+        auto db = session().openDatabase(clientDatabasePath(year));
+        printing::regenerate(session(), db, p);
+    }
+
+    QString exportFolder() const { return folder.path() + u"export/"_s; }
+
+    /// Answers the save dialog with `file` in the folder it offers, noting what it offered.
+    void answerWith(PrintForm& f, const QString& file = {})
+    {
+        f.logic().askPdfFile = [this, file](const QString& folder, const QString& name) {
+            offered << QDir(folder).filePath(name);
+            return file.isEmpty() ? QDir(folder).filePath(name) : file;
+        };
+    }
+    void click(PrintForm& f, Output o, PrintButton b)
+    {
+        FocusButton* button = f.button(o, b);
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QString year;
+    QStringList offered;
+};
+
+TEST_F(PrintDialog, TheNotesPdfHoldsTheCoverTheSectionsInPrintOrderAndTheCashFlow)
+{
+    nyomtat f;
+    ASSERT_TRUE(f.ready());
+    EXPECT_TRUE(state().menutilt);
+    EXPECT_EQ(f.sorok()->value(), 1); // an annual report
+    EXPECT_EQ(f.evek()->value(), 2);
+    answerWith(f);
+    click(f, Output::Notes, PrintButton::Pdf);
+    ASSERT_EQ(offered.size(), 1);
+    const QString pdf =
+        exportFolder() + u"Arvizturo Tukorfurogep Kft 2023 kiegeszito melleklet.pdf"_s;
+    EXPECT_EQ(offered.at(0), pdf.chopped(4));
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QStringList text = squeezedLines(pdfText(pdf));
+    const QStringList expected{u"Árvíztűrő Tükörfúrógép Kft."_s,
+                               u"KIEGÉSZÍTŐ MELLÉKLET"_s,
+                               u"Általános rész: a társaság adatai."_s,
+                               u"Mérleghez kapcsolódó kiegészítések."_s,
+                               u"Immateriális javak értéke."_s,
+                               u"Megnevezés Összeg"_s,
+                               u"Nettó árbevétel bemutatása."_s,
+                               u"Mutatók: likviditás gyorsráta."_s,
+                               u"CASH FLOW-KIMUTATÁS"_s};
+    qsizetype at = 0;
+    for (const QString& e : expected) {
+        const auto it = std::find_if(text.begin() + at, text.end(),
+                                     [&](const QString& l) { return l.contains(e); });
+        ASSERT_NE(it, text.end()) << "missing in order: " << e.toStdString() << "\n"
+                                  << text.join(u'\n').toStdString();
+        at = it - text.begin() + 1;
+    }
+    const QString all = text.join(u'\n');
+    EXPECT_FALSE(all.contains(u"JEGYZŐKÖNYV"_s)); // documents print by themselves
+    EXPECT_FALSE(all.contains(u"Csak fejléc"_s)); // a section without lines prints nothing
+}
+
+TEST_F(PrintDialog, SimplifiedNotesEndWithoutTheCashFlowAndDocumentsPrintAlone)
+{
+    {
+        tbl::DataSession s;
+        auto& ceg = s.use(programDb(), u"ceg"_s);
+        ceg.goTop();
+        ceg.replace(u"beszmod"_s, u"1"_s);
+    }
+    nyomtat f;
+    ASSERT_TRUE(f.ready());
+    EXPECT_EQ(f.sorok()->value(), 2);
+    std::vector<QString> previews;
+    f.logic().showPreview = [&](const rpt::Document& d) { previews.push_back(rpt::toText(d)); };
+    click(f, Output::Notes, PrintButton::Preview);
+    click(f, Output::Minutes, PrintButton::Preview);
+    click(f, Output::SoleMember, PrintButton::Preview);
+    ASSERT_EQ(previews.size(), 3u);
+    EXPECT_TRUE(previews[0].contains(u"Mutatók"_s));
+    EXPECT_FALSE(previews[0].contains(u"CASH FLOW"_s));
+    EXPECT_TRUE(previews[1].contains(u"JEGYZŐKÖNYV"_s));
+    EXPECT_FALSE(previews[1].contains(u"HATÁROZAT"_s));
+    EXPECT_FALSE(previews[1].contains(u"Mutatók"_s));
+    EXPECT_TRUE(previews[2].contains(u"EGYSZEMÉLYES"_s));
+}
+
+TEST_F(PrintDialog, PdfFilesAreReplacedOnlyWhenAskedAndAFileInUseIsKept)
+{
+    elektron f;
+    ASSERT_TRUE(f.ready());
+    answerWith(f);
+    click(f, Output::SoleMember, PrintButton::Pdf);
+    click(f, Output::ProfitUse, PrintButton::Pdf);
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_NE(offered.at(0), offered.at(1)); // two documents, two files
+    const QString doc93 = offered.at(1) + u".pdf"_s;
+    EXPECT_TRUE(pdfText(doc93).contains(u"HATÁROZAT az adózott eredmény felhasználásáról"_s));
+
+    // Replacing asks; "Nem" keeps the old file.
+    QFile(doc93).remove();
+    {
+        QFile old(doc93);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("régi");
+    }
+    DialogResponder r;
+    r.click(u"Nem"_s);
+    click(f, Output::ProfitUse, PrintButton::Pdf);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown().at(0).lines.value(1), u"Felülírja?"_s);
+    QFile old(doc93);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("régi"));
+    old.close();
+
+    // Held by another program: said so, and the old file stays.
+    const int fd = ::open(QFile::encodeName(doc93).constData(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
+    r.clearShown();
+    r.click(u"Igen"_s).answer(Qt::Key_Return);
+    click(f, Output::ProfitUse, PrintButton::Pdf);
+    ::close(fd);
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown().at(1).lines.value(0), u"A fájl használatban van!"_s);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("régi"));
+    old.close();
+
+    // Free again: "Igen" replaces it.
+    r.clearShown();
+    r.click(u"Igen"_s);
+    click(f, Output::ProfitUse, PrintButton::Pdf);
+    EXPECT_TRUE(pdfText(doc93).contains(u"HATÁROZAT"_s));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(PrintDialog, TheFolderIsCheckedAndAnExportFolderThatCannotBeMadeEndsThePdf)
+{
+    nyomtat f;
+    ASSERT_TRUE(f.ready());
+    DialogResponder r;
+    r.answer(Qt::Key_Return).answer(Qt::Key_Return);
+    f.folderBox()->setText(u"C:\\Export mappa\\\\pdf"_s);
+    f.folderBox()->setFocus();
+    QMetaObject::invokeMethod(f.folderBox(), "editingFinished");
+    EXPECT_EQ(f.folderBox()->text(), u"C:\\Export mappa\\\\pdf\\"_s);
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown().at(0).lines.value(0), u"Az elérési út ne tartalmazzon szőközt!"_s);
+    EXPECT_EQ(r.shown().at(1).lines.value(0), u"Az elérési út ne tartalmazzon \\\\-t!"_s);
+    EXPECT_EQ(rowValue(year, u"obradat"_s, u"exphely"_s).toString(), f.folderBox()->text());
+
+    // A file where the folder should be.
+    const QString blocker = folder.path() + u"foglalt"_s;
+    QFile(blocker).open(QIODevice::WriteOnly);
+    f.folderBox()->setText(blocker + u"/pdf/"_s);
+    QMetaObject::invokeMethod(f.folderBox(), "editingFinished");
+    answerWith(f);
+    r.clearShown();
+    r.answer(Qt::Key_Return);
+    click(f, Output::Attorney, PrintButton::Pdf);
+    EXPECT_TRUE(offered.isEmpty());
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown().at(0).lines.value(0),
+              u"Az exportálás mappája nem létezik, válasszon létező mappát!"_s);
+
+    // The print date's buttons.
+    QTest::mouseClick(f.findChild<FocusButton*>(u"elfogadas"_s), Qt::LeftButton);
+    EXPECT_EQ(state().nydat, QDate(2024, 5, 20));
+    f.reject();
+    EXPECT_FALSE(state().menutilt);
+}
+
+TEST_F(PrintDialog, TheStatementPdfOfThePdfSetIsHungarian)
+{
+    state().pnyelv = 2;
+    elektron f;
+    ASSERT_TRUE(f.ready());
+    answerWith(f);
+    click(f, Output::Balance, PrintButton::Pdf);
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered.at(0).endsWith(u"Arvizturo Tukorfurogep Kft 2023 merleg"_s));
+    EXPECT_EQ(state().pnyelv, 1);
+    const QString text = pdfText(offered.at(0) + u".pdf"_s);
+    EXPECT_TRUE(text.contains(u"MÉRLEG"_s)) << text.toStdString();
+}
+
+TEST(PrintDialogNames, DefaultFileNamesAreSafe)
+{
+    using printing::pdfFileName;
+    EXPECT_EQ(pdfFileName(u"  Kovács és Társa (Bt.)."_s, 2023, Output::Notes),
+              u"Kovacs es Tarsa _Bt._ 2023 kiegeszito melleklet"_s);
+    EXPECT_EQ(pdfFileName(u"A/B \"Minta\" <Kft>"_s, 2024, Output::Business),
+              u"A_B Minta Kft 2024 uzleti jelentes"_s);
+    EXPECT_EQ(pdfFileName(u"../../x"_s, 2023, Output::Cover), u"_.._x 2023 fedolap beszamolo"_s);
+    EXPECT_NE(pdfFileName(u"X"_s, 2023, Output::SoleMember),
+              pdfFileName(u"X"_s, 2023, Output::ProfitUse));
+}
+
+} // namespace
