@@ -37,7 +37,7 @@ const QString kMszov = QStringLiteral("mszov");
 /// when the table was made).
 void oneRow(tbl::WorkArea& area)
 {
-    if (area.reccount() == 0)
+    if (area.eof()) // just opened on a new table: at its top, nothing deleted or filtered
         area.appendBlank();
     area.goTop();
 }

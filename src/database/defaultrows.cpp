@@ -1,9 +1,9 @@
 #include "database/defaultrows.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
+#include <QStringTokenizer>
 
 using tbl::Error;
 using tbl::FieldDef;
@@ -20,7 +20,7 @@ namespace {
                          : QStringLiteral("%1: %2").arg(resource, why));
 }
 
-QString rightTrimmed(const QString& s)
+QStringView rightTrimmed(QStringView s)
 {
     qsizetype n = s.size();
     while (n > 0 && s[n - 1] == u' ')
@@ -28,7 +28,7 @@ QString rightTrimmed(const QString& s)
     return s.left(n);
 }
 
-bool isBlankLine(const QString& line)
+bool isBlankLine(QStringView line)
 {
     for (QChar c : line)
         if (c != u' ')
@@ -37,7 +37,7 @@ bool isBlankLine(const QString& line)
 }
 
 /// Memo escapes: \n line break, \t tab, \\ backslash; anything else is an error.
-std::optional<QString> unescaped(const QString& cell)
+std::optional<QString> unescaped(QStringView cell)
 {
     QString out;
     out.reserve(cell.size());
@@ -66,22 +66,42 @@ std::optional<QString> unescaped(const QString& cell)
     return out;
 }
 
+/// Digits after the point of a number cell: -?\d+(\.\d+)?; -1 when it is no such number.
+int decimalsOf(QStringView s)
+{
+    qsizetype i = s.startsWith(u'-') ? 1 : 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < s.size() && s[i] >= u'0' && s[i] <= u'9')
+            ++i;
+        return i - from;
+    };
+    if (digits() == 0)
+        return -1;
+    if (i == s.size())
+        return 0;
+    if (s[i] != u'.')
+        return -1;
+    ++i;
+    const qsizetype after = digits();
+    return after > 0 && i == s.size() ? int(after) : -1;
+}
+
 /// The value of one cell; an empty cell gives the field's initial value.
 /// Returns an error text instead when the cell does not fit the field.
-std::variant<Value, QString> cellValue(const FieldDef& f, const QString& cell)
+std::variant<Value, QString> cellValue(const FieldDef& f, QStringView cell)
 {
-    static const QRegularExpression numberPattern(QStringLiteral(R"(^-?\d+(\.\d+)?$)"));
     switch (f.type) {
     case FieldType::Text: {
-        const QString s = rightTrimmed(cell);
+        const QStringView s = rightTrimmed(cell);
         if (s.isEmpty())
             return f.initialValue();
         if (s.size() > f.width)
             return QStringLiteral("%1 is wider than %2 characters").arg(f.name).arg(f.width);
-        return Value(s);
+        return Value(s.toString());
     }
     case FieldType::Memo: {
-        const QString s = rightTrimmed(cell);
+        const QStringView s = rightTrimmed(cell);
         if (s.isEmpty())
             return f.initialValue();
         const auto text = unescaped(s);
@@ -90,14 +110,14 @@ std::variant<Value, QString> cellValue(const FieldDef& f, const QString& cell)
         return Value(*text);
     }
     case FieldType::Number: {
-        const QString s = cell.trimmed();
+        const QStringView s = cell.trimmed();
         if (s.isEmpty())
             return f.initialValue();
-        const auto m = numberPattern.match(s);
-        const auto d = m.hasMatch() ? tbl::Decimal::parse(s) : std::nullopt;
+        const int decimals = decimalsOf(s);
+        const auto d = decimals >= 0 ? tbl::Decimal::parse(s.toString()) : std::nullopt;
         if (!d)
             return QStringLiteral("%1: \"%2\" is not a number").arg(f.name, s);
-        if (m.capturedLength(1) - 1 > f.decimals || !d->fits(f.width, f.decimals))
+        if (decimals > f.decimals || !d->fits(f.width, f.decimals))
             return QStringLiteral("%1: %2 does not fit number %3,%4")
                 .arg(f.name, s)
                 .arg(f.width)
@@ -105,16 +125,16 @@ std::variant<Value, QString> cellValue(const FieldDef& f, const QString& cell)
         return Value(*d);
     }
     case FieldType::Date: {
-        const QString s = cell.trimmed();
+        const QStringView s = cell.trimmed();
         if (s.isEmpty())
             return f.initialValue();
-        const QDate d = QDate::fromString(s, QStringLiteral("yyyy.MM.dd"));
+        const QDate d = QDate::fromString(s.toString(), QStringLiteral("yyyy.MM.dd"));
         if (!d.isValid())
             return QStringLiteral("%1: \"%2\" is not a date").arg(f.name, s);
         return Value(d);
     }
     case FieldType::Logical: {
-        const QString s = cell.trimmed();
+        const QStringView s = cell.trimmed();
         if (s.isEmpty())
             return f.initialValue();
         if (s == u"T" || s == u"F")
@@ -145,19 +165,21 @@ QList<tbl::Fields> readRows(const QString& resource, const tbl::TableDef& def)
 
     QList<const FieldDef*> columns;
     QList<tbl::Fields> rows;
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const int lineNo = int(n + 1);
-        QString line = lines[n];
+    QList<QStringView> cells;
+    int lineNo = 0;
+    for (QStringView line : QStringView(text).tokenize(u'\n')) {
+        ++lineNo;
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (line.startsWith(u'#') || isBlankLine(line))
             continue;
-        const QStringList cells = line.split(u'\t');
+        cells.clear();
+        for (const QStringView cell : line.tokenize(u'\t'))
+            cells.push_back(cell);
         if (columns.isEmpty()) {
             QSet<QString> seen;
-            for (const QString& cell : cells) {
-                const QString name = cell.trimmed();
+            for (const QStringView cell : std::as_const(cells)) {
+                const QString name = cell.trimmed().toString();
                 const FieldDef* f = name.isEmpty() ? nullptr : def.field(name);
                 if (!f)
                     bad(resource, lineNo,
@@ -178,7 +200,7 @@ QList<tbl::Fields> readRows(const QString& resource, const tbl::TableDef& def)
         row.reserve(size_t(columns.size()));
         for (qsizetype c = 0; c < columns.size(); ++c) {
             // Missing cells at the end of a line are empty.
-            const QString cell = c < cells.size() ? cells[c] : QString();
+            const QStringView cell = c < cells.size() ? cells[c] : QStringView();
             auto v = cellValue(*columns[c], cell);
             if (const auto* why = std::get_if<QString>(&v))
                 bad(resource, lineNo, *why);

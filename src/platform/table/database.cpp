@@ -281,7 +281,10 @@ TableDef Database::tableDef(const QString& name) const
 
 void Database::createTable(const TableDef& def)
 {
-    def.validate();
+    // The record is written once, and the table is made (and the definition
+    // checked) once in the process for every file of the same schema.
+    const QByteArray json = def.toJson();
+    const auto model = modelOf(def, json);
     m_impl->refreshIfChanged();
     // Nobody can have a table open that is not there yet.
     const bool replacing = m_impl->hasTable(def.name);
@@ -294,11 +297,11 @@ void Database::createTable(const TableDef& def)
         del.bindText(1, def.name.toLower());
         del.run();
     }
-    m_impl->createStorage(def, def.name);
+    m_impl->createStorage(model->storage, def.name);
     createTagIndexes(*m_impl, def);
-    m_impl->writeSchemaRecord(def);
+    m_impl->writeSchemaRecord(def, json, model);
     if (def.kind == TableKind::OneRecord) {
-        const auto t = m_impl->info(def.name);
+        const auto& t = model;
         Statement ins = m_impl->prepare(t->insertSql);
         ins.bindNull(1);
         for (size_t i = 0; i < t->initialRow.size(); ++i)

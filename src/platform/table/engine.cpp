@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QMetaObject>
 #include <QMutex>
+#include <QStringEncoder>
 #include <QtDebug>
 #include <algorithm>
 #include <thread>
@@ -62,30 +63,53 @@ QString columnDeclaration(const FieldDef& f)
 {
     // The SQL default is the field's initial value, so rows inserted by plain
     // SQL start as appendBlank() would start them.
-    const QString name = quoted(f.name.toLower());
     const Value init = storedForm(f, f.initialValue(), false);
-    auto literal = [](QString s) { return u'\'' + s.replace(u'\'', QStringLiteral("''")) + u'\''; };
+    QString out = quoted(f.name.toLower());
+    out.reserve(out.size() + 48);
+    const auto literal = [&out](const QString& s) {
+        out += u'\'';
+        for (const QChar c : s) {
+            if (c == u'\'')
+                out += u'\'';
+            out += c;
+        }
+        out += u'\'';
+    };
+    const auto declared = [&out](const char* decl) {
+        out += u' ';
+        out += QLatin1String(decl);
+    };
     switch (f.type) {
     case FieldType::Text:
-        return name + QStringLiteral(" TEXT NOT NULL DEFAULT ") + literal(init.toString());
+        out += QLatin1String(" TEXT NOT NULL DEFAULT ");
+        literal(init.toString());
+        break;
     case FieldType::Memo:
-        return name + QStringLiteral(" %1 NOT NULL DEFAULT ").arg(QLatin1String(kMemoDecl)) +
-               literal(init.toString());
+        declared(kMemoDecl);
+        out += QLatin1String(" NOT NULL DEFAULT ");
+        literal(init.toString());
+        break;
     case FieldType::Number:
-        return name + QStringLiteral(" %1(%2,%3) NOT NULL DEFAULT %4")
-                          .arg(QLatin1String(kNumberDecl))
-                          .arg(f.width)
-                          .arg(f.decimals)
-                          .arg(init.toDecimal().raw());
+        declared(kNumberDecl);
+        out += u'(';
+        out += QString::number(f.width);
+        out += u',';
+        out += QString::number(f.decimals);
+        out += QLatin1String(") NOT NULL DEFAULT ");
+        out += QString::number(init.toDecimal().raw());
+        break;
     case FieldType::Date:
-        return name + QStringLiteral(" %1 NOT NULL DEFAULT ").arg(QLatin1String(kDateDecl)) +
-               literal(init.toString());
+        declared(kDateDecl);
+        out += QLatin1String(" NOT NULL DEFAULT ");
+        literal(init.toString());
+        break;
     case FieldType::Logical:
-        return name + QStringLiteral(" %1 NOT NULL DEFAULT %2")
-                          .arg(QLatin1String(kLogicalDecl))
-                          .arg(init.toBool() ? 1 : 0);
+        declared(kLogicalDecl);
+        out += QLatin1String(" NOT NULL DEFAULT ");
+        out += init.toBool() ? u'1' : u'0';
+        break;
     }
-    return name;
+    return out;
 }
 
 namespace {
@@ -155,29 +179,134 @@ Value storedForm(const FieldDef& f, const Value& v, bool strict)
     return {};
 }
 
+char* encodeUtf8(char* out, QStringView text)
+{
+    // Most of the text in a client's tables is ASCII: copied as it is.
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i < n && p[i] < 0x80; ++i)
+        out[i] = char(p[i]);
+    if (i == n)
+        return out + n;
+    static thread_local QStringEncoder encode(QStringConverter::Utf8,
+                                              QStringConverter::Flag::Stateless);
+    return encode.appendToBuffer(out + i, text.mid(i));
+}
+
+void bindText(sqlite3_stmt* s, int index, QStringView text)
+{
+    // The file keeps its text as UTF-8: encoded here in one pass (SQLite's own
+    // conversion of UTF-16 goes character by character, into a second copy).
+    constexpr qsizetype kOnStack = 256;
+    if (text.size() <= kOnStack) {
+        char buf[3 * kOnStack];
+        const char* end = encodeUtf8(buf, text);
+        sqlite3_bind_text(s, index, buf, int(end - buf), SQLITE_TRANSIENT);
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(s, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+namespace {
+
+/// yyyyMMdd of a date the file can hold; false for an empty or out-of-range one.
+bool dateDigits(const QDate& d, char* out)
+{
+    if (!d.isValid() || d.year() <= 0 || d.year() > 9999)
+        return false;
+    int v = d.year() * 10000 + d.month() * 100 + d.day();
+    for (int i = 7; i >= 0; --i, v /= 10)
+        out[i] = char('0' + v % 10);
+    return true;
+}
+
+} // namespace
+
+void RowBinder::begin(size_t bytes)
+{
+    if (m_buf.size() < bytes)
+        m_buf.resize(std::max(bytes, 2 * m_buf.size()));
+    m_used = 0;
+}
+
+size_t RowBinder::room(const FieldDef& f, const Value& stored)
+{
+    switch (f.type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        return stored.textIf() ? 3 * size_t(stored.textIf()->size()) : 0;
+    case FieldType::Date:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+void RowBinder::text(sqlite3_stmt* s, int index, QStringView t)
+{
+    if (t.isEmpty()) {
+        sqlite3_bind_text(s, index, "", 0, SQLITE_STATIC); // a null pointer would bind NULL
+        return;
+    }
+    if (m_used + 3 * size_t(t.size()) > m_buf.size()) {
+        tbl::bindText(s, index, t); // not counted in begin(): copied by SQLite
+        return;
+    }
+    char* at = m_buf.data() + m_used;
+    char* end = encodeUtf8(at, t);
+    m_used = size_t(end - m_buf.data());
+    sqlite3_bind_text(s, index, at, int(end - at), SQLITE_STATIC);
+}
+
+void RowBinder::value(sqlite3_stmt* s, int index, const FieldDef& f, const Value& stored)
+{
+    switch (f.type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        if (const QString* t = stored.textIf()) {
+            text(s, index, *t);
+            return;
+        }
+        break;
+    case FieldType::Date:
+        if (m_used + 8 <= m_buf.size()) {
+            char* at = m_buf.data() + m_used;
+            if (dateDigits(stored.toDate(), at)) {
+                m_used += 8;
+                sqlite3_bind_text(s, index, at, 8, SQLITE_STATIC);
+            } else {
+                sqlite3_bind_text(s, index, "", 0, SQLITE_STATIC);
+            }
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    bindValue(s, index, f, stored);
+}
+
 void bindValue(sqlite3_stmt* s, int index, const FieldDef& f, const Value& stored)
 {
     switch (f.type) {
     case FieldType::Text:
-    case FieldType::Memo: {
-        const QString t = stored.toString();
-        sqlite3_bind_text16(s, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+    case FieldType::Memo:
+        if (const QString* t = stored.textIf())
+            bindText(s, index, *t);
+        else
+            bindText(s, index, stored.toString());
         return;
-    }
     case FieldType::Number:
         sqlite3_bind_int64(s, index, stored.toDecimal().raw());
         return;
     case FieldType::Date: {
-        const QDate d = stored.toDate();
-        if (d.isValid() && d.year() > 0 && d.year() <= 9999) {
-            char buf[8];
-            int v = d.year() * 10000 + d.month() * 100 + d.day();
-            for (int i = 7; i >= 0; --i, v /= 10)
-                buf[i] = char('0' + v % 10);
+        char buf[8];
+        if (dateDigits(stored.toDate(), buf))
             sqlite3_bind_text(s, index, buf, 8, SQLITE_TRANSIENT);
-        } else {
+        else
             sqlite3_bind_text(s, index, "", 0, SQLITE_STATIC);
-        }
         return;
     }
     case FieldType::Logical:
@@ -191,8 +320,7 @@ void bindParameter(sqlite3_stmt* s, int index, const Value& v)
     if (v.isNull()) {
         sqlite3_bind_null(s, index);
     } else if (v.isText()) {
-        const QString t = v.toString();
-        sqlite3_bind_text16(s, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        bindText(s, index, *v.textIf());
     } else if (v.isNumber()) {
         sqlite3_bind_int64(s, index, v.toDecimal().raw());
     } else if (v.isDate()) {
@@ -317,7 +445,7 @@ void Statement::release()
 
 void Statement::bindText(int i, const QString& s)
 {
-    sqlite3_bind_text16(m_stmt, i, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+    tbl::bindText(m_stmt, i, s);
 }
 
 bool Statement::stepEnded(int rc)
@@ -386,34 +514,83 @@ std::shared_ptr<TableInfo> makeTableInfo(const TableDef& def, quint64 generation
 
 namespace {
 
-/// The table of a schema record, parsed once in the process: every handle on
-/// a file of the same schema (the next opening of a client/year, the next
-/// year) takes a copy of what the first one made. `given`: the definition
-/// the record was written from.
-std::shared_ptr<TableInfo> infoFor(const QByteArray& json, quint64 generation,
-                                   const TableDef* given)
+/// The tables of schema records, made once in the process: every handle on
+/// a file of the same schema (the next opening or creation of a client/year,
+/// the next year) takes a copy of what the first one made.
+struct Model
 {
-    static QMutex mutex;
-    static QHash<QByteArray, std::shared_ptr<const TableInfo>> parsed;
-    std::shared_ptr<const TableInfo> model;
-    {
-        const QMutexLocker lock(&mutex);
-        model = parsed.value(json);
-    }
-    if (!model) {
-        auto made = makeTableInfo(given ? *given : TableDef::fromJson(json), 0);
-        const QMutexLocker lock(&mutex);
-        if (parsed.size() >= 4096)
-            parsed.clear(); // many schemas: start again rather than grow
-        parsed.insert(json, made);
-        model = std::move(made);
-    }
+    std::shared_ptr<const TableInfo> info;
+    bool validated = false; ///< made from a definition that passed validate()
+};
+
+QMutex modelMutex;
+QHash<QByteArray, Model>& models()
+{
+    static QHash<QByteArray, Model> m;
+    return m;
+}
+
+std::shared_ptr<TableInfo> copyFor(const std::shared_ptr<const TableInfo>& model,
+                                   quint64 generation)
+{
     auto info = std::make_shared<TableInfo>(*model);
     info->generation = generation;
     return info;
 }
 
+void keepModel(const QByteArray& json, const Model& m)
+{
+    const QMutexLocker lock(&modelMutex);
+    auto& all = models();
+    if (all.size() >= 4096)
+        all.clear(); // many schemas: start again rather than grow
+    all.insert(json, m);
+}
+
+/// The table of a stored record (`json`, read from a file).
+std::shared_ptr<TableInfo> infoFor(const QByteArray& json, quint64 generation)
+{
+    Model m;
+    {
+        const QMutexLocker lock(&modelMutex);
+        m = models().value(json);
+    }
+    if (!m.info) {
+        m.info = makeTableInfo(TableDef::fromJson(json), 0);
+        keepModel(json, m);
+    }
+    return copyFor(m.info, generation);
+}
+
 } // namespace
+
+std::shared_ptr<const TableInfo> modelOf(const TableDef& def, const QByteArray& json)
+{
+    Model m;
+    {
+        const QMutexLocker lock(&modelMutex);
+        m = models().value(json);
+    }
+    if (m.validated)
+        return m.info; // the same record: the same definition, already checked
+    def.validate();
+    std::shared_ptr<TableInfo> made;
+    if (m.info) {
+        made = std::make_shared<TableInfo>(*m.info);
+    } else {
+        // As a reload would read it back.
+        try {
+            made = makeTableInfo(def.asStored(), 0);
+        } catch (const Error& err) {
+            throw Error(Error::Kind::Corrupt, err.message());
+        }
+    }
+    made->storage = storageColumns(def);
+    m.info = std::move(made);
+    m.validated = true;
+    keepModel(json, m);
+    return m.info;
+}
 
 Database::Impl::~Impl()
 {
@@ -522,7 +699,7 @@ const std::shared_ptr<TableInfo>& Database::Impl::parsed(const QString& key, Sch
             e.read = true;
         }
         try {
-            e.info = infoFor(e.json, m_generation, nullptr);
+            e.info = infoFor(e.json, m_generation);
         } catch (const Error& err) {
             throw Error(Error::Kind::Corrupt, err.message());
         }
@@ -661,15 +838,30 @@ qint64 Database::Impl::reccount(const TableInfo& t)
     return s.step() ? s.int64(0) : 0;
 }
 
+QString storageColumns(const TableDef& def)
+{
+    QString cols = QStringLiteral("_r INTEGER PRIMARY KEY AUTOINCREMENT");
+    for (const FieldDef& f : def.fields) {
+        cols += u',';
+        cols += columnDeclaration(f);
+    }
+    for (const TagDef& t : def.tags) {
+        cols += u',';
+        cols += quoted(keyColumn(t.name));
+        cols += QLatin1String(" TEXT NOT NULL DEFAULT ''");
+    }
+    return cols;
+}
+
 void Database::Impl::createStorage(const TableDef& def, const QString& sqlName)
 {
-    QStringList cols{QStringLiteral("_r INTEGER PRIMARY KEY AUTOINCREMENT")};
-    for (const FieldDef& f : def.fields)
-        cols << columnDeclaration(f);
-    for (const TagDef& t : def.tags)
-        cols << quoted(keyColumn(t.name)) + QStringLiteral(" TEXT NOT NULL DEFAULT ''");
-    execSimple(
-        QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(sqlName.toLower()), cols.join(u',')));
+    createStorage(storageColumns(def), sqlName);
+}
+
+void Database::Impl::createStorage(const QString& columns, const QString& sqlName)
+{
+    execSimple(QStringLiteral("CREATE TABLE ") + quoted(sqlName.toLower()) + QStringLiteral(" (") +
+               columns + u')');
 }
 
 namespace {
@@ -686,10 +878,16 @@ void createIndexes(Database::Impl& impl, const TableDef& def)
 
 void Database::Impl::writeSchemaRecord(const TableDef& def)
 {
+    const QByteArray json = def.toJson();
+    writeSchemaRecord(def, json, modelOf(def, json));
+}
+
+void Database::Impl::writeSchemaRecord(const TableDef& def, const QByteArray& json,
+                                       const std::shared_ptr<const TableInfo>& model)
+{
     if (!m_schemaLoaded)
         loadSchema();
     const QString key = def.name.toLower();
-    const QByteArray json = def.toJson();
     const bool known = m_tables.contains(key);
     const auto bindJson = [&](Statement& st) {
         sqlite3_bind_text(st.get(), 2, json.constData(), int(json.size()), SQLITE_STATIC);
@@ -708,13 +906,7 @@ void Database::Impl::writeSchemaRecord(const TableDef& def)
         i.run();
     }
     // The cache takes the definition as a reload would read it back.
-    SchemaEntry e{json, true, nullptr};
-    try {
-        const TableDef stored = def.asStored();
-        e.info = infoFor(json, m_generation, &stored);
-    } catch (const Error& err) {
-        throw Error(Error::Kind::Corrupt, err.message());
-    }
+    SchemaEntry e{json, true, copyFor(model, m_generation)};
     if (!known)
         m_order << key;
     m_tables.insert(key, std::move(e));

@@ -38,6 +38,29 @@ QString columnDeclaration(const FieldDef& f);
 /// it is converted leniently (appending from other tables).
 Value storedForm(const FieldDef& f, const Value& v, bool strict);
 void bindValue(sqlite3_stmt* s, int index, const FieldDef& f, const Value& stored);
+/// Binds text as the UTF-8 the file stores.
+void bindText(sqlite3_stmt* s, int index, QStringView text);
+/// Writes the UTF-8 of `text` at `out` (room for 3 bytes a character); returns its end.
+char* encodeUtf8(char* out, QStringView text);
+
+/// The values of one row bound without SQLite copying them: text and dates
+/// are encoded into the binder's buffer, which holds them until the next
+/// begin(). Only for a statement that is stepped before the binder begins
+/// again and that is bound afresh before every step.
+class RowBinder
+{
+public:
+    /// Room for the row (the sum of room() of its values, plus 3 bytes a
+    /// character of other text bound with text()).
+    void begin(size_t bytes);
+    static size_t room(const FieldDef& f, const Value& stored);
+    void value(sqlite3_stmt* s, int index, const FieldDef& f, const Value& stored);
+    void text(sqlite3_stmt* s, int index, QStringView text);
+
+private:
+    std::vector<char> m_buf;
+    size_t m_used = 0;
+};
 /// Binds a caller's parameter: a Decimal as its raw (stored) integer.
 void bindParameter(sqlite3_stmt* s, int index, const Value& v);
 /// An authorizer's actions that only read, which every statement may take.
@@ -115,6 +138,7 @@ struct TableInfo
     QString columns;               ///< "_r", then every field, quoted
     QString insertSql;             ///< _r, every field and every key column, as ?1..?n
     QString insertTail;            ///< insertSql after "INSERT INTO <table>"
+    QString storage;               ///< storageColumns() of the definition (in modelOf()'s only)
     quint64 generation = 0;        ///< of the schema cache that last confirmed it
 
     int fieldIndex(const QString& name) const
@@ -131,6 +155,11 @@ struct TableInfo
 };
 
 std::shared_ptr<TableInfo> makeTableInfo(const TableDef& def, quint64 generation);
+/// The table of `def` (whose record is `json`), made once in the process;
+/// checks the definition the first time (throws Invalid as validate()).
+std::shared_ptr<const TableInfo> modelOf(const TableDef& def, const QByteArray& json);
+/// The SQL column list of a table: the row number, every field, every key column.
+QString storageColumns(const TableDef& def);
 void createTagIndexes(Database::Impl& impl, const TableDef& def);
 
 class Database::Impl
@@ -222,11 +251,16 @@ public:
     void recomputeKeys(const TableInfo& t);
     /// Creates the SQL table, key columns and indexes of `def` under `sqlName`.
     void createStorage(const TableDef& def, const QString& sqlName);
+    /// The same with the column list made already (TableInfo::storage).
+    void createStorage(const QString& columns, const QString& sqlName);
     /// Rebuilds `table` as `newDef`: rows copied by field name and converted,
     /// keys recomputed, row numbers kept; the schema record follows.
     void rebuild(const TableDef& newDef);
     /// Stores the record of `def` and puts it in the cache.
     void writeSchemaRecord(const TableDef& def);
+    /// The same with the record and its table made already.
+    void writeSchemaRecord(const TableDef& def, const QByteArray& json,
+                           const std::shared_ptr<const TableInfo>& model);
     /// Removes a dropped table's record from the cache.
     void forgetTable(const QString& table);
 

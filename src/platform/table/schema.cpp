@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <charconv>
 
 namespace tbl {
 
@@ -199,9 +200,25 @@ TableDef& TableDef::tag(const QString& n, const QString& expression)
 namespace {
 
 /// A JSON string as QJsonDocument writes it (compact, UTF-8).
-void appendJsonString(QByteArray& out, const QString& s)
+void appendJsonString(QByteArray& out, QStringView s)
 {
     out += '"';
+    // Names and expressions are plain ASCII: written as they are.
+    bool plain = true;
+    for (const QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x80 || c == u'"' || c == u'\\') {
+            plain = false;
+            break;
+        }
+    if (plain) {
+        const qsizetype at = out.size();
+        out.resize(at + s.size());
+        char* p = out.data() + at;
+        for (const QChar c : s)
+            *p++ = char(c.unicode());
+        out += '"';
+        return;
+    }
     for (const char ch : s.toUtf8()) {
         const auto c = uchar(ch);
         switch (c) {
@@ -240,6 +257,21 @@ void appendJsonString(QByteArray& out, const QString& s)
     out += '"';
 }
 
+void appendNumber(QByteArray& out, int n)
+{
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, r.ptr - buf);
+}
+
+template <size_t N> const char* cNameOf(const Named (&names)[N], int value)
+{
+    for (const Named& n : names)
+        if (n.value == value)
+            return n.name;
+    return "";
+}
+
 } // namespace
 
 QByteArray TableDef::toJson() const
@@ -252,23 +284,30 @@ QByteArray TableDef::toJson() const
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const FieldDef& f = fields[i];
         out += i ? ",{" : "{";
-        if (f.decimals != 0)
-            out += "\"decimals\":" + QByteArray::number(f.decimals) + ',';
+        if (f.decimals != 0) {
+            out += "\"decimals\":";
+            appendNumber(out, f.decimals);
+            out += ',';
+        }
         if (!f.defaultValue.isNull()) {
             out += "\"default\":";
-            const QJsonValue d = defaultToJson(f);
-            if (d.isBool())
-                out += d.toBool() ? "true" : "false";
+            if (f.defaultValue.isLogical())
+                out += f.defaultValue.toBool() ? "true" : "false";
             else
-                appendJsonString(out, d.toString());
+                appendJsonString(out, defaultToJson(f).toString());
             out += ',';
         }
         out += "\"name\":";
         appendJsonString(out, f.name);
-        out += ",\"type\":\"" + nameOf(kTypeNames, int(f.type)).toLatin1() + "\",\"width\":";
-        out += QByteArray::number(f.width) + '}';
+        out += ",\"type\":\"";
+        out += cNameOf(kTypeNames, int(f.type));
+        out += "\",\"width\":";
+        appendNumber(out, f.width);
+        out += '}';
     }
-    out += "],\"kind\":\"" + nameOf(kKindNames, int(kind)).toLatin1() + "\",\"name\":";
+    out += "],\"kind\":\"";
+    out += cNameOf(kKindNames, int(kind));
+    out += "\",\"name\":";
     appendJsonString(out, name);
     out += ",\"tags\":[";
     for (qsizetype i = 0; i < tags.size(); ++i) {

@@ -38,6 +38,11 @@ public:
     bool isDate() const { return std::holds_alternative<QDate>(m_v); }
     bool isLogical() const { return std::holds_alternative<bool>(m_v); }
 
+    /// The text held, without a copy; null when the value is not text.
+    const QString* textIf() const { return std::get_if<QString>(&m_v); }
+    /// The number held; null when the value is not a number.
+    const Decimal* numberIf() const { return std::get_if<Decimal>(&m_v); }
+
     /// Conversions are lenient: a null value gives "", 0, a null date, false.
     QString toString() const;
     Decimal toDecimal() const;

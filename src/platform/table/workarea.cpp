@@ -347,8 +347,10 @@ bool WorkArea::Impl::advance(const Condition* extra)
         takeRowFromLive();
         if (visible(extra))
             return true;
-        if (m_liveGen != counter()) {
-            // The condition wrote to the database: go on from this row afresh.
+        if (m_liveGen != counter() || m_wantedGrew) {
+            // The condition wrote to the database, or read a field the
+            // statement lacks (which each row would read apart): go on from
+            // this row afresh.
             const QString key = currentKey();
             const qint64 r = m_recno;
             const bool forward = m_liveForward;
@@ -377,7 +379,7 @@ bool WorkArea::Impl::stepForward(const Condition* extra)
         openLive(m_sql.first, true);
         return advance(extra);
     }
-    if (!liveOnCurrent(true)) {
+    if (!liveOnCurrent(true) || m_wantedGrew) {
         const QString key = currentKey();
         const qint64 r = m_recno;
         openLive(m_sql.forward, true);
@@ -396,7 +398,7 @@ bool WorkArea::Impl::stepBackward()
         openLive(m_sql.last, false);
         return advance(nullptr);
     }
-    if (!liveOnCurrent(false)) {
+    if (!liveOnCurrent(false) || m_wantedGrew) {
         const QString key = currentKey();
         const qint64 r = m_recno;
         openLive(m_sql.backward, false);
@@ -689,11 +691,17 @@ void WorkArea::Impl::append(std::vector<Value> row)
     if (!m_insert)
         m_insert = dbi().prepare(m_t->insertSql);
     Statement& s = m_insert;
+    size_t room = 0;
+    for (size_t i = 0; i < row.size(); ++i)
+        room += RowBinder::room(m_t->def->fields[qsizetype(i)], row[i]);
+    for (const QString& k : keys)
+        room += 3 * size_t(k.size());
+    m_binder.begin(room);
     s.bindNull(1);
     for (size_t i = 0; i < row.size(); ++i)
-        bindValue(s.get(), int(i) + 2, m_t->def->fields[qsizetype(i)], row[i]);
+        m_binder.value(s.get(), int(i) + 2, m_t->def->fields[qsizetype(i)], row[i]);
     for (size_t k = 0; k < keys.size(); ++k)
-        s.bindText(int(row.size() + k) + 2, keys[k]);
+        m_binder.text(s.get(), int(row.size() + k) + 2, keys[k]);
     s.run();
     s.reset();
     const qint64 recno = sqlite3_last_insert_rowid(dbi().handle());

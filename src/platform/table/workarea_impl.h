@@ -232,6 +232,7 @@ private:
     std::int64_t m_rowGen = -1;
 
     Statement m_insert; ///< kept between appends (reset, so it holds no lock)
+    RowBinder m_binder; ///< the texts m_insert was last bound with
     Statement m_live;
     bool m_liveForward = true;
     std::int64_t m_liveGen = -1;

@@ -405,3 +405,50 @@ TEST_F(Editing, ReplaceInsideAScanWritesEveryRowOnce)
     EXPECT_EQ(visited, (QStringList{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(column(t, "kod"), (QStringList{"az", "bz", "cz", "dz", "ez"}));
 }
+
+TEST_F(Editing, TextKeepsEveryCharacterOnEveryWayIn)
+{
+    db().createTable(TableDef("szoveg").text("kod", 12).memo("megj").tag("kod", "upper(kod)"));
+    WorkArea& t = use("szoveg");
+    const QString longAccented = QString::fromUtf8("árvíztűrő tükörfúrógép ").repeated(20);
+    const QString longAscii = QString(300, u'x') + QStringLiteral("end");
+    const QString cases[] = {
+        QString(),
+        QStringLiteral("plain"),
+        QString::fromUtf8("Ősz ünnepe"),
+        QString::fromUtf8("a\u00e9\U0001F600b"), // a surrogate pair among the rest
+        longAccented,
+        longAscii,
+    };
+    // Each way a text reaches the file: appended, replaced, copied from
+    // another table, bound as a parameter of plain SQL.
+    db().createTable(TableDef("forras").text("kod", 12).memo("megj"));
+    WorkArea& src = use("forras");
+    for (const QString& text : cases) {
+        t.append(Fields{{"kod", text.left(12)}, {"megj", text}});
+        t.append(Fields{{"kod", QStringLiteral("r")}});
+        t.replace("kod", text.left(12));
+        t.replace("megj", text);
+        src.append(Fields{{"kod", text.left(12)}, {"megj", text}});
+        db().exec("INSERT INTO szoveg(kod, megj) VALUES(?1, ?2)", {text.left(12), text});
+    }
+    EXPECT_EQ(t.appendFrom(src), std::size(cases));
+    const qint64 perText = 4;
+    ASSERT_EQ(t.count(), qint64(std::size(cases)) * perText);
+    t.setOrder("kod");
+    for (const QString& text : cases) {
+        SCOPED_TRACE(text.left(20).toStdString());
+        const QString key = text.left(12).toUpper();
+        qint64 seen = 0;
+        for (t.seek(key); !t.eof() && t.text("kod").toUpper() == key.trimmed(); t.skip()) {
+            EXPECT_EQ(t.text("kod"), text.left(12).trimmed());
+            EXPECT_EQ(t.text("megj"), text);
+            ++seen;
+        }
+        EXPECT_EQ(seen, perText);
+        // Stored as UTF-8, so plain SQL sees the same characters.
+        Cursor c =
+            session().select(db(), "SELECT count(*) AS n FROM szoveg WHERE megj = ?1", {text});
+        EXPECT_EQ(c.value("n").toDecimal().toInt64(), perText);
+    }
+}
