@@ -3,7 +3,10 @@
 #include "platform/forms/buttons.h"
 #include "statements/statementlogic.h"
 
+#include "shell/state.h"
+
 #include <QBoxLayout>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <memory>
 
@@ -42,16 +45,40 @@ void successBox(QWidget* parent)
     box.exec();
 }
 
+QString askFile(QWidget* parent, const QString& title, const QStringList& extensions,
+                const QString& prompt)
+{
+    QStringList patterns;
+    for (const QString& e : extensions)
+        patterns << u"*."_s + e;
+    QFileDialog dialog(parent, title, state().pkonyv,
+                       prompt + u" ("_s + patterns.join(u' ') + u')');
+    dialog.setFileMode(QFileDialog::AnyFile); // the import itself says what is wrong with a name
+    dialog.setLabelText(QFileDialog::FileName, u"Dokumentum"_s);
+    dialog.setLabelText(QFileDialog::Accept, u"Választ"_s);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 } // namespace
 
-void addBookkeepingButton(QWidget* screen, QBoxLayout* row, const ImportScreen& target)
+void addImportButtons(QWidget* screen, QBoxLayout* row, const ImportScreen& target)
 {
     auto logic = std::make_shared<ImportLogic>(target);
     logic->showSuccess = [screen] { successBox(screen); };
-    auto* b = new FocusButton(bookkeepingCaption(target.logic.def().kind), screen);
-    b->setObjectName(u"ATNYOM"_s);
-    QObject::connect(b, &QPushButton::clicked, screen, [logic] { logic->fromBookkeeping(); });
-    row->addWidget(b);
+    logic->askFile = [screen](const QString& title, const QStringList& extensions,
+                              const QString& prompt) {
+        return askFile(screen, title, extensions, prompt);
+    };
+    const Kind kind = target.logic.def().kind;
+    const auto add = [&](const QString& name, const QString& caption, auto run) {
+        auto* b = new FocusButton(caption, screen);
+        b->setObjectName(name);
+        QObject::connect(b, &QPushButton::clicked, screen, [logic, run] { ((*logic).*run)(); });
+        row->addWidget(b);
+    };
+    add(u"ATNYOM"_s, bookkeepingCaption(kind), &ImportLogic::fromBookkeeping);
+    if (kind != Kind::Cash)
+        add(u"imp_xml"_s, u"Importálás OBR vagy XML fájlból"_s, &ImportLogic::fromFilingFile);
 }
 
 } // namespace statements

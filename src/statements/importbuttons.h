@@ -9,8 +9,9 @@ class QWidget;
 
 namespace statements {
 
-/// Adds the take-over button `ATNYOM` ("... átvétele a könyvelő programból") of the
-/// screen's statement to `row`.
-void addBookkeepingButton(QWidget* screen, QBoxLayout* row, const ImportScreen& target);
+/// Adds the import buttons of the screen's statement to `row`: the take-over `ATNYOM`
+/// ("... átvétele a könyvelő programból") on every screen; the read-back of a filing file
+/// `imp_xml` on the balance-sheet and income-statement screens.
+void addImportButtons(QWidget* screen, QBoxLayout* row, const ImportScreen& target);
 
 } // namespace statements

@@ -5,7 +5,14 @@
 #include "shell/uzen.h"
 #include "statements/importbookcore.h"
 #include "statements/importcore.h"
+#include "statements/importobrcore.h"
+
+#include "platform/archive/sevenzip.h"
+
 #include "statements/statementlogic.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -24,9 +31,12 @@ bool isIncome(Kind k)
     return k == Kind::IncomeO || k == Kind::IncomeF || k == Kind::IncomeM;
 }
 
-QString amountText(tbl::Decimal v)
+/// An amount that does not fit its field refuses the whole import.
+void tooLarge(const StatementDef& def, const RangeFault& fault, const QString& line2)
 {
-    return v.toString(0);
+    uzen2(u"Túl nagy szám (max 9 jegy) a(z) "_s + def.codeText(fault.code) + u". sorban: "_s +
+              fault.value.toString(0),
+          line2);
 }
 
 } // namespace
@@ -90,9 +100,7 @@ bool ImportLogic::fromBookkeeping()
         return false;
     }
     if (const auto fault = firstOutOfRange(read.plan)) {
-        uzen2(u"Túl nagy szám (max 9 jegy) a(z) "_s + logic.def().codeText(fault->code) +
-                  u". sorban: "_s + amountText(fault->value),
-              kFailed);
+        tooLarge(logic.def(), *fault, kFailed);
         return false;
     }
 
@@ -146,6 +154,112 @@ bool ImportLogic::fromBookkeeping()
     }
     if (showSuccess)
         showSuccess();
+    return true;
+}
+
+bool ImportLogic::fromFilingFile()
+{
+    StatementLogic& logic = m_screen.logic;
+    const Kind kind = logic.def().kind;
+    const bool income = isIncome(kind);
+    tbl::WorkArea& obradat = m_screen.obradat;
+    obradat.goTop();
+    if (obradat.text(u"a001"_s).trimmed().isEmpty()) {
+        uzen1(u"Töltse ki az OBR fedőlapot a mérlegsorok azonosításához!"_s);
+        return false;
+    }
+    const QString vfile = askFile ? askFile(u"OBR vagy XML fájl megkeresése"_s,
+                                            {u"obr"_s, u"xml"_s}, u"OBR/XML file"_s)
+                                  : QString();
+    if (vfile.isEmpty()) {
+        uzen1(u"Nem adta meg az importálandó fájlt!"_s);
+        return false;
+    }
+    const QString path = vfile.trimmed();
+    const bool obr = path.endsWith(u".obr"_s, Qt::CaseInsensitive);
+    if (!obr && !path.endsWith(u".xml"_s, Qt::CaseInsensitive)) {
+        uzen1(income ? u"Az importálandó fájl kiterjesztése nem XML"_s
+                     : u"Az importálandó fájl kiterjesztése nem XML vagy OBR"_s);
+        return false;
+    }
+    if (!QFileInfo(path).isFile()) {
+        uzen12(u"A fájl nem létezik!"_s, vfile);
+        return false;
+    }
+    if (path.contains(u' ')) {
+        uzen12(u"Az elérési útban és a fájl nevében nem lehet szőköz!"_s, path);
+        return false;
+    }
+
+    // The form-data file of an archive is taken out into a folder of this import only.
+    QTemporaryDir extractFolder(state().pkonyv + u"/obrXXXXXX"_s);
+    QString xml = path;
+    if (obr) {
+        const std::optional<QString> sevenZip = archive::findSevenZip(state().pakonyv);
+        const Extracted got = sevenZip && extractFolder.isValid()
+                                  ? extractBalanceForm(*sevenZip, path, extractFolder.path())
+                                  : Extracted{Extracted::Outcome::Unreadable, {}, {}};
+        if (got.outcome != Extracted::Outcome::Ok) {
+            uzen12(u"Az OBR fájlban nincs benne az xml fájl!"_s, QString::fromUtf16(kBalanceForm));
+            return false;
+        }
+        xml = got.path;
+    }
+
+    QFile file(xml);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.error() == QFileDevice::OpenError && !QFileInfo::exists(xml))
+            uzen1(u"Az importálandó fájl nem található!"_s);
+        else if (file.error() == QFileDevice::PermissionsError)
+            uzen12(u"Az importálandó fájl megnyitása sikertelelen, a fájl foglalt!"_s, QString());
+        else
+            uzen1(u"Az importálandó fájl megnyitása sikertelelen"_s);
+        return false;
+    }
+    const QStringList lines = obrLines(file.readAll());
+    file.close();
+
+    const ObrCodes codes = obrCodes(kind);
+    const ObrRead read = readObrLines(kind, lines, importRows(logic.def(), logic.table()));
+    if (read.outcome == ObrRead::Outcome::Refused) {
+        uzen2(u"Csak éves beszámolónak megfelelő xml adatokból tud importálni, az összesítő sorok "
+              u"számolt adatok!"_s,
+              (income ? u"Az eredménykimutatás típusa az xml fájlban "_s
+                      : u"A mérleg típusa az xml fájlban "_s) +
+                  codes.accepted + u" legyen!"_s);
+        uzen1(u"Az importálás nem sikerült."_s);
+        return false;
+    }
+    for (const ObrNote& note : read.notes) {
+        if (note.what == ObrNote::What::Id)
+            uzen2(u"Az xml fájlban levő azonosító nem kapcsolható össze  a mérlegsorokkal"_s,
+                  note.text);
+        else
+            uzen2(u"Az xml fájlban levő oszlopra utaló kifejezés nem azonosítható"_s, note.text);
+    }
+    const QString finished = u"Az importálás befejeződött!"_s;
+    if (read.outcome == ObrRead::Outcome::NothingFound) {
+        // A file with nothing for this statement leaves it as it was.
+        uzen2(income ? u"Nem található megfelelő ereménykimutatás-sor a fájlban!"_s
+                     : u"Nem található megfelelő mérlegsor a fájlban!"_s,
+              codes.accepted);
+        uzen1(finished);
+        return false;
+    }
+    if (const auto fault = firstOutOfRange(read.plan)) {
+        tooLarge(logic.def(), *fault, u"Az importálás nem sikerült."_s);
+        return false;
+    }
+    const ApplyOutcome applied = applyImport(logic.sheet(), logic.table(), read.plan);
+    if (m_screen.redraw)
+        m_screen.redraw();
+    if (!applied.ok) {
+        uzen2(kNotStored, applied.error);
+        return false;
+    }
+    for (int i = 0; i < applied.pass.unpaidCapitalWarnings; ++i)
+        uzen1(kUnpaidCapital);
+    uzen1(finished);
     return true;
 }
 

@@ -46,8 +46,17 @@ public:
     /// program's data folder of the client. True when the statement was replaced.
     bool fromBookkeeping();
 
+    /// "Importálás OBR vagy XML fájlból": the statement values of an earlier filing file
+    /// (a ".obr" archive or its `BalanceForm.xml`). True when the statement was replaced.
+    bool fromFilingFile();
+
     /// The success box of a completed take-over (the platform's message box).
     std::function<void()> showSuccess;
+    /// The file-open question: title, the extensions offered, the prompt of the type list;
+    /// the chosen path or "".
+    std::function<QString(const QString& title, const QStringList& extensions,
+                          const QString& prompt)>
+        askFile;
 
 private:
     ImportScreen m_screen;

@@ -20,13 +20,13 @@ kcash::kcash(QWidget* parent) : StatementScreen(u"kcash"_s, parent)
     setUp(Kind::Cash);
     FocusButton* exit = screenButton(this, u"Kilep2"_s, u"Kilépés"_s);
     connect(exit, &QPushButton::clicked, this, [this] { leave(logic().tablaellenor()); });
-    addBookkeepingButton(this, buttonRow(),
-                         {logic(),
-                          data().area(u"obradat"_s),
-                          int(ceg().number(u"ktip"_s).toInt64()),
-                          {},
-                          {},
-                          [this] { grid()->gridModel()->refresh(); }});
+    addImportButtons(this, buttonRow(),
+                     {logic(),
+                      data().area(u"obradat"_s),
+                      int(ceg().number(u"ktip"_s).toInt64()),
+                      {},
+                      {},
+                      [this] { grid()->gridModel()->refresh(); }});
     buttonRow()->addStretch();
     buttonRow()->addWidget(exit);
 }

@@ -32,13 +32,13 @@ keredmk::keredmk(QWidget* parent) : StatementScreen(u"keredmk"_s, parent)
     });
     FocusButton* exit = screenButton(this, u"Kilep2"_s, u"Kilépés"_s);
     connect(exit, &QPushButton::clicked, this, [this] { leave(logic().tablaellenor()); });
-    addBookkeepingButton(this, buttonRow(),
-                         {logic(),
-                          data().area(u"obradat"_s),
-                          int(ceg().number(u"ktip"_s).toInt64()),
-                          {},
-                          {},
-                          [this] { grid()->gridModel()->refresh(); }});
+    addImportButtons(this, buttonRow(),
+                     {logic(),
+                      data().area(u"obradat"_s),
+                      int(ceg().number(u"ktip"_s).toInt64()),
+                      {},
+                      {},
+                      [this] { grid()->gridModel()->refresh(); }});
     buttonRow()->addStretch();
     buttonRow()->addWidget(next);
     buttonRow()->addWidget(exit);

@@ -49,19 +49,18 @@ kmerleg::kmerleg(QWidget* parent) : StatementScreen(u"kmerleg"_s, parent)
     } else {
         setUp(*kind);
     }
-    addBookkeepingButton(this, imports ? imports : buttonRow(),
-                         {logic(), data().area(u"obradat"_s),
-                          int(ceg().number(u"ktip"_s).toInt64()),
-                          [this](QDate kdat, QDate vdat) {
-                              m_kdat = kdat;
-                              m_vdat = vdat;
-                              showPeriod();
-                          },
-                          [this, questions] {
-                              if (questions)
-                                  questions->reload(m_kdat, m_vdat);
-                          },
-                          [this] { grid()->gridModel()->refresh(); }});
+    addImportButtons(this, imports ? imports : buttonRow(),
+                     {logic(), data().area(u"obradat"_s), int(ceg().number(u"ktip"_s).toInt64()),
+                      [this](QDate kdat, QDate vdat) {
+                          m_kdat = kdat;
+                          m_vdat = vdat;
+                          showPeriod();
+                      },
+                      [this, questions] {
+                          if (questions)
+                              questions->reload(m_kdat, m_vdat);
+                      },
+                      [this] { grid()->gridModel()->refresh(); }});
     FocusButton* exit = screenButton(this, u"Kilep1"_s, u"Kilépés"_s);
     connect(exit, &QPushButton::clicked, this, [this] { leave(logic().exitButton()); });
     buttonRow()->addStretch();

@@ -15,6 +15,13 @@
 #include <QTest>
 #include <array>
 #include <map>
+#include <ostream>
+
+/// Texts in readable form in the tests' failure reports.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 class ImportTest : public ClientsTest
 {
