@@ -43,6 +43,18 @@ QString sqliteError(sqlite3* db, const QString& what)
 
 } // namespace
 
+Archiver archiverOfNumber(int vt)
+{
+    switch (vt) {
+    case 2:
+        return Archiver::WinRar;
+    case 3:
+        return Archiver::WinRar95;
+    default:
+        return Archiver::SevenZip;
+    }
+}
+
 QString backupArchiveName(BackupKind kind, const QString& code, int year, const QDateTime& at)
 {
     const QString what =

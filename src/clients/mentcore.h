@@ -18,6 +18,9 @@ enum class BackupKind
     Full,   ///< the program-folder tables and every client/year folder
 };
 
+/// The archiver numbers of the backup and restore forms: 1 7-Zip, 2 WinRAR, 3 WinRAR95.
+Archiver archiverOfNumber(int vt);
+
 /// The archive's name without folder and extension: "VUDOZ_" + the client's code and the
 /// year's two digits (or "OSSZM") + "_" + yymmdd + "_" + hhmmss, every part zero-padded
 /// ("VUDOZ_00123_240618_101530"). The restore reads the kind back from these positions.

@@ -48,18 +48,6 @@ QString backupDestination(const QString& vegut, const QString& programFolder)
     return localFolder(vegut, programFolder);
 }
 
-Archiver archiverOfNumber(int vt)
-{
-    switch (vt) {
-    case 2:
-        return Archiver::WinRar;
-    case 3:
-        return Archiver::WinRar95;
-    default:
-        return Archiver::SevenZip;
-    }
-}
-
 int startingArchiver(int stored)
 {
     return stored >= 1 && stored <= 3 ? stored : 1;

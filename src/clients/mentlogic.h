@@ -22,8 +22,6 @@ namespace clients {
 /// by default the home folder); a relative path is taken from the program folder. Ends with '/'.
 QString backupDestination(const QString& vegut, const QString& programFolder);
 
-/// The archiver numbers of the backup and restore forms: 1 7-Zip, 2 WinRAR, 3 WinRAR95.
-Archiver archiverOfNumber(int vt);
 /// A stored archiver number as the forms start with it: 1 when it is not 1 to 3.
 int startingArchiver(int stored);
 

@@ -7,7 +7,6 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/optiongroup.h"
 #include "shell/foprog.h"
-#include "shell/state.h"
 #include "shell/uzen.h"
 
 #include <QFileDialog>
@@ -33,14 +32,7 @@ public:
     }
 
 protected:
-    bool acceptLeave() override
-    {
-        const QString d = text().trimmed().toUpper();
-        if (!m_diskettesOnly || d == u"A:" || d == u"B:")
-            return true;
-        uzen1(u"A meghajtó csak A: vagy B: lehet!"_s);
-        return false;
-    }
+    bool acceptLeave() override { return clients::regiLogic::acceptDrive(text(), m_diskettesOnly); }
 
 private:
     bool m_diskettesOnly;
@@ -189,7 +181,7 @@ void regiForm::showArchiver(int vt)
 void regiForm::browse()
 {
     collect();
-    const QString current = backupDestination(m_logic->vut, state().pakonyv);
+    const QString current = m_logic->browseStart();
     const QString chosen = QFileDialog::getExistingDirectory(
         this, u"Mentés helye:"_s, QFileInfo(current).isDir() ? current : QString());
     if (chosen.isEmpty())
@@ -212,7 +204,7 @@ mentr::mentr(QChar mit, QWidget* parent) : regiForm(mit, true, parent)
 
 void mentr::run(QChar mit)
 {
-    mentr form(mit, state().foablak.data());
+    mentr form(mit, clients::regiLogic::formParent());
     if (form.opened())
         form.exec();
 }
@@ -232,7 +224,7 @@ visszatr::visszatr(QWidget* parent) : regiForm(u'T', false, parent)
 
 void visszatr::run()
 {
-    visszatr form(state().foablak.data());
+    visszatr form(clients::regiLogic::formParent());
     if (form.opened())
         form.exec();
 }

@@ -29,11 +29,6 @@ const QString kAllClients = u"***"_s;
 const QString kAllYears = u"**"_s;
 const QString kOwnName = u"Program: Beszámolókészítő program  "_s;
 
-QString right2(int n)
-{
-    return QString::number(n).rightJustified(2, u' ');
-}
-
 /// Arj and WinRAR tell a missing program in two lines, 7-Zip in one.
 void archiverMessage(Archiver a, const QString& text)
 {
@@ -43,62 +38,7 @@ void archiverMessage(Archiver a, const QString& text)
         uzen2(text, {});
 }
 
-/// Nothing when the file cannot be read or says nothing sound.
-std::optional<MentesPar> readPar(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return MentesPar::parse(f.read(64));
-}
-
 } // namespace
-
-QString MentesPar::dateText() const
-{
-    return QString::number(date.year()) + u'.' + right2(date.month()) + u'.' + right2(date.day()) +
-           u'.';
-}
-
-QByteArray MentesPar::text() const
-{
-    const QString t = clients.left(3).leftJustified(3, u' ') +
-                      years.left(2).leftJustified(2, u' ') +
-                      program.left(2).leftJustified(2, u' ') +
-                      QString::number(date.year()).rightJustified(4, u'0') + right2(date.month()) +
-                      right2(date.day());
-    return t.toLatin1();
-}
-
-std::optional<MentesPar> MentesPar::parse(const QByteArray& bytes)
-{
-    if (bytes.size() != 15)
-        return std::nullopt;
-    const QString t = QString::fromLatin1(bytes);
-    MentesPar p;
-    p.clients = t.mid(0, 3);
-    p.years = t.mid(3, 2);
-    p.program = t.mid(5, 2);
-    bool ok1 = false, ok2 = false, ok3 = false;
-    const int y = t.mid(7, 4).toInt(&ok1);
-    const int m = t.mid(11, 2).trimmed().toInt(&ok2);
-    const int d = t.mid(13, 2).trimmed().toInt(&ok3);
-    p.date = QDate(y, m, d);
-    if (!ok1 || !ok2 || !ok3 || !p.date.isValid())
-        return std::nullopt;
-    return p;
-}
-
-Archiver olderArchiver(int vt)
-{
-    // The newer forms' numbering with Arj before it; 4 (and anything else) is 7-Zip there too.
-    return vt == 1 ? Archiver::Arj : archiverOfNumber(vt);
-}
-
-QString olderArchiveName(bool client, const QString& code, int year)
-{
-    return client ? code.trimmed() + yearDigits(year) : u"MINDMIND"_s;
-}
 
 regiLogic::regiLogic(QChar mit) : m_client(mit == u'A') {}
 
@@ -122,19 +62,31 @@ bool regiLogic::open()
 
 QString regiLogic::destination() const
 {
-    if (vm == 1) {
-        const QString drive = vf.trimmed();
-        return drive.isEmpty() ? QString() : driveFolder(drive.at(0));
-    }
-    QString vegut = vut.trimmed();
-    if (vegut.endsWith(u'\\') || vegut.endsWith(u'/'))
-        vegut.chop(1);
-    return vegut.isEmpty() ? QString() : backupDestination(vegut, state().pakonyv);
+    return olderDestination(vm, vf, vut, state().pakonyv);
+}
+
+QString regiLogic::browseStart() const
+{
+    return backupDestination(vut, state().pakonyv);
+}
+
+bool regiLogic::acceptDrive(const QString& typed, bool diskettesOnly)
+{
+    const QString d = typed.trimmed().toUpper();
+    if (!diskettesOnly || d == u"A:" || d == u"B:")
+        return true;
+    uzen1(u"A meghajtó csak A: vagy B: lehet!"_s);
+    return false;
+}
+
+QWidget* regiLogic::formParent()
+{
+    return state().foablak.data();
 }
 
 bool regiLogic::blankInFolder() const
 {
-    if (vm != 1 && vut.trimmed().contains(u' ')) {
+    if (clients::blankInFolder(vm, vut)) {
         uzen1(u"A mentés helye ne tartalmazzon szóközt!"_s);
         return true;
     }
@@ -155,7 +107,7 @@ bool regiLogic::mentes()
     }
     const QString parPath = folder + QLatin1String(kParameterFile);
     if (QFileInfo::exists(parPath)) {
-        const std::optional<MentesPar> par = readPar(parPath);
+        const std::optional<MentesPar> par = MentesPar::read(parPath);
         if (!par) {
             uzen2(u"Olvasási hiba!"_s, {});
             return false;
@@ -242,21 +194,8 @@ void regiLogic::storeSettings() const
 {
     if (vf == m_storedDrive && vut.trimmed() == m_storedFolder.trimmed() && vt == m_storedArchiver)
         return;
-    try {
-        tbl::DataSession s;
-        const auto db =
-            s.openDatabase(progtables::databasePath(state().pakonyv), tbl::OpenMode::Shared);
-        tbl::WorkArea& beall = s.use(db, u"beall"_s, u"beall"_s, tbl::OpenMode::Shared);
-        beall.goTop();
-        if (!beall.lockTable())
-            return;
-        beall.replace({{u"meghajt"_s, tbl::Value(vf)},
-                       {u"mentm"_s, tbl::Value(vut.trimmed())},
-                       {u"mentpr"_s, tbl::Value(vt)}});
-        beall.unlock();
-    } catch (const tbl::Error& e) {
-        qWarning().noquote() << "backup settings not stored:" << e.message();
-    }
+    // Settings that cannot be stored now are offered again by the next run.
+    storeOlderSettings(state().pakonyv, vf, vut, vt);
 }
 
 void regiLogic::torol()
@@ -290,7 +229,7 @@ bool regiLogic::visszatoltes()
         uzen2(u"A megadott helyen nincs mentett adat!"_s, {});
         return false;
     }
-    const std::optional<MentesPar> par = readPar(parPath);
+    const std::optional<MentesPar> par = MentesPar::read(parPath);
     if (!par) {
         uzen2(u"Olvasási hiba!"_s, {});
         return false;

@@ -1,46 +1,16 @@
 #pragma once
 
-// The older backup scheme, apart from its widgets: one archive per destination, named by
-// client and year without a date ("00123", "MINDMIND"), beside a parameter file MENTES.PAR
-// that says what it holds and when it was made. The destination is a diskette drive or a
-// folder; the archivers are numbered 1 Arj, 2 WinRAR, 3 WinRAR95, 4 7-Zip.
+// The older backup and restore forms' questions and messages, in the order the forms ask
+// them; the work is regicore's.
 
-#include "clients/mentarchiver.h"
+#include "clients/regicore.h"
 
-#include <QByteArray>
 #include <QChar>
-#include <QDate>
 #include <QString>
-#include <optional>
 
 class QWidget;
 
 namespace clients {
-
-/// This program's two-letter code in the parameter file.
-inline constexpr char kOwnProgramCode[] = "BS";
-/// The parameter file beside the archive.
-inline constexpr char kParameterFile[] = "MENTES.PAR";
-
-/// What MENTES.PAR says: 15 characters, no line end.
-struct MentesPar
-{
-    QString clients; ///< client code, or "***" for all clients
-    QString years;   ///< two-digit year, or "**" for all years
-    QString program; ///< the code of the program that wrote it
-    QDate date;      ///< the day of the backup
-
-    /// "2023. 6. 5." as the forms show it (month and day right-aligned in two).
-    QString dateText() const;
-    QByteArray text() const;
-    /// Nothing when the text is not 15 characters with a date.
-    static std::optional<MentesPar> parse(const QByteArray& text);
-};
-
-/// The archivers of these forms by number: 1 Arj, 2 WinRAR, 3 WinRAR95, 4 7-Zip.
-Archiver olderArchiver(int vt);
-/// "00123" for a client backup, "MINDMIND" for every client and year.
-QString olderArchiveName(bool client, const QString& code, int year);
 
 class regiLogic
 {
@@ -62,6 +32,13 @@ public:
 
     /// The destination folder on this machine (the drive's folder with medium 1).
     QString destination() const;
+    /// Where the folder picker starts: the folder field read as a stored path.
+    QString browseStart() const;
+
+    /// The drive box's check: the backup form takes only A: and B: (with their message).
+    static bool acceptDrive(const QString& typed, bool diskettesOnly);
+    /// The window the forms open over.
+    static QWidget* formParent();
 
     /// "Mentés": the question about an earlier backup at the destination, then the run.
     /// True when the form closes (after every run, whatever its outcome).
