@@ -5,11 +5,17 @@
 #include "platform/forms/optiongroup.h"
 #include "printing/chapters.h"
 #include "printing/elektron.h"
+#include "printing/nyleir.h"
 #include "printing/nyomtat.h"
+#include "printing/screens.h"
+#include "shell/hooks.h"
 #include "shell/menu.h"
+#include "shell/routines.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
 #include <fcntl.h>
 #include <unistd.h>
@@ -272,6 +278,54 @@ TEST(PrintDialogNames, DefaultFileNamesAreSafe)
     EXPECT_EQ(pdfFileName(u"../../x"_s, 2023, Output::Cover), u"_.._x 2023 fedolap beszamolo"_s);
     EXPECT_NE(pdfFileName(u"X"_s, 2023, Output::SoleMember),
               pdfFileName(u"X"_s, 2023, Output::ProfitUse));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintDialog, TheChapterScreensShowTheirLinesInTheChapterLayout)
+{
+    registerPrintingScreens();
+    EXPECT_TRUE(menu::screen(u"nyomtat"_s));
+    EXPECT_TRUE(menu::screen(u"elektron"_s));
+    ASSERT_TRUE(cegnyit());
+    auto db = session().openDatabase(clientDatabasePath(year));
+    session().use(db, u"nyom"_s, u"nyom"_s, tbl::OpenMode::Exclusive);
+    session().use(db, u"csopfej"_s, u"csopfej"_s, tbl::OpenMode::Exclusive);
+    const QString pdf = folder.path() + u"PDF/nyom41.pdf"_s;
+    QDir().mkpath(folder.path() + u"PDF"_s);
+    ASSERT_TRUE(hooks().nyom1(u"41"_s, pdf, u"Könyvelő Iroda"_s));
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(u"Nettó árbevétel bemutatása."_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Megnevezés"_s));
+    EXPECT_FALSE(text.contains(u"Immateriális"_s));
+    QProcess info;
+    info.start(u"pdfinfo"_s, {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(u"Ebsz"_s));
+    EXPECT_EQ(hooks().sorkizar(u"egy\r\n\r\nkettő"_s), (QStringList{u"egy"_s, u""_s, u"kettő"_s}));
+}
+
+TEST_F(PrintDialog, ThePrinterHelpShowsTheA4OrTheFanfoldText)
+{
+    for (const QChar tip : {QChar(u'A'), QChar(u'L'), QChar(u'a')}) {
+        nyleir w(tip);
+        w.show();
+        const QString shown = w.textBox()->toPlainText();
+        if (tip == u'A') {
+            EXPECT_TRUE(shown.startsWith(u"Nyomtató beállítása A4-es lapra"_s));
+        } else {
+            EXPECT_TRUE(shown.startsWith(u"Nyomtató beállítása leporellóra"_s))
+                << shown.toStdString();
+            EXPECT_TRUE(shown.contains(u"FANFOLD2 (210mm x 12in)"_s));
+        }
+        for (const QString& line : shown.split(u'\n'))
+            EXPECT_LE(line.size(), 76);
+        EXPECT_TRUE(w.sz().contains(u"\r\n"_s));
+        QTest::mouseClick(w.findChild<FocusButton*>(u"kilepes"_s), Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "testchapter_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -336,6 +337,64 @@ TEST_F(LapformTest, TheDeveloperButtonsStayHidden)
     EXPECT_EQ(s->kiButton()->toolTip(), u"Kilépés"_s);
     EXPECT_EQ(s->command1()->text(), u"Kész / Lapoz"_s);
     EXPECT_EQ(s->command2()->text(), u"Nincs kész / Lapoz"_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LapformTest, ThePrintTextGoesToThePreviewOrAPdfOfThePageOrTheChapter)
+{
+    struct Output
+    {
+        QString prefix, pdf, author;
+    };
+    std::vector<Output> outputs;
+    bool written = true;
+    hooks().nyom1 = [&](const QString& prefix, const QString& pdf, const QString& author) {
+        outputs.push_back({prefix, pdf, author});
+        return written;
+    };
+    state().hasznk = u"  Könyvelő Iroda  "_s;
+    auto* s = static_cast<
+        TestChapter*>(lapform::present(new TestChapter(TestChapter::def(4, [](bool) {
+        session().area(u"csopfej"_s).append({{u"cskod"_s, u"3103101"_s}, {u"nylist"_s, u"x"_s}});
+    }))));
+    ASSERT_TRUE(s);
+    const ChapterText text = s->chapter().texts.front();
+    s->setAktlap(3);
+    EXPECT_EQ(s->pageCodeOf(u"31"_s), u"3103"_s);
+    QStringList asked;
+    QString answer;
+    s->askPdfFile = [&](const QString& proposed) {
+        asked << proposed;
+        return answer;
+    };
+    DialogResponder r;
+    r.answer(Qt::Key_Return);
+
+    EXPECT_TRUE(s->nyomtatas(text, true, false, false));  // the page in front
+    EXPECT_TRUE(s->nyomtatas(text, false, false, false)); // the chapter
+    EXPECT_TRUE(s->nyomtatas(text, false, true, false));  // rebuild only
+    EXPECT_FALSE(s->nyomtatas(text, false, false, true)); // the save dialog answered empty
+    answer = clientFolder + u"fejezet"_s;
+    EXPECT_TRUE(s->nyomtatas(text, true, false, true));
+    written = false;
+    EXPECT_FALSE(s->nyomtatas(text, false, false, true));
+
+    ASSERT_EQ(outputs.size(), 4u);
+    EXPECT_EQ(outputs[0].prefix, u"3103"_s);
+    EXPECT_TRUE(outputs[0].pdf.isEmpty());
+    EXPECT_EQ(outputs[1].prefix, u"31"_s);
+    EXPECT_EQ(outputs[2].prefix, u"3103"_s);
+    EXPECT_EQ(outputs[2].pdf, clientFolder + u"fejezet.pdf"_s);
+    EXPECT_EQ(outputs[2].author, u"Könyvelő Iroda"_s);
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[0], QDir::cleanPath(clientFolder + u"../PDF/nyom31.pdf"_s));
+    ASSERT_EQ(r.shown().size(), 1u); // only the refused file is reported
+    EXPECT_EQ(r.shown()[0].lines.value(0), u"A pdf fájl használatban van!"_s);
+    EXPECT_EQ(select(u"SELECT cskod FROM nyom WHERE cskod = '3103101'"_s).count(), 1);
+    s->close();
 }
 
 } // namespace
