@@ -2,6 +2,7 @@
 #include "clients/databaseprograms.h"
 #include "clients/ment.h"
 #include "filing/screens.h"
+#include "ledger/screens.h"
 #include "printing/screens.h"
 #include "shell/application.h"
 #include "shell/foprog.h"
@@ -20,5 +21,6 @@ int main(int argc, char** argv)
     registerStatementScreens();
     registerPrintingScreens();
     registerFilingScreens();
+    registerLedgerScreens();
     return foprog();
 }

@@ -41,7 +41,8 @@ bool ensureRule(const std::shared_ptr<tbl::Database>& db, const QString& atkod, 
     if (!rows(db, u"SELECT 1 FROM at WHERE atkod = ?"_s, {code}).empty())
         return false;
     tbl::DataSession session;
-    session.use(db, u"at"_s)
+    // Shared: the take-over dialog keeps the rule tables open while it adds to them.
+    session.use(db, u"at"_s, {}, tbl::OpenMode::Shared)
         .append({{u"atkod"_s, code},
                  {u"emf"_s, u"F"_s},
                  {u"te"_s, te},
@@ -64,7 +65,7 @@ int addAccounts(const std::shared_ptr<tbl::Database>& db, const QString& atkod, 
     const QString te = ruleMode(db, code);
     tbl::Transaction tx(*db);
     tbl::DataSession session;
-    tbl::WorkArea& athoz = session.use(db, u"athoz"_s);
+    tbl::WorkArea& athoz = session.use(db, u"athoz"_s, {}, tbl::OpenMode::Shared);
     for (const Account& a : accounts) {
         const Decimal amount = accountAmount(a.balances, te, tk).value_or(Decimal(0));
         athoz.append({{u"atkod"_s, code},

@@ -29,6 +29,8 @@ public:
     void setRefusalHandler(std::function<void(const QStringList& lines)> handler);
     /// Stands on the row (and keeps the column), moving the work area's pointer there.
     void goToRow(int row);
+    /// A cell's editor is open.
+    bool editing() const { return state() == QAbstractItemView::EditingState; }
 
 signals:
     /// A cell was left (after its value was stored or refused).

@@ -399,7 +399,9 @@ bool TableGridModel::removeRows(int row, int count, const QModelIndex& parent)
     if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount())
         return false;
     {
-        PointerKeeper keep(m_area);
+        PointerKeeper keep(m_area); // listeners of `deleting` may move the pointer too
+        for (int i = row; i < row + count; ++i)
+            emit deleting(i, m_rows[size_t(i)].recno);
         try {
             for (int i = row; i < row + count; ++i) {
                 m_area.goTo(m_rows[size_t(i)].recno);

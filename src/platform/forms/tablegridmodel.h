@@ -195,6 +195,9 @@ signals:
     /// A typed value was refused (by its column's validator or as unreadable) and the stored
     /// value kept; `lines` is the message to show.
     void refused(int row, int column, const QStringList& lines);
+    /// A row's record is about to be deleted (removeRows, the blank-row policy): it can still
+    /// be read, e.g. to let go of what hangs on its key.
+    void deleting(int row, qint64 recno);
 
 private:
     friend class GridRow;

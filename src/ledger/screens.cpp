@@ -1,0 +1,38 @@
+#include "ledger/screens.h"
+
+#include "ledger/fokfriss.h"
+#include "ledger/fokszkep.h"
+#include "platform/table/workarea.h"
+#include "shell/menu.h"
+#include "shell/routines.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ledger {
+
+bool runFokfriss()
+{
+    allbe();
+    FokfrissResult result;
+    const bool ran = nyithiba(
+        [&] { result = fokfriss(session().openDatabase(clientDatabasePath(state().pkonyv))); });
+    allbe();
+    if (!ran)
+        return false;
+    if (result.outcome == FokfrissResult::Outcome::NoAccounts) {
+        uzen2(u"Nincs az ügyfélnek főkönyvi számlája!"_s, u"Az újraszámolásnak nincs értelme!"_s);
+        return false;
+    }
+    uzen2mm(u"Az adatok újraszámolása kész!"_s, {});
+    return true;
+}
+
+} // namespace ledger
+
+void registerLedgerScreens()
+{
+    menu::registerScreen(u"fokszkep"_s, [] { fokszkep::run(); });
+    menu::registerScreen(u"fokfriss"_s, [] { ledger::runFokfriss(); });
+}

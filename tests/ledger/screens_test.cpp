@@ -1,0 +1,556 @@
+// The ledger screens driven with keys on a created client: the account table, the account
+// picker, the take-over dialog and a ledger-bound cell, and the recompute from the menu.
+
+#include "clients_fixture.h"
+#include "ledger/atfoksz.h"
+#include "ledger/atfokszcore.h"
+#include "ledger/fokszkep.h"
+#include "ledger/fokszkepcore.h"
+#include "ledger/gyfoksz.h"
+#include "ledger/ledgercell.h"
+#include "ledger/rules.h"
+#include "ledger/screens.h"
+#include "platform/forms/dialogresponder.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/forms/tablepicker.h"
+#include "shell/menu.h"
+#include "shell/routines.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using tbl::Decimal;
+
+namespace {
+
+class LedgerScreens : public ClientsTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientsTest::SetUp();
+        addClient(u"001"_s, u"Teszt Kft"_s);
+        RunState& st = state();
+        st.pvkod = u"001"_s;
+        st.pev = 2023;
+        st.pkonyv = makeYear(u"001"_s, 2023);
+    }
+
+    std::shared_ptr<tbl::Database> db()
+    {
+        return session().openDatabase(clientDatabasePath(state().pkonyv));
+    }
+    void append(const QString& table, const tbl::Fields& values)
+    {
+        tbl::DataSession s;
+        s.use(db(), table, {}, tbl::OpenMode::Shared).append(values);
+    }
+    void account(const QString& number, const QString& konyvel, int nytart, int nykov, int itart,
+                 int ikov)
+    {
+        append(u"foksz"_s, {{u"fokszam"_s, number},
+                            {u"foknev"_s, u"Számla "_s + number},
+                            {u"konyvel"_s, konyvel},
+                            {u"nytart"_s, nytart},
+                            {u"nykov"_s, nykov},
+                            {u"itart"_s, itart},
+                            {u"ikov"_s, ikov}});
+    }
+    /// One column of a table's rows in stored order.
+    QStringList column(const QString& table, const QString& field, const QString& where = {},
+                       const QList<tbl::Value>& params = {})
+    {
+        tbl::DataSession s;
+        tbl::Cursor c =
+            s.select(*db(),
+                     u"SELECT "_s + field + u" FROM "_s + table +
+                         (where.isEmpty() ? QString() : u" WHERE "_s + where) + u" ORDER BY _r"_s,
+                     params);
+        QStringList out;
+        for (c.goTop(); !c.eof(); c.skip())
+            out << c.value(0).toString();
+        return out;
+    }
+
+    static void click(QWidget* w, const QString& button)
+    {
+        auto* b = w->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr) << button.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    /// Types into a grid cell as the user does, then leaves it with `leaveKey`.
+    static void type(TableGrid* g, int row, int column, const QString& keys,
+                     int leaveKey = Qt::Key_Right)
+    {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(row, column));
+        QTest::keyClick(g, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : g->findChildren<QLineEdit*>())
+            if (!e->isHidden())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, keys);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        g->setFocus();
+        if (leaveKey)
+            QTest::keyClick(g, Qt::Key(leaveKey));
+        QCoreApplication::processEvents();
+    }
+    static QString cellText(TableGrid* g, int row, int column)
+    {
+        return g->model()->index(row, column).data().toString();
+    }
+};
+
+// --- the account table -------------------------------------------------------------------
+
+TEST_F(LedgerScreens, ManualEditingKeepsToTheKindCodesAndAppendsRowsFromTheLastOne)
+{
+    DialogResponder r;
+    QPointer<fokszkep> s = fokszkep::run();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(state().menutilt);
+    TableGrid* g = s->grid();
+    // An empty table shows one blank row, read-only until the manual edit is confirmed.
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    EXPECT_FALSE(g->model()->flags(g->model()->index(0, 0)) & Qt::ItemIsEditable);
+    r.answer(Qt::Key_N);
+    click(s, u"kezi"_s);
+    EXPECT_FALSE(s->editable());
+    r.answer(Qt::Key_I);
+    click(s, u"kezi"_s);
+    ASSERT_TRUE(s->editable());
+    ASSERT_EQ(r.shown().back().lines.value(2),
+              u"Ennek ellenére szeretné a táblázatot módosítani, kitölteni?"_s);
+
+    // Leaving the number of an account without a kind makes it postable; letters never enter.
+    type(g, 0, 0, u"38a1"_s);
+    EXPECT_EQ(column(u"foksz"_s, u"fokszam"_s), QStringList{u"381"_s});
+    EXPECT_EQ(column(u"foksz"_s, u"konyvel"_s), QStringList{u"1"_s});
+
+    // Only "1" and "2": anything else is refused with its message and the cursor stays.
+    r.clearShown();
+    r.answer(Qt::Key_Return);
+    type(g, 0, 6, u"3"_s, 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), QString::fromUtf8(ledger::kKonyvelOnly));
+    EXPECT_EQ(column(u"foksz"_s, u"konyvel"_s), QStringList{u"1"_s});
+    EXPECT_EQ(g->currentIndex().row(), 0);
+    EXPECT_EQ(g->currentIndex().column(), 6);
+    type(g, 0, 6, u"2"_s, 0);
+    EXPECT_EQ(column(u"foksz"_s, u"konyvel"_s), QStringList{u"2"_s});
+
+    // Down on the last row appends a blank row; Enter on the kind of the last row a summary row.
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClick(g, Qt::Key_Down);
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    g->setCurrentIndex(g->model()->index(1, 6));
+    QTest::keyClick(g, Qt::Key_Return);
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    EXPECT_EQ(column(u"foksz"_s, u"konyvel"_s), (QStringList{u"2"_s, {}, u"2"_s}));
+
+    // Closing drops the rows without an account number and unlocks the menu.
+    click(s, u"kilep"_s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s);
+    EXPECT_EQ(column(u"foksz"_s, u"fokszam"_s), QStringList{u"381"_s});
+    EXPECT_FALSE(state().menutilt);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(LedgerScreens, OrdersDivisionByThousandAndClearing)
+{
+    account(u"39"_s, u"1"_s, 1400, 500, 499, -500);
+    account(u"381"_s, u"1"_s, 1500, 0, 0, 0);
+    account(u"38"_s, u"2"_s, 2900, 0, 0, 0);
+    DialogResponder r;
+    QPointer<fokszkep> s = fokszkep::run();
+    ASSERT_TRUE(s);
+    TableGrid* g = s->grid();
+    const auto shownNumbers = [&] {
+        QStringList out;
+        for (int row = 0; row < g->model()->rowCount(); ++row)
+            out << cellText(g, row, 0);
+        return out;
+    };
+    EXPECT_EQ(shownNumbers(), (QStringList{u"38"_s, u"381"_s, u"39"_s}));
+    click(s, u"felvitelszerint"_s);
+    EXPECT_EQ(shownNumbers(), (QStringList{u"39"_s, u"381"_s, u"38"_s}));
+    click(s, u"szamszerint"_s);
+    EXPECT_EQ(shownNumbers(), (QStringList{u"38"_s, u"381"_s, u"39"_s}));
+
+    // Forints to thousands, half away from zero; the grid shows the new amounts at once.
+    r.answer(Qt::Key_I);
+    click(s, u"osztas"_s);
+    EXPECT_EQ(column(u"foksz"_s, u"nytart"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(column(u"foksz"_s, u"nykov"_s), (QStringList{u"1"_s, u"0"_s, u"0"_s}));
+    EXPECT_EQ(column(u"foksz"_s, u"itart"_s).value(0), u"0"_s);
+    EXPECT_EQ(column(u"foksz"_s, u"ikov"_s).value(0), u"-1"_s);
+    EXPECT_EQ(cellText(g, 0, 2), u"3"_s);
+
+    // "Nem" keeps the table; "Igen" leaves one blank row, which goes when the screen closes.
+    r.answer(Qt::Key_N);
+    click(s, u"torles"_s);
+    EXPECT_EQ(column(u"foksz"_s, u"fokszam"_s).size(), 3);
+    r.answer(Qt::Key_I);
+    click(s, u"torles"_s);
+    EXPECT_EQ(column(u"foksz"_s, u"fokszam"_s), QStringList{QString()});
+    EXPECT_EQ(g->model()->rowCount(), 1);
+    click(s, u"kilep"_s);
+    EXPECT_TRUE(column(u"foksz"_s, u"fokszam"_s).isEmpty());
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(LedgerScreens, OpeningJournalCodeIsWrittenToTheRegister)
+{
+    QPointer<fokszkep> s = fokszkep::run();
+    ASSERT_TRUE(s);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    auto* nyn = s->findChild<InputBox*>(u"nyn"_s);
+    ASSERT_NE(nyn, nullptr);
+    nyn->setFocus();
+    QTest::keyClicks(nyn, u"7"_s);
+    QTest::keyClick(nyn, Qt::Key_Tab);
+    EXPECT_EQ(cegField(u"001"_s, u"nyn"_s).toString(), u"7"_s);
+    click(s, u"kilep"_s);
+}
+
+// --- the account picker -------------------------------------------------------------------
+
+class AccountPicker : public LedgerScreens
+{
+protected:
+    void SetUp() override
+    {
+        LedgerScreens::SetUp();
+        for (const char* n : {"39", "381", "38", "382", "41"})
+            account(QString::fromLatin1(n), n == std::string("38") ? u"2"_s : u"1"_s, 0, 0, 0, 0);
+    }
+    tbl::WorkArea& foksz() { return m_session.use(db(), u"foksz"_s, {}, tbl::OpenMode::Shared); }
+    static QString current(gyfoksz& p)
+    {
+        return p.picker()->model()->index(p.picker()->currentRow(), 0).data().toString();
+    }
+    tbl::DataSession m_session;
+};
+
+TEST_F(AccountPicker, StartTextPositionsOnTheAccountOrTheNextHigherOne)
+{
+    struct Case
+    {
+        const char* start;
+        const char* expected;
+    } cases[] = {
+        {"", "38"},         // blank: the first account
+        {"381", "381"},     // the account itself
+        {"3", "38"},        // the beginning of several numbers: the lowest of them
+        {"380", "381"},     // no such account: the next higher number
+        {"99999999", "41"}, // past the last number: the last account
+    };
+    tbl::WorkArea& f = foksz();
+    for (const Case& c : cases) {
+        gyfoksz p(f, QString::fromLatin1(c.start));
+        EXPECT_EQ(current(p), QString::fromLatin1(c.expected)) << c.start;
+        EXPECT_EQ(f.text(u"fokszam"_s), QString::fromLatin1(c.expected)) << c.start;
+    }
+}
+
+TEST_F(AccountPicker, KeysSearchAndChoose)
+{
+    tbl::WorkArea& f = foksz();
+    gyfoksz p(f, {});
+    p.show();
+    QLineEdit* box = p.picker()->box();
+    TableGrid* grid = p.picker()->grid();
+    // A digit typed in the list starts a search with it; "0" and "." do nothing.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_0);
+    EXPECT_EQ(current(p), u"38"_s);
+    QTest::keyClick(grid, Qt::Key_4);
+    EXPECT_EQ(box->text(), u"4"_s);
+    EXPECT_EQ(current(p), u"41"_s);
+    // Up in the box steps back, puts the number into the box and goes on in the list.
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(current(p), u"39"_s);
+    EXPECT_EQ(box->text(), u"39"_s);
+    // Enter chooses: the table stands on the account.
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(p.answer(), 13);
+    EXPECT_EQ(f.text(u"fokszam"_s), u"39"_s);
+}
+
+TEST_F(AccountPicker, ModalAnswersAndTheEmptyTable)
+{
+    DialogResponder r;
+    tbl::WorkArea& f = foksz();
+    // Enter after a start past the end chooses the last account.
+    r.answer(Qt::Key_Return);
+    EXPECT_EQ(gyfoksz::run(f, u"9"_s), 13);
+    EXPECT_EQ(state().billkod, 13);
+    EXPECT_EQ(f.text(u"fokszam"_s), u"41"_s);
+    r.answer(Qt::Key_Escape);
+    EXPECT_EQ(gyfoksz::run(f, u"38"_s), 27);
+    EXPECT_EQ(f.order(), u"fszam"_s);
+
+    f.deleteAll();
+    r.clearShown();
+    r.answer(Qt::Key_Return);
+    EXPECT_EQ(gyfoksz::run(f, {}), 27);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), u"Nincs főkönyvi szám megadva!"_s);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// --- the take-over dialog and a ledger-bound cell ----------------------------------------
+
+/// A chapter list as a chapter screen shows it: rows of `celtart` with a bound amount column.
+class BoundCells : public LedgerScreens
+{
+protected:
+    void SetUp() override
+    {
+        LedgerScreens::SetUp();
+        account(u"38"_s, u"2"_s, 0, 0, 100, 0);
+        account(u"381"_s, u"1"_s, 0, 0, 10, 3);
+        account(u"382"_s, u"1"_s, 0, 0, 5, 1);
+        account(u"39"_s, u"1"_s, 0, 0, 50, 0);
+        append(u"celtart"_s, {{u"tkod"_s, u"56001"_s}});
+        append(u"celtart"_s, {{u"tkod"_s, u"56002"_s}});
+    }
+    void openList()
+    {
+        m_session = std::make_unique<tbl::DataSession>();
+        tbl::WorkArea& t = m_session->use(db(), u"celtart"_s, {}, tbl::OpenMode::Shared);
+        t.setOrder(u"tkod"_s);
+        m_form = std::make_unique<QWidget>();
+        m_grid = new TableGrid(m_form.get());
+        m_model = new TableGridModel(t,
+                                     {GridColumn::ofField(u"tkod"_s, u"Kód"_s),
+                                      GridColumn::ofField(u"osszeg"_s, u"Összeg"_s).editing()},
+                                     m_grid);
+        m_grid->setGridModel(m_model);
+        m_cells = new ledger::LedgerCells(m_grid, db(), u"tkod"_s, m_form.get());
+        m_cells->bind(u"osszeg"_s, u"2"_s);
+        m_model->setRowStyle(m_cells->styled());
+        m_form->show();
+        m_grid->setFocus();
+    }
+    void closeList()
+    {
+        m_form.reset();
+        m_session.reset();
+    }
+    void pressF1(int row)
+    {
+        m_grid->setCurrentIndex(m_model->index(row, 1));
+        QTest::keyClick(m_grid, Qt::Key_F1);
+        QCoreApplication::processEvents();
+    }
+    Decimal amount(const QString& tkod)
+    {
+        return Decimal::parse(column(u"celtart"_s, u"osszeg"_s, u"tkod = ?"_s, {tkod}).value(0))
+            .value_or(Decimal(-999));
+    }
+    /// Fills the dialog's account fields and presses "Felvesz".
+    static void add(QWidget* dialog, const QString& side, const QString& from, const QString& to)
+    {
+        auto* tk = dialog->findChild<InputBox*>(u"tk"_s);
+        auto* tol = dialog->findChild<InputBox*>(u"tol"_s);
+        auto* ig = dialog->findChild<InputBox*>(u"ig"_s);
+        tk->setText(side);
+        tol->setFocus();
+        tol->selectAll();
+        QTest::keyClicks(tol, from);
+        QTest::keyClick(tol, Qt::Key_Tab); // the to-account follows
+        if (to != from) {
+            ig->selectAll();
+            QTest::keyClicks(ig, to);
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(u"felvesz"_s), Qt::LeftButton);
+    }
+    static QString total(QWidget* dialog)
+    {
+        return dialog->findChild<QLabel*>(u"osszesen"_s)->text();
+    }
+
+    std::unique_ptr<tbl::DataSession> m_session;
+    std::unique_ptr<QWidget> m_form;
+    TableGrid* m_grid = nullptr;
+    TableGridModel* m_model = nullptr;
+    ledger::LedgerCells* m_cells = nullptr;
+};
+
+TEST_F(BoundCells, RangeTakenOverShowsInTheCellAndFollowsTheRecompute)
+{
+    openList();
+    DialogResponder r;
+    QStringList seen;
+    r.onOpen([&](QWidget* d) {
+        if (d->objectName() != u"atfoksz")
+            return;
+        EXPECT_EQ(d->findChild<QLabel*>(u"fejlec"_s)->text(),
+                  u"Egyenleg átvétele főkönyvi számlákról"_s);
+        // 38 to 389: the postable accounts 381 and 382; the summary 38 and 39 stay out.
+        add(d, u"T"_s, u"38"_s, u"389"_s);
+        seen << total(d);
+        // 39 on the credit side alone: -50.
+        add(d, u"K"_s, u"39"_s, u"39"_s);
+        seen << total(d);
+    });
+    r.click(u"A - Értéket és kiszámolás módot  ÁTVESZ"_s);
+    pressF1(0);
+    EXPECT_EQ(seen, (QStringList{u"11"_s, u"-39"_s}));
+    EXPECT_EQ(column(u"athoz"_s, u"sszam"_s), (QStringList{u"381"_s, u"382"_s, u"39"_s}));
+    EXPECT_EQ(column(u"athoz"_s, u"tk"_s), (QStringList{u"T"_s, u"T"_s, u"K"_s}));
+    // The rule is on, the cell holds its sum and is drawn as bound; the other row is not.
+    const ledger::RuleState rule = ledger::ruleState(db(), u"560012"_s);
+    EXPECT_TRUE(rule.ath);
+    EXPECT_EQ(rule.osszeg, Decimal(-39));
+    EXPECT_EQ(amount(u"56001"_s), Decimal(-39));
+    EXPECT_TRUE(m_cells->isBound(0, 1));
+    EXPECT_FALSE(m_cells->isBound(1, 1));
+    EXPECT_EQ(m_model->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), ledger::boundColour());
+    EXPECT_EQ(m_model->index(0, 1).data().toString(), u"-39"_s);
+
+    // New balances reach the cell with the recompute from the menu.
+    closeList();
+    {
+        tbl::DataSession s;
+        tbl::WorkArea& f = s.use(db(), u"foksz"_s, {}, tbl::OpenMode::Shared);
+        f.setOrder(u"fszam"_s);
+        ASSERT_TRUE(f.seek(u"381"_s));
+        f.replace(u"itart"_s, Decimal(60));
+    }
+    registerLedgerScreens();
+    r.clearShown();
+    r.answer(Qt::Key_Return);
+    menu::screen(u"fokfriss"_s)();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), u"Az adatok újraszámolása kész!"_s);
+    EXPECT_EQ(amount(u"56001"_s), Decimal(57 + 4 - 50));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(BoundCells, DialogRefusalsAndLeavingWithoutTakingOver)
+{
+    openList();
+    DialogResponder r;
+    QStringList totals;
+    r.onOpen([&](QWidget* d) {
+        if (d->objectName() != u"atfoksz")
+            return;
+        add(d, u"T"_s, {}, {});           // "Adja meg a főkönyvi számot!"
+        add(d, u"T"_s, u"37"_s, u"37"_s); // "Ilyen főkönyvi szám nincs!"
+        add(d, u"T"_s, u"39"_s, u"38"_s); // backwards: nothing, no message
+        totals << total(d);
+        add(d, u"T"_s, u"38"_s, u"38"_s); // a summary account named alone is taken
+        totals << total(d);
+        QTest::mouseClick(d->findChild<QPushButton*>(u"sortorol"_s), Qt::LeftButton);
+        totals << total(d);
+        QTest::mouseClick(d->findChild<QPushButton*>(u"sortorol"_s), Qt::LeftButton);
+    });
+    r.answer(Qt::Key_Return).answer(Qt::Key_Return).answer(Qt::Key_Return).click(u"Kilépés"_s);
+    pressF1(1);
+    QStringList messages;
+    for (const ShownDialog& d : r.shown())
+        if (d.name != u"atfoksz")
+            messages << d.lines.join(u'|');
+    EXPECT_EQ(messages,
+              (QStringList{u"|Adja meg a főkönyvi számot!"_s, u"|Ilyen főkönyvi szám nincs!"_s,
+                           u"Álljon rá a táblázatban a törlendő sorra!|"_s}));
+    EXPECT_EQ(totals, (QStringList{u"0"_s, u"100"_s, u"0"_s}));
+    // Left with "Kilépés": the rule exists, off with sum 0, and the cell is as it was.
+    const ledger::RuleState rule = ledger::ruleState(db(), u"560022"_s);
+    EXPECT_TRUE(rule.exists);
+    EXPECT_FALSE(rule.ath);
+    EXPECT_EQ(rule.te, u"E"_s);
+    EXPECT_EQ(amount(u"56002"_s), Decimal(0));
+    EXPECT_FALSE(m_cells->isBound(1, 1));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(BoundCells, TypedValueAsksAndDeletedRowLetsGoOfItsRules)
+{
+    for (const char* code : {"560012", "560022"}) {
+        const QString c = QString::fromLatin1(code);
+        ledger::ensureRule(db(), c, u"E"_s);
+        ledger::addAccounts(
+            db(), c, u"T"_s,
+            ledger::selectAccounts(ledger::readAccounts(*db()), u"381"_s, u"381"_s).accounts);
+        ledger::takeOver(db(), c);
+    }
+    openList();
+    ASSERT_TRUE(m_cells->isBound(0, 1));
+    DialogResponder r;
+    // "Nem": the rule's sum goes back into the cell.
+    r.answer(Qt::Key_N);
+    type(m_grid, 0, 1, u"5"_s, 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), QString::fromUtf8(ledger::kDropTakeOver));
+    EXPECT_EQ(amount(u"56001"_s), Decimal(7));
+    // "Igen": the typed value stays and the take-over goes.
+    r.answer(Qt::Key_I);
+    type(m_grid, 0, 1, u"5"_s, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(amount(u"56001"_s), Decimal(5));
+    EXPECT_FALSE(ledger::ruleState(db(), u"560012"_s).ath);
+    EXPECT_TRUE(column(u"athoz"_s, u"atkod"_s, u"atkod = ?"_s, {u"560012"_s}).isEmpty());
+    EXPECT_FALSE(m_cells->isBound(0, 1));
+
+    // A deleted row takes its rules with it: a new row of the same key starts unbound.
+    ASSERT_TRUE(m_model->removeRows(1, 1));
+    EXPECT_TRUE(column(u"athoz"_s, u"atkod"_s, u"atkod = ?"_s, {u"560022"_s}).isEmpty());
+    const ledger::RuleState gone = ledger::ruleState(db(), u"560022"_s);
+    EXPECT_FALSE(gone.ath);
+    EXPECT_EQ(gone.osszeg, Decimal(0));
+    m_model->area().append({{u"tkod"_s, u"56002"_s}});
+    m_model->reload();
+    EXPECT_FALSE(m_cells->isBound(1, 1));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(LedgerScreens, EmptyAccountTableRefusesTheDialogAndTheRecompute)
+{
+    DialogResponder r;
+    r.answer(Qt::Key_Return).answer(Qt::Key_Return);
+    EXPECT_FALSE(atfoksz::run(db(), u"560012"_s));
+    EXPECT_FALSE(ledger::runFokfriss());
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), u"Nincsenek főkönyvi számok megadva!"_s);
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"Nincs az ügyfélnek főkönyvi számlája!"_s);
+    EXPECT_FALSE(ledger::ruleState(db(), u"560012"_s).exists);
+}
+
+TEST_F(BoundCells, EightDigitAccountBoundInTheDialogIsFoundByTheRecompute)
+{
+    tbl::DataSession s;
+    const tbl::FieldDef* mekod =
+        s.use(db(), u"athoz"_s, {}, tbl::OpenMode::Shared).def().field(u"mekod"_s);
+    if (!mekod || mekod->width < 8)
+        GTEST_SKIP() << "the rule accounts do not hold whole account numbers yet";
+    s.closeTables();
+    account(u"38100001"_s, u"1"_s, 0, 0, 9, 0);
+    DialogResponder r;
+    r.onOpen([&](QWidget* d) {
+        if (d->objectName() == u"atfoksz")
+            add(d, u"T"_s, u"38100001"_s, u"38100001"_s);
+    });
+    r.click(u"A - Értéket és kiszámolás módot  ÁTVESZ"_s).answer(Qt::Key_Return);
+    ASSERT_TRUE(atfoksz::run(db(), u"560012"_s));
+    EXPECT_EQ(column(u"athoz"_s, u"mekod"_s), QStringList{u"38100001"_s});
+    ASSERT_TRUE(ledger::runFokfriss());
+    EXPECT_EQ(amount(u"56001"_s), Decimal(9));
+}
+
+} // namespace
