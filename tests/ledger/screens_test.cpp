@@ -479,6 +479,47 @@ TEST_F(BoundCells, DialogRefusalsAndLeavingWithoutTakingOver)
     EXPECT_EQ(r.unexpected(), 0);
 }
 
+TEST_F(BoundCells, KeysOfTheDialogPickAnAccountAndTakeOver)
+{
+    {
+        tbl::DataSession s;
+        tbl::WorkArea& f = s.use(db(), u"foksz"_s, {}, tbl::OpenMode::Shared);
+        f.setOrder(u"fszam"_s);
+        ASSERT_TRUE(f.seek(u"381"_s));
+        f.replace({{u"nytart"_s, Decimal(20)}, {u"nykov"_s, Decimal(120)}});
+    }
+    openList();
+    DialogResponder r;
+    QStringList fields;
+    r.onOpen([&](QWidget* d) {
+        if (d->objectName() != u"atfoksz")
+            return;
+        EXPECT_EQ(d->findChild<QLabel*>(u"fejlec"_s)->text(),
+                  u"Nyitó átvétele főkönyvi számlákról"_s);
+        // F1 in the from-account: the picker, started at "381"; its choice fills both fields.
+        auto* tol = d->findChild<InputBox*>(u"tol"_s);
+        tol->setFocus();
+        QTest::keyClicks(tol, u"381"_s);
+        QTest::keyClick(tol, Qt::Key_F1);
+        fields << tol->text() << d->findChild<InputBox*>(u"ig"_s)->text();
+        QTest::mouseClick(d->findChild<QPushButton*>(u"felvesz"_s), Qt::LeftButton);
+        // "a" in the side field takes the total over and closes the dialog.
+        QTest::keyClick(d->findChild<InputBox*>(u"tk"_s), Qt::Key_A);
+    });
+    r.answer(Qt::Key_Return); // the picker: Enter chooses
+    ledger::LedgerCells opening(m_grid, db(), u"tkod"_s);
+    opening.bind(u"osszeg"_s, u"2"_s, u"N"_s);
+    m_grid->setCurrentIndex(m_model->index(1, 1));
+    EXPECT_TRUE(opening.openTakeOver(1, 1));
+    EXPECT_EQ(fields, (QStringList{u"381"_s, u"381"_s}));
+    EXPECT_EQ(column(u"athoz"_s, u"sszam"_s), QStringList{u"381"_s});
+    const ledger::RuleState rule = ledger::ruleState(db(), u"560022"_s);
+    EXPECT_TRUE(rule.ath);
+    EXPECT_EQ(rule.te, u"N"_s);
+    EXPECT_EQ(amount(u"56002"_s), Decimal(-100)); // opening debit 20, credit 120
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
 TEST_F(BoundCells, TypedValueAsksAndDeletedRowLetsGoOfItsRules)
 {
     for (const char* code : {"560012", "560022"}) {
