@@ -1,6 +1,7 @@
 // The ledger screens driven with keys on a created client: the account table, the account
 // picker, the take-over dialog and a ledger-bound cell, and the recompute from the menu.
 
+#include "bookkeeping_fixture.h"
 #include "clients_fixture.h"
 #include "ledger/atfoksz.h"
 #include "ledger/atfokszcore.h"
@@ -17,6 +18,7 @@
 #include "shell/menu.h"
 #include "shell/routines.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -207,6 +209,41 @@ TEST_F(LedgerScreens, OrdersDivisionByThousandAndClearing)
     EXPECT_EQ(g->model()->rowCount(), 1);
     click(s, u"kilep"_s);
     EXPECT_TRUE(column(u"foksz"_s, u"fokszam"_s).isEmpty());
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(LedgerScreens, BookkeepingTakeOverLeavesTheTableReadOnly)
+{
+    {
+        tbl::DataSession s;
+        tbl::WorkArea& ceg = s.use(programDb(), u"ceg"_s, {}, tbl::OpenMode::Shared);
+        ceg.goTop();
+        ceg.replace({{u"ktip"_s, 1}, {u"nyn"_s, u"1"_s}});
+    }
+    state().atkonyv = folder.path() + u"konyv/"_s;
+    QDir().mkpath(state().atkonyv);
+    writeBookkeeping(state().atkonyv, DbfWriter::Layout::Dos,
+                     {{u"38"_s, u"Pénztár"_s, u"2"_s, u"1"_s},
+                      {u"381"_s, u"Házipénztár"_s, u"1"_s, u"2"_s, u"1400"_s}},
+                     {{u"1"_s, u"381"_s, u"T"_s, u"100"_s}});
+    DialogResponder r;
+    QPointer<fokszkep> s = fokszkep::run();
+    ASSERT_TRUE(s);
+    r.answer(Qt::Key_Return);
+    click(s, u"atvetel"_s);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0),
+              u"A táblázat módosításához lépjen ki az ablakból, majd lépjen vissza!"_s);
+    TableGrid* g = s->grid();
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(cellText(g, 1, 0), u"381"_s);
+    EXPECT_EQ(cellText(g, 1, 2), u"2"_s);
+    EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), u"Főkönyvi számlák"_s);
+    EXPECT_EQ(g->model()->headerData(2, Qt::Horizontal).toString(), u"Nyitó T"_s);
+    // Read-only, and the manual edit stays off until the screen is opened again.
+    EXPECT_FALSE(g->model()->flags(g->model()->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(s->findChild<QPushButton*>(u"kezi"_s)->isEnabled());
+    click(s, u"kilep"_s);
     EXPECT_EQ(r.unexpected(), 0);
 }
 
