@@ -5,12 +5,14 @@
 #include "clients_fixture.h"
 #include "ledger/atfoksz.h"
 #include "ledger/atfokszcore.h"
+#include "ledger/cellcode.h"
 #include "ledger/fokszkep.h"
 #include "ledger/fokszkepcore.h"
 #include "ledger/gyfoksz.h"
 #include "ledger/ledgercell.h"
 #include "ledger/rules.h"
 #include "ledger/screens.h"
+#include "platform/forms/amountbox.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
@@ -554,6 +557,43 @@ TEST_F(BoundCells, KeysOfTheDialogPickAnAccountAndTakeOver)
     EXPECT_TRUE(rule.ath);
     EXPECT_EQ(rule.te, u"N"_s);
     EXPECT_EQ(amount(u"56002"_s), Decimal(-100)); // opening debit 20, credit 120
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(BoundCells, OneRecordFieldTakesItsSumAndKeepsItAgainstATypedValue)
+{
+    QWidget form;
+    auto* box = new AmountBox(10, 0, &form);
+    std::vector<Decimal> stored;
+    ledger::LedgerField field(box, db(), QString::fromLatin1(ledger::kCodeMerlkKul),
+                              [&](Decimal v) { stored.push_back(v); });
+    form.show();
+    EXPECT_FALSE(field.isBound());
+    DialogResponder r;
+    r.onOpen([&](QWidget* d) {
+        if (d->objectName() == u"atfoksz")
+            add(d, u"K"_s, u"382"_s, u"382"_s); // closing credit 1 - debit 5
+    });
+    r.click(u"A - Értéket és kiszámolás módot  ÁTVESZ"_s);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(field.isBound());
+    EXPECT_EQ(box->amount(), Decimal(-4));
+    EXPECT_EQ(stored, std::vector<Decimal>{Decimal(-4)});
+    EXPECT_EQ(box->palette().color(QPalette::Base), ledger::boundColour());
+
+    // A typed value meets the rule that is on: "Nem" puts the sum back.
+    r.answer(Qt::Key_N);
+    box->selectAll();
+    QTest::keyClicks(box, u"12"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(r.shown().empty());
+    EXPECT_EQ(r.shown().back().lines.value(0), QString::fromUtf8(ledger::kDropTakeOver));
+    EXPECT_EQ(box->amount(), Decimal(-4));
+    EXPECT_EQ(stored.back(), Decimal(-4));
+    EXPECT_TRUE(field.isBound());
     EXPECT_EQ(r.unexpected(), 0);
 }
 
