@@ -4,11 +4,10 @@
 #include "platform/table/workarea.h"
 #include "platform/text/codepage.h"
 #include "platform/xbase/dbfreader.h"
+#include "statements/adatkonv.h"
 
-#include <QDate>
 #include <QHash>
 #include <array>
-#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -243,88 +242,18 @@ int columnIndex(const QString& letter)
     return letter.at(0).unicode() - u'A';
 }
 
-/// A whole number from a sheet number; nothing when it is beyond any amount.
-std::optional<Decimal> wholeOf(double v)
+statements::ImportCell importCell(const sheet::Cell& c)
 {
-    if (!std::isfinite(v) || std::fabs(v) > 1e15)
-        return std::nullopt;
-    const std::optional<Decimal> d = Decimal::parse(QString::number(v, 'f', 4));
-    if (!d)
-        return std::nullopt;
-    return d->rounded(0);
-}
-
-struct Converted
-{
-    std::optional<Decimal> value; ///< nothing: too large for any amount
-    bool unreadable = false;      ///< a text that is no number; value is 0
-};
-
-/// A text read as a number: blanks, a sign and digits with "," as the decimal
-/// separator, up to the first character that cannot continue it.
-Converted textAmount(const QString& raw)
-{
-    const QString t = raw.trimmed();
-    const qsizetype points = t.count(u'.');
-    // A year.month.day date text counts its days.
-    if (t.size() > 9 && t.at(4) == u'.' && t.at(7) == u'.') {
-        const QDate d = QDate::fromString(t.left(10), u"yyyy.MM.dd"_s);
-        if (d.isValid())
-            return {Decimal((long long)QDate(1899, 12, 30).daysTo(d)), false};
-    }
-    // Points as digit-group separators ("1.234", "1.234.567") would read as the
-    // first group alone: such a text is refused rather than cut.
-    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
-        if (t.at(i) == u'.' && t.at(i + 1).isDigit())
-            return {Decimal(0), true};
-    }
-    if (points >= 2)
-        return {Decimal(0), true};
-    qsizetype i = 0;
-    QString number;
-    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+'))
-        number += t.at(i++);
-    bool digits = false, comma = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c.isDigit() && c.unicode() < 128) {
-            number += c;
-            digits = true;
-        } else if (c == u',' && !comma) {
-            number += u'.';
-            comma = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits)
-        return {Decimal(0), false};
-    if (number.endsWith(u'.'))
-        number.chop(1);
-    // More digits than any amount holds: beyond the range.
-    if (number.indexOf(u'.') > 17 || (number.indexOf(u'.') < 0 && number.size() > 17))
-        return {std::nullopt, false};
-    const std::optional<Decimal> d = Decimal::parse(number);
-    return {d ? std::optional<Decimal>(d->rounded(0)) : std::nullopt, false};
-}
-
-Converted amountOf(const sheet::Cell& c)
-{
-    if (c.isNumber() || c.isDate())
-        return {wholeOf(c.number), false};
     if (c.isText())
-        return textAmount(c.text);
-    return {Decimal(0), false};
+        return c.text;
+    if (c.isNumber() || c.isDate())
+        return c.number;
+    return std::monostate();
 }
 
-/// A text cell trimmed; a number as the digits of its whole value.
 QString textOf(const sheet::Cell& c)
 {
-    if (c.isNumber() || c.isDate()) {
-        const std::optional<Decimal> d = wholeOf(c.number);
-        return d ? QString::number(d->toInt64()) : QString();
-    }
-    return c.text.trimmed();
+    return statements::adatkonv(importCell(c), u'C').value.toString();
 }
 
 } // namespace
@@ -349,19 +278,21 @@ SheetRead readSheet(const sheet::Sheet& s, SheetColumns columns)
         a.foknev = textOf(s.cell(r, 1));
         std::array<Decimal, 4> amounts;
         for (int k = 0; k < 4; ++k) {
-            const Converted c = amountOf(s.cell(r, amountColumns[size_t(k)]));
-            if (c.unreadable && !warned[size_t(k)]) {
+            const statements::Converted c =
+                statements::adatkonv(importCell(s.cell(r, amountColumns[size_t(k)])), u'N', 0);
+            if (c.bad && !warned[size_t(k)]) {
                 warned[size_t(k)] = true;
                 out.unreadable.push_back(k);
             }
-            if (!c.value || !amountFits(*c.value)) {
+            const Decimal amount = c.value.toDecimal();
+            if (!amountFits(amount)) {
                 out.outcome = SheetRead::Outcome::OutOfRange;
                 out.row = r + 1;
                 out.amount = k;
                 out.accounts.clear();
                 return out;
             }
-            amounts[size_t(k)] = *c.value;
+            amounts[size_t(k)] = amount;
         }
         if (a.fokszam.isEmpty())
             continue;

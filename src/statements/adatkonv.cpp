@@ -81,9 +81,13 @@ Decimal readLeading(const QString& text, qsizetype* stop, bool* anyDigit)
         *anyDigit = any;
     if (!any)
         return 0;
-    // Whole digits beyond every field are cut to a value that still fails every range test.
+    // Whole digits beyond every field (beyond what a Decimal holds, too) give a value that
+    // still fails every range test, never 0.
     const std::optional<Decimal> v = Decimal::parse(digits.size() > 16 ? digits.left(16) : digits);
-    return v ? *v : Decimal(0);
+    if (v)
+        return *v;
+    const Decimal largest = fromDouble(kLargest);
+    return digits.startsWith(u'-') ? -largest : largest;
 }
 
 } // namespace

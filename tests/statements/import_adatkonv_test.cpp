@@ -35,6 +35,10 @@ TEST(Adatkonv, NumbersAreReadFromTheirStartAndGroupedTextsAreFlagged)
         {12.5, 0, 13, false},
         {-12.5, 0, -13, false},
         {1234.567, 2, Decimal::fromRaw(12345700), false},
+        // Digits beyond every field stay beyond it.
+        {u"12345678901234"_s, 0, Decimal(12345678901234LL), false},
+        {u"999999999999999"_s, 0, Decimal(10000000000000LL), false},
+        {u"-99999999999999999999"_s, 0, Decimal(-10000000000000LL), false},
         // A grouped number is never read as its first group.
         {u"1.234.567"_s, 0, 0, true},
         {u"1.234"_s, 0, 0, true},
