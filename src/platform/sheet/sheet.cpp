@@ -1,9 +1,17 @@
 #include "platform/sheet/sheet.h"
 
+#include <QDataStream>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTime>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <freexl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 namespace sheet {
@@ -97,6 +105,214 @@ Cell Sheet::cell(int row, int column) const
     return m_cells[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)];
 }
 
+/// Reads a workbook with freexl, and carries what it read between the child
+/// process that parses and the caller.
+struct WorkbookReader
+{
+    /// The whole workbook through freexl (in the child process).
+    static Workbook parse(const QByteArray& native)
+    {
+        Workbook book;
+        const void* handle = nullptr;
+        const int rc = freexl_open(native.constData(), &handle);
+        struct Closer
+        {
+            const void* h;
+            ~Closer()
+            {
+                if (h)
+                    freexl_close(h);
+            }
+        } closer{handle};
+        if (rc != FREEXL_OK) {
+            book.m_error = errorOf(rc);
+            return book;
+        }
+        unsigned int info = 0;
+        if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK &&
+            info == FREEXL_BIFF_OBFUSCATED) {
+            book.m_error = Error::Encrypted;
+            return book;
+        }
+        if (freexl_get_info(handle, FREEXL_BIFF_VERSION, &info) == FREEXL_OK)
+            book.m_biff = int(info);
+        unsigned int count = 0;
+        if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
+            book.m_error = Error::Damaged;
+            return book;
+        }
+        for (unsigned int i = 0; i < count; ++i) {
+            const char* name = nullptr;
+            if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) !=
+                FREEXL_OK) {
+                book.m_error = Error::Damaged;
+                return book;
+            }
+            book.m_names << QString::fromUtf8(name ? name : "");
+        }
+        for (unsigned int i = 0; i < count; ++i) {
+            Sheet s;
+            s.m_name = book.m_names[int(i)];
+            book.m_sheetErrors.push_back(readSheet(handle, i, s));
+            book.m_sheets.push_back(std::move(s));
+        }
+        return book;
+    }
+
+    static Error readSheet(const void* handle, unsigned int index, Sheet& s)
+    {
+        int rc = freexl_select_active_worksheet(handle, static_cast<unsigned short>(index));
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        if (rc == FREEXL_OK)
+            rc = freexl_worksheet_dimensions(handle, &rows, &columns);
+        if (rc != FREEXL_OK)
+            return errorOf(rc);
+        std::vector<Cell> cells(std::size_t(rows) * columns);
+        for (unsigned int r = 0; r < rows; ++r) {
+            for (unsigned short c = 0; c < columns; ++c) {
+                FreeXL_CellValue v;
+                rc = freexl_get_cell_value(handle, r, c, &v);
+                if (rc != FREEXL_OK)
+                    return errorOf(rc);
+                cells[std::size_t(r) * columns + c] = cellOf(v);
+            }
+        }
+        s.m_rows = int(rows);
+        s.m_columns = int(columns);
+        s.m_cells = std::move(cells);
+        return Error::None;
+    }
+
+    static QByteArray serialize(const Workbook& b)
+    {
+        QByteArray out;
+        QDataStream d(&out, QIODevice::WriteOnly);
+        d << qint32(b.m_error) << qint32(b.m_biff) << b.m_names;
+        d << quint32(b.m_sheets.size());
+        for (std::size_t i = 0; i < b.m_sheets.size(); ++i) {
+            const Sheet& s = b.m_sheets[i];
+            d << qint32(b.m_sheetErrors[i]) << qint32(s.m_rows) << qint32(s.m_columns);
+            for (const Cell& c : s.m_cells) {
+                d << quint8(c.kind);
+                if (c.kind == Cell::Kind::Text)
+                    d << c.text;
+                else if (c.kind != Cell::Kind::Empty)
+                    d << c.number;
+            }
+        }
+        return out;
+    }
+
+    static std::optional<Workbook> deserialize(const QByteArray& bytes)
+    {
+        Workbook b;
+        QDataStream d(bytes);
+        qint32 error = 0, biff = 0;
+        quint32 count = 0;
+        d >> error >> biff >> b.m_names >> count;
+        if (d.status() != QDataStream::Ok || count != quint32(b.m_names.size()))
+            return std::nullopt;
+        b.m_error = Error(error);
+        b.m_biff = biff;
+        for (quint32 i = 0; i < count; ++i) {
+            Sheet s;
+            s.m_name = b.m_names[int(i)];
+            qint32 sheetError = 0, rows = 0, columns = 0;
+            d >> sheetError >> rows >> columns;
+            if (d.status() != QDataStream::Ok || rows < 0 || columns < 0)
+                return std::nullopt;
+            const qint64 cells = qint64(rows) * columns;
+            if (cells > bytes.size()) // every cell takes a byte at least
+                return std::nullopt;
+            s.m_rows = rows;
+            s.m_columns = columns;
+            s.m_cells.resize(std::size_t(cells));
+            for (Cell& c : s.m_cells) {
+                quint8 kind = 0;
+                d >> kind;
+                c.kind = Cell::Kind(kind);
+                if (c.kind == Cell::Kind::Text)
+                    d >> c.text;
+                else if (c.kind != Cell::Kind::Empty)
+                    d >> c.number;
+            }
+            if (d.status() != QDataStream::Ok)
+                return std::nullopt;
+            b.m_sheetErrors.push_back(Error(sheetError));
+            b.m_sheets.push_back(std::move(s));
+        }
+        return b;
+    }
+
+    /// Parses in a child process; its crash, or a hang past the time-out, is
+    /// a damaged file.
+    static Workbook inChild(const QByteArray& native)
+    {
+        Workbook damaged;
+        damaged.m_error = Error::Damaged;
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return parse(native); // no child to be had: parse here
+        const pid_t pid = ::fork();
+        if (pid < 0) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+            return parse(native);
+        }
+        if (pid == 0) {
+            ::close(fds[0]);
+            const QByteArray out = serialize(parse(native));
+            qsizetype done = 0;
+            while (done < out.size()) {
+                const ssize_t n =
+                    ::write(fds[1], out.constData() + done, size_t(out.size() - done));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    ::_exit(1);
+                done += n;
+            }
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        QByteArray in;
+        const QDeadlineTimer deadline(std::chrono::seconds(60));
+        bool timedOut = false;
+        char buffer[65536];
+        for (;;) {
+            pollfd p{fds[0], POLLIN, 0};
+            const int wait = int(std::clamp<qint64>(deadline.remainingTime(), 0, 1000));
+            const int ready = ::poll(&p, 1, wait);
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready == 0) {
+                if (deadline.hasExpired()) {
+                    timedOut = true;
+                    break;
+                }
+                continue;
+            }
+            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            in.append(buffer, n);
+        }
+        ::close(fds[0]);
+        if (timedOut)
+            ::kill(pid, SIGKILL);
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return damaged;
+        std::optional<Workbook> b = deserialize(in);
+        return b ? std::move(*b) : damaged;
+    }
+};
+
 Workbook Workbook::open(const QString& path)
 {
     Workbook book;
@@ -112,62 +328,7 @@ Workbook Workbook::open(const QString& path)
         return book;
     }
     file.close();
-    const QByteArray native = QFile::encodeName(path);
-    const void* handle = nullptr;
-    const int rc = freexl_open(native.constData(), &handle);
-    book.m_handle = handle; // closed by the destructor, on failure too
-    if (rc != FREEXL_OK) {
-        book.m_error = errorOf(rc);
-        return book;
-    }
-    unsigned int info = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK &&
-        info == FREEXL_BIFF_OBFUSCATED) {
-        book.m_error = Error::Encrypted;
-        return book;
-    }
-    if (freexl_get_info(handle, FREEXL_BIFF_VERSION, &info) == FREEXL_OK)
-        book.m_biff = int(info);
-    unsigned int count = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
-        book.m_error = Error::Damaged;
-        return book;
-    }
-    for (unsigned int i = 0; i < count; ++i) {
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) != FREEXL_OK) {
-            book.m_error = Error::Damaged;
-            return book;
-        }
-        book.m_names << QString::fromUtf8(name ? name : "");
-    }
-    return book;
-}
-
-Workbook::Workbook(Workbook&& o) noexcept
-    : m_handle(std::exchange(o.m_handle, nullptr)), m_error(o.m_error), m_lastError(o.m_lastError),
-      m_biff(o.m_biff), m_names(std::move(o.m_names))
-{
-}
-
-Workbook& Workbook::operator=(Workbook&& o) noexcept
-{
-    if (this != &o) {
-        if (m_handle)
-            freexl_close(m_handle);
-        m_handle = std::exchange(o.m_handle, nullptr);
-        m_error = o.m_error;
-        m_lastError = o.m_lastError;
-        m_biff = o.m_biff;
-        m_names = std::move(o.m_names);
-    }
-    return *this;
-}
-
-Workbook::~Workbook()
-{
-    if (m_handle)
-        freexl_close(m_handle);
+    return WorkbookReader::inChild(QFile::encodeName(path));
 }
 
 int Workbook::sheetIndex(const QString& name) const
@@ -186,36 +347,15 @@ std::optional<Sheet> Workbook::sheet(int index)
         m_lastError = m_error;
         return std::nullopt;
     }
-    if (index < 0 || index >= sheetCount()) {
+    if (index < 0 || index >= int(m_sheets.size())) {
         m_lastError = Error::NoSheet;
         return std::nullopt;
     }
-    int rc = freexl_select_active_worksheet(m_handle, static_cast<unsigned short>(index));
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (rc == FREEXL_OK)
-        rc = freexl_worksheet_dimensions(m_handle, &rows, &columns);
-    if (rc != FREEXL_OK) {
-        m_lastError = errorOf(rc);
+    if (m_sheetErrors[std::size_t(index)] != Error::None) {
+        m_lastError = m_sheetErrors[std::size_t(index)];
         return std::nullopt;
     }
-    Sheet s;
-    s.m_name = m_names[index];
-    s.m_rows = int(rows);
-    s.m_columns = int(columns);
-    s.m_cells.resize(std::size_t(rows) * columns);
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue v;
-            rc = freexl_get_cell_value(m_handle, r, c, &v);
-            if (rc != FREEXL_OK) {
-                m_lastError = errorOf(rc);
-                return std::nullopt;
-            }
-            s.m_cells[std::size_t(r) * columns + c] = cellOf(v);
-        }
-    }
-    return s;
+    return m_sheets[std::size_t(index)];
 }
 
 std::optional<Sheet> Workbook::sheet(const QString& name)

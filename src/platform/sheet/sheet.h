@@ -17,7 +17,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -69,23 +68,22 @@ public:
     Cell cell(int row, int column) const;
 
 private:
-    friend class Workbook;
+    friend struct WorkbookReader;
     QString m_name;
     int m_rows = 0;
     int m_columns = 0;
     std::vector<Cell> m_cells; ///< row by row
 };
 
-/// An open .xls workbook. Movable; closes the file when destroyed.
+/// A read .xls workbook: every worksheet is read when the file is opened.
+/// The file is parsed in a child process, so that a damaged or crafted file
+/// that the parser cannot survive is reported as Error::Damaged rather than
+/// taking the program down.
 class Workbook
 {
 public:
-    /// Opens `path`. Never throws: a failure is kept in error().
+    /// Opens and reads `path`. Never throws: a failure is kept in error().
     static Workbook open(const QString& path);
-
-    Workbook(Workbook&&) noexcept;
-    Workbook& operator=(Workbook&&) noexcept;
-    ~Workbook();
 
     bool ok() const { return m_error == Error::None; }
     Error error() const { return m_error; }
@@ -98,20 +96,21 @@ public:
     /// Index of the worksheet named `name` (compared ignoring case), -1 when none.
     int sheetIndex(const QString& name) const;
 
-    /// The worksheet at `index` (0 is the first), read whole; nothing when it
-    /// does not exist or cannot be read (`lastError()` says which).
+    /// The worksheet at `index` (0 is the first); nothing when it does not
+    /// exist or could not be read (`lastError()` says which).
     std::optional<Sheet> sheet(int index);
     std::optional<Sheet> sheet(const QString& name);
     /// What the last sheet() failed with (Error::None after a success).
     Error lastError() const { return m_lastError; }
 
 private:
-    Workbook() = default;
-    const void* m_handle = nullptr;
+    friend struct WorkbookReader;
     Error m_error = Error::None;
     Error m_lastError = Error::None;
     int m_biff = 0;
     QStringList m_names;
+    std::vector<Sheet> m_sheets;      ///< by index
+    std::vector<Error> m_sheetErrors; ///< by index: why a sheet could not be read
 };
 
 /// The column's letters as the spreadsheet shows them: 0 "A", 25 "Z", 26 "AA".

@@ -138,3 +138,51 @@ TEST(Sheet, ColumnLetters)
     EXPECT_EQ(sheet::columnLetters(26), u"AA"_s);
     EXPECT_EQ(sheet::columnLetters(27 * 26), u"AAA"_s);
 }
+
+TEST(Sheet, DamagedWorkbooksFailWithoutHarm)
+{
+    // Cut short at many places and with bytes overwritten, a workbook either
+    // still reads or fails with a reason; nothing crashes or hangs (some of
+    // these files make the parser itself crash: the child process it runs in
+    // takes the blow).
+    TempFolder dir;
+    XlsWriter w;
+    for (int r = 0; r < 300; ++r)
+        w.row(r, {u"szám %1"_s.arg(r), r * 1.5, QDate(2023, 1, 1).addDays(r)});
+    const QString path = dir.file(u"ep.xls"_s);
+    ASSERT_TRUE(w.write(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    f.close();
+
+    auto tryRead = [&](const QByteArray& bytes) {
+        const QString damaged = dir.file(u"serult.xls"_s);
+        QFile out(damaged);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        Workbook book = Workbook::open(damaged);
+        if (!book.ok()) {
+            EXPECT_NE(book.error(), Error::None);
+            return;
+        }
+        for (int i = 0; i < book.sheetCount(); ++i) {
+            if (const std::optional<sheet::Sheet> s = book.sheet(i)) {
+                EXPECT_GE(s->rowCount(), 0);
+            }
+        }
+    };
+    for (qsizetype cut = 8; cut < whole.size(); cut += 509)
+        tryRead(whole.left(cut));
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 60; ++round) {
+        QByteArray bytes = whole;
+        for (int k = 0; k < 8; ++k) {
+            seed = seed * 1664525u + 1013904223u;
+            const qsizetype at = 8 + qsizetype(seed % std::uint32_t(bytes.size() - 8));
+            bytes[at] = char(seed >> 24);
+        }
+        tryRead(bytes);
+    }
+}
