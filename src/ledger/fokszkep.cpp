@@ -306,15 +306,21 @@ void fokszkep::fromSpreadsheet(bool dad)
 
 void fokszkep::leave()
 {
-    if (!m_opened)
-        return;
-    m_opened = false;
-    m_grid->setGridModel(nullptr);
-    delete m_model;
-    m_model = nullptr;
-    m_logic.close();
-    m_lock->release();
     close();
+}
+
+void fokszkep::done(int result)
+{
+    // However the window goes, the table is tidied and the menu unlocked once.
+    if (m_opened) {
+        m_opened = false;
+        m_grid->setGridModel(nullptr);
+        delete m_model;
+        m_model = nullptr;
+        m_logic.close();
+        m_lock->release();
+    }
+    kep1::done(result);
 }
 
 bool fokszkep::previewKey(QKeyEvent* event)

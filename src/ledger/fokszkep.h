@@ -34,6 +34,9 @@ public:
     TableGridModel* model() const { return m_model; }
     ledger::fokszkepLogic& logic() { return m_logic; }
 
+public slots:
+    void done(int result) override;
+
 protected:
     bool previewKey(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

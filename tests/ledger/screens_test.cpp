@@ -210,8 +210,10 @@ TEST_F(LedgerScreens, OrdersDivisionByThousandAndClearing)
     click(s, u"torles"_s);
     EXPECT_EQ(column(u"foksz"_s, u"fokszam"_s), QStringList{QString()});
     EXPECT_EQ(g->model()->rowCount(), 1);
-    click(s, u"kilep"_s);
+    // The window closed otherwise than by "Kilépés" is tidied as well.
+    s->close();
     EXPECT_TRUE(column(u"foksz"_s, u"fokszam"_s).isEmpty());
+    EXPECT_FALSE(state().menutilt);
     EXPECT_EQ(r.unexpected(), 0);
 }
 
