@@ -2,6 +2,7 @@
 
 #include "platform/report/pdfkit.h"
 #include "platform/report/printdialogs.h"
+#include "printing/chapters.h"
 #include "printing/elektron.h"
 #include "printing/justify.h"
 #include "printing/notesdoc.h"
@@ -10,6 +11,8 @@
 #include "shell/hooks.h"
 #include "shell/menu.h"
 #include "shell/state.h"
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +40,26 @@ bool chapterLines(const QString& prefix, const QString& pdf, const QString& auth
 }
 
 } // namespace
+
+namespace printing {
+
+ChapterText chapterText(const QString& nykod, bool masikablak)
+{
+    ChapterText text;
+    text.nykod = nykod;
+    text.masikablak = masikablak;
+    text.program = [nykod](bool ablakbol) {
+        const std::optional<ChapterProgram> program = chapterProgram(nykod);
+        if (!program)
+            throw std::logic_error("no text program for this print code");
+        const auto db =
+            session().openDatabase(clientDatabasePath(state().pkonyv), tbl::OpenMode::Shared);
+        runTextProgram(session(), db, session().area(u"csopfej"_s), *program, ablakbol);
+    };
+    return text;
+}
+
+} // namespace printing
 
 void registerPrintingScreens()
 {

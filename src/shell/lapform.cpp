@@ -2,6 +2,7 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/table/workarea.h"
+#include "platform/text/conversions.h"
 #include "shell/core/textrebuild.h"
 #include "shell/hooks.h"
 #include "shell/routines.h"
@@ -270,7 +271,7 @@ bool lapform::nyomtatas(const ChapterText& text, bool csakold, bool csakszerk, b
         return false;
     if (!pdfnyom)
         return hooks().nyom1(prefix, QString(), QString());
-    const QString name = nytxt(text);
+    const QString name = text::torol(nytxt(text));
     // The chapter PDFs go beside the client folders, into "PDF".
     const QString proposed = QDir(state().pkonyv).absoluteFilePath(u"../PDF/"_s + name + u".pdf"_s);
     QDir().mkpath(QFileInfo(proposed).absolutePath());

@@ -80,6 +80,15 @@ protected:
         printing::regenerate(session(), db, p);
     }
 
+    /// The client makes a simplified annual report.
+    void simplified() const
+    {
+        tbl::DataSession s;
+        auto& ceg = s.use(programDb(), u"ceg"_s);
+        ceg.goTop();
+        ceg.replace(u"beszmod"_s, u"1"_s);
+    }
+
     QString exportFolder() const { return folder.path() + u"export/"_s; }
 
     /// Answers the save dialog with `file` in the folder it offers, noting what it offered.
@@ -141,12 +150,7 @@ TEST_F(PrintDialog, TheNotesPdfHoldsTheCoverTheSectionsInPrintOrderAndTheCashFlo
 
 TEST_F(PrintDialog, SimplifiedNotesEndWithoutTheCashFlowAndDocumentsPrintAlone)
 {
-    {
-        tbl::DataSession s;
-        auto& ceg = s.use(programDb(), u"ceg"_s);
-        ceg.goTop();
-        ceg.replace(u"beszmod"_s, u"1"_s);
-    }
+    simplified();
     nyomtat f;
     ASSERT_TRUE(f.ready());
     EXPECT_EQ(f.sorok()->value(), 2);
@@ -266,6 +270,19 @@ TEST_F(PrintDialog, TheStatementPdfOfThePdfSetIsHungarian)
     EXPECT_EQ(state().pnyelv, 1);
     const QString text = pdfText(offered.at(0) + u".pdf"_s);
     EXPECT_TRUE(text.contains(u"MÉRLEG"_s)) << text.toStdString();
+
+    // The notes of a full annual report: cover, notes and cash flow in one file.
+    click(f, Output::Notes, PrintButton::Pdf);
+    ASSERT_EQ(offered.size(), 2);
+    const QStringList notes = squeezedLines(pdfText(offered.at(1) + u".pdf"_s));
+    const QString all = notes.join(u'\n');
+    EXPECT_LT(all.indexOf(u"KIEGÉSZÍTŐ MELLÉKLET"_s), all.indexOf(u"Általános rész"_s));
+    EXPECT_LT(all.indexOf(u"Általános rész"_s), all.indexOf(u"Mutatók"_s));
+    EXPECT_LT(all.indexOf(u"Mutatók"_s), all.indexOf(u"CASH FLOW-KIMUTATÁS"_s));
+    EXPECT_FALSE(all.contains(u"JEGYZŐKÖNYV"_s));
+    EXPECT_FALSE(f.button(Output::Cover, PrintButton::Pdf)); // not among the PDF set's files
+    EXPECT_FALSE(f.button(Output::Attorney, PrintButton::Pdf));
+    EXPECT_FALSE(f.button(Output::Business, PrintButton::Pdf));
 }
 
 TEST(PrintDialogNames, DefaultFileNamesAreSafe)
@@ -326,6 +343,47 @@ TEST_F(PrintDialog, ThePrinterHelpShowsTheA4OrTheFanfoldText)
         QTest::mouseClick(w.findChild<FocusButton*>(u"kilepes"_s), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintDialog, AnUnusualRowChoiceAsksFirstAndNemPrintsNothing)
+{
+    simplified();
+    nyomtat f;
+    ASSERT_TRUE(f.ready());
+    int previews = 0;
+    f.logic().showPreview = [&](const rpt::Document&) { ++previews; };
+    f.sorok()->setValue(1); // "Minden sor" for a simplified report
+    DialogResponder r;
+    r.click(u"Nem"_s);
+    click(f, Output::Balance, PrintButton::Preview);
+    EXPECT_EQ(previews, 0);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown().at(0).lines.value(1), u"Biztosan megnézi az összes sort?"_s);
+    r.click(u"Igen"_s);
+    click(f, Output::Income, PrintButton::Preview);
+    EXPECT_EQ(previews, 1);
+    f.sorok()->setValue(2); // no question then
+    click(f, Output::Balance, PrintButton::Preview);
+    EXPECT_EQ(previews, 2);
+    EXPECT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintDialog, AChapterScreensTextComesFromItsRegisteredProgram)
+{
+    const ChapterText text = printing::chapterText(u"77"_s);
+    EXPECT_EQ(text.nykod, u"77"_s);
+    EXPECT_FALSE(text.masikablak);
+    ASSERT_TRUE(text.program);
+    EXPECT_THROW(text.program(true), std::logic_error); // nothing registered under 77
 }
 
 } // namespace
