@@ -67,6 +67,8 @@ CegekLookup findCegek(const QString& folder, CegekLayout layout, const QString& 
         c.merleg = textOf(r, u"merleg"_s);
         c.erkim16 = textOf(r, u"erkim16"_s);
         c.merleg16 = textOf(r, u"merleg16"_s);
+        for (const xbase::FieldInfo& f : r.fields())
+            c.fields[f.name] = r.text(f.name);
         out.outcome = CegekLookup::Outcome::Found;
         return out;
     }

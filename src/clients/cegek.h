@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <map>
 #include <optional>
 
 namespace clients {
@@ -15,6 +16,9 @@ struct CegekRow
     QString szvnev, banksz95, telefon, adoszam, cegjegyz, kshszam;
     QDate alakul;
     QString erkim, merleg, erkim16, merleg16;
+    /// Every field of the row as text (right-trimmed), by its lower-case name: the people
+    /// and organisations of the cover sheet are read from here.
+    std::map<QString, QString> fields;
 };
 
 enum class CegekLayout

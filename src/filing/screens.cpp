@@ -1,6 +1,7 @@
 #include "filing/screens.h"
 
 #include "filing/k00obr.h"
+#include "filing/obrimportlogic.h"
 #include "shell/menu.h"
 
 using namespace Qt::StringLiterals;
@@ -8,4 +9,5 @@ using namespace Qt::StringLiterals;
 void registerFilingScreens()
 {
     menu::registerScreen(u"k00obr"_s, [] { k00obr::run(); });
+    filing::registerCoverImports();
 }
