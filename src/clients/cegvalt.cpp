@@ -79,7 +79,7 @@ cegvalt::cegvalt(QWidget* parent)
     grid->addWidget(new vorlib::slabel(u"Év:"_s, this), 3, 0);
     m_year->setObjectName(u"vev"_s);
     m_year->setMask(u"9999"_s);
-    m_year->setText(QString::number(state().pev));
+    m_year->setText(QString::number(clients::cegvaltLogic::startYear()));
     m_year->installEventFilter(this);
     grid->addWidget(m_year, 3, 1);
 
@@ -178,12 +178,11 @@ void cegvalt::pickClient()
 {
     const int answer =
         gyceg::run(clients::padCode(m_code->displayText()).rightJustified(3, u'0'), this);
-    auto& s = session();
-    if (answer != 13 || !s.isOpen(u"ceg"_s))
+    const auto chosen = m_logic.chosen(answer);
+    if (!chosen)
         return;
-    auto& ceg = s.area(u"ceg"_s);
-    m_code->setText(ceg.text(u"vkod"_s));
-    m_name->setText(ceg.text(u"vnev"_s));
+    m_code->setText(chosen->code);
+    m_name->setText(chosen->name);
     m_belep->setEnabled(true);
     m_year->setFocus(Qt::OtherFocusReason);
 }

@@ -2,6 +2,7 @@
 
 #include "clients/buildcheck.h"
 #include "clients/cegadatcore.h"
+#include "clients/cegvaltcore.h"
 #include "clients/clientfolders.h"
 #include "clients/clientpaths.h"
 #include "clients/indexlogic.h"
@@ -34,6 +35,17 @@ namespace {
 const QString kCeg = u"ceg"_s;
 const QString kCegall = u"cegall"_s;
 const QString kCegallError = u"Hiba a cegall.dbf állomány megnyitásakor!"_s;
+const QString kNoSuchClient = u"Ilyen kódú ügyfél nincs!"_s;
+
+/// The register's index marker in the program folder.
+bool registerIndexValid()
+{
+    try {
+        return programIndexValid(programDatabase());
+    } catch (const tbl::Error&) {
+        return true; // a register that cannot be opened is reported when it is opened
+    }
+}
 
 void showMessage(const Message& m)
 {
@@ -69,63 +81,6 @@ void openRegister()
     session().use(programDatabase(), kCeg, kCeg, OpenMode::Shared).setOrder(u"vkod"_s);
 }
 
-/// The client copy of a folder, opened exclusively in the run's session.
-tbl::WorkArea& openCegallExclusive(const QString& folder)
-{
-    auto& s = session();
-    closeIfOpen(kCegall);
-    auto db = s.openDatabase(cegallPath(folder), OpenMode::Shared);
-    auto& a = s.use(db, kCegall, kCegall, OpenMode::Exclusive);
-    a.goTop();
-    return a;
-}
-
-enum class FolderState
-{
-    NoData,     ///< no folder, or a folder without any of our data
-    Created,    ///< created completely
-    Incomplete, ///< data there, but not created completely (or not readable as ours)
-    InUse,      ///< somebody holds the data exclusively
-};
-
-/// The container held exclusively through a session of its own: once shared,
-/// the run's session takes the same handle instead of opening it again.
-std::shared_ptr<Database> holdExclusively(const QString& container)
-{
-    tbl::DataSession opener;
-    return opener.openDatabase(container, OpenMode::Exclusive);
-}
-
-/// `held`: the container, when it was free and is now held exclusively.
-FolderState folderState(const QString& folder, std::shared_ptr<Database>& held)
-{
-    if (!QFileInfo(folder).isDir())
-        return FolderState::NoData;
-    const QString container = containerPath(folder);
-    if (QFileInfo(container).isFile()) {
-        try {
-            if (Database::canOpen(container, OpenMode::Exclusive)) {
-                held = holdExclusively(container);
-                return createdCompletely(*held) ? FolderState::Created : FolderState::Incomplete;
-            }
-            return isCreated(folder) ? FolderState::Created : FolderState::Incomplete;
-        } catch (const tbl::Error& e) {
-            return e.kind() == tbl::Error::Kind::InUse ? FolderState::InUse
-                                                       : FolderState::Incomplete;
-        }
-    }
-    return QFileInfo(cegallPath(folder)).isFile() ? FolderState::Incomplete : FolderState::NoData;
-}
-
-bool programIndexValid()
-{
-    try {
-        return programDatabase()->marker(tbl::Marker::IndexValid);
-    } catch (const tbl::Error&) {
-        return true; // a register that cannot be opened is reported when it is opened
-    }
-}
-
 } // namespace
 
 bool rebuildIndexes(const QString& folder)
@@ -148,10 +103,9 @@ cegvaltLogic::Start cegvaltLogic::open()
     closeIfOpen(u"beall"_s);
     if (!nyithiba([&] { s.use(programDatabase(), u"beall"_s, u"beall"_s, OpenMode::Shared); }))
         return Start::NoSettings;
-    auto& beall = s.area(u"beall"_s);
-    beall.goTop();
-    m_updateShown = beall.def().fieldIndex(u"figyel"_s) >= 0;
-    m_updateOn = m_updateShown && beall.logical(u"figyel"_s);
+    const UpdateSwitch u = readUpdateSwitch(s.area(u"beall"_s));
+    m_updateShown = u.shown;
+    m_updateOn = u.on;
     s.close(u"beall"_s);
 
     // The data of a client opened before are closed here.
@@ -186,15 +140,28 @@ cegvaltLogic::Validation cegvaltLogic::validate(const QString& typed)
     auto& s = session();
     if (!s.isOpen(kCeg))
         return v;
-    auto& ceg = s.area(kCeg);
-    ceg.setOrder(u"vkod"_s);
-    if (!ceg.seek(v.code)) {
-        uzen2(u"Ilyen kódú ügyfél nincs!"_s, QString());
+    const CodeCheck c = checkCode(s.area(kCeg), typed);
+    if (c.result != CodeCheck::Result::Found) {
+        uzen2(kNoSuchClient, QString());
         return v;
     }
     v.ok = true;
-    v.name = ceg.text(u"vnev"_s);
+    v.name = c.name;
     return v;
+}
+
+std::optional<cegvaltLogic::Validation> cegvaltLogic::chosen(int answer) const
+{
+    auto& s = session();
+    if (answer != 13 || !s.isOpen(kCeg))
+        return std::nullopt;
+    const auto& ceg = s.area(kCeg);
+    return Validation{true, ceg.text(u"vkod"_s), ceg.text(u"vnev"_s)};
+}
+
+int cegvaltLogic::startYear()
+{
+    return state().pev;
 }
 
 void cegvaltLogic::enterFolder(const QString& code, int year, const QString& folder)
@@ -264,24 +231,26 @@ cegvaltLogic::Repair cegvaltLogic::repairFolder(const QString& code, int year,
 
 cegvaltLogic::Result cegvaltLogic::repair(const QString& typedCode, const QString& typedYear)
 {
-    const QString code = padCode(typedCode);
-    if (code.isEmpty()) {
+    const RepairRequest req = repairRequest(typedCode, typedYear);
+    switch (req.result) {
+    case RepairRequest::Result::NoCode:
         uzen1(u"Adja meg a helyreállítandó cég kódját!"_s);
         return Result::FocusCode;
-    }
-    if (!isClientCode(code)) {
-        const QStringList bad = badClientCode(code);
+    case RepairRequest::Result::BadCode: {
+        const QStringList bad = badClientCode(req.code);
         uzen2(bad.value(0), bad.value(1));
         cegny();
         return Result::Refused;
     }
-    const int year = typedYear.trimmed().toInt();
-    // Another year's folder must not be repaired under this year's name.
-    if (!yearHasItsFolder(year)) {
+    case RepairRequest::Result::BadYear:
         uzen2(kFourDigitYear, QString());
         cegny();
         return Result::Refused;
+    case RepairRequest::Result::Ok:
+        break;
     }
+    const QString& code = req.code;
+    const int year = req.year;
     const Repair r = repairFolder(code, year, clientFolder(state().pakonyv, code, year));
     if (r == Repair::Done)
         return Result::EndProgram;
@@ -371,7 +340,7 @@ cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
     auto& s = session();
     QString cverzio;
     try {
-        cverzio = openCegallExclusive(folder).text(u"cverzio"_s);
+        cverzio = storedBuild(s, folder);
     } catch (const tbl::Error&) {
         uzen1(kCegallError);
         return refuse();
@@ -418,18 +387,11 @@ cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
     }
 
     // The one-user test: nobody else may have the client's database open.
-    const auto exclusiveTest = [&]() -> std::shared_ptr<Database> {
-        try {
-            return holdExclusively(containerPath(folder));
-        } catch (const tbl::Error&) {
-            return nullptr;
-        }
-    };
-    auto test = m_held ? std::exchange(m_held, nullptr) : exclusiveTest();
-    if (test && (!test->marker(tbl::Marker::IndexValid) || !programIndexValid())) {
+    auto test = m_held ? std::exchange(m_held, nullptr) : holdClient(folder);
+    if (test && (!test->marker(tbl::Marker::IndexValid) || !registerIndexValid())) {
         test.reset();
         rebuildIndexes(folder);
-        test = exclusiveTest();
+        test = holdClient(folder);
     }
     if (!test) {
         uzen2(u"Jelenleg másik felhasználó használja az ügyfél adatait!"_s,
@@ -493,7 +455,7 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
     auto& ceg = s.area(kCeg);
     ceg.setOrder(u"vkod"_s);
     if (code.isEmpty() || !ceg.seek(code)) {
-        uzen2(u"Ilyen kódú ügyfél nincs!"_s, QString());
+        uzen2(kNoSuchClient, QString());
         return Result::FocusCode;
     }
     if (!isClientCode(code)) {
@@ -545,7 +507,7 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
     case FolderState::Created: {
         QString cverzio;
         try {
-            cverzio = openCegallExclusive(folder).text(u"cverzio"_s);
+            cverzio = storedBuild(s, folder);
         } catch (const tbl::Error&) {
             uzen1(kCegallError);
             return refuse();
@@ -592,18 +554,12 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
 
 void cegvaltLogic::upgradeRegister()
 {
-    auto& s = session();
-    closeIfOpen(kCeg);
+    // Another user having the register open changes nothing, and nothing is said.
     try {
-        const auto db = programDatabase();
-        s.use(db, kCeg, kCeg, OpenMode::Exclusive);
-        if (progtables::cegNeedsUpgrade(db->tableDef(kCeg)))
-            progtables::upgradeCeg(db, s);
-        s.close(kCeg);
+        clients::upgradeRegister(session(), programDatabase());
     } catch (const tbl::Error&) {
-        // Another user has the register open: nothing changes, and nothing is said.
+        // The program folder's database itself cannot be had: reported by the reopening.
     }
-    closeIfOpen(kCeg);
     nyithiba(openRegister);
 }
 
@@ -613,17 +569,9 @@ bool cegvaltLogic::switchUpdate()
     closeIfOpen(u"beall"_s);
     if (!nyithiba([&] { s.use(programDatabase(), u"beall"_s, u"beall"_s, OpenMode::Shared); }))
         return m_updateOn;
-    try {
-        auto& beall = s.area(u"beall"_s);
-        beall.goTop();
-        if (!beall.eof() && beall.lockRecord()) {
-            m_updateOn = !beall.logical(u"figyel"_s);
-            beall.replace(u"figyel"_s, m_updateOn);
-            beall.unlock();
-        }
-    } catch (const tbl::Error&) {
-        // A row that cannot be written keeps the switch as it was.
-    }
+    // A row that cannot be written keeps the switch as it was.
+    if (const std::optional<bool> on = toggleUpdateSwitch(s.area(u"beall"_s)))
+        m_updateOn = *on;
     closeIfOpen(u"beall"_s);
     return m_updateOn;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace tbl {
 class Database;
@@ -40,6 +41,11 @@ public:
     /// The code check of the code field: a blank code and a code the register
     /// lacks are refused with their messages.
     Validation validate(const QString& typed);
+    /// The client the client list chose (`answer` its `billkod`, 13 for a choice), as the
+    /// register's row stands; nothing without a choice.
+    std::optional<Validation> chosen(int answer) const;
+    /// The year the form starts with: the year of the run.
+    static int startYear();
 
     enum class Result
     {
