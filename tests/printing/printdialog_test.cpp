@@ -254,6 +254,18 @@ TEST_F(PrintDialog, TheFolderIsCheckedAndAnExportFolderThatCannotBeMadeEndsThePd
     // The print date's buttons.
     QTest::mouseClick(f.findChild<FocusButton*>(u"elfogadas"_s), Qt::LeftButton);
     EXPECT_EQ(state().nydat, QDate(2024, 5, 20));
+    QTest::mouseClick(f.findChild<FocusButton*>(u"mainap"_s), Qt::LeftButton);
+    EXPECT_EQ(state().nydat, QDate::currentDate());
+
+    // A cancelled save dialog writes nothing and says nothing.
+    f.folderBox()->setText(exportFolder());
+    QMetaObject::invokeMethod(f.folderBox(), "editingFinished");
+    f.logic().askPdfFile = [](const QString&, const QString&) { return QString(); };
+    r.clearShown();
+    click(f, Output::Notes, PrintButton::Pdf);
+    click(f, Output::Balance, PrintButton::Pdf);
+    EXPECT_TRUE(r.shown().empty());
+    EXPECT_TRUE(QDir(exportFolder()).entryList(QDir::Files).isEmpty());
     f.reject();
     EXPECT_FALSE(state().menutilt);
 }
