@@ -313,6 +313,22 @@ TEST_F(CoverImports, AMissingOrHeldPreviousYearEndsWithItsMessageAndChangesNothi
     EXPECT_EQ(snapshot(s), before);
     held.reset();
 
+    // Only its signatories' table is held: the rest is taken over after the message.
+    setRow(previous, u"obradat"_s, {{u"l1401"_s, 2}, {u"a35203"_s, u"Beküldő"_s}});
+    {
+        tbl::DataSession otherUser;
+        otherUser.use(tbl::Database::open(clientDatabasePath(previous), tbl::OpenMode::Shared),
+                      u"obradat2"_s, {}, tbl::OpenMode::Exclusive);
+        r.clearShown();
+        r.answer(Qt::Key_Return);
+        click(s, u"gelozo"_s);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_TRUE(r.shown().at(0).lines.value(1).endsWith(u"(obradat2)"_s));
+        EXPECT_EQ(rec(s, u"a35203"_s), u"Beküldő"_s);
+        EXPECT_EQ(num(s, u"l1401"_s), 1) << "no signatories without their table";
+        EXPECT_TRUE(rec(s, u"a140202"_s).isEmpty());
+    }
+
     // Free again: taken over, and the previous year's file is as it was.
     r.clearShown();
     click(s, u"gelozo"_s);

@@ -5,11 +5,15 @@
 #include "clients_fixture.h"
 #include "filing/k00obr.h"
 #include "filing/k00obrcore.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
 
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using filing::CompanyState;
@@ -234,6 +238,35 @@ TEST_F(CoverLoaders, AChangedRegisterIsOnlyTakenAfterTheQuestion)
             << answer;
         s->close();
     }
+}
+
+TEST_F(CoverLoaders, AHiddenBlockShowsNoneOfItsMarkersAfterACheck)
+{
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->setAktlap(6);
+    const auto choose = [&](const QString& field, int n) {
+        auto* c = s->findChild<vorlib::ocombo*>(field);
+        ASSERT_NE(c, nullptr);
+        c->setFocus();
+        c->setCurrentIndex(n - 1);
+    };
+    const auto shown = [&](const QString& marker) {
+        auto* m = s->findChild<QLabel*>(marker);
+        EXPECT_NE(m, nullptr) << marker.toStdString();
+        return m && !m->isHidden();
+    };
+    choose(u"l35101"_s, 2); // domestic sender organisation, left blank
+    choose(u"l35201"_s, 1); // domestic sender person, left blank
+    QTest::mouseClick(s->findChild<QPushButton*>(u"ellenorzes"_s), Qt::LeftButton);
+    for (const char* m : {"pa35102", "pa35113", "pa35203", "pa35216"})
+        EXPECT_TRUE(shown(QString::fromLatin1(m))) << m;
+    choose(u"l35101"_s, 1); // none
+    choose(u"l35201"_s, 3); // the first signatory
+    for (const char* m : {"pa35102", "pa35113", "p2a35113", "pa35203", "pa35216"})
+        EXPECT_FALSE(shown(QString::fromLatin1(m))) << m;
+    s->close();
 }
 
 } // namespace
