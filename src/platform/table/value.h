@@ -43,6 +43,9 @@ public:
     /// The number held; null when the value is not a number.
     const Decimal* numberIf() const { return std::get_if<Decimal>(&m_v); }
 
+    /// A number put in place (no conversion on the way).
+    void setNumber(Decimal d) { m_v = d; }
+
     /// Conversions are lenient: a null value gives "", 0, a null date, false.
     QString toString() const;
     Decimal toDecimal() const;

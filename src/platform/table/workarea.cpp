@@ -23,7 +23,8 @@ const Value& nullValue()
 
 WorkArea::Impl::Impl(SessionState* session, std::shared_ptr<TableHandle> handle,
                      const QString& alias)
-    : m_session(session), m_handle(std::move(handle)), m_alias(alias)
+    : m_session(session), m_handle(std::move(handle)), m_db(&m_handle->db()), m_dbi(&m_db->impl()),
+      m_alias(alias)
 {
     m_t = dbi().info(m_handle->table());
     resetRowCache();
@@ -42,27 +43,39 @@ void WorkArea::Impl::resetRowCache()
 {
     const size_t n = size_t(m_t->def->fields.size());
     m_vals.assign(n, Value());
-    m_have.assign(n, 0);
+    sizeSlots();
+    for (FieldSlot& s : m_slots)
+        s.stamp = 0;
+    haveNone();
     m_haveKey = false;
     m_rowDeleted = false;
     m_src = nullptr;
     m_rowGen = -1;
 }
 
+void WorkArea::Impl::sizeSlots()
+{
+    const auto& fields = m_t->def->fields;
+    if (m_slots.size() != size_t(fields.size()))
+        m_slots.assign(size_t(fields.size()), FieldSlot{});
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        m_slots[size_t(i)].type = fields[i].type;
+}
+
 void WorkArea::Impl::buildSql()
 {
     const QString& t = m_t->q;
     const size_t n = size_t(m_t->def->fields.size());
-    if (m_wanted.size() != n)
-        m_wanted.assign(n, 0);
+    sizeSlots();
     m_wantedGrew = false;
-    m_colOf.assign(n, -1);
+    for (FieldSlot& s : m_slots)
+        s.col = -1;
     QString cols = kRowColumn;
     int c = 1;
     for (size_t i = 0; i < n; ++i)
-        if (m_wanted[i]) {
+        if (m_slots[i].wanted) {
             cols += u',' + quoted(m_t->def->fields[qsizetype(i)].name.toLower());
-            m_colOf[i] = c++;
+            m_slots[i].col = c++;
         }
     m_keyCol = c;
     const QString all = m_t->columns;
@@ -110,12 +123,8 @@ void WorkArea::Impl::followSchema()
     buildSql();
 }
 
-int WorkArea::Impl::fieldIndexOrThrow(const QString& name) const
+int WorkArea::Impl::lookUpField(const QString& name) const
 {
-    for (const NameSlot& slot : m_nameSlots)
-        if (slot.name.constData() == name.constData() && slot.name.size() == name.size() &&
-            slot.index >= 0)
-            return slot.index;
     const int i = m_t->fieldIndex(name);
     if (i >= 0) {
         m_nameSlots[m_nextSlot] = NameSlot{name, i};
@@ -139,9 +148,9 @@ void WorkArea::Impl::materialize()
 {
     if (m_src && m_pos != Pos::Eof && m_rowGen == counter()) {
         for (size_t i = 0; i < m_vals.size(); ++i)
-            if (!m_have[i] && m_colOf[i] >= 0) {
-                m_vals[i] = readColumn(m_src, m_colOf[i], m_t->def->fields[qsizetype(i)].type);
-                m_have[i] = 1;
+            if (!has(i) && m_slots[i].col >= 0) {
+                m_vals[i] = readColumn(m_src, m_slots[i].col, m_slots[i].type);
+                mark(i);
             }
         if (m_tag >= 0 && !m_haveKey) {
             m_key = readText(m_src, m_keyCol);
@@ -180,7 +189,7 @@ void WorkArea::Impl::setRow(qint64 recno, std::vector<Value> values, bool delete
     m_emptyToo = false;
     m_recno = recno;
     m_vals = std::move(values);
-    m_have.assign(m_vals.size(), 1);
+    haveAll();
     m_haveKey = false;
     m_rowDeleted = deleted;
     m_src = nullptr;
@@ -216,21 +225,21 @@ void WorkArea::Impl::reloadRow()
     resetRowCache();
 }
 
-const Value& WorkArea::Impl::field(int index)
+const Value& WorkArea::Impl::fieldSlow(int index)
 {
     ensureRow();
     if (m_pos != Pos::Row)
         return nullValue();
     want(index);
-    if (!m_have[size_t(index)]) {
-        if (!m_src || m_colOf[size_t(index)] < 0) {
+    if (!has(size_t(index))) {
+        if (!m_src || m_slots[size_t(index)].col < 0) {
             reloadRow();
             if (m_pos != Pos::Row)
                 return nullValue();
         } else {
             m_vals[size_t(index)] =
-                readColumn(m_src, m_colOf[size_t(index)], m_t->def->fields[index].type);
-            m_have[size_t(index)] = 1;
+                readColumn(m_src, m_slots[size_t(index)].col, m_slots[size_t(index)].type);
+            mark(size_t(index));
         }
     }
     return m_vals[size_t(index)];
@@ -239,10 +248,11 @@ const Value& WorkArea::Impl::field(int index)
 void WorkArea::Impl::loadAll()
 {
     for (int i = 0; i < int(m_vals.size()); ++i)
-        if (!m_have[size_t(i)]) {
-            if (m_src && m_colOf[size_t(i)] >= 0) {
-                m_vals[size_t(i)] = readColumn(m_src, m_colOf[size_t(i)], m_t->def->fields[i].type);
-                m_have[size_t(i)] = 1;
+        if (!has(size_t(i))) {
+            if (m_src && m_slots[size_t(i)].col >= 0) {
+                m_vals[size_t(i)] =
+                    readColumn(m_src, m_slots[size_t(i)].col, m_slots[size_t(i)].type);
+                mark(size_t(i));
                 continue;
             }
             reloadRow();
@@ -310,12 +320,12 @@ void WorkArea::Impl::openLive(const QString& sql, bool forward)
     m_liveGen = counter();
 }
 
-void WorkArea::Impl::takeRowFromLive()
+inline void WorkArea::Impl::takeRowFromLive()
 {
     m_pos = Pos::Row;
     m_emptyToo = false;
     m_recno = m_live.int64(0);
-    std::fill(m_have.begin(), m_have.end(), 0);
+    haveNone();
     m_haveKey = false;
     m_rowDeleted = false;
     m_src = m_live.get();
@@ -324,7 +334,7 @@ void WorkArea::Impl::takeRowFromLive()
     dbi().scheduleRelease();
 }
 
-bool WorkArea::Impl::visible(const Condition* extra)
+inline bool WorkArea::Impl::visible(const Condition* extra)
 {
     if (!relations.empty())
         fireRelations();
@@ -365,13 +375,7 @@ bool WorkArea::Impl::advance(const Condition* extra)
     return false;
 }
 
-bool WorkArea::Impl::liveOnCurrent(bool forward) const
-{
-    return m_live && m_liveForward == forward && m_liveGen == counter() && m_liveRecno == m_recno &&
-           m_pos == Pos::Row && m_src == m_live.get();
-}
-
-bool WorkArea::Impl::stepForward(const Condition* extra)
+inline bool WorkArea::Impl::stepForward(const Condition* extra)
 {
     if (m_pos == Pos::Eof)
         return false;
@@ -671,7 +675,7 @@ void WorkArea::Impl::replace(const std::vector<std::pair<int, Value>>& stored)
         // The fields not written are still read from the statement's row.
         for (const auto& [i, v] : stored) {
             m_vals[size_t(i)] = row[size_t(i)];
-            m_have[size_t(i)] = 1;
+            mark(size_t(i));
         }
         m_rowGen = counter();
         m_liveGen = counter();

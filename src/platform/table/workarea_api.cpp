@@ -171,7 +171,10 @@ QString WorkArea::text(const QString& field) const
 Decimal WorkArea::number(const QString& field) const
 {
     m_impl->ensureSchema();
-    return m_impl->field(m_impl->fieldIndexOrThrow(field)).toDecimal();
+    const Value& v = m_impl->field(m_impl->fieldIndexOrThrow(field));
+    if (const Decimal* d = v.numberIf())
+        return *d;
+    return v.toDecimal();
 }
 
 QDate WorkArea::date(const QString& field) const

@@ -58,8 +58,8 @@ public:
     const std::shared_ptr<TableHandle>& handle() const { return m_handle; }
     const QString& alias() const { return m_alias; }
     const TableInfo& info() const { return *m_t; }
-    Database& db() const { return m_handle->db(); }
-    Database::Impl& dbi() const { return m_handle->db().impl(); }
+    Database& db() const { return *m_db; }
+    Database::Impl& dbi() const { return *m_dbi; }
 
     /// Copies the current row out of the live statement and lets the statement go.
     void releaseLive();
@@ -68,11 +68,19 @@ public:
     /// Follows a change of the table's definition (cheap when there was none).
     void ensureSchema()
     {
-        if (m_t->generation != dbi().currentGeneration())
+        if (m_t->generation != m_dbi->currentGeneration()) [[unlikely]]
             followSchema();
     }
     void followSchema();
-    int fieldIndexOrThrow(const QString& name) const;
+    /// The field of `name`; the last names looked up are known by their text's address.
+    int fieldIndexOrThrow(const QString& name) const
+    {
+        for (const NameSlot& slot : m_nameSlots)
+            if (slot.name.constData() == name.constData() && slot.name.size() == name.size() &&
+                slot.index >= 0)
+                return slot.index;
+        return lookUpField(name);
+    }
 
     // --- order ---
     void setOrder(const QString& tag);
@@ -114,7 +122,26 @@ public:
     void relationMoved(const WorkArea& parent, const Relation& r);
 
     // --- reading ---
-    const Value& field(int index);
+    const Value& field(int index)
+    {
+        // The common case first: a field of the current row, read already or
+        // waiting in the live statement.
+        const size_t i = size_t(index);
+        const FieldSlot& slot = m_slots[i];
+        if (m_pos == Pos::Row && m_rowGen == counter() && slot.wanted) {
+            if (has(i))
+                return m_vals[i];
+            if (m_src && slot.col >= 0) {
+                if (slot.type == FieldType::Number)
+                    m_vals[i].setNumber(Decimal::fromRaw(sqlite3_column_int64(m_src, slot.col)));
+                else
+                    m_vals[i] = readColumn(m_src, slot.col, slot.type);
+                mark(i);
+                return m_vals[i];
+            }
+        }
+        return fieldSlow(index);
+    }
     std::vector<Value> rowValues();
 
     // --- writing ---
@@ -166,19 +193,39 @@ private:
     /// The field is read through this work area: its live statements select it from now on.
     void want(int index)
     {
-        if (!m_wanted[size_t(index)]) {
-            m_wanted[size_t(index)] = 1;
+        if (!m_slots[size_t(index)].wanted) {
+            m_slots[size_t(index)].wanted = 1;
             m_wantedGrew = true;
         }
     }
     /// Every field of the current row in m_vals (read afresh when the live statement lacks some).
     void loadAll();
     bool advance(const Condition* extra);
+    int lookUpField(const QString& name) const;
+    const Value& fieldSlow(int index);
+    // Which fields of m_vals hold the current row's value: those stamped with
+    // the row's stamp, or all of them (a new row starts by taking a new stamp).
+    bool has(size_t i) const { return m_haveAll || m_slots[i].stamp == m_stamp; }
+    void mark(size_t i) { m_slots[i].stamp = m_stamp; }
+    void haveNone()
+    {
+        m_haveAll = false;
+        if (++m_stamp == 0) {
+            for (FieldSlot& s : m_slots)
+                s.stamp = 0;
+            m_stamp = 1;
+        }
+    }
+    void haveAll() { m_haveAll = true; }
     void takeRowFromLive();
     bool visible(const Condition* extra);
     bool stepForward(const Condition* extra);
     bool stepBackward();
-    bool liveOnCurrent(bool forward) const;
+    bool liveOnCurrent(bool forward) const
+    {
+        return m_live && m_liveForward == forward && m_liveGen == counter() &&
+               m_liveRecno == m_recno && m_pos == Pos::Row && m_src == m_live.get();
+    }
     const QString& currentKey();
     void ensureRow()
     {
@@ -189,11 +236,13 @@ private:
     void materialize();
     void setRow(qint64 recno, std::vector<Value> values, bool deleted);
     void resetRowCache();
-    std::int64_t counter() const { return std::int64_t(m_handle->db().changeCounter()); }
+    std::int64_t counter() const { return std::int64_t(m_db->changeCounter()); }
 
     SessionState* m_session;
     WorkArea* m_self = nullptr;
     std::shared_ptr<TableHandle> m_handle; // keeps the database alive: first in, last out
+    Database* m_db;                        ///< m_handle's, for the row-by-row paths
+    Database::Impl* m_dbi;
     std::shared_ptr<const TableInfo> m_t;
     QString m_alias;
     int m_tag = -1;
@@ -202,9 +251,17 @@ private:
     // The live statements select only the fields read so far through this
     // work area (a screen or a scan reads a few of many); a field read for
     // the first time comes from the row itself and joins them.
-    std::vector<char> m_wanted;
+    /// What the row-by-row paths need of each field, side by side.
+    struct FieldSlot
+    {
+        int col = -1;            ///< its column in the live statement, or -1
+        std::uint32_t stamp = 0; ///< see has()
+        FieldType type = FieldType::Text;
+        char wanted = 0; ///< read through this work area: selected by the live statements
+    };
+    std::vector<FieldSlot> m_slots;
+    void sizeSlots();
     bool m_wantedGrew = false;
-    std::vector<int> m_colOf; ///< per field: its column in the live statement, or -1
     // The last field names looked up: a screen names its fields with the same
     // strings again and again. A slot keeps its string alive, so an equal
     // pointer is the same text.
@@ -224,7 +281,8 @@ private:
 
     // The current row: values read lazily from m_src while it sits on the row.
     std::vector<Value> m_vals;
-    std::vector<char> m_have;
+    std::uint32_t m_stamp = 1;
+    bool m_haveAll = false;
     QString m_key;
     bool m_haveKey = false;
     bool m_rowDeleted = false;

@@ -343,4 +343,25 @@ TEST_F(Navigation, FieldsReadForTheFirstTimeMidwayReadRight)
     EXPECT_EQ(f.record().values(), r.values());
 }
 
+TEST_F(Navigation, AConditionReadingNewFieldsVisitsEveryRowOnce)
+{
+    // Fresh aliases: the condition's field is read for the first time in the
+    // middle of the walk, equal keys included, forwards and backwards.
+    WorkArea& f = use("fok", "elore");
+    f.setOrder("kod");
+    f.setFilter([](const WorkArea& w) { return !w.text("nev").startsWith(u'z'); });
+    QStringList seen;
+    for (f.goTop(); !f.eof(); f.skip())
+        seen << f.text("kod") + u' ' + f.text("nev");
+    EXPECT_EQ(seen, (QStringList{QString::fromUtf8("100 Ábel"), QString::fromUtf8("200 első"),
+                                 QString::fromUtf8("200 második"), QString::fromUtf8("300 cécé")}));
+    WorkArea& b = use("fok", "hatra");
+    b.setOrder("kod");
+    b.setFilter([](const WorkArea& w) { return w.date("datum").isValid(); });
+    seen.clear();
+    for (b.goBottom(); !b.bof(); b.skip(-1))
+        seen << b.text("kod") + u' ' + b.number("osszeg").toString();
+    EXPECT_EQ(seen, (QStringList{"300 30", "200 22", "120 12", "100 10"}));
+}
+
 } // namespace
