@@ -4,10 +4,12 @@
 #include "statements/statementlogic.h"
 
 #include "shell/state.h"
+#include "statements/importdialogs.h"
 
 #include <QBoxLayout>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -76,9 +78,19 @@ void addImportButtons(QWidget* screen, QBoxLayout* row, const ImportScreen& targ
         QObject::connect(b, &QPushButton::clicked, screen, [logic, run] { ((*logic).*run)(); });
         row->addWidget(b);
     };
+    logic->askMode = [screen](const QString& mod, const QString& tipus) {
+        return askIdMode(screen, mod, tipus);
+    };
     add(u"ATNYOM"_s, bookkeepingCaption(kind), &ImportLogic::fromBookkeeping);
-    if (kind != Kind::Cash)
-        add(u"imp_xml"_s, u"Importálás OBR vagy XML fájlból"_s, &ImportLogic::fromFilingFile);
+    if (kind == Kind::Cash)
+        return;
+    add(u"imp_xml"_s, u"Importálás OBR vagy XML fájlból"_s, &ImportLogic::fromFilingFile);
+    // One button per version; the screen carries its own version's.
+    static const std::map<Kind, const char*> sheetButtons = {
+        {Kind::IncomeO, "importoa"}, {Kind::IncomeF, "importfa"}, {Kind::IncomeM, "importmi"},
+        {Kind::BalanceA, "importa"}, {Kind::BalanceB, "importb"}, {Kind::BalanceM, "importm"}};
+    add(QString::fromLatin1(sheetButtons.at(kind)), u"Importálás Excelből"_s,
+        &ImportLogic::fromSpreadsheet);
 }
 
 } // namespace statements

@@ -6,6 +6,9 @@
 #include "statements/importbookcore.h"
 #include "statements/importcore.h"
 #include "statements/importobrcore.h"
+#include "statements/importsheetcore.h"
+
+#include "platform/sheet/sheet.h"
 
 #include "platform/archive/sevenzip.h"
 
@@ -48,6 +51,21 @@ QString mismatchAdvice()
 }
 
 ImportLogic::ImportLogic(ImportScreen screen) : m_screen(std::move(screen)) {}
+
+bool ImportLogic::store(const ImportPlan& plan, const std::function<void()>& alsoInside)
+{
+    StatementLogic& logic = m_screen.logic;
+    const ApplyOutcome applied = applyImport(logic.sheet(), logic.table(), plan, alsoInside);
+    if (m_screen.redraw)
+        m_screen.redraw();
+    if (!applied.ok) {
+        uzen2(kNotStored, applied.error);
+        return false;
+    }
+    for (int i = 0; i < applied.pass.unpaidCapitalWarnings; ++i)
+        uzen1(kUnpaidCapital);
+    return true;
+}
 
 bool ImportLogic::fromBookkeeping()
 {
@@ -115,20 +133,14 @@ bool ImportLogic::fromBookkeeping()
     }
     const bool withAnswers = answers && answers->outcome == AnswersRead::Outcome::Ok;
     tbl::WorkArea& obradat = m_screen.obradat;
-    const ApplyOutcome applied = applyImport(logic.sheet(), logic.table(), read.plan, [&] {
+    const bool stored = store(read.plan, [&] {
         if (withAnswers) {
             obradat.goTop();
             storeMicroAnswers(obradat, answers->answers);
         }
     });
-    if (!applied.ok) {
-        uzen2(kNotStored, applied.error);
+    if (!stored)
         return false;
-    }
-    for (int i = 0; i < applied.pass.unpaidCapitalWarnings; ++i)
-        uzen1(kUnpaidCapital);
-    if (m_screen.redraw)
-        m_screen.redraw();
     if (answers && !withAnswers) {
         uzen2(u"A könyvelőprogramban nem található: Mikrogazdálkodói mérleg kérdései."_s, kFailed);
         return true;
@@ -250,16 +262,102 @@ bool ImportLogic::fromFilingFile()
         tooLarge(logic.def(), *fault, u"Az importálás nem sikerült."_s);
         return false;
     }
-    const ApplyOutcome applied = applyImport(logic.sheet(), logic.table(), read.plan);
-    if (m_screen.redraw)
-        m_screen.redraw();
-    if (!applied.ok) {
-        uzen2(kNotStored, applied.error);
+    if (!store(read.plan))
+        return false;
+    uzen1(finished);
+    return true;
+}
+
+bool ImportLogic::fromSpreadsheet()
+{
+    StatementLogic& logic = m_screen.logic;
+    const Kind kind = logic.def().kind;
+    const bool income = isIncome(kind);
+    const QString name = sheetFileName(kind);
+    if (name.isEmpty())
+        return false;
+    const QString version = name.mid(name.indexOf(u'_') + 1, 1).toUpper();
+    const int answer = askMode ? askMode(income ? u"E"_s : u"M"_s, version) : 5;
+    if (answer < 1 || answer > 3)
+        return false;
+    const IdMode mode = IdMode(answer);
+    const QString chosen =
+        askFile ? askFile(name + u" fájl megkeresése"_s, {u"xls"_s}, u"xls"_s) : QString();
+    if (chosen.isEmpty())
+        return false;
+    const QString path = chosen.trimmed();
+    if (!path.endsWith(u'/' + name, Qt::CaseInsensitive) &&
+        !path.endsWith(u'\\' + name, Qt::CaseInsensitive)) {
+        uzen1(u"Az import fájl neve   "_s + name + u"   legyen!"_s);
         return false;
     }
-    for (int i = 0; i < applied.pass.unpaidCapitalWarnings; ++i)
-        uzen1(kUnpaidCapital);
-    uzen1(finished);
+    if (path.contains(u' ')) {
+        uzen12(u"Az elérési útban nem lehet olyan mappa, ami szőközt tartalmaz!"_s,
+               u"Rossz elérési út: "_s + path);
+        return false;
+    }
+    sheet::Workbook book = sheet::Workbook::open(path);
+    const std::optional<sheet::Sheet> first = book.ok() ? book.sheet(0) : std::nullopt;
+    if (!first) {
+        uzen12(u"A "_s + path + u" fájl nem lehet megynyitni!"_s,
+               u"Használatban van, vagy nem megfelelő formátumú."_s);
+        return false;
+    }
+    const int needed = sheetColumns(kind);
+    if (first->columnCount() < needed) {
+        uzen1(u"A "_s + name + u" táblát "_s + (needed == 4 ? u"D"_s : u"C"_s) +
+              u" szlopig fel kell tölteni!"_s);
+        return false;
+    }
+
+    std::vector<SheetLine> lines;
+    for (int r = 1; r < first->rowCount(); ++r) {
+        SheetLine line;
+        line.sheetRow = r + 1;
+        for (int c = 0; c < 4; ++c) {
+            const sheet::Cell cell = first->cell(r, c);
+            if (cell.isText())
+                line.cells[size_t(c)] = cell.text;
+            else if (cell.isNumber() || cell.isDate())
+                line.cells[size_t(c)] = cell.number;
+        }
+        lines.push_back(std::move(line));
+    }
+    const SheetRead read =
+        readSheetLines(kind, mode, lines, importRows(logic.def(), logic.table()));
+    static const QString columnNames[] = {u"B (Előző év)"_s, u"C (Módosítás)"_s, u"D (Tárgyév)"_s};
+    const bool micro = sheetColumns(kind) == 3;
+    for (const SheetNote& note : read.notes) {
+        if (note.what == SheetNote::What::BadCell) {
+            const int c = note.column - 1;
+            const QString column =
+                micro ? (c == 0 ? columnNames[0] : u"C (Tárgyév)"_s) : columnNames[c];
+            uzen12(u"Az EXCEL tábla "_s + column +
+                       u" oszlopából a program nem megfelelően importálja a számokat!"_s,
+                   u"Módosítsa a táblázatot és állítsa át számokat tartalmazó oszlopok típusát "
+                   u"\"szöveg\" típusúra!"_s);
+            continue;
+        }
+        if (!uzen3i(note.text,
+                    income ? u"sort nem lehet a eredménykimutatás sorokhoz hozzárendelni!"_s
+                           : u" sort nem lehet a mérlegsorokhoz hozzárendelni!"_s,
+                    u"Folytatja?"_s)) {
+            // Stopped half way: the statement stays as it was.
+            if (m_screen.redraw)
+                m_screen.redraw();
+            return false;
+        }
+    }
+    if (read.outOfRangeRow) {
+        uzen3sok(
+            u"Túl nagy szám (max 9 jegy), vagy rossz a formátuma!"_s,
+            u"Alakítsa át a számadatokat tartalmazó oszlopokat szöveggé!"_s,
+            u"(B,C,D oszlop kijelölése: Formátum/Cellák/Szám oldalon a Kategória : Szöveg )"_s);
+        return false;
+    }
+    if (!store(read.plan))
+        return false;
+    uzen1(u"Az importálás befejeződött!"_s);
     return true;
 }
 

@@ -17,6 +17,7 @@ class WorkArea;
 namespace statements {
 
 class StatementLogic;
+struct ImportPlan;
 
 /// The second line of the mismatch messages: where to ask for the matching build.
 QString mismatchAdvice();
@@ -50,6 +51,10 @@ public:
     /// (a ".obr" archive or its `BalanceForm.xml`). True when the statement was replaced.
     bool fromFilingFile();
 
+    /// "Importálás Excelből": the statement from its spreadsheet of fixed name and layout,
+    /// the identification mode asked first. True when the statement was replaced.
+    bool fromSpreadsheet();
+
     /// The success box of a completed take-over (the platform's message box).
     std::function<void()> showSuccess;
     /// The file-open question: title, the extensions offered, the prompt of the type list;
@@ -57,8 +62,15 @@ public:
     std::function<QString(const QString& title, const QStringList& extensions,
                           const QString& prompt)>
         askFile;
+    /// The layout dialog of the statement spreadsheets: statement kind, version; the mode
+    /// (1..3) or 5.
+    std::function<int(const QString& mod, const QString& tipus)> askMode;
 
 private:
+    /// Replaces the statement by the plan (and `alsoInside`) in one transaction and
+    /// redraws; false when it was left as it was (the reason shown).
+    bool store(const ImportPlan& plan, const std::function<void()>& alsoInside = {});
+
     ImportScreen m_screen;
 };
 

@@ -36,7 +36,7 @@ kmerleg::kmerleg(QWidget* parent) : StatementScreen(u"kmerleg"_s, parent)
         auto* sheetLayout = new QVBoxLayout(sheet);
         m_lp->addTab(sheet, u"MIKROGAZDÁLKODÓI    M É R L E G "_s);
         setUp(*kind, sheetLayout);
-        imports = new QHBoxLayout;
+        imports = new QVBoxLayout;
         sheetLayout->addLayout(imports);
         mainLayout()->insertWidget(1, m_lp, 1);
         questions = new mikrolap(data().area(u"obradat"_s), state().pev, m_kdat, m_vdat, m_lp);

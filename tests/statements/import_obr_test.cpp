@@ -67,28 +67,6 @@ void writeFile(const QString& path, const QByteArray& content)
     f.write(content);
 }
 
-/// Key presses that type a lower-case file name into the file dialog, then Enter.
-std::vector<ResponderKey> typed(const QString& name)
-{
-    std::vector<ResponderKey> keys;
-    for (const QChar c : name) {
-        if (c >= u'a' && c <= u'z')
-            keys.push_back({Qt::Key_A + (c.unicode() - 'a')});
-        else if (c.isDigit())
-            keys.push_back({Qt::Key_0 + (c.unicode() - '0')});
-        else if (c == u'.')
-            keys.push_back({Qt::Key_Period});
-        else if (c == u'_')
-            keys.push_back({Qt::Key_Underscore});
-        else if (c == u' ')
-            keys.push_back({Qt::Key_Space});
-        else if (c == u'/')
-            keys.push_back({Qt::Key_Slash});
-    }
-    keys.push_back({Qt::Key_Return});
-    return keys;
-}
-
 class ObrImport : public ImportTest
 {
 protected:
