@@ -20,6 +20,8 @@ using clients::cegkarbLogic;
 
 namespace {
 
+const QString kChooseAPoint = u"Válasszon a megadott pontok közül!"_s;
+
 QString digitsOf(const QString& s)
 {
     QString out;
@@ -180,7 +182,7 @@ cegkarb::cegkarb(tbl::WorkArea& ceg, bool ujv, bool kinnt, QWidget* parent)
     m_mgmtBox = new DigitBox(this);
     m_mgmtBox->setObjectName(u"mgmt"_s);
     m_mgmt = new AnswerPair(m_mgmtGroup, m_mgmtBox, this);
-    m_mgmtBox->setRefusalMessage(u"Válasszon a megadott pontok közül!"_s);
+    m_mgmtBox->setRefusalMessage(kChooseAPoint);
     connect(m_mgmt, &AnswerPair::answered, this, [this](int n) {
         m_logic->management = n;
         boldChosen(m_mgmtGroup);
@@ -195,7 +197,7 @@ cegkarb::cegkarb(tbl::WorkArea& ceg, bool ujv, bool kinnt, QWidget* parent)
     m_kindBox = new DigitBox(this);
     m_kindBox->setObjectName(u"beszmod"_s);
     m_kind = new AnswerPair(m_kindGroup, m_kindBox, this);
-    m_kindBox->setRefusalMessage(u"Válasszon a megadott pontok közül!"_s);
+    m_kindBox->setRefusalMessage(kChooseAPoint);
     connect(m_kind, &AnswerPair::answered, this, [this](int n) {
         m_logic->reportKind = n;
         boldChosen(m_kindGroup);

@@ -54,7 +54,7 @@ bool cegkarbLogic::acceptNewCode()
         return false;
     }
     if (codeTaken(m_ceg, row.vkod)) {
-        uzen2(clients::kCodeExists, u"Adjon meg más kódot!"_s);
+        uzen2(clients::kCodeExists, kOtherCode);
         return false;
     }
     row.atkod = row.vkod;
@@ -95,7 +95,7 @@ cegkarbLogic::Outcome cegkarbLogic::save()
     }
     switch (written) {
     case RegisterWrite::CodeTaken:
-        uzen2(clients::kCodeExists, u"Adjon meg más kódot!"_s);
+        uzen2(clients::kCodeExists, kOtherCode);
         return {false, Focus::Code};
     case RegisterWrite::Locked:
         uzen1(kDataInUse);

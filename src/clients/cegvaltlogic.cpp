@@ -8,6 +8,7 @@
 #include "clients/indexlogic.h"
 #include "clients/messages.h"
 #include "clients/migration_hooks.h"
+#include "clients/torleslogic.h"
 #include "clients/visszatlogic.h"
 #include "database/createab.h"
 #include "platform/table/workarea.h"
@@ -36,6 +37,7 @@ const QString kCeg = u"ceg"_s;
 const QString kCegall = u"cegall"_s;
 const QString kCegallError = u"Hiba a cegall.dbf állomány megnyitásakor!"_s;
 const QString kNoSuchClient = u"Ilyen kódú ügyfél nincs!"_s;
+const QString kOpenedByMistake = u"Tévedésből nyitotta meg a %1. évet a korábbi verzióval?"_s;
 
 /// The register's index marker in the program folder.
 bool registerIndexValid()
@@ -189,7 +191,7 @@ bool cegvaltLogic::create(const QString& folder, const ClientRow& reg)
                   QDir::toNativeSeparators(r.foldersNotCreated.join(u", "_s)));
     } catch (const tbl::Error& e) {
         if (e.kind() == tbl::Error::Kind::InUse)
-            uzen2(clients::kInUse, u"Az adatállományok létrehozása nem történt meg!"_s);
+            uzen2(clients::kInUse, kNotCreated);
         else
             uzen2(u"Az adatállományok létrehozása nem sikerült!"_s, QString());
         return false;
@@ -289,7 +291,7 @@ cegvaltLogic::Result cegvaltLogic::offerRecreate(const QString& code, int year,
     {
         ExclusiveHold hold;
         if (hold.take(folder) == ExclusiveHold::Result::InUse) {
-            uzen2(clients::kInUse, u"Az adatállományok létrehozása nem történt meg!"_s);
+            uzen2(clients::kInUse, kNotCreated);
             return refuse();
         }
         // The creation takes the lock again itself, for as long as it writes.
@@ -306,7 +308,7 @@ void cegvaltLogic::evtorol(const QString& code, int year)
     const int ey = editionYear();
     if (year != ey)
         return;
-    if (!uzen3(u"Tévedésből nyitotta meg a %1. évet a korábbi verzióval?"_s.arg(ey)))
+    if (!uzen3(kOpenedByMistake.arg(ey)))
         return;
     if (!uzen3i(u"Szeretné törölni a korábbi verzióval létrehozott %1. évet?"_s.arg(ey),
                 u"Törlést követően az ügyfél %1 évi adatai megsemmisülnek, visszaállításra "
@@ -315,23 +317,7 @@ void cegvaltLogic::evtorol(const QString& code, int year)
                     code, yearText(year))))
         return;
     session().closeDatabases();
-    const FolderOutcome out = deleteYearFolder(state().pakonyv, code, yearDigits(year));
-    switch (out.result) {
-    case FolderResult::NoData:
-        uzen2(u"Nincs ilyen adat!"_s, QString());
-        break;
-    case FolderResult::InUse:
-        uzen2(clients::kInUse, clients::kNotDeleted);
-        break;
-    case FolderResult::Failed:
-    case FolderResult::TargetExists:
-        uzen2(u"Az adatok törlése nem sikerült teljesen!"_s,
-              u"Megmaradt mappák: "_s + out.failed.join(u", "_s));
-        break;
-    case FolderResult::Done:
-        uzen2(u"Az adatok törlése sikeresen befejeződött!"_s, QString());
-        break;
-    }
+    reportYearDeletion(deleteYearFolder(state().pakonyv, code, yearDigits(year)));
 }
 
 cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
@@ -394,8 +380,7 @@ cegvaltLogic::Result cegvaltLogic::checkAndTest(const QString& folder)
         test = holdClient(folder);
     }
     if (!test) {
-        uzen2(u"Jelenleg másik felhasználó használja az ügyfél adatait!"_s,
-              u"Egy ügyfelet egyszerre csak egy felhasználó használhat!"_s);
+        uzen2(kOtherUserHasClient, kOneUserPerClient);
         return refuse();
     }
     // The work goes on shared, on the same handle.
@@ -483,8 +468,7 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
     const auto release = qScopeGuard([this] { m_held.reset(); });
     switch (folderState(folder, m_held)) {
     case FolderState::InUse:
-        uzen2(u"Jelenleg másik felhasználó használja az ügyfél adatait!"_s,
-              u"Egy ügyfelet egyszerre csak egy felhasználó használhat!"_s);
+        uzen2(kOtherUserHasClient, kOneUserPerClient);
         return refuse();
     case FolderState::NoData:
         st.vissza = false;
@@ -523,7 +507,7 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
             evtorol(code, year);
             return refuse();
         case BuildAction::ConvertOffer:
-            if (!uzen3(u"Tévedésből nyitotta meg a %1. évet a korábbi verzióval?"_s.arg(ey)))
+            if (!uzen3(kOpenedByMistake.arg(ey)))
                 return refuse();
             if (!uzen3i(
                     u"Szeretné konvertálni az adatokat a %1 évi beszámolóhoz?"_s.arg(ey),

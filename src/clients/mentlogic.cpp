@@ -32,7 +32,7 @@ QString failureReason(const BackupOutcome& o, const QString& folder)
     case R::CopyFailed:
         return u"Az adatállományok nem olvashatók."_s;
     case R::ArchiverFailed:
-        return u"A tömörítő program hibával fejeződött be."_s;
+        return kArchiverFailed;
     case R::CannotReplace:
         return u"A korábbi mentés nem cserélhető le."_s;
     case R::Done:
@@ -104,7 +104,7 @@ mentLogic::Outcome mentLogic::mentes()
     if (vegut.endsWith(u'\\') || vegut.endsWith(u'/'))
         vegut.chop(1);
     if (vegut.contains(u' ')) {
-        uzen1(u"A mentés helye ne tartalmazzon szóközt!"_s);
+        uzen1(kNoBlankInPlace);
         return {false, Focus::Destination};
     }
     const QString folder = backupDestination(vegut, state().pakonyv);
@@ -164,18 +164,18 @@ bool mentLogic::run(const QString& folder)
     if (m_client && st.pvkod.trimmed().isEmpty()) {
         outcome.result = BackupOutcome::Result::NoData;
     } else {
-        ProgressWindow window(u"A D A T O K   M E N T É S E"_s, u"Kis türelmet kérek!"_s, parent);
+        ProgressWindow window(kBackupTitle, u"Kis türelmet kérek!"_s, parent);
         window.start();
         outcome = runBackup(job, [&](int percent) { window.setPercent(percent); });
         window.finish();
     }
     if (outcome.result != BackupOutcome::Result::Done) {
         qWarning().noquote() << "backup failed:" << outcome.detail;
-        uzen2(u"A mentés nem sikerült!"_s, failureReason(outcome, folder));
+        uzen2(kBackupFailed, failureReason(outcome, folder));
         return false;
     }
     m_archivePath = path;
-    uzen2(u"A mentés elkészült."_s, path);
+    uzen2(kBackupDone, path);
     return true;
 }
 

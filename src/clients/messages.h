@@ -20,4 +20,21 @@ inline const QString kStartRestore = QStringLiteral("Visszatöltés indítása?"
 inline const QString kBackupAlone =
     QStringLiteral("Mentés csak akkor lehetséges, ha a mentendő adatokkal senki nem dolgozik!");
 
+inline const QString kOtherUserHasClient =
+    QStringLiteral("Jelenleg másik felhasználó használja az ügyfél adatait!");
+inline const QString kOneUserPerClient =
+    QStringLiteral("Egy ügyfelet egyszerre csak egy felhasználó használhat!");
+inline const QString kOtherCode = QStringLiteral("Adjon meg más kódot!");
+inline const QString kNotCreated = QStringLiteral("Az adatállományok létrehozása nem történt meg!");
+inline const QString kReadError = QStringLiteral("Olvasási hiba!");
+inline const QString kWriteError = QStringLiteral("Lemez írási hiba!");
+inline const QString kBackupTime = QStringLiteral("Mentés időpontja: ");
+inline const QString kNoBlankInPlace = QStringLiteral("A mentés helye ne tartalmazzon szóközt!");
+inline const QString kBackupTitle = QStringLiteral("A D A T O K   M E N T É S E");
+inline const QString kBackupFailed = QStringLiteral("A mentés nem sikerült!");
+inline const QString kArchiverFailed = QStringLiteral("A tömörítő program hibával fejeződött be.");
+inline const QString kBackupDone = QStringLiteral("A mentés elkészült.");
+inline const QString kRestoreDone = QStringLiteral("Visszatöltés befejeződött.");
+inline const QString kRestartProgram = QStringLiteral("Indítsa újra a programot");
+inline const QString kRestoreWhat = QStringLiteral("A visszatöltendő ügyfél: ");
 } // namespace clients

@@ -87,7 +87,7 @@ QWidget* regiLogic::formParent()
 bool regiLogic::blankInFolder() const
 {
     if (clients::blankInFolder(vm, vut)) {
-        uzen1(u"A mentés helye ne tartalmazzon szóközt!"_s);
+        uzen1(kNoBlankInPlace);
         return true;
     }
     return false;
@@ -109,7 +109,7 @@ bool regiLogic::mentes()
     if (QFileInfo::exists(parPath)) {
         const std::optional<MentesPar> par = MentesPar::read(parPath);
         if (!par) {
-            uzen2(u"Olvasási hiba!"_s, {});
+            uzen2(kReadError, {});
             return false;
         }
         const QString who = par->clients == kAllClients
@@ -119,8 +119,7 @@ bool regiLogic::mentes()
                                  ? u"összes évi adatainak mentése található."_s
                                  : par->years + u" évi adatainak mentése található."_s;
         const QString name = par->program == QLatin1String(kOwnProgramCode) ? kOwnName : QString();
-        if (!uzen3i(u"A mentés helyén"_s + who + what,
-                    name + u"Mentés időpontja: "_s + par->dateText(),
+        if (!uzen3i(u"A mentés helyén"_s + who + what, name + kBackupTime + par->dateText(),
                     u"Törölhető a megadott helyen ("_s + shown + u") szereplő korábbi mentés?"_s))
             return false;
     } else if (!uzen3i(u"Ha a megadott helyen ("_s + shown + u")"_s,
@@ -142,7 +141,7 @@ void regiLogic::run(const QString& folder)
     // The parameter file takes its place only together with a completed archive.
     QSaveFile par(folder + QLatin1String(kParameterFile));
     if (!par.open(QIODevice::WriteOnly)) {
-        uzen2(u"Lemez írási hiba!"_s, {});
+        uzen2(kWriteError, {});
         return;
     }
     MentesPar p;
@@ -172,7 +171,7 @@ void regiLogic::run(const QString& folder)
     job.executable = *exe;
     BackupOutcome outcome;
     {
-        ProgressWindow window(u"A D A T O K   M E N T É S E"_s, u"Kis türelmet kérek!"_s, parent);
+        ProgressWindow window(kBackupTitle, u"Kis türelmet kérek!"_s, parent);
         window.start();
         outcome = runBackup(job, [&](int percent) { window.setPercent(percent); });
         window.finish();
@@ -180,14 +179,14 @@ void regiLogic::run(const QString& folder)
     if (outcome.result != BackupOutcome::Result::Done) {
         par.cancelWriting();
         qWarning().noquote() << "backup failed:" << outcome.detail;
-        uzen2(u"A mentés nem sikerült!"_s, u"A tömörítő program hibával fejeződött be."_s);
+        uzen2(kBackupFailed, kArchiverFailed);
         return;
     }
     if (!par.commit()) {
-        uzen2(u"Lemez írási hiba!"_s, {});
+        uzen2(kWriteError, {});
         return;
     }
-    uzen2(u"A mentés elkészült."_s, job.archivePath);
+    uzen2(kBackupDone, job.archivePath);
 }
 
 void regiLogic::storeSettings() const
@@ -231,7 +230,7 @@ bool regiLogic::visszatoltes()
     }
     const std::optional<MentesPar> par = MentesPar::read(parPath);
     if (!par) {
-        uzen2(u"Olvasási hiba!"_s, {});
+        uzen2(kReadError, {});
         return false;
     }
     const bool allClients = par->clients == kAllClients;
@@ -242,8 +241,8 @@ bool regiLogic::visszatoltes()
         uzen2(clients::kNotOurBackup, {});
         return false;
     }
-    if (!uzen3i(u"A visszatöltendő ügyfél: "_s + clientsText + u" Év: "_s + yearsText,
-                kOwnName + u"Mentés időpontja: "_s + par->dateText(), clients::kStartRestore))
+    if (!uzen3i(kRestoreWhat + clientsText + u" Év: "_s + yearsText,
+                kOwnName + kBackupTime + par->dateText(), clients::kStartRestore))
         return false;
     // This program writes either every client and year or one client's one year.
     if (allClients != allYears) {
@@ -284,7 +283,7 @@ bool regiLogic::visszatoltes()
                                  .executable = *exe},
                                 parent))
         return false;
-    uzen2(u"Visszatöltés befejeződött."_s, u"Indítsa újra a programot"_s);
+    uzen2(kRestoreDone, kRestartProgram);
     return true;
 }
 

@@ -14,6 +14,7 @@ namespace clients {
 namespace {
 
 const QString kDeleted = u"Az adatok törlése sikeresen befejeződött!"_s;
+const QString kNotRenumbered = u"Az átsorszámozás nem történt meg!"_s;
 
 void reportLeft(const QStringList& folders)
 {
@@ -22,6 +23,25 @@ void reportLeft(const QStringList& folders)
 }
 
 } // namespace
+
+void reportYearDeletion(const FolderOutcome& out)
+{
+    switch (out.result) {
+    case FolderResult::NoData:
+        uzen2(u"Nincs ilyen adat!"_s, QString());
+        break;
+    case FolderResult::InUse:
+        uzen2(clients::kInUse, clients::kNotDeleted);
+        break;
+    case FolderResult::Failed:
+    case FolderResult::TargetExists:
+        reportLeft(out.failed);
+        break;
+    case FolderResult::Done:
+        uzen2(kDeleted, QString());
+        break;
+    }
+}
 
 torlesLogic::torlesLogic(tbl::WorkArea& ceg) : m_ceg(ceg), m_row(RegisterRow::current(ceg)) {}
 
@@ -43,22 +63,7 @@ bool torlesLogic::deleteYear(const QString& year)
     if (!uzen4(u"Biztosan törölni akarja a %1 kódú ügyfél %2 évi adatait?"_s.arg(vkod, year),
                QString()))
         return false;
-    const FolderOutcome out = deleteYearFolder(state().pakonyv, vkod, year.right(2));
-    switch (out.result) {
-    case FolderResult::NoData:
-        uzen2(u"Nincs ilyen adat!"_s, QString());
-        break;
-    case FolderResult::InUse:
-        uzen2(clients::kInUse, clients::kNotDeleted);
-        break;
-    case FolderResult::Failed:
-    case FolderResult::TargetExists:
-        reportLeft(out.failed);
-        break;
-    case FolderResult::Done:
-        uzen2(kDeleted, QString());
-        break;
-    }
+    reportYearDeletion(deleteYearFolder(state().pakonyv, vkod, year.right(2)));
     return false;
 }
 
@@ -112,11 +117,10 @@ atsorLogic::Outcome atsorLogic::atsorszamoz(const QString& typed)
         uzen2(clients::kCodeExists, QString());
         return Outcome::Stay;
     case Result::TargetExists:
-        uzen2(u"Az új kóddal már vannak adatmappák: "_s + out.failed.join(u", "_s),
-              u"Az átsorszámozás nem történt meg!"_s);
+        uzen2(u"Az új kóddal már vannak adatmappák: "_s + out.failed.join(u", "_s), kNotRenumbered);
         return Outcome::Stay;
     case Result::InUse:
-        uzen2(clients::kInUse, u"Az átsorszámozás nem történt meg!"_s);
+        uzen2(clients::kInUse, kNotRenumbered);
         return Outcome::Stay;
     case Result::FoldersFailed:
         uzen1(u"Nem sikerült az összes fájlt áthelyezni az új mappába!"_s);

@@ -13,6 +13,9 @@ namespace clients {
 /// The questions and messages of the deletion form `torles` and the renumbering form
 /// `atsor`, on the register's current row (the caller's work area `ceg`); the work itself
 /// is torlescore's.
+/// Tells how the deletion of one year went ("Nincs ilyen adat!", in use, folders left, done).
+void reportYearDeletion(const FolderOutcome& out);
+
 class torlesLogic
 {
 public:

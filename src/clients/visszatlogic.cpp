@@ -179,9 +179,8 @@ visszatLogic::Outcome visszatLogic::visszatoltes()
         return {};
     }
     const bool client = name.kind == BackupName::Kind::Client;
-    if (!uzen3i(u"A visszatöltendő ügyfél: "_s + name.vkod + u"  Év: "_s +
-                    (client ? u"20"_s + name.vev : name.vev),
-                u"Mentés időpontja: "_s + name.moment, clients::kStartRestore))
+    if (!uzen3i(kRestoreWhat + name.vkod + u"  Év: "_s + (client ? u"20"_s + name.vev : name.vev),
+                kBackupTime + name.moment, clients::kStartRestore))
         return {};
     if (!client) {
         if (!uzen3i({},
@@ -227,7 +226,7 @@ bool visszatLogic::restore(const QString& path, const BackupName& name)
         return false;
     if (client)
         finishClient();
-    uzen12(u"Visszatöltés befejeződött."_s, u"Indítsa újra a programot"_s);
+    uzen12(kRestoreDone, kRestartProgram);
     return true;
 }
 
