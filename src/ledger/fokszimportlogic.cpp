@@ -7,6 +7,7 @@
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
+#include "statements/importdialogs.h"
 
 #include <QFileDialog>
 #include <memory>
@@ -118,7 +119,9 @@ bool fromBookkeeping(QWidget* /*parent*/)
 
 SheetImport::SheetImport(QWidget* parent, SheetLayout layout) : m_parent(parent), m_layout(layout)
 {
-    askLayout = [](SheetLayout) { return true; };
+    askLayout = [this](SheetLayout l) {
+        return statements::askImportLayout(m_parent, l == SheetLayout::F ? u"F"_s : u"FR"_s) == 1;
+    };
     askFile = [this] {
         QFileDialog dialog(m_parent, u"fokimp.xls fájl megkeresése"_s, QString(), u"xls (*.xls)"_s);
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -39,7 +39,7 @@ class SheetImport
 public:
     SheetImport(QWidget* parent, SheetLayout layout);
 
-    /// The layout dialog: false means "Kilépés importálás nélkül".
+    /// The layout dialog `import` ("F" or "FR"): false means "Kilépés importálás nélkül".
     std::function<bool(SheetLayout)> askLayout;
     /// The file-open dialog: the chosen path, "" when none was chosen.
     std::function<QString()> askFile;

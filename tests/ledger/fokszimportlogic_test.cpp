@@ -81,6 +81,7 @@ protected:
         for (int i = 0; i < dialogs; ++i)
             r.answer(Qt::Key_Return);
         SheetImport imp(nullptr, layout);
+        imp.askLayout = [](SheetLayout) { return true; };
         imp.askFile = [&] { return path; };
         *replaced = imp.run();
         EXPECT_EQ(r.unexpected(), 0);
@@ -278,12 +279,37 @@ TEST_F(FokszImportLogic, RefusedSpreadsheetsLeaveTheTableAsItWas)
     }
 
     // "Kilépés importálás nélkül" in the layout dialog: no file is asked for.
-    SheetImport imp(nullptr, SheetLayout::F);
-    imp.askLayout = [](SheetLayout) { return false; };
+    DialogResponder r;
+    r.click(u"Kilépés importálás nélkül"_s);
+    SheetImport imp(nullptr, SheetLayout::FR);
     imp.askFile = [] {
         ADD_FAILURE() << "the file was asked for";
         return QString();
     };
     EXPECT_FALSE(imp.run());
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].caption, u"Importálás"_s);
     EXPECT_EQ(table(), kOldTable);
+}
+
+TEST_F(FokszImportLogic, TheLayoutDialogComesFirstThenTheFile)
+{
+    XlsWriter w;
+    w.row(0, {u"A"_s, u"B"_s});
+    w.row(1, {u"381"_s, u"Pénztár"_s, 1, 2, 3, 4, u"I"_s});
+    const QString path = m_dir.file(u"fokimp.xls"_s);
+    ASSERT_TRUE(w.write(path));
+    openFoksz();
+    DialogResponder r;
+    r.click(u"Importálás"_s);
+    r.answer(Qt::Key_Return);
+    SheetImport imp(nullptr, SheetLayout::F);
+    imp.askFile = [&] {
+        EXPECT_EQ(r.shown().size(), 1u); // the layout dialog was answered
+        return path;
+    };
+    EXPECT_TRUE(imp.run());
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"Az importálás befejeződött!"_s);
+    EXPECT_EQ(table(), (std::vector<std::string>{"381|Pénztár|1|0|1|2|3|4"}));
 }
