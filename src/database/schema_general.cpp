@@ -425,7 +425,7 @@ TableDef obradat()
         .number("l20", 1)
         .text("a20", 50)
         .number("l21", 1)
-        .text("a21", 20)
+        .text("a21", 30) // "Felszámolási zárómérleg" must fit whole
         .number("l22", 1)
         .text("a22", 1)
         .number("l23", 1)

@@ -584,6 +584,36 @@ void k00obr::importButton(filing::ImportSource source)
     }
 }
 
+void k00obr::clientImport(int page)
+{
+    InputBox* code = m_importCode.value(page - 6);
+    InputBox* year = m_importYear.value(page - 6);
+    if (!code || !year)
+        return;
+    bool focusCode = false;
+    const bool copied = m_logic.importFromClient(page, code->value().trimmed(),
+                                                 year->value().trimmed().toInt(), &focusCode);
+    if (focusCode)
+        code->setFocus();
+    if (!copied)
+        return;
+    switch (page) {
+    case 6:
+        organisationView(351);
+        personView(352);
+        break;
+    case 7:
+        organisationView(371);
+        personView(372);
+        m_logic.mikrokonyvir();
+        break;
+    case 8:
+        auditView(false);
+        break;
+    }
+    loadPage(page);
+}
+
 // --- closing ---
 
 void k00obr::done(int r)

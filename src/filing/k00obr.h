@@ -110,6 +110,7 @@ private:
     Block& organisationBlock(int block, const QStringList& kinds, int page, QBoxLayout* into);
     Block& personBlock(int block, const QStringList& kinds, int page, QBoxLayout* into);
     QWidget* row(QBoxLayout* into, const QList<QWidget*>& widgets);
+    void importRow(QBoxLayout* into, int page);
 
     // Rules (k00obr.cpp).
     void opening();
@@ -136,6 +137,7 @@ private:
     void microSwitch();
     void companyButton();
     void importButton(filing::ImportSource source);
+    void clientImport(int page);
     void setNavigationLabels();
     Entry* entry(const QString& field) const;
     QWidget* input(const QString& field) const;
@@ -153,6 +155,7 @@ private:
     std::map<QString, QList<QWidget*>> m_captions; ///< captions hidden with an item, by field
     QList<bool> m_k, m_flagged;
     QList<QWidget*> m_pages;
+    QList<InputBox*> m_importCode, m_importYear; ///< pages 6-8 share one code and year
     int m_front = 0;
     bool m_ellenoriz = false;
     bool m_loading = false;

@@ -689,6 +689,65 @@ void refreshCopiedBlocks(CoverRecord& r)
     person(3832, 3);
 }
 
+QStringList otherClientFields(int page)
+{
+    QStringList f;
+    const auto range = [&](const QString& block, int from, int to) {
+        for (int n = from; n <= to; ++n)
+            f << blockField(block, n);
+    };
+    switch (page) {
+    case 6:
+        f << u"l35101"_s;
+        range(u"351"_s, 1, 13);
+        f << u"a35116"_s << u"l35201"_s;
+        range(u"352"_s, 1, 16);
+        f << u"l35217"_s << u"a35217"_s;
+        break;
+    case 7:
+        f << u"l37101"_s;
+        range(u"371"_s, 1, 13);
+        f << u"a37116"_s << u"l37201"_s;
+        range(u"372"_s, 1, 16);
+        break;
+    case 8:
+        f << u"l381"_s << u"a381"_s << u"a382"_s << u"l383101"_s;
+        range(u"3831"_s, 1, 13);
+        f << u"a383116"_s << u"l383201"_s;
+        range(u"3832"_s, 1, 15);
+        f << u"a384"_s;
+        break;
+    default:
+        break;
+    }
+    return f;
+}
+
+OtherClientRefusal otherClientRefusal(const QString& code, int year, const QString& openCode,
+                                      int openYear)
+{
+    if (year < 2016)
+        return OtherClientRefusal::EarlyYear;
+    if (code.trimmed().isEmpty())
+        return OtherClientRefusal::NoCode;
+    if (code.trimmed() == openCode && year == openYear)
+        return OtherClientRefusal::Self;
+    return OtherClientRefusal::None;
+}
+
+QStringList copyFromRecord(CoverRecord& to, const CoverRecord& from, const QStringList& fields)
+{
+    QStringList missing;
+    for (const QString& f : fields) {
+        if (!from.has(f)) {
+            missing << f;
+            continue;
+        }
+        to.set(f, from.value(f));
+    }
+    return missing;
+}
+
 QList<bool> readPageFlags(tbl::WorkArea& kesz)
 {
     kesz.setOrder(u"lap"_s);

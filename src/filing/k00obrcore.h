@@ -200,6 +200,24 @@ struct ClosingOutcome
 ClosingOutcome closeCover(CoverRecord& r, tbl::WorkArea& bemutat, tbl::WorkArea& ceg,
                           tbl::WorkArea& kesz, const ClosingInput& in);
 
+// --- the other-client import of pages 6-8 ---
+
+/// The fields pages 6, 7 and 8 take from another client's or year's cover sheet.
+QStringList otherClientFields(int page);
+/// Why an import is refused before any file is looked at.
+enum class OtherClientRefusal
+{
+    None,
+    EarlyYear, ///< before 2016
+    NoCode,
+    Self, ///< the open client and year
+};
+OtherClientRefusal otherClientRefusal(const QString& code, int year, const QString& openCode,
+                                      int openYear);
+/// Copies `fields` from the source record (a field the source lacks is left as it is).
+/// Returns the fields the source lacked.
+QStringList copyFromRecord(CoverRecord& to, const CoverRecord& from, const QStringList& fields);
+
 /// The page flags of "U01"-"U09".
 QList<bool> readPageFlags(tbl::WorkArea& kesz);
 

@@ -1,5 +1,6 @@
 #include "filing/k00obrlogic.h"
 
+#include "clients/clientpaths.h"
 #include "platform/table/database.h"
 #include "platform/table/error.h"
 #include "shell/menu.h"
@@ -7,6 +8,8 @@
 #include "shell/state.h"
 #include "shell/uzen.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -167,6 +170,56 @@ void k00obrLogic::mikrokonyvir()
         uzen2(u"A könyvelő neve vagy regisztrációs száma nem fér el a mikrogazdálkodói "
               u"mérleg készítőjének adatai között,"_s,
               u"ezért ott nem változott. Javítsa a mérleg képernyőjén!"_s);
+}
+
+bool k00obrLogic::importFromClient(int page, const QString& typed, int year, bool* focusCode)
+{
+    const QString code = clients::padCode(typed);
+    if (focusCode)
+        *focusCode = false;
+    switch (otherClientRefusal(code, year, state().pvkod, state().pev)) {
+    case OtherClientRefusal::EarlyYear:
+        uzen1(u"2016 előtti évből nem lehet importálni!"_s);
+        return false;
+    case OtherClientRefusal::NoCode:
+        uzen1(u"Adja meg az ügyfél kódját, akitől át szeretné venni ezeket az adatokat!"_s);
+        if (focusCode)
+            *focusCode = true;
+        return false;
+    case OtherClientRefusal::Self:
+        uzen1(u"Adjon meg másik ügyfelet vagy évet, saját magától nem lehet adatot átvenni!"_s);
+        if (focusCode)
+            *focusCode = true;
+        return false;
+    case OtherClientRefusal::None:
+        break;
+    }
+    // Only a three-digit code names a folder: anything else leads nowhere.
+    const QString folder = clients::isClientCode(code)
+                               ? clients::clientFolder(state().pakonyv, code, year)
+                               : QString();
+    const QString path = folder.isEmpty() ? state().pakonyv + code : clientDatabasePath(folder);
+    const QString detail = u"%1 kódú ügyfél, %2 éve, a keresett fájl: %3"_s.arg(code).arg(year).arg(
+        QDir::toNativeSeparators(path));
+    if (folder.isEmpty() || !QFileInfo::exists(path)) {
+        uzen3sok(u"Az átveendő ügyfél adatai nem léteznek!"_s, detail, u"Az átvétel sikertelen!"_s);
+        return false;
+    }
+    bool copied = false;
+    try {
+        tbl::DataSession source;
+        auto db = source.openDatabase(path, tbl::OpenMode::Shared);
+        tbl::WorkArea& o1 = source.use(db, u"obradat"_s, u"forras"_s, tbl::OpenMode::Shared);
+        tbl::WorkArea& o2 = source.use(db, u"obradat2"_s, u"forras2"_s, tbl::OpenMode::Shared);
+        const CoverRecord from(o1, o2);
+        copied = change([&](CoverRecord& r) { copyFromRecord(r, from, otherClientFields(page)); });
+        source.closeDatabases();
+    } catch (const std::exception&) {
+        uzen3sok(u"Az átveendő ügyfél adatait nem lehet megnyitni ((használatban vannak)!"_s,
+                 detail, u"Az átvétel sikertelen!"_s);
+        return false;
+    }
+    return copied;
 }
 
 void k00obrLogic::exitButton()

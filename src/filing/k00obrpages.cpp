@@ -235,6 +235,36 @@ QVBoxLayout* k00obr::pageLayout(int n)
     return v;
 }
 
+void k00obr::importRow(QBoxLayout* into, int page)
+{
+    auto* code = new InputBox;
+    code->setMask(u"999"_s);
+    code->setObjectName(u"vkod%1"_s.arg(page));
+    auto* year = new InputBox;
+    year->setMask(u"9999"_s);
+    year->setObjectName(u"vev%1"_s.arg(page));
+    year->setValue(QString::number(state().pev));
+    auto* go = new FocusButton(u"Adat- importálás"_s);
+    go->setObjectName(u"import%1"_s.arg(page));
+    for (QWidget* w : std::initializer_list<QWidget*>{code, year, go})
+        w->setFocusPolicy(Qt::ClickFocus); // skipped by Tab
+    // One code and year for the three pages.
+    const auto share = [this](InputBox* from, QList<InputBox*>& all) {
+        connect(from, &QLineEdit::textChanged, this, [from, &all] {
+            for (InputBox* other : std::as_const(all))
+                if (other != from && other->value() != from->value())
+                    other->setValue(from->value());
+        });
+    };
+    m_importCode << code;
+    m_importYear << year;
+    share(code, m_importCode);
+    share(year, m_importYear);
+    connect(go, &QPushButton::clicked, this, [this, page] { clientImport(page); });
+    row(into, {caption(u"Adatok importálása az alábbi ügyféltől:"_s), caption(u"ügyfélkód:"_s),
+               code, caption(u"év:"_s), year, go});
+}
+
 // --- blocks ---
 
 void k00obr::addName(Block& b, QGridLayout* g, int first, int page)
@@ -602,6 +632,7 @@ void k00obr::buildPage6(QVBoxLayout* p)
     senderKind.marker->setToolTip(filing::kRequiredKind);
     Entry& capacity = choiceEntry(u"35217"_s, filing::representationCapacities(), page);
     row(p, {caption(u"Képviselet minősége:"_s), cell(capacity)});
+    importRow(p, page);
 }
 
 void k00obr::buildPage7(QVBoxLayout* p)
@@ -638,6 +669,7 @@ void k00obr::buildPage7(QVBoxLayout* p)
     for (int n : {2, 3, 4, 5})
         entry(u"a372%1"_s.arg(n, 2, 10, QChar(u'0')))->left = [this] { m_logic.mikrokonyvir(); };
     registration.left = [this] { m_logic.mikrokonyvir(); };
+    importRow(p, page);
 }
 
 void k00obr::buildPage8(QVBoxLayout* p)
@@ -693,6 +725,7 @@ void k00obr::buildPage8(QVBoxLayout* p)
     row(p, {caption(u"39.2.  A cég saját döntése alapján az internetes honlapján vagy más "
                     u"egyéb módon is közzétett beszámoló elérési helye:"_s),
             cell(place)});
+    importRow(p, page);
 }
 
 void k00obr::buildPage9(QVBoxLayout* p)

@@ -17,6 +17,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using filing::CoverRecord;
 
 namespace {
 
@@ -384,6 +385,248 @@ TEST_F(CoverSheet, TheLastPageOpensTheIncomeStatementScreen)
     EXPECT_FALSE(s);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(rowValue(year, u"obradat"_s, u"a001"_s).toString(), u"M_28"_s);
+}
+
+TEST_F(CoverSheet, ChangedRegisterDataAreTakenOnlyWhenTheUserAgrees)
+{
+    open();
+    {
+        DialogResponder r;
+        QPointer<k00obr> s = k00obr::run();
+        ASSERT_TRUE(s);
+        s->close();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(s);
+    }
+    setInRegister(u"varos"_s, u"Szeged"_s);
+    {
+        DialogResponder r;
+        r.click(u"Nem"_s);
+        QPointer<k00obr> s = k00obr::run();
+        ASSERT_TRUE(s);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown().at(0).lines.value(0), u"Változtak a cég adatai a cégtörzsben."_s);
+        EXPECT_EQ(rec(s, u"a072"_s), u"Budapest"_s);
+        // The page-1 button takes them without asking.
+        click(s, u"gceg"_s);
+        EXPECT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(rec(s, u"a072"_s), u"Szeged"_s);
+        EXPECT_EQ(w<InputBox>(s, u"a072"_s)->value(), u"Szeged"_s);
+        s->close();
+        QCoreApplication::processEvents();
+    }
+    // A new tax number is another company: copied without a question.
+    setInRegister(u"adoszam"_s, u"10000001112"_s);
+    setInRegister(u"vnev"_s, u"Más Kft"_s);
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(r.shown().empty());
+    EXPECT_EQ(rec(s, u"a010"_s), u"10000001-1-12"_s);
+    EXPECT_EQ(rec(s, u"a030"_s), u"Más Kft"_s);
+}
+
+TEST_F(CoverSheet, TheRegulationSteersPageFive)
+{
+    open();
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->setAktlap(5);
+    choose(s, u"l17"_s, 3); // liquidation
+    CoverRecord& rec3 = s->logic().record();
+    EXPECT_EQ(rec3.number(u"l19"_s), 13);
+    EXPECT_EQ(rec3.text(u"a20"_s), u"Felszámolási zárómérleg"_s);
+    EXPECT_EQ(rec3.number(u"l21"_s), 3);
+    EXPECT_EQ(rec3.number(u"l22"_s), 0);
+    EXPECT_EQ(rec3.number(u"l23"_s), 0);
+    EXPECT_EQ(rec3.text(u"a31"_s), u"Nem"_s);
+    EXPECT_FALSE(w<QWidget>(s, u"l19"_s)->isEnabled());
+    EXPECT_FALSE(w<QWidget>(s, u"l23"_s)->isVisibleTo(s));
+    s->ellOldal(5, false);
+    EXPECT_FALSE(marked(s, u"pl19"_s));
+    EXPECT_FALSE(marked(s, u"pl20"_s));
+
+    choose(s, u"l17"_s, 1);
+    EXPECT_EQ(rec3.number(u"l19"_s), 1);
+    EXPECT_EQ(rec3.number(u"l20"_s), 2); // the register's report kind "1"
+    EXPECT_EQ(rec3.text(u"a22"_s), u"A"_s);
+    EXPECT_TRUE(w<QWidget>(s, u"l22"_s)->isVisibleTo(s));
+    // The micro layout under the accounting act switches to the micro decree.
+    r.answer(Qt::Key_Return);
+    choose(s, u"l21"_s, 2);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown().at(0).lines.value(0),
+              u"Mikrogazdálkodói beszámolóhoz a 17.pontban ki kell választani a jogszabályt!"_s);
+    EXPECT_EQ(rec3.number(u"l17"_s), 2);
+    EXPECT_EQ(rec3.text(u"a17"_s), filing::microDecree());
+    EXPECT_EQ(rec3.number(u"l23"_s), 3);
+    EXPECT_FALSE(w<QWidget>(s, u"l22"_s)->isVisibleTo(s));
+    EXPECT_TRUE(w<QWidget>(s, u"l19"_s)->isEnabled());
+
+    // An acceptance date before the period end is marked; the same day is not.
+    const QDate end = rec3.date(u"a16"_s);
+    ASSERT_TRUE(end.isValid());
+    type(s, u"a28"_s, end.addDays(-1).toString(u"yyyy.MM.dd"_s));
+    EXPECT_TRUE(marked(s, u"pa28"_s));
+    type(s, u"a28"_s, end.toString(u"yyyy.MM.dd"_s));
+    EXPECT_FALSE(marked(s, u"pa28"_s));
+}
+
+TEST_F(CoverSheet, CopiedBlocksAreRefreshedFromTheirSourcesOnClosing)
+{
+    open();
+    QPointer<k00obr> s;
+    {
+        DialogResponder r;
+        s = k00obr::run();
+        ASSERT_TRUE(s);
+        type(s, u"a140202"_s, u"Kiss"_s);
+        type(s, u"a140215"_s, u"8400000001"_s);
+        choose(s, u"l35101"_s, 4); // the reporting company
+        EXPECT_EQ(rec(s, u"a35102"_s), u"Teszt Kft"_s);
+        EXPECT_EQ(rec(s, u"a35113"_s), u"12345676-1-12"_s);
+        choose(s, u"l37101"_s, 5); // the sender organisation
+        choose(s, u"l35201"_s, 3); // the first signatory
+        choose(s, u"l37201"_s, 4); // the sender person
+        EXPECT_EQ(rec(s, u"a37203"_s), u"Kiss"_s);
+        // A later change of the first signatory reaches the sender and the bookkeeper.
+        type(s, u"a140202"_s, u"Nagy"_s);
+        EXPECT_EQ(rec(s, u"a35203"_s), u"Kiss"_s);
+        s->close();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(s);
+    }
+    EXPECT_EQ(obradat(u"a35203"_s).toString(), u"Nagy"_s);
+    EXPECT_EQ(obradat(u"a35216"_s).toString(), u"8400000001"_s);
+    EXPECT_EQ(obradat(u"a37203"_s).toString(), u"Nagy"_s);
+    EXPECT_EQ(obradat(u"a37102"_s).toString(), u"Teszt Kft"_s);
+    EXPECT_EQ(obradat(u"a37105"_s).toString(), u"Budapest"_s);
+}
+
+TEST_F(CoverSheet, TheBookkeepersNameIsThePreparerUnlessItDoesNotFit)
+{
+    open();
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->setAktlap(7);
+    choose(s, u"l37201"_s, 1);
+    type(s, u"a37216"_s, u"123456"_s);
+    type(s, u"a37203"_s, u"Szabo"_s);
+    type(s, u"a37204"_s, u"Anna"_s);
+    EXPECT_EQ(rec(s, u"sznev"_s), u"Szabo Anna"_s);
+    EXPECT_EQ(rec(s, u"szreg"_s), u"123456"_s);
+    // Changing the kind keeps the registration number.
+    choose(s, u"l37201"_s, 2);
+    EXPECT_EQ(rec(s, u"a37216"_s), u"123456"_s);
+    EXPECT_EQ(rec(s, u"a37203"_s), QString());
+    choose(s, u"l37201"_s, 1);
+    // The parts joined must fit the preparer's 100 characters: nothing is cut.
+    type(s, u"a37203"_s, QString(50, u'a'));
+    type(s, u"a37204"_s, QString(49, u'b'));
+    const QString full = QString(50, u'a') + u' ' + QString(49, u'b');
+    EXPECT_EQ(rec(s, u"sznev"_s), full);
+    EXPECT_TRUE(r.shown().empty());
+    r.answer(Qt::Key_Return);
+    type(s, u"a37205"_s, u"c"_s);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_TRUE(r.shown().at(0).lines.value(0).contains(u"nem fér el"_s));
+    EXPECT_EQ(rec(s, u"sznev"_s), full);
+    EXPECT_EQ(rec(s, u"a37205"_s), u"c"_s); // the bookkeeper keeps what was typed
+}
+
+TEST_F(CoverSheet, TheOfficeGateAloneHasAnElectronicAddress)
+{
+    open();
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->setAktlap(6);
+    EXPECT_FALSE(w<QWidget>(s, u"a3402"_s)->isVisibleTo(s));
+    choose(s, u"l3401"_s, 2);
+    EXPECT_TRUE(w<QWidget>(s, u"a3402"_s)->isVisibleTo(s));
+    type(s, u"a3402"_s, u"KRID123"_s);
+    EXPECT_EQ(rec(s, u"a3402"_s), u"KRID123"_s);
+    choose(s, u"l3401"_s, 1);
+    EXPECT_EQ(rec(s, u"a3402"_s), QString());
+    EXPECT_EQ(rec(s, u"a3401"_s), u"Cégkapu"_s);
+    EXPECT_FALSE(w<QWidget>(s, u"a3402"_s)->isVisibleTo(s));
+}
+
+TEST_F(CoverSheet, AnotherClientsSenderAndAuditAreImported)
+{
+    open();
+    addClient(u"002"_s, u"Forrás Bt"_s);
+    const QString source = makeYear(u"002"_s, 2023);
+    setRow(source, u"obradat"_s,
+           {{u"l35101"_s, 2},
+            {u"a35101"_s, u"Magyarországi"_s},
+            {u"a35102"_s, u"Küldő Kft"_s},
+            {u"l3401"_s, 3},
+            {u"l381"_s, 2},
+            {u"l383101"_s, 2},
+            {u"a383102"_s, u"Vizsgáló Kft"_s}});
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->setAktlap(6);
+    auto* code = w<InputBox>(s, u"vkod6"_s);
+    auto* yearBox = w<InputBox>(s, u"vev6"_s);
+    EXPECT_EQ(yearBox->value(), u"2023"_s);
+    // Refusals, before any file is looked at.
+    const std::pair<QString, QString> refused[] = {{u"002"_s, u"2015"_s},
+                                                   {QString(), u"2023"_s},
+                                                   {u"001"_s, u"2023"_s},
+                                                   {u"009"_s, u"2023"_s}};
+    for (const auto& [c, y] : refused) {
+        code->setValue(c);
+        yearBox->setValue(y);
+        r.answer(Qt::Key_Return);
+        click(s, u"import6"_s);
+    }
+    EXPECT_EQ(firstLines(r),
+              (QStringList{
+                  u"2016 előtti évből nem lehet importálni!"_s,
+                  u"Adja meg az ügyfél kódját, akitől át szeretné venni ezeket az adatokat!"_s,
+                  u"Adjon meg másik ügyfelet vagy évet, saját magától nem lehet adatot átvenni!"_s,
+                  u"Az átveendő ügyfél adatai nem léteznek!"_s}));
+    EXPECT_EQ(rec(s, u"a35102"_s), QString());
+    r.clearShown();
+    code->setValue(u"002"_s);
+    yearBox->setValue(u"2023"_s);
+    EXPECT_EQ(w<InputBox>(s, u"vkod8"_s)->value(), u"002"_s); // the pages share the code
+    click(s, u"import6"_s);
+    EXPECT_TRUE(r.shown().empty());
+    EXPECT_EQ(rec(s, u"a35102"_s), u"Küldő Kft"_s);
+    EXPECT_EQ(s->logic().record().number(u"l3401"_s), 1); // the channel is not copied
+    EXPECT_TRUE(w<QWidget>(s, u"a35102"_s)->isVisibleTo(s));
+    s->setAktlap(8);
+    click(s, u"import8"_s);
+    EXPECT_EQ(s->logic().record().number(u"l381"_s), 2);
+    EXPECT_EQ(rec(s, u"a383102"_s), u"Vizsgáló Kft"_s);
+    EXPECT_FALSE(w<QWidget>(s, u"a383102"_s)->isVisibleTo(s)); // no audit: hidden whole
+    EXPECT_TRUE(s->logic().record().logical(u"a382"_s));
+}
+
+TEST_F(CoverSheet, TheSendersDateMayNotPrecedeTheAcceptance)
+{
+    open();
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->setAktlap(5);
+    type(s, u"a28"_s, u"2024.05.10"_s);
+    s->setAktlap(9);
+    EXPECT_EQ(w<DateBox>(s, u"a4003"_s)->date(), QDate(2024, 5, 10));
+    EXPECT_FALSE(w<QWidget>(s, u"a4003"_s)->isEnabled());
+    type(s, u"a4103"_s, u"2024.05.09"_s);
+    EXPECT_TRUE(marked(s, u"pa4103"_s));
+    type(s, u"a4103"_s, u"2024.05.10"_s);
+    EXPECT_FALSE(marked(s, u"pa4103"_s));
+    w<QCheckBox>(s, u"a4104"_s)->click();
+    EXPECT_FALSE(s->logic().record().logical(u"a4104"_s));
+    EXPECT_TRUE(marked(s, u"pa4104"_s));
 }
 
 } // namespace
