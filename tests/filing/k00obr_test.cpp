@@ -1,15 +1,18 @@
 // The cover sheet driven with keys and clicks on a created client.
 
 #include "clients_fixture.h"
+#include "dbfwriter.h"
 #include "filing/k00obr.h"
 #include "filing/screens.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
+#include "platform/text/codepage.h"
 #include "shell/menu.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -627,6 +630,179 @@ TEST_F(CoverSheet, TheSendersDateMayNotPrecedeTheAcceptance)
     w<QCheckBox>(s, u"a4104"_s)->click();
     EXPECT_FALSE(s->logic().record().logical(u"a4104"_s));
     EXPECT_TRUE(marked(s, u"pa4104"_s));
+}
+
+TEST_F(CoverSheet, TheBookkeepingProgramGivesSignatorySenderBookkeeperAndAudit)
+{
+    open({{u"ktip"_s, 2}, {u"utv"_s, u"C:\\DIZORIRI\\"_s}, {u"atkod"_s, u"A01"_s}});
+    registerFilingScreens();
+    const QStringList names{
+        u"vkod"_s,   u"vveznev"_s,  u"vutonev"_s,  u"vorszag"_s, u"vkozter"_s,  u"vadoazon2"_s,
+        u"bszerv"_s, u"bcegnev"_s,  u"badoszam"_s, u"bcegj"_s,   u"bszemely"_s, u"bkmin"_s,
+        u"zszerv"_s, u"zszemely"_s, u"zorszag"_s,  u"zveznev"_s, u"zregszam"_s, u"kvizsg"_s};
+    const QStringList row{
+        u"A01"_s, u"Kiss"_s,      u"Éva"_s,         QString(),         u"út"_s,     u"8400000001"_s,
+        u"M"_s,   u"Küldő Kft"_s, u"10000001112"_s, u"01-09-999999"_s, u"B"_s,      u"3"_s,
+        u"B"_s,   u"K"_s,         u"Ausztria"_s,    u"Huber"_s,        u"654321"_s, u"N"_s};
+    QList<DbfWriter::Field> fields;
+    for (const QString& n : names)
+        fields.push_back({n, 'C', 30});
+    DbfWriter dbf(DbfWriter::Layout::Windows, fields);
+    QList<QByteArray> cells;
+    for (const QString& v : row)
+        cells << text::toCodePage(v, text::CodePage::Cp1250);
+    dbf.addRecord(cells);
+    QDir().mkpath(driveC() + u"DIZORIRI"_s);
+    ASSERT_TRUE(dbf.write(driveC() + u"DIZORIRI/cegek.dbf"_s));
+
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->setAktlap(8);
+    choose(s, u"l381"_s, 1);
+    choose(s, u"l383201"_s, 1);
+    s->setAktlap(1);
+    r.answer(Qt::Key_Return);
+    click(s, u"gkonyvelo"_s);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown().at(0).lines.value(0), u"Az adatok átvétele megtörtént."_s);
+    CoverRecord& c = s->logic().record();
+    EXPECT_EQ(c.text(u"a140202"_s), u"Kiss"_s);
+    EXPECT_EQ(c.text(u"a140203"_s), u"Éva"_s);
+    EXPECT_EQ(c.text(u"a140205"_s), u"Magyarország"_s); // an empty country is domestic
+    EXPECT_EQ(c.text(u"a140215"_s), u"8400000001"_s);
+    EXPECT_EQ(w<InputBox>(s, u"a140202"_s)->value(), u"Kiss"_s);
+    EXPECT_EQ(c.number(u"l35101"_s), 2);
+    EXPECT_EQ(c.text(u"a35102"_s), u"Küldő Kft"_s);
+    EXPECT_EQ(c.text(u"a35103"_s), u"Magyarország"_s);
+    EXPECT_EQ(c.text(u"a35113"_s), u"10000001-1-12"_s);
+    EXPECT_EQ(c.text(u"a35116"_s), u"01-09-999999"_s);
+    EXPECT_EQ(c.number(u"l35201"_s), 3);
+    EXPECT_EQ(c.text(u"a35217"_s), u"Munkaviszonyban álló jogtanácsos"_s);
+    EXPECT_EQ(c.number(u"l37101"_s), 4);
+    EXPECT_EQ(c.text(u"a37101"_s), u"Beszámolást teljesítő szervezettel megegyező"_s);
+    EXPECT_EQ(c.number(u"l37201"_s), 2);
+    EXPECT_EQ(c.text(u"a37206"_s), u"Ausztria"_s);
+    EXPECT_EQ(c.text(u"a37203"_s), u"Huber"_s);
+    EXPECT_EQ(c.text(u"a37216"_s), u"654321"_s);
+    EXPECT_EQ(c.text(u"sznev"_s), u"Huber"_s);
+    EXPECT_EQ(c.text(u"szreg"_s), u"654321"_s);
+    // "N": no audit; the auditor is blanked to its kind and hidden.
+    EXPECT_EQ(c.number(u"l381"_s), 2);
+    EXPECT_TRUE(c.logical(u"a382"_s));
+    EXPECT_FALSE(w<QWidget>(s, u"l383201"_s)->isVisibleTo(s));
+
+    // A client the bookkeeping program does not know changes nothing.
+    s->close();
+    QCoreApplication::processEvents();
+    setInRegister(u"atkod"_s, u"B02"_s);
+    r.clearShown();
+    s = k00obr::run();
+    ASSERT_TRUE(s);
+    r.answer(Qt::Key_Return);
+    click(s, u"gkonyvelo"_s);
+    EXPECT_EQ(firstLines(r), QStringList{u"Nincs B02 kódú ügyfél a könyvelésben!"_s});
+    EXPECT_EQ(rec(s, u"a140202"_s), u"Kiss"_s);
+}
+
+TEST_F(CoverSheet, ThePreviousYearGivesSignatoriesUpToItsCountAndMovesTheEmployees)
+{
+    open();
+    registerFilingScreens();
+    const QString previous = makeYear(u"001"_s, 2022);
+    setRow(previous, u"obradat"_s,
+           {{u"l1401"_s, 3},
+            {u"a1401"_s, u"3 fő együttesen"_s},
+            {u"a140202"_s, u"Első"_s},
+            {u"a361"_s, u"12"_s},
+            {u"a362"_s, u"10"_s},
+            {u"l37201"_s, 1},
+            {u"a37203"_s, u"Könyves"_s},
+            {u"a37216"_s, u"111111"_s},
+            {u"a3902"_s, u"www"_s}});
+    setRow(previous, u"obradat2"_s,
+           {{u"a140302"_s, u"Második"_s},
+            {u"a140305"_s, u"Magyarország"_s},
+            {u"a140402"_s, u"Harmadik"_s},
+            {u"a140502"_s, u"Negyedik"_s}});
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    type(s, u"a140215"_s, u"8400000009"_s); // not copied over: signatory 1 gets last year's
+    s->setAktlap(7);
+    type(s, u"a361"_s, u"15"_s);
+    s->setAktlap(1);
+    click(s, u"gelozo"_s);
+    EXPECT_TRUE(r.shown().empty()) << firstLines(r).join(u'|').toStdString();
+    CoverRecord& c = s->logic().record();
+    EXPECT_EQ(c.number(u"l1401"_s), 3);
+    EXPECT_TRUE(s->pageEnabled(2));
+    EXPECT_EQ(c.text(u"a140202"_s), u"Első"_s);
+    EXPECT_EQ(c.text(u"a140215"_s), QString());
+    EXPECT_EQ(c.text(u"a140302"_s), u"Második"_s);
+    EXPECT_EQ(c.text(u"a140402"_s), u"Harmadik"_s);
+    EXPECT_EQ(c.text(u"a140502"_s), QString());         // above the count
+    EXPECT_EQ(c.text(u"a140405"_s), u"Magyarország"_s); // shown without a country: domestic
+    EXPECT_EQ(c.text(u"a361"_s), u"15"_s);
+    EXPECT_EQ(c.text(u"a362"_s), u"12"_s);
+    EXPECT_EQ(c.text(u"a363"_s), u"10"_s);
+    EXPECT_EQ(c.text(u"a37203"_s), u"Könyves"_s);
+    EXPECT_EQ(c.text(u"sznev"_s), u"Könyves"_s);
+    EXPECT_EQ(c.text(u"a3902"_s), u"www"_s);
+}
+
+TEST_F(CoverSheet, ATextWiderThanItsFieldIsRefusedNotCut)
+{
+    open();
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    type(s, u"a140202"_s, u"Kiss"_s);
+    r.answer(Qt::Key_Return);
+    // An import or rule that brings 51 characters into a 50-character name.
+    const bool stored = s->logic().change([](CoverRecord& c) {
+        c.set(u"a140203"_s, u"Anna"_s);
+        c.set(u"a140202"_s, QString(51, u'x'));
+    });
+    EXPECT_FALSE(stored);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_TRUE(r.shown().at(0).lines.value(0).contains(u"legfeljebb 50 karakter"_s));
+    // The whole change is undone: the name stays, the given name was not written either.
+    EXPECT_EQ(rec(s, u"a140202"_s), u"Kiss"_s);
+    EXPECT_EQ(rec(s, u"a140203"_s), QString());
+}
+
+TEST_F(CoverSheet, TheCoverSheetIsDoneWhenEveryEnabledPageIs)
+{
+    open();
+    int opened = 0;
+    menu::registerScreen(u"keredmk"_s, [&] { ++opened; });
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    // One signatory: pages 2-4 stay disabled and are never visited.
+    QList<int> visited;
+    for (int i = 0; i < 6; ++i)
+        r.click(u"Igen"_s);
+    while (s && visited.size() < 10) {
+        visited << s->aktlap();
+        click(s, u"Command1"_s);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(visited, (QList<int>{1, 5, 6, 7, 8, 9}));
+    ASSERT_FALSE(s);
+    EXPECT_EQ(opened, 1);
+    const auto flag = [&](const char* lap) {
+        tbl::DataSession t;
+        auto db = t.openDatabase(clientDatabasePath(year), tbl::OpenMode::Shared);
+        auto& kesz = t.use(db, u"kesz"_s, {}, tbl::OpenMode::Shared);
+        kesz.setOrder(u"lap"_s);
+        return kesz.seek(QString::fromLatin1(lap)) && kesz.logical(u"lkesz"_s);
+    };
+    for (const char* lap : {"U01", "U05", "U06", "U07", "U08", "U09", "U00"})
+        EXPECT_TRUE(flag(lap)) << lap;
+    for (const char* lap : {"U02", "U03", "U04"})
+        EXPECT_FALSE(flag(lap)) << lap;
 }
 
 } // namespace
