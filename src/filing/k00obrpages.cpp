@@ -44,6 +44,9 @@ QLabel* heading(const QString& number, const QString& text)
     return l;
 }
 
+/// The hint of the markers that show more than one rule.
+const QString kRequiredHint = u"Hibák:\n* A mező kitöltése kötelező."_s;
+
 const QStringList kAddress = {u"ország"_s,
                               u"irányítószám"_s,
                               u"város/község"_s,
@@ -480,7 +483,7 @@ void k00obr::buildPage1(QVBoxLayout* p)
     g->addWidget(cell(dateEntry(u"a050"_s, 1)), 3, 1);
     g->addWidget(caption(u"6. Üzleti év mérlegfordulónapja:"_s), 3, 2);
     Entry& balanceDate = dateEntry(u"a060"_s, 1);
-    balanceDate.marker->setToolTip(QString());
+    balanceDate.marker->setToolTip(kRequiredHint);
     balanceDate.left = [this] {
         // The balance-sheet date is the chapter-1 period end and item 16.
         const QDate d = m_logic.record().date(u"a060"_s);
@@ -524,7 +527,7 @@ void k00obr::buildPage5(QVBoxLayout* p)
     const int page = 5;
     p->addWidget(heading(QString(), u"Beszámoló adatok"_s));
     Entry& start = dateEntry(u"a15"_s, page);
-    start.marker->setToolTip(QString());
+    start.marker->setToolTip(kRequiredHint);
     start.left = [this] { m_logic.setChapterDate(u"kdat"_s, m_logic.record().date(u"a15"_s)); };
     Entry& end = dateEntry(u"a16"_s, page);
     end.mandatory = false;
@@ -552,16 +555,19 @@ void k00obr::buildPage5(QVBoxLayout* p)
 
     const auto regulationOf = [this] { return m_logic.record().number(u"l17"_s); };
     Entry& reason = choiceEntry(u"19"_s, {}, page);
+    reason.marker->setToolTip(kRequiredHint);
     reason.faulty = [=, this] {
         return !filing::reasonFits(regulationOf(), m_logic.record().number(u"l19"_s));
     };
     row(p, {caption(u"19.  Benyújtás oka:"_s), cell(reason)});
     Entry& type = choiceEntry(u"20"_s, {}, page);
+    type.marker->setToolTip(kRequiredHint);
     type.faulty = [=, this] {
         return !filing::reportTypeFits(regulationOf(), m_logic.record().number(u"l20"_s));
     };
     row(p, {caption(u"20.  Beadvány típusa:"_s), cell(type)});
     Entry& layout = choiceEntry(u"21"_s, {}, page);
+    layout.marker->setToolTip(kRequiredHint);
     layout.faulty = [=, this] {
         return !filing::layoutFits(regulationOf(), m_logic.record().number(u"l21"_s));
     };
@@ -590,7 +596,9 @@ void k00obr::buildPage5(QVBoxLayout* p)
     Entry& unit = choiceEntry(u"26"_s, filing::amountUnits(), page);
     row(p, {caption(u"26.  Pénzegység:"_s), cell(unit)});
     Entry& accepted = dateEntry(u"a28"_s, page);
-    accepted.marker->setToolTip(QString());
+    accepted.marker->setToolTip(
+        kRequiredHint + u"\n* A megadott dátum nem lehet korábbi a beszámolási időszak vége "
+                        u"dátumnál."_s);
     accepted.faulty = [this] {
         return !filing::notBefore(m_logic.record().date(u"a28"_s), m_logic.record().date(u"a16"_s));
     };
@@ -765,7 +773,9 @@ void k00obr::buildPage9(QVBoxLayout* p)
         u"adattartalmával egyezőek."_s));
     declaration(4101, u"A nyilatkozatot, mint beküldő a beküldéssel elismerem."_s);
     Entry& sent = *entry(u"a4103"_s);
-    sent.marker->setToolTip(QString());
+    sent.marker->setToolTip(kRequiredHint +
+                            u"\n* A megadott dátum nem lehet korábbi a beszámoló elfogadására "
+                            u"vonatkozó nyilatkozat keltezésénél."_s);
     sent.faulty = [this] {
         return !filing::notBefore(m_logic.record().date(u"a4103"_s),
                                   m_logic.record().date(u"a28"_s));
