@@ -3,6 +3,7 @@
 // The fixture of the index rebuild's tests: a program folder with one created client/year
 // folder (client 123, 2023) as the run's open client, and the untidiness the rebuild mends.
 
+#include "clientyearfixture.h"
 #include "database/createab.h"
 #include "database/index.h"
 #include "platform/table/workarea.h"
@@ -19,43 +20,19 @@ using namespace tbl;
 using namespace Qt::StringLiterals;
 
 /// One client/year folder, created in a program folder, that the index rebuild is run on.
-class IndexTest : public ::testing::Test
+class IndexTest : public ClientYearTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        resetState();
-        engineSettings().lockRetry = std::chrono::milliseconds(100);
-        m_program = m_dir.path();
-        state().pakonyv = m_program;
-        state().pvkod = u"123"_s;
-        state().pev = 2023;
-        progtables::createbe(m_program);
-        m_folder = m_dir.mkdir(u"12323"_s);
-        state().pkonyv = m_folder;
+        ClientYearTest::SetUp();
         createab(ClientYear{m_folder, u"123"_s, 2023, state().pcver, m_program},
                  ClientVersions{"2", "O", "A"});
     }
-    void TearDown() override
-    {
-        resetState();
-        engineSettings().lockRetry = std::chrono::milliseconds(5000);
-    }
 
-    std::shared_ptr<Database> db() const { return Database::open(containerPath(m_folder)); }
     std::shared_ptr<Database> programDb() const
     {
         return Database::open(progtables::databasePath(m_program));
-    }
-
-    void setBuild(const QString& build) const
-    {
-        const auto c = Database::open(cegallPath(m_folder));
-        DataSession s;
-        WorkArea& a = s.use(c, u"cegall"_s);
-        a.goTop();
-        a.replace(u"cverzio"_s, build);
     }
 
     /// Deleted list rows, rules switched off with their accounts, a lost and a
@@ -92,16 +69,6 @@ protected:
         d->setMarker(Marker::IndexValid, false);
     }
 
-    QStringList column(const QString& table, const QString& field) const
-    {
-        const auto d = db();
-        DataSession s;
-        WorkArea& a = s.use(d, table);
-        QStringList out;
-        for (a.goTop(); !a.eof(); a.skip())
-            out << a.text(field);
-        return out;
-    }
     qint64 reccount(const QString& table) const
     {
         const auto d = db();
@@ -109,9 +76,6 @@ protected:
         return s.use(d, table).reccount();
     }
 
-    TempFolder m_dir;
-    QString m_program;
-    QString m_folder;
     ClientYear cy() const { return ClientYear{m_folder, u"123"_s, 2023, state().pcver, m_program}; }
 };
 

@@ -4,6 +4,7 @@
 // (client 123, 2023), copied for every test from one created at the start of the suite,
 // with the helpers that make older shapes and read what the migration left.
 
+#include "clientyearfixture.h"
 #include "database/createab.h"
 #include "database/konvert.h"
 #include "platform/table/workarea.h"
@@ -23,14 +24,6 @@ using namespace Qt::StringLiterals;
 
 inline const ClientVersions kClient{"2", "O", "A"};
 
-inline void setRunState(const QString& program, const QString& folder)
-{
-    state().pakonyv = program;
-    state().pkonyv = folder;
-    state().pvkod = u"123"_s;
-    state().pev = 2023;
-}
-
 /// One freshly created client/year folder that every test copies.
 struct Template
 {
@@ -43,7 +36,7 @@ inline Template& templ()
     return t;
 }
 
-class Konvert : public ::testing::Test
+class Konvert : public ClientYearTest
 {
 protected:
     static void SetUpTestSuite()
@@ -60,42 +53,12 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        resetState();
-        engineSettings().lockRetry = std::chrono::milliseconds(100);
-        m_program = m_dir.path();
-        progtables::createbe(m_program);
-        m_folder = m_dir.mkdir(u"12323"_s);
-        setRunState(m_program, m_folder);
+        ClientYearTest::SetUp();
         for (const auto& path : {&containerPath, &cegallPath})
             ASSERT_TRUE(QFile::copy((*path)(templ().folder), (*path)(m_folder)));
         m_options.message = [this](const QString& a, const QString& b) {
             m_messages << QStringList{a, b};
         };
-    }
-    void TearDown() override
-    {
-        resetState();
-        engineSettings().lockRetry = std::chrono::milliseconds(5000);
-    }
-
-    std::shared_ptr<Database> db() const { return Database::open(containerPath(m_folder)); }
-
-    void setBuild(const QString& build) const
-    {
-        const auto c = Database::open(cegallPath(m_folder));
-        DataSession s;
-        WorkArea& a = s.use(c, u"cegall"_s);
-        a.goTop();
-        a.replace(u"cverzio"_s, build);
-    }
-    QString build() const
-    {
-        const auto c = Database::open(cegallPath(m_folder));
-        DataSession s;
-        WorkArea& a = s.use(c, u"cegall"_s);
-        a.goTop();
-        return a.text(u"cverzio"_s);
     }
 
     /// The migration from `from`, its container let go afterwards.
@@ -167,16 +130,6 @@ protected:
         const auto d = db();
         DataSession s;
         s.use(d, table).deleteAll([&](const WorkArea& w) { return values.contains(w.text(key)); });
-    }
-    QStringList column(const QString& table, const QString& field) const
-    {
-        const auto d = db();
-        DataSession s;
-        WorkArea& a = s.use(d, table);
-        QStringList out;
-        for (a.goTop(); !a.eof(); a.skip())
-            out << a.text(field);
-        return out;
     }
     int count(const QString& table, const QString& key, const QString& value) const
     {
@@ -267,9 +220,6 @@ protected:
         tx.commit();
     }
 
-    TempFolder m_dir;
-    QString m_program;
-    QString m_folder;
     int m_year = 2023;
     ClientYear cy() const
     {
