@@ -1,6 +1,8 @@
 #include "database/defaultrows.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringTokenizer>
@@ -152,7 +154,9 @@ QString defaultRowsResource(const QString& table)
     return QStringLiteral(":/rows/") + table + QStringLiteral(".tsv");
 }
 
-QList<tbl::Fields> readRows(const QString& resource, const tbl::TableDef& def)
+namespace {
+
+QList<tbl::Fields> parseRows(const QString& resource, const tbl::TableDef& def)
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
@@ -210,6 +214,30 @@ QList<tbl::Fields> readRows(const QString& resource, const tbl::TableDef& def)
     }
     if (columns.isEmpty())
         bad(resource, 0, QStringLiteral("no header line"));
+    return rows;
+}
+
+} // namespace
+
+QList<tbl::Fields> readRows(const QString& resource, const tbl::TableDef& def)
+{
+    // The compiled-in files never change while the program runs: each is read
+    // once for a table definition (the next client/year created takes the rows
+    // from here). Files on disk are read every time.
+    if (!resource.startsWith(u":/"))
+        return parseRows(resource, def);
+    static QMutex mutex;
+    static QHash<QString, QList<tbl::Fields>> read;
+    const QString key = resource + u'\n' + QString::fromUtf8(def.toJson());
+    {
+        const QMutexLocker lock(&mutex);
+        const auto it = read.constFind(key);
+        if (it != read.constEnd())
+            return *it;
+    }
+    QList<tbl::Fields> rows = parseRows(resource, def);
+    const QMutexLocker lock(&mutex);
+    read.insert(key, rows);
     return rows;
 }
 

@@ -301,14 +301,28 @@ void Database::createTable(const TableDef& def)
     createTagIndexes(*m_impl, def);
     m_impl->writeSchemaRecord(def, json, model);
     if (def.kind == TableKind::OneRecord) {
-        const auto& t = model;
-        Statement ins = m_impl->prepare(t->insertSql);
-        ins.bindNull(1);
-        for (size_t i = 0; i < t->initialRow.size(); ++i)
-            bindValue(ins.get(), int(i) + 2, def.fields[qsizetype(i)], t->initialRow[i]);
-        const auto keys = t->keysOf(t->initialRow);
+        // Every column's SQL default is the field's initial value (see
+        // columnDeclaration()): only the keys are given, which keeps the
+        // statement small however wide the table is.
+        const auto keys = model->keysOf(model->initialRow);
+        QString sql = QStringLiteral("INSERT INTO ") + model->q;
+        if (keys.empty()) {
+            sql += QLatin1String(" DEFAULT VALUES");
+        } else {
+            QString cols, marks;
+            for (qsizetype k = 0; k < def.tags.size(); ++k) {
+                if (k) {
+                    cols += u',';
+                    marks += u',';
+                }
+                cols += quoted(keyColumn(def.tags[k].name));
+                marks += u'?' + QString::number(k + 1);
+            }
+            sql += u'(' + cols + QLatin1String(") VALUES(") + marks + u')';
+        }
+        Statement ins = m_impl->prepare(sql);
         for (size_t k = 0; k < keys.size(); ++k)
-            ins.bindText(int(t->initialRow.size() + k) + 2, keys[k]);
+            ins.bindText(int(k) + 1, keys[k]);
         ins.run();
     }
     tx.commit();

@@ -224,6 +224,41 @@ TEST_F(Editing, OneRecordTablesGetTheirRowAtCreation)
     EXPECT_EQ(use("cegall").count(), 1);
     EXPECT_EQ(session().area("cegall").text("cverzio"), "105");
     EXPECT_EQ(use("kapcs").count(), 0);
+
+    // The row is the one appendBlank() makes, its keys included, for every
+    // kind of field and default.
+    const TableDef wide = TableDef("adatlap", TableKind::OneRecord)
+                              .text("nev", 12, QString::fromUtf8("Kft. 'új'"))
+                              .text("ures", 4)
+                              .number("osszeg", 12, 2, *Decimal::parse("-1.5"))
+                              .number("db", 5)
+                              .date("datum")
+                              .logical("kesz", true)
+                              .logical("nem")
+                              .memo("megj", QStringLiteral("két\nsor"))
+                              .tag("nev", "upper(nev)")
+                              .tag("osszeg", "str(osszeg,12,2)+iif(kesz,'I','N')");
+    db().createTable(wide);
+    TableDef empty = wide;
+    empty.name = QStringLiteral("adatlap2");
+    empty.kind = TableKind::Empty;
+    db().createTable(empty);
+    WorkArea& made = use("adatlap");
+    WorkArea& blank = use("adatlap2");
+    blank.appendBlank();
+    ASSERT_EQ(made.count(), 1);
+    made.goTop();
+    blank.goTop();
+    EXPECT_EQ(made.record().values(), blank.record().values());
+    for (const QString tag : {"nev", "osszeg"}) {
+        SCOPED_TRACE(tag.toStdString());
+        made.setOrder(tag);
+        blank.setOrder(tag);
+        const QString key =
+            tag == u"nev" ? QString::fromUtf8("KFT. 'ÚJ'") : QStringLiteral("       -1.50I");
+        EXPECT_TRUE(made.seek(key));
+        EXPECT_TRUE(blank.seek(key));
+    }
 }
 
 TEST_F(Editing, RecordsCopyRowsByFieldName)
