@@ -242,6 +242,13 @@ int columnIndex(const QString& letter)
     return letter.at(0).unicode() - u'A';
 }
 
+QString textOf(const sheet::Cell& c)
+{
+    return statements::adatkonv(importCell(c), u'C').value.toString();
+}
+
+} // namespace
+
 statements::ImportCell importCell(const sheet::Cell& c)
 {
     if (c.isText())
@@ -250,13 +257,6 @@ statements::ImportCell importCell(const sheet::Cell& c)
         return c.number;
     return std::monostate();
 }
-
-QString textOf(const sheet::Cell& c)
-{
-    return statements::adatkonv(importCell(c), u'C').value.toString();
-}
-
-} // namespace
 
 SheetRead readSheet(const sheet::Sheet& s, SheetColumns columns)
 {

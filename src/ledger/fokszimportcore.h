@@ -7,6 +7,7 @@
 // amount that does not fit leaves the former table as it was.
 
 #include "platform/table/decimal.h"
+#include "statements/adatkonv.h"
 
 #include <QString>
 #include <vector>
@@ -16,7 +17,8 @@ class WorkArea;
 }
 namespace sheet {
 class Sheet;
-}
+struct Cell;
+} // namespace sheet
 
 namespace ledger {
 
@@ -116,6 +118,9 @@ struct SheetRead
 /// The sheet's column letter of each amount in `columns`: "C", "D", then "E",
 /// "F" or "I", "J".
 QString amountColumn(SheetColumns columns, int index);
+
+/// A worksheet cell as the shared cell conversion takes it (a date as its day number).
+statements::ImportCell importCell(const sheet::Cell& c);
 
 /// Reads the accounts from the first worksheet: row 1 holds titles and is
 /// skipped, rows without an account number are skipped.

@@ -1,6 +1,7 @@
 #include "ledger/fokszkep.h"
 
 #include "ledger/fokszkepcore.h"
+#include "ledger/impinfot.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/inputbox.h"
@@ -110,10 +111,8 @@ fokszkep::fokszkep(QWidget* parent) : kep1(runZoom(), parent)
     buttons->addWidget(
         button(u"exceldad"_s, u"Importálás Excelből DAD"_s, [this] { fromSpreadsheet(true); }), 0,
         1);
-    // The trial-balance import of the other bookkeeping program is not part of this program yet.
-    FocusButton* infoteka = button(u"infoteka"_s, u"Importálás Infotéka pr.ból"_s, [] {});
-    infoteka->setEnabled(false);
-    buttons->addWidget(infoteka, 0, 2);
+    buttons->addWidget(
+        button(u"infoteka"_s, u"Importálás Infotéka pr.ból"_s, &fokszkep::fromInfoteka), 0, 2);
     buttons->addWidget(
         button(u"szamszerint"_s, u"Sorrend: Főkönyvi szám szerint"_s, &fokszkep::byNumber), 1, 0);
     buttons->addWidget(button(u"felvitelszerint"_s, u"Sorrend: Felvitel szerint (kézi rögz)"_s,
@@ -301,6 +300,12 @@ void fokszkep::fromBookkeeping()
 void fokszkep::fromSpreadsheet(bool dad)
 {
     m_logic.fromSpreadsheet(this, dad ? SheetLayout::FR : SheetLayout::F);
+    showFromTop();
+}
+
+void fokszkep::fromInfoteka()
+{
+    impinfot::run(m_logic.foksz(), this);
     showFromTop();
 }
 

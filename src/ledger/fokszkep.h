@@ -53,6 +53,7 @@ private:
     void divide();
     void fromBookkeeping();
     void fromSpreadsheet(bool dad);
+    void fromInfoteka();
     void leave();
 
     ledger::fokszkepLogic m_logic;

@@ -1,0 +1,212 @@
+// The take-over windows driven with keys and clicks on created clients: the Infotéka
+// trial-balance import from the account table screen.
+
+#include "clients_fixture.h"
+#include "ledger/fokszkep.h"
+#include "ledger/impinfot.h"
+#include "platform/forms/dialogresponder.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/forms/tablegridmodel.h"
+#include "shell/menu.h"
+#include "shell/routines.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TakeOverScreens : public ClientsTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientsTest::SetUp();
+        addClient(u"001"_s, u"Teszt Kft"_s);
+        RunState& st = state();
+        st.pvkod = u"001"_s;
+        st.pev = 2023;
+        st.pkonyv = makeYear(u"001"_s, 2023);
+    }
+
+    std::shared_ptr<tbl::Database> db()
+    {
+        return session().openDatabase(clientDatabasePath(state().pkonyv));
+    }
+    void append(const QString& table, const tbl::Fields& values)
+    {
+        tbl::DataSession s;
+        s.use(db(), table, {}, tbl::OpenMode::Shared).append(values);
+    }
+    QStringList column(const QString& table, const QString& field)
+    {
+        tbl::DataSession s;
+        tbl::Cursor c =
+            s.select(*db(), u"SELECT "_s + field + u" FROM "_s + table + u" ORDER BY _r"_s);
+        QStringList out;
+        for (c.goTop(); !c.eof(); c.skip())
+            out << c.value(0).toString();
+        return out;
+    }
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.path() + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    static void click(QWidget* w, const QString& button)
+    {
+        auto* b = w->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr) << button.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static bool enabled(QWidget* w, const QString& button)
+    {
+        return w->findChild<QPushButton*>(button)->isEnabled();
+    }
+};
+
+const QByteArray kExport = "Ossz;Szamla;Nev;T;K;ET;EK\r\n"
+                           "*;38;Pénzeszközök;0;0;12.345,67;0\r\n"
+                           ";381;Pénztár;0;0;1500,00;-1500,00\r\n";
+
+TEST_F(TakeOverScreens, InfotekaImportFromTheAccountTable)
+{
+    append(u"foksz"_s, {{u"fokszam"_s, u"111"_s}, {u"konyvel"_s, u"1"_s}, {u"nytart"_s, 5}});
+    const QString csv = writeFile(u"kivonat.csv"_s, kExport);
+    DialogResponder r;
+    QPointer<fokszkep> s = fokszkep::run();
+    ASSERT_TRUE(s);
+    // Inside the window: the file is read, then saved; the window closes itself.
+    r.onOpen([&](QWidget* d) {
+        auto* w = qobject_cast<impinfot*>(d);
+        if (!w)
+            return;
+        EXPECT_FALSE(enabled(w, u"ment"_s));
+        EXPECT_FALSE(enabled(w, u"megtekint"_s));
+        w->findChild<QLineEdit*>(u"path"_s)->setText(csv);
+        click(w, u"csv"_s);
+        EXPECT_TRUE(enabled(w, u"ment"_s));
+        EXPECT_TRUE(enabled(w, u"megtekint"_s));
+    });
+    r.answer(Qt::Key_Return);               // "Az importálás befejeződött!"
+    r.click(u"Importált adatok mentése"_s); // the window itself
+    click(s, u"infoteka"_s);
+    QCoreApplication::processEvents();
+    ASSERT_GE(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"Az importálás befejeződött!"_s);
+    EXPECT_EQ(column(u"foksz"_s, u"fokszam"_s), (QStringList{u"38"_s, u"381"_s}));
+    EXPECT_EQ(column(u"foksz"_s, u"konyvel"_s), (QStringList{u"2"_s, u"1"_s}));
+    EXPECT_EQ(column(u"foksz"_s, u"itart"_s), (QStringList{u"12"_s, u"2"_s}));
+    EXPECT_EQ(column(u"foksz"_s, u"ikov"_s), (QStringList{u"0"_s, u"-2"_s}));
+    EXPECT_EQ(column(u"foksz"_s, u"nytart"_s), (QStringList{u"0"_s, u"0"_s}));
+    // The screen shows the new table from its first row.
+    TableGrid* g = s->grid();
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(g->currentIndex().row(), 0);
+    EXPECT_EQ(g->model()->index(1, 0).data().toString(), u"381"_s);
+    click(s, u"kilep"_s);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(TakeOverScreens, InfotekaRefusalsLeaveTheAccountTable)
+{
+    append(u"foksz"_s, {{u"fokszam"_s, u"111"_s}, {u"konyvel"_s, u"1"_s}});
+    DialogResponder r;
+    QPointer<fokszkep> s = fokszkep::run();
+    ASSERT_TRUE(s);
+    auto* w = new impinfot(s->logic().foksz(), s);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setModal(false);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QLineEdit* path = w->findChild<QLineEdit*>(u"path"_s);
+    const auto importWith = [&](const QString& button, const QString& file) {
+        r.clearShown();
+        r.answer(Qt::Key_Return);
+        path->setText(file);
+        click(w, button);
+        QCoreApplication::processEvents();
+        return r.shown().empty() ? QStringList() : r.shown().back().lines;
+    };
+    EXPECT_EQ(importWith(u"csv"_s, {}).value(0), u"Adja meg az importálandó fájlt!"_s);
+    EXPECT_TRUE(w->findChild<QPushButton*>(u"talloz"_s)->hasFocus());
+    EXPECT_EQ(importWith(u"csv"_s, u"/tmp/kivonat.txt"_s).value(0),
+              u"Az importálandó fájl kiterjesztése nem CSV"_s);
+    EXPECT_TRUE(path->hasFocus());
+    EXPECT_EQ(importWith(u"xls"_s, folder.path() + u"a b.xls"_s).value(0),
+              u"Az importálandó fájl neve és elérési útja ne tartalmazzon szőközt!"_s);
+    EXPECT_EQ(importWith(u"csv"_s, folder.path() + u"nincs.CSV"_s),
+              (QStringList{u"A fájl nem létezik!"_s, folder.path() + u"nincs.CSV"_s}));
+    const QString shortRow = writeFile(
+        u"rovid.csv"_s, "Ossz;Szamla;Nev;T;K;ET;EK\n;381;Pénztár;0;0;1500\n;382;B;0;0;1;2\n");
+    EXPECT_EQ(importWith(u"csv"_s, shortRow).value(0),
+              u"Hiba az importálásban! A fájl 2. sorában 6 adat van, 7 kell."_s);
+    const QString noSeparator = writeFile(u"semmi.csv"_s, "381 Pénztár 1500\n");
+    EXPECT_EQ(importWith(u"csv"_s, noSeparator).value(0),
+              u"Az import fájl nem CSV fájl (nem tartalmaz elválaszó jelet)!"_s);
+    EXPECT_FALSE(enabled(w, u"ment"_s));
+
+    // F1 in the path field browses; a good file then enables the view and the save.
+    const QString good = writeFile(u"jo.csv"_s, kExport);
+    w->askFile = [&] { return good; };
+    path->clear();
+    path->setFocus();
+    QTest::keyClick(path, Qt::Key_F1);
+    EXPECT_EQ(path->text(), good);
+    EXPECT_EQ(importWith(u"csv"_s, good).value(0), u"Az importálás befejeződött!"_s);
+    EXPECT_TRUE(enabled(w, u"ment"_s));
+    // A later faulty import keeps what the good one read.
+    EXPECT_EQ(importWith(u"csv"_s, shortRow).size(), 2);
+    EXPECT_EQ(w->logic().tabla().count(), 2);
+
+    // The view shows the work table, where a row is corrected before it is saved.
+    r.clearShown();
+    r.onOpen([&](QWidget* d) {
+        auto* g = d->findChild<TableGrid*>(u"grid"_s);
+        if (!g)
+            return;
+        EXPECT_EQ(g->model()->rowCount(), 2);
+        EXPECT_EQ(g->model()->index(1, 1).data().toString(), u"381"_s);
+        g->model()->setData(g->model()->index(1, 5), u"2600"_s, Qt::EditRole);
+    });
+    r.answer(Qt::Key_Escape);
+    click(w, u"megtekint"_s);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].caption, u"Import állomány megtekintése"_s);
+    r.onOpen({});
+    click(w, u"ment"_s);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(column(u"foksz"_s, u"fokszam"_s), (QStringList{u"38"_s, u"381"_s}));
+    EXPECT_EQ(column(u"foksz"_s, u"itart"_s), (QStringList{u"12"_s, u"3"_s}));
+
+    // Leaving with Esc after an import saves nothing.
+    auto* again = new impinfot(s->logic().foksz(), s);
+    again->setAttribute(Qt::WA_DeleteOnClose);
+    again->setModal(false);
+    again->show();
+    again->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(again));
+    const QString other = writeFile(u"masik.csv"_s, "H;H;H;H;H;H;H\n;999;Más;0;0;1000;0\n");
+    r.answer(Qt::Key_Return);
+    again->findChild<QLineEdit*>(u"path"_s)->setText(other);
+    click(again, u"csv"_s);
+    again->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(again));
+    again->findChild<QLineEdit*>(u"path"_s)->setFocus();
+    QTest::keyClick(again->findChild<QLineEdit*>(u"path"_s), Qt::Key_Escape);
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_EQ(column(u"foksz"_s, u"fokszam"_s), (QStringList{u"38"_s, u"381"_s}));
+    click(s, u"kilep"_s);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+} // namespace
