@@ -1,8 +1,8 @@
 #pragma once
 
 // Read-only access to .xls workbooks: the BIFF5 (Excel 5.0/95) and BIFF8
-// (Excel 97-2003) formats, read through freexl. A worksheet is read whole
-// into memory when it is asked for, so cells are plain values afterwards.
+// (Excel 97-2003) formats, read through freexl. The whole workbook is read
+// into memory when it is opened, so sheets and cells are plain values.
 //
 //     sheet::Workbook book = sheet::Workbook::open(path);
 //     if (!book.ok())
