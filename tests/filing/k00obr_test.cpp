@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -803,6 +804,35 @@ TEST_F(CoverSheet, TheCoverSheetIsDoneWhenEveryEnabledPageIs)
         EXPECT_TRUE(flag(lap)) << lap;
     for (const char* lap : {"U02", "U03", "U04"})
         EXPECT_FALSE(flag(lap)) << lap;
+}
+
+TEST_F(CoverSheet, TheFullCheckFlagsEveryFaultyPageAndLeavingClearsTheFlag)
+{
+    open();
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    choose(s, u"l1401"_s, 2);
+    click(s, u"ellenorzes"_s);
+    // A new cover sheet: the first signatory, signatory 2, the acceptance date, the sender
+    // kind, the employee counts and the auditor kind are missing.
+    for (int n : {1, 2, 5, 6, 7, 8})
+        EXPECT_TRUE(s->flagged(n)) << n;
+    EXPECT_FALSE(s->flagged(3)); // disabled: nothing on it is looked at
+    EXPECT_EQ(tab(s, 2), u"!  2.oldal"_s);
+    EXPECT_EQ(s->lp()->tabBar()->tabTextColor(1), QColor(Qt::red));
+    // Page 2 done and left: page 1 is done too; the flag caption goes when a page is left.
+    s->setAktlap(2);
+    r.click(u"Igen"_s);
+    click(s, u"Command1"_s);
+    EXPECT_EQ(s->aktlap(), 5);
+    EXPECT_TRUE(s->k(2));
+    EXPECT_TRUE(s->k(1));
+    EXPECT_EQ(tab(s, 2), u"2.o K"_s);
+    s->setAktlap(6);
+    s->setAktlap(7);
+    EXPECT_FALSE(s->flagged(6));
+    EXPECT_EQ(tab(s, 6), u"6. oldal"_s);
 }
 
 } // namespace
