@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QScopeGuard>
-#include <QSettings>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -69,13 +68,6 @@ void showMessage(const Message& m)
 QString yearText(int year)
 {
     return QString::number(year).rightJustified(4, u' ');
-}
-
-/// The maker's e-mail address for the warning of the next year; a setting.
-QString makerContact()
-{
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, u"beszamolo"_s, u"beszamolo"_s);
-    return settings.value(u"gyarto/email"_s).toString().trimmed();
 }
 
 void openRegister()
@@ -452,7 +444,7 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
     const QString folder = clientFolder(st.pakonyv, code, year);
     const int ey = editionYear();
 
-    const YearVerdict yv = judgeYear(year, ey, makerContact());
+    const YearVerdict yv = judgeYear(year, ey, makerEmail());
     if (yv.action == YearAction::Ask &&
         !uzen3i(yv.lines.value(0), yv.lines.value(1), yv.lines.value(2)))
         return refuse();

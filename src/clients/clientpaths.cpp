@@ -57,6 +57,12 @@ QString padCode(const QString& typed)
     return (t.size() == 1 || t.size() == 2) ? t.rightJustified(3, u'0') : t;
 }
 
+QString makerEmail()
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, u"beszamolo"_s, u"beszamolo"_s);
+    return settings.value(u"gyarto/email"_s).toString().trimmed();
+}
+
 QString driveFolder(QChar letter)
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, u"beszamolo"_s, u"beszamolo"_s);

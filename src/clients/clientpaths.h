@@ -45,6 +45,10 @@ QString padCode(const QString& typed);
 /// user's settings file, else the home folder. Ends with '/'.
 QString driveFolder(QChar letter);
 
+/// The maker's support e-mail address the help texts name; a setting
+/// ("gyarto/email"), empty when it is not set.
+QString makerEmail();
+
 /// A folder as the register stores it in the Windows manner ("C:\DIZORIRI\",
 /// "D:") read as a folder on this machine: the drive letter becomes its
 /// folder, '\' becomes '/', a relative path is taken from the program folder,

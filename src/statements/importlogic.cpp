@@ -1,5 +1,7 @@
 #include "statements/importlogic.h"
 
+#include "clients/clientpaths.h"
+
 #include "platform/table/workarea.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
@@ -23,9 +25,6 @@ namespace statements {
 
 namespace {
 
-/// Where the mismatch messages send the user for help.
-const QString kSupportEmail = u"tamogatas@beszamolo.hu"_s;
-
 const QString kFailed = u"Az átvétel sikertelen!"_s;
 const QString kNotStored = u"Az adatok nem tárolhatók, a kimutatás összegei nem változtak."_s;
 
@@ -46,8 +45,13 @@ void tooLarge(const StatementDef& def, const RangeFault& fault, const QString& l
 
 QString mismatchAdvice()
 {
-    return u"Használja a program 24REZ verzióját, a programról érdeklődjön a "_s + kSupportEmail +
-           u" email-címen!"_s;
+    // Without an address set, the user is sent to the seller as the year warning does.
+    const QString email = clients::makerEmail();
+    return email.isEmpty()
+               ? u"Használja a program 24REZ verzióját, a programról érdeklődjön a program "
+                 u"forgalmazójánál!"_s
+               : u"Használja a program 24REZ verzióját, a programról érdeklődjön a "_s + email +
+                     u" email-címen!"_s;
 }
 
 ImportLogic::ImportLogic(ImportScreen screen) : m_screen(std::move(screen)) {}
