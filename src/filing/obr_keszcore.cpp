@@ -1,0 +1,86 @@
+#include "filing/obr_keszcore.h"
+
+#include "filing/obrtext.h"
+#include "filing/xml_keszitcore.h"
+#include "platform/archive/sevenzip.h"
+#include "platform/text/conversions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace filing {
+
+QString obrFileName(const QString& a030, int year, const QString& versionTag, const QDateTime& now)
+{
+    QString company = a030.trimmed();
+    if (company.endsWith(u'.'))
+        company.chop(1);
+    company = szokozcs(text::torol(company));
+    return company + u'_' + QString::number(year) + u'_' + versionTag + u'_' +
+           now.toString(u"yyyyMMdd_HHmm"_s) + u".obr"_s;
+}
+
+QString missingAttachment(const QString& xmlFolder, const QStringList& names)
+{
+    const QStringList present =
+        QDir(QDir(xmlFolder).filePath(kAttachmentFolder)).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const bool there = std::any_of(present.begin(), present.end(), [&](const QString& p) {
+            return p.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!there)
+            return name;
+    }
+    return {};
+}
+
+ObrOutcome buildObr(const QString& sevenZip, const QString& xmlFolder, const QString& obrFolder,
+                    const QString& name)
+{
+    ObrOutcome out;
+    const QDir obr(obrFolder);
+    out.path = obr.filePath(name);
+    // The archiver adds a folder only when it is there; an archive without attachments
+    // still holds the empty folder.
+    QDir(xmlFolder).mkpath(kAttachmentFolder);
+    const QString temporary = obr.filePath(u"."_s + name + u".tmp"_s);
+    QFile::remove(temporary);
+
+    archive::SevenZip zip(sevenZip);
+    zip.setWorkingDirectory(xmlFolder);
+    const archive::Result made =
+        zip.create(temporary, {kBalanceFormName, kAttachmentFolder}, u"zip"_s);
+    if (!made.ok) {
+        QFile::remove(temporary);
+        out.error = made.error;
+        return out;
+    }
+    archive::Result listed;
+    const std::optional<QList<archive::Entry>> entries = zip.list(temporary, &listed);
+    const bool hasForm =
+        entries && std::any_of(entries->begin(), entries->end(), [](const archive::Entry& e) {
+            return !e.isFolder && e.path == kBalanceFormName;
+        });
+    if (!hasForm) {
+        QFile::remove(temporary);
+        out.error = entries ? u"BalanceForm.xml is not in the archive"_s : listed.error;
+        return out;
+    }
+    if (QFileInfo::exists(out.path) && !QFile::remove(out.path)) {
+        QFile::remove(temporary);
+        out.error = u"cannot replace "_s + out.path;
+        return out;
+    }
+    if (!QFile::rename(temporary, out.path)) {
+        QFile::remove(temporary);
+        out.error = u"cannot rename "_s + temporary;
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+} // namespace filing

@@ -1,0 +1,84 @@
+#pragma once
+
+// The form-data file BalanceForm.xml without a window: its lines written directly, one
+// element a line, CR LF after each, UTF-8 without byte-order mark. The statement import
+// reads the file back by cutting ids at fixed positions, so the layout of a field line is
+// fixed: `<mezo eazon="id">value</mezo>` or `<mezo eazon="id"/>`.
+
+#include "filing/k00obrcore.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace tbl {
+class WorkArea;
+}
+
+namespace filing {
+
+/// The name of the form-data file.
+inline const QString kBalanceFormName = QStringLiteral("BalanceForm.xml");
+/// The attachment folder's name: the last segment of the upload folder.
+inline const QString kAttachmentFolder = QStringLiteral("CEGINFO_EB");
+
+/// One row of the field catalogue `obr` (texts trimmed, except nothing is lost of `kod`).
+struct CatalogueRow
+{
+    QString kod, tip, xmlnev, kot, feltet;
+};
+/// Every catalogue row, in ascending `kod` compared as blank-padded text ("A17" before
+/// "A171", "A382" before "A3822").
+std::vector<CatalogueRow> readCatalogue(tbl::WorkArea& obr);
+
+/// One statement row as the writer needs it.
+struct StatementRow
+{
+    QString level; ///< "1": a detail line, shown only in the full annual report
+    QString xml;   ///< the row id; blank writes nothing
+    qint64 elozo = 0, mod = 0, targyev = 0;
+};
+
+enum class Statement
+{
+    Balance,
+    Income
+};
+/// The table the cover sheet chose for the statement; empty when its settings fit none.
+QString statementTable(const CoverRecord& r, Statement s);
+/// The display-order tag of the statement's tables.
+QString statementOrder(Statement s);
+/// Every row of an open statement table, in its current order.
+std::vector<StatementRow> readStatement(tbl::WorkArea& table, Statement s);
+
+/// Question 31 answered "Nem" while a row carries a modification: those values are left out.
+bool modificationLeftOut(const CoverRecord& r, const std::vector<StatementRow>& rows);
+
+/// Lines 1 to 10: declaration, root with its namespaces, form information, `<mezok>`.
+QByteArray xmlOpening(const QString& formVersion);
+/// The field lines of the catalogue walk.
+QByteArray catalogueLines(const CoverRecord& r, const std::vector<CatalogueRow>& catalogue);
+/// The field lines of one statement, under the form code `a001` (`a002`).
+QByteArray statementLines(const CoverRecord& r, Statement s, const std::vector<StatementRow>& rows);
+/// `</mezok>`, `</nyomtatvany>`, `</nyomtatvanyok>`.
+QByteArray xmlClosing();
+
+/// The folder that receives the form-data file: the upload folder without its last
+/// segment "CEGINFO_EB" (compared in upper case), else the default's parent.
+struct XmlFolder
+{
+    QString folder;         ///< ends with '/'
+    bool defaulted = false; ///< the upload folder did not end in the attachment folder
+};
+XmlFolder xmlFolder(const QString& e3301, const QString& defaultUpload);
+
+/// The whole file from open tables: the catalogue walk, then the two statements. Used
+/// where the questions are already answered (the writer's logic asks them first).
+struct StatementRows
+{
+    std::vector<StatementRow> balance, income;
+};
+QByteArray balanceForm(const CoverRecord& r, const std::vector<CatalogueRow>& catalogue,
+                       const StatementRows& statements, const QString& formVersion);
+
+} // namespace filing
