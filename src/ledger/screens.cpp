@@ -1,5 +1,6 @@
 #include "ledger/screens.h"
 
+#include "ledger/atvevbel.h"
 #include "ledger/fokfriss.h"
 #include "ledger/fokszkep.h"
 #include "platform/table/workarea.h"
@@ -35,4 +36,6 @@ void registerLedgerScreens()
 {
     menu::registerScreen(u"fokszkep"_s, [] { fokszkep::run(); });
     menu::registerScreen(u"fokfriss"_s, [] { ledger::runFokfriss(); });
+    menu::registerScreen(u"atvevbel"_s, [] { atvevbel::run(ledger::InvoiceSide::Customers); });
+    menu::registerScreen(u"atszabel"_s, [] { atvevbel::run(ledger::InvoiceSide::Suppliers); });
 }

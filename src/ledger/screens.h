@@ -11,5 +11,5 @@ bool runFokfriss();
 
 } // namespace ledger
 
-/// Puts the account-table screen and the recompute on the menu.
+/// Puts the account-table screen, the recompute and the invoice lists on the menu.
 void registerLedgerScreens();

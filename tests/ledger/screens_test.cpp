@@ -12,6 +12,7 @@
 #include "ledger/ledgercell.h"
 #include "ledger/rules.h"
 #include "ledger/screens.h"
+#include "ledgerscreens_fixture.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
@@ -31,88 +32,6 @@ using namespace Qt::StringLiterals;
 using tbl::Decimal;
 
 namespace {
-
-class LedgerScreens : public ClientsTest
-{
-protected:
-    void SetUp() override
-    {
-        ClientsTest::SetUp();
-        addClient(u"001"_s, u"Teszt Kft"_s);
-        RunState& st = state();
-        st.pvkod = u"001"_s;
-        st.pev = 2023;
-        st.pkonyv = makeYear(u"001"_s, 2023);
-    }
-
-    std::shared_ptr<tbl::Database> db()
-    {
-        return session().openDatabase(clientDatabasePath(state().pkonyv));
-    }
-    void append(const QString& table, const tbl::Fields& values)
-    {
-        tbl::DataSession s;
-        s.use(db(), table, {}, tbl::OpenMode::Shared).append(values);
-    }
-    void account(const QString& number, const QString& konyvel, int nytart, int nykov, int itart,
-                 int ikov)
-    {
-        append(u"foksz"_s, {{u"fokszam"_s, number},
-                            {u"foknev"_s, u"Számla "_s + number},
-                            {u"konyvel"_s, konyvel},
-                            {u"nytart"_s, nytart},
-                            {u"nykov"_s, nykov},
-                            {u"itart"_s, itart},
-                            {u"ikov"_s, ikov}});
-    }
-    /// One column of a table's rows in stored order.
-    QStringList column(const QString& table, const QString& field, const QString& where = {},
-                       const QList<tbl::Value>& params = {})
-    {
-        tbl::DataSession s;
-        tbl::Cursor c =
-            s.select(*db(),
-                     u"SELECT "_s + field + u" FROM "_s + table +
-                         (where.isEmpty() ? QString() : u" WHERE "_s + where) + u" ORDER BY _r"_s,
-                     params);
-        QStringList out;
-        for (c.goTop(); !c.eof(); c.skip())
-            out << c.value(0).toString();
-        return out;
-    }
-
-    static void click(QWidget* w, const QString& button)
-    {
-        auto* b = w->findChild<QPushButton*>(button);
-        ASSERT_NE(b, nullptr) << button.toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    /// Types into a grid cell as the user does, then leaves it with `leaveKey`.
-    static void type(TableGrid* g, int row, int column, const QString& keys,
-                     int leaveKey = Qt::Key_Right)
-    {
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : g->findChildren<QLineEdit*>())
-            if (!e->isHidden())
-                editor = e;
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, keys);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        g->setFocus();
-        if (leaveKey)
-            QTest::keyClick(g, Qt::Key(leaveKey));
-        QCoreApplication::processEvents();
-    }
-    static QString cellText(TableGrid* g, int row, int column)
-    {
-        return g->model()->index(row, column).data().toString();
-    }
-};
 
 // --- the account table -------------------------------------------------------------------
 

@@ -21,6 +21,9 @@ public:
     std::optional<QColor> focusColour() const { return m_focusColour; }
     /// The colour the caption has now.
     QColor captionColour() const;
+    /// Paints the caption in `colour` until the focus next comes or goes (a screen's marker
+    /// held in the caption itself).
+    void setCaptionColour(const QColor& colour) { paintCaption(colour); }
 
     void setClosesFormOnEsc(bool on) { m_closesFormOnEsc = on; }
     bool closesFormOnEsc() const { return m_closesFormOnEsc; }

@@ -72,6 +72,21 @@ void radio::setValue(int number)
     m_group->setExclusive(true);
 }
 
+void markChosen(radio* group)
+{
+    for (int i = 1; i <= group->count(); ++i) {
+        QRadioButton* b = group->option(i);
+        const bool chosen = i == group->value();
+        QPalette p = b->palette();
+        p.setColor(QPalette::WindowText, chosen ? QColor(0, 0, 255) : QColor(Qt::black));
+        p.setColor(QPalette::ButtonText, chosen ? QColor(0, 0, 255) : QColor(Qt::black));
+        b->setPalette(p);
+        QFont f = b->font();
+        f.setBold(chosen);
+        b->setFont(f);
+    }
+}
+
 void radio::optionClicked(int number)
 {
     emit clicked(number);

@@ -47,6 +47,10 @@ private:
     QVBoxLayout* m_layout;
 };
 
+/// Shows the chosen option of the group in blue and bold, every other one in black and not
+/// bold (the group's value at the time of the call).
+void markChosen(radio* group);
+
 /// Three options, the third "Egyéb": choosing it shows the siblings `eszoveg` (caption) and
 /// `emezo` (input box), any other hides them; then the sibling `trad` shows the value.
 class eradio : public radio

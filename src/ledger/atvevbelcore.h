@@ -1,0 +1,82 @@
+#pragma once
+
+// What the domestic unpaid-invoice screens (customers `vevbel`, suppliers `szallbel`) compute
+// and store, apart from their widgets and questions.
+
+#include "platform/table/value.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace tbl {
+class WorkArea;
+}
+
+namespace ledger {
+
+enum class InvoiceSide
+{
+    Customers,
+    Suppliers
+};
+
+/// Everything in which the customers' and the suppliers' lists differ.
+struct DomesticList
+{
+    InvoiceSide side;
+    QString screen;        ///< "atvevbel", "atszabel"
+    QString table;         ///< "vevbel", "szallbel"
+    QString title;         ///< the caption above the grid
+    QString partnerHeader; ///< header of the grid's first column
+    QString printTitle;    ///< the printed list's title
+    QString cutOffField;   ///< `merlk` field of the cut-off option
+    QString overdueField;  ///< `merlk` field of the overdue option
+    QString byPartner;     ///< caption of sort option 3
+    QString totalsBox;     ///< caption of the totals-per-partner check box
+    QString sheetLayout;   ///< the spreadsheet layout's code ("BV", "BS")
+    QString sheetFile;     ///< "bvevo.xls", "bszall.xls"
+    /// Copies of bookkeeping files an interrupted import may have left in the client folder.
+    QStringList leftoverCopies;
+    QString next; ///< the screen "Következő képernyő" opens
+    /// Enter in the paid column moves to the next row (appending after the last one) rather
+    /// than only appending on the last row.
+    bool enterMovesOn = false;
+};
+
+const DomesticList& domesticList(InvoiceSide side);
+
+/// The sort options of the lists; `Unsorted` shows the rows in stored order.
+enum class InvoiceOrder
+{
+    Unsorted = 0,
+    ByNumber = 1,
+    ByFulfilment = 2,
+    ByPartner = 3,
+};
+
+/// The index tag of an order ("" for stored order).
+QString invoiceOrderTag(InvoiceOrder order);
+
+/// The sums the screen shows under the grid.
+struct InvoiceTotals
+{
+    tbl::Decimal gross;                                   ///< `vbrut`
+    tbl::Decimal paid;                                    ///< `vtelj`
+    tbl::Decimal balance() const { return gross - paid; } ///< `vegy`
+};
+
+/// Sums over every row of the list (nameless rows too); the pointer is put back.
+InvoiceTotals invoiceTotals(tbl::WorkArea& list);
+
+/// A row the Down arrow may append after: an invoice number and all three dates.
+bool completeInvoice(const QString& szamla, const QDate& kibdat, const QDate& teljdat,
+                     const QDate& esedat);
+
+/// As the screen closes: rows without a partner name (after trimming) go, the table is packed.
+void removeNamelessInvoices(tbl::WorkArea& list);
+
+/// Deletes those of the list's leftover bookkeeping copies that lie in `folder`.
+void removeLeftoverCopies(const DomesticList& list, const QString& folder);
+
+} // namespace ledger

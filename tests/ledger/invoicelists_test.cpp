@@ -1,0 +1,333 @@
+// The domestic unpaid-invoice screens driven with keys on a created client: the rows the grid
+// appends for customers and suppliers, the totals, the options, the orders, and the printed
+// lists as a PDF reader sees them.
+
+#include "ledger/atvevbel.h"
+#include "ledger/atvevbelcore.h"
+#include "ledger/screens.h"
+#include "ledgerscreens_fixture.h"
+#include "pdftext.h"
+#include "platform/forms/amountbox.h"
+#include "platform/forms/dialogresponder.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/optiongroup.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/report/pdfkit.h"
+#include "shell/menu.h"
+#include "shell/routines.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using ledger::InvoiceSide;
+using tbl::Decimal;
+
+namespace {
+
+class InvoiceLists : public LedgerScreens
+{
+protected:
+    void invoice(const QString& table, const QString& name, const QString& number,
+                 const QDate& done, int gross, int paid)
+    {
+        append(table, {{u"vsznev"_s, name},
+                       {u"szamla"_s, number},
+                       {u"kibdat"_s, done},
+                       {u"teljdat"_s, done},
+                       {u"esedat"_s, done.addDays(30)},
+                       {u"vegossz"_s, gross},
+                       {u"fizossz"_s, paid}});
+    }
+    int merlk(const QString& field)
+    {
+        tbl::DataSession s;
+        tbl::Cursor c = s.select(*db(), u"SELECT "_s + field + u" FROM merlk"_s);
+        c.goTop();
+        return int(c.value(0).toDecimal().toInt64());
+    }
+
+    static void choose(QWidget* w, const QString& group, int option)
+    {
+        auto* g = w->findChild<vorlib::radio*>(group);
+        ASSERT_NE(g, nullptr) << group.toStdString();
+        QTest::mouseClick(g->option(option), Qt::LeftButton);
+    }
+    static void fillRow(TableGrid* g, int row, const QStringList& cells)
+    {
+        for (int c = 0; c < cells.size(); ++c)
+            if (!cells[c].isNull())
+                type(g, row, c, cells[c], 0);
+    }
+    static QStringList shownColumn(TableGrid* g, int column)
+    {
+        QStringList out;
+        for (int row = 0; row < g->model()->rowCount(); ++row)
+            out << g->model()->index(row, column).data().toString();
+        return out;
+    }
+};
+
+TEST_F(InvoiceLists, CustomersAppendOnlyAfterACompleteLastRowAndKeepOnlyNamedRows)
+{
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(state().menutilt);
+    TableGrid* g = s->grid();
+    ASSERT_EQ(g->model()->rowCount(), 1); // an empty list shows one blank row
+    EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), u"Belföldi vevők"_s);
+    EXPECT_FALSE(g->model()->flags(g->model()->index(0, 7)) & Qt::ItemIsEditable);
+
+    // Down adds nothing while the invoice number or a date is missing.
+    fillRow(g, 0, {u"Alfa Kft"_s, {}, u"2023.11.02"_s, u"2023.11.03"_s});
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->model()->rowCount(), 1);
+    type(g, 0, 1, u"A-1"_s, 0);
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->model()->rowCount(), 1) << "the due date is still empty";
+    type(g, 0, 4, u"2023.12.03"_s, 0);
+    QTest::keyClick(g, Qt::Key_Down);
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+
+    // The amounts: the balance column and the three totals follow each changed cell.
+    type(g, 0, 5, u"125000"_s, 0);
+    type(g, 0, 6, u"25000"_s, 0);
+    EXPECT_EQ(g->model()->index(0, 7).data().toString(), u"100.000"_s);
+    EXPECT_EQ(s->totals().gross, Decimal(125000));
+    EXPECT_EQ(s->totals().balance(), Decimal(100000));
+    EXPECT_EQ(s->findChild<AmountBox*>(u"vegy"_s)->amount(), Decimal(100000));
+    // Enter in the paid column of a complete row that is not the last adds nothing.
+    EXPECT_EQ(g->model()->rowCount(), 2);
+
+    // The second row: amounts without a partner name; Enter in its paid column appends once
+    // the row is complete.
+    fillRow(g, 1, {{}, u"A-2"_s, u"2023.12.01"_s, u"2023.12.01"_s, u"2024.01.01"_s, u"5000"_s});
+    type(g, 1, 6, u"0"_s, 0);
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    EXPECT_EQ(g->currentIndex().row(), 2);
+    EXPECT_EQ(s->totals().gross, Decimal(130000));
+
+    // Closing drops the nameless rows (the blank last one and the one with amounts).
+    click(s, u"kilep"_s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s);
+    EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s), QStringList{u"Alfa Kft"_s});
+    EXPECT_FALSE(state().menutilt);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(InvoiceLists, SuppliersEnterInThePaidColumnGoesOnToTheNextRow)
+{
+    invoice(u"szallbel"_s, u"Beta Bt"_s, u"B-1"_s, QDate(2023, 10, 1), 1000, 0);
+    invoice(u"szallbel"_s, u"Gamma Zrt"_s, u"B-2"_s, QDate(2023, 11, 1), 2000, 500);
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Suppliers);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->objectName(), u"atszabel"_s);
+    TableGrid* g = s->grid();
+    EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), u"Belföldi szállító"_s);
+    EXPECT_EQ(s->totals().gross, Decimal(3000));
+    EXPECT_EQ(s->totals().paid, Decimal(500));
+
+    type(g, 0, 6, u"100"_s, 0);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    EXPECT_EQ(g->model()->rowCount(), 2);
+    g->setCurrentIndex(g->model()->index(1, 6));
+    QTest::keyClick(g, Qt::Key_Return);
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    EXPECT_EQ(g->currentIndex().row(), 2);
+    EXPECT_EQ(s->totals().paid, Decimal(600));
+
+    click(s, u"kilep"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(column(u"szallbel"_s, u"fizossz"_s), (QStringList{u"100"_s, u"500"_s}));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(InvoiceLists, OrdersAndThePerPartnerBox)
+{
+    invoice(u"vevbel"_s, u"Zeta"_s, u"S-3"_s, QDate(2023, 3, 1), 300, 0);
+    invoice(u"vevbel"_s, u"Alfa"_s, u"S-1"_s, QDate(2023, 9, 1), 100, 0);
+    invoice(u"vevbel"_s, u"Alfa"_s, u"S-2"_s, QDate(2023, 1, 1), 200, 0);
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    TableGrid* g = s->grid();
+    auto* box = s->findChild<QCheckBox*>(u"ossz"_s);
+    auto* sort = s->findChild<vorlib::radio*>(u"sorrend"_s);
+
+    // Opens in fulfilment order with option 2.
+    EXPECT_EQ(sort->value(), 2);
+    EXPECT_EQ(shownColumn(g, 1), (QStringList{u"S-2"_s, u"S-3"_s, u"S-1"_s}));
+    const struct
+    {
+        int option;
+        QStringList numbers;
+    } orders[] = {
+        {1, {u"S-1"_s, u"S-2"_s, u"S-3"_s}},
+        {3, {u"S-1"_s, u"S-2"_s, u"S-3"_s}},
+        {2, {u"S-2"_s, u"S-3"_s, u"S-1"_s}},
+    };
+    for (const auto& o : orders) {
+        choose(s, u"sorrend"_s, o.option);
+        EXPECT_EQ(shownColumn(g, 1), o.numbers) << o.option;
+        EXPECT_EQ(g->currentIndex().row(), 0);
+    }
+
+    // The box orders by partner; option 1 unticks it, option 3 keeps it.
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(sort->value(), 3);
+    EXPECT_EQ(shownColumn(g, 0), (QStringList{u"Alfa"_s, u"Alfa"_s, u"Zeta"_s}));
+    choose(s, u"sorrend"_s, 3);
+    EXPECT_TRUE(box->isChecked());
+    choose(s, u"sorrend"_s, 1);
+    EXPECT_FALSE(box->isChecked());
+
+    // Stored order for typing; printing then orders by the chosen option and the grid keeps it.
+    choose(s, u"sorrend"_s, 2);
+    click(s, u"rendnelk"_s);
+    EXPECT_EQ(shownColumn(g, 1), (QStringList{u"S-3"_s, u"S-1"_s, u"S-2"_s}));
+    EXPECT_EQ(sort->value(), 2);
+    int previews = 0;
+    s->logic().showPreview = [&](const rpt::Document&) { ++previews; };
+    click(s, u"nyomkep"_s);
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(shownColumn(g, 1), (QStringList{u"S-2"_s, u"S-3"_s, u"S-1"_s}));
+    s->close();
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(InvoiceLists, OptionsAreStoredMarkedAndAskBeforePrinting)
+{
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Suppliers);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    auto* cutOff = s->findChild<vorlib::radio*>(u"oet"_s);
+    auto* overdueBox = s->findChild<DigitBox*>(u"otbe"_s);
+    auto* takeOver = s->findChild<QPushButton*>(u"atvetel"_s);
+    EXPECT_EQ(cutOff->value(), 1);
+    EXPECT_TRUE(cutOff->option(1)->font().bold());
+    EXPECT_FALSE(s->unsynced());
+
+    // A choice in the group is stored, marked in blue and bold, and turns the take-over red.
+    choose(s, u"oet"_s, 2);
+    EXPECT_EQ(merlk(u"szoet"_s), 2);
+    EXPECT_EQ(merlk(u"voet"_s), 1);
+    EXPECT_TRUE(cutOff->option(2)->font().bold());
+    EXPECT_FALSE(cutOff->option(1)->font().bold());
+    EXPECT_EQ(cutOff->option(2)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(s->unsynced());
+    EXPECT_EQ(takeOver->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+
+    // The digit box takes 1 and 2 only; a typed digit does not count as a new choice.
+    r.answer(Qt::Key_Return);
+    overdueBox->setFocus();
+    QTest::keyClicks(overdueBox, u"3"_s); // a full box is left at once
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), u"Válasszon a megadott pontok közül ( 1,2 ) !"_s);
+    EXPECT_EQ(merlk(u"szot"_s), 1);
+    overdueBox->selectAll();
+    QTest::keyClicks(overdueBox, u"2"_s);
+    EXPECT_EQ(merlk(u"szot"_s), 2);
+    EXPECT_TRUE(s->findChild<vorlib::radio*>(u"ot"_s)->option(2)->font().bold());
+
+    // While the marker is set, print and preview ask first; "Nem" prints nothing.
+    int previews = 0;
+    s->logic().showPreview = [&](const rpt::Document&) { ++previews; };
+    r.clearShown();
+    r.click(u"Nem"_s);
+    click(s, u"nyomkep"_s);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(
+        r.shown()[0].lines.value(0),
+        u"Könyvelőprogramból nem vette át a beállításnak megfelelő számlákat!    Folytatja?"_s);
+    EXPECT_EQ(previews, 0);
+    r.click(u"Igen"_s);
+    click(s, u"nyomkep"_s);
+    EXPECT_EQ(previews, 1);
+
+    // The preparation date goes to the chapter-1 record.
+    auto* date = s->findChild<DateBox*>(u"merldat"_s);
+    date->setFocus();
+    date->selectAll();
+    QTest::keyClicks(date, u"2024.03.15"_s);
+    QTest::keyClick(date, Qt::Key_Tab);
+    s->close();
+    {
+        tbl::DataSession ds;
+        tbl::Cursor c = ds.select(*db(), u"SELECT merldat FROM bemutat"_s);
+        c.goTop();
+        EXPECT_EQ(c.value(0).toDate(), QDate(2024, 3, 15));
+    }
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(InvoiceLists, PrintedListsShowRowsBalancesAndTotals)
+{
+    invoice(u"vevbel"_s, u"Alfa Kft"_s, u"V-10"_s, QDate(2023, 12, 5), 1250000, 250000);
+    invoice(u"vevbel"_s, u"Beta Bt"_s, u"V-11"_s, QDate(2023, 12, 6), 40000, 0);
+    invoice(u"vevbel"_s, u"Alfa Kft"_s, u"V-12"_s, QDate(2023, 12, 7), 10000, 10000);
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    rpt::Document doc;
+    s->logic().showPreview = [&](const rpt::Document& d) { doc = d; };
+    const auto pdf = [&](const QString& name) {
+        const QString path = settings.path() + name;
+        EXPECT_TRUE(rpt::writePdf(doc, path));
+        return squeezedLines(pdfText(path));
+    };
+
+    click(s, u"nyomkep"_s);
+    const QStringList list = pdf(u"lista.pdf"_s);
+    EXPECT_TRUE(list.contains(u"Belföldi vevők teljesítetlen számlái"_s))
+        << list.join(u'\n').toStdString();
+    EXPECT_TRUE(list.contains(
+        u"Alfa Kft V-10 2023.12.05 2023.12.05 2024.01.04 1.250.000 250.000 1.000.000"_s))
+        << list.join(u'\n').toStdString();
+    EXPECT_TRUE(list.contains(u"Ö s s z e s e n: 1.300.000 260.000 1.040.000"_s))
+        << list.join(u'\n').toStdString();
+
+    QTest::mouseClick(s->findChild<QCheckBox*>(u"ossz"_s), Qt::LeftButton);
+    click(s, u"nyomkep"_s);
+    const QStringList perPartner = pdf(u"partner.pdf"_s);
+    EXPECT_TRUE(perPartner.contains(u"Alfa Kft 2 1.260.000 260.000 1.000.000"_s))
+        << perPartner.join(u'\n').toStdString();
+    EXPECT_TRUE(perPartner.contains(u"Beta Bt 1 40.000 0 40.000"_s))
+        << perPartner.join(u'\n').toStdString();
+    EXPECT_TRUE(perPartner.contains(u"Ö s s z e s e n: 1.300.000 260.000 1.040.000"_s));
+    s->close();
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(InvoiceLists, MenuOpensBothListsAndTheChainGoesOn)
+{
+    registerLedgerScreens();
+    ASSERT_TRUE(menu::screen(u"atvevbel"_s));
+    ASSERT_TRUE(menu::screen(u"atszabel"_s));
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    click(s, u"kovetkezo"_s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s);
+    QPointer<atvevbel> suppliers;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"atszabel"_s && w->isVisible())
+            suppliers = static_cast<atvevbel*>(w);
+    ASSERT_TRUE(suppliers);
+    EXPECT_TRUE(state().menutilt);
+    suppliers->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(state().menutilt);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+} // namespace
