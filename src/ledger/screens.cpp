@@ -1,6 +1,7 @@
 #include "ledger/screens.h"
 
 #include "ledger/atvevbel.h"
+#include "ledger/atemk.h"
 #include "ledger/fokfriss.h"
 #include "ledger/fokszkep.h"
 #include "platform/table/workarea.h"
@@ -38,4 +39,5 @@ void registerLedgerScreens()
     menu::registerScreen(u"fokfriss"_s, [] { ledger::runFokfriss(); });
     menu::registerScreen(u"atvevbel"_s, [] { atvevbel::run(ledger::InvoiceSide::Customers); });
     menu::registerScreen(u"atszabel"_s, [] { atvevbel::run(ledger::InvoiceSide::Suppliers); });
+    menu::registerScreen(u"atemk"_s, [] { atemk::run(); });
 }

@@ -11,5 +11,6 @@ bool runFokfriss();
 
 } // namespace ledger
 
-/// Puts the account-table screen, the recompute and the invoice lists on the menu.
+/// Puts the account-table screen, the recompute, the invoice lists and the take-overs from
+/// another client/year on the menu.
 void registerLedgerScreens();

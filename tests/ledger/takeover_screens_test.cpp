@@ -3,8 +3,11 @@
 
 #include "clients_fixture.h"
 #include "ledger/fokszkep.h"
+#include "ledger/forras.h"
 #include "ledger/impinfot.h"
+#include "ledger/screens.h"
 #include "platform/forms/dialogresponder.h"
+#include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/forms/tablegridmodel.h"
 #include "shell/menu.h"
@@ -27,7 +30,7 @@ protected:
     void SetUp() override
     {
         ClientsTest::SetUp();
-        addClient(u"001"_s, u"Teszt Kft"_s);
+        addClient(u"001"_s, u"Teszt Kft"_s, {{u"mmod16"_s, u"A"_s}, {u"emod16"_s, u"O"_s}});
         RunState& st = state();
         st.pvkod = u"001"_s;
         st.pev = 2023;
@@ -206,6 +209,62 @@ TEST_F(TakeOverScreens, InfotekaRefusalsLeaveTheAccountTable)
     EXPECT_FALSE(again->isVisible());
     EXPECT_EQ(column(u"foksz"_s, u"fokszam"_s), (QStringList{u"38"_s, u"381"_s}));
     click(s, u"kilep"_s);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(TakeOverScreens, PreviousYearWindowFromTheMenu)
+{
+    addClient(u"002"_s, u"Második Bt"_s, {{u"mmod16"_s, u"A"_s}, {u"emod16"_s, u"O"_s}});
+    const QString source = makeYear(u"002"_s, 2022);
+    {
+        tbl::DataSession other;
+        other.use(tbl::Database::open(containerPath(source), tbl::OpenMode::Shared), u"merlega"_s)
+            .replaceAll(u"targyev"_s,
+                        [](const tbl::WorkArea&) { return tbl::Value(tbl::Decimal(9)); });
+    }
+    registerLedgerScreens();
+    DialogResponder r;
+    const int locks = state().menuLocks;
+    ASSERT_TRUE(menu::screen(u"atemk"_s));
+    menu::screen(u"atemk"_s)();
+    QPointer<forras> w = state().foablak->findChild<forras*>(u"atemk"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(state().menuLocks, locks); // the menu stays usable
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    InputBox* code = w->codeBox();
+    EXPECT_EQ(w->yearBox()->value().trimmed(), u"2022"_s);
+
+    // F1 in the code field: the client list at the open client; Enter takes its code.
+    code->setFocus();
+    r.answer(Qt::Key_Return);
+    QTest::keyClick(code, Qt::Key_F1);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(code->value().trimmed(), u"001"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->focusWidget(), w->yearBox());
+    // The open client and year are refused.
+    w->yearBox()->setValue(u"2023"_s);
+    r.clearShown();
+    r.answer(Qt::Key_Return);
+    click(w, u"atvesz"_s);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), u"Az átvevendő cég és év megegyezik az aktuálissal!"_s);
+
+    // A code typed short is padded as the field is left; "Igen" takes over and closes.
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClicks(code, u"2"_s);
+    QTest::keyClick(code, Qt::Key_Tab);
+    EXPECT_EQ(code->value().trimmed(), u"002"_s);
+    w->yearBox()->setValue(u"2022"_s);
+    r.clearShown();
+    r.answer(Qt::Key_I).answer(Qt::Key_Return);
+    click(w, u"atvesz"_s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!w || !w->isVisible());
+    session().closeDatabases();
+    EXPECT_EQ(column(u"merlega"_s, u"elozo"_s).value(0), u"9"_s);
     EXPECT_EQ(r.unexpected(), 0);
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+// The checks of the source of a take-over from another client/year, with their messages,
+// shared by `atemk`, `atszov` and `fokat`.
+
+#include "ledger/forrascore.h"
+
+#include <optional>
+
+namespace ledger {
+
+/// The open client and year of the run.
+ClientYearRef openClientYear();
+
+/// The source refused when it is the open client and year, or holds no data of this program
+/// (no complete data, no table `dataTable`), each with its message. The source's folder when
+/// it may be taken over.
+std::optional<QString> checkSourceChoice(const ClientYearRef& source, const QString& dataTable);
+
+/// "Átveendő állomány használatban van, lépjen ki az átvételre kerülő ügyfél adataiból!" /
+/// "Az átvétel sikertelen!": the source could not be opened.
+void sourceInUse();
+
+/// The source's database opened shared, or nothing after sourceInUse().
+std::shared_ptr<tbl::Database> openSourceOrSay(const QString& folder);
+
+} // namespace ledger

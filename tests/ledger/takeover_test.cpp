@@ -1,0 +1,260 @@
+// The take-overs from another client/year on two created clients: the source checks, the
+// previous-year figures by the stable row key.
+
+#include "clients_fixture.h"
+#include "database/createab.h"
+#include "ledger/atemkcore.h"
+#include "ledger/atemklogic.h"
+#include "ledger/forraslogic.h"
+#include "platform/forms/dialogresponder.h"
+#include "shell/routines.h"
+
+#include <QFile>
+#include <map>
+
+using namespace Qt::StringLiterals;
+using tbl::Decimal;
+
+namespace {
+
+using Column = std::map<QString, Decimal>; ///< key -> value
+
+class TakeOver : public ClientsTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientsTest::SetUp();
+        addClient(u"001"_s, u"Első Kft"_s, {{u"mmod16"_s, u"A"_s}, {u"emod16"_s, u"O"_s}});
+        addClient(u"002"_s, u"Második Bt"_s, {{u"mmod16"_s, u"B"_s}, {u"emod16"_s, u"F"_s}});
+        m_own = makeYear(u"001"_s, 2023);
+        m_source = makeYear(u"002"_s, 2022);
+        setRow(m_source, u"cegall"_s, {{u"mmod16"_s, u"B"_s}, {u"emod16"_s, u"F"_s}});
+        RunState& st = state();
+        st.pvkod = u"001"_s;
+        st.pev = 2023;
+        st.pkonyv = m_own;
+    }
+    void TearDown() override
+    {
+        session().closeDatabases();
+        ClientsTest::TearDown();
+    }
+
+    static std::shared_ptr<tbl::Database> open(const QString& folder)
+    {
+        return tbl::Database::open(containerPath(folder), tbl::OpenMode::Shared);
+    }
+    /// Sets `field` of every row of `table` to valueOf(row number).
+    static void fill(const QString& folder, const QString& table, const QString& field,
+                     const std::function<int(qint64)>& valueOf)
+    {
+        tbl::DataSession s;
+        tbl::WorkArea& t = s.use(open(folder), table, {}, tbl::OpenMode::Shared);
+        t.replaceAll(
+            field, [&](const tbl::WorkArea& w) { return tbl::Value(Decimal(valueOf(w.recno()))); });
+    }
+    static Column column(const QString& folder, const QString& table, const QString& key,
+                         const QString& field)
+    {
+        tbl::DataSession s;
+        tbl::WorkArea& t = s.use(open(folder), table, {}, tbl::OpenMode::Shared);
+        Column out;
+        t.scan([&](tbl::WorkArea& w) {
+            out.emplace(w.text(key), w.number(field));
+            return true;
+        });
+        return out;
+    }
+    static void removeRow(const QString& folder, const QString& table, const QString& key,
+                          const QString& value)
+    {
+        tbl::DataSession s;
+        tbl::WorkArea& t = s.use(open(folder), table, {}, tbl::OpenMode::Shared);
+        t.deleteAll([&](const tbl::WorkArea& w) { return w.text(key) == value; });
+    }
+    /// What the own previous-year column should hold: the source's current year by key, else
+    /// `missing`.
+    static Column expected(const Column& own, const Column& source,
+                           std::function<Decimal(const QString&)> missing)
+    {
+        Column out;
+        for (const auto& [key, value] : own) {
+            const auto it = source.find(key);
+            out[key] = it == source.end() ? missing(key) : it->second;
+        }
+        return out;
+    }
+    ledger::AtemkInput input(int openYear = 2023)
+    {
+        ledger::AtemkInput in;
+        in.own = open(m_own);
+        in.source = open(m_source);
+        in.ownVersions = {u"A"_s, u"O"_s};
+        in.sourceVersions = {u"B"_s, u"F"_s};
+        in.openYear = openYear;
+        in.sourceYear = 2022;
+        return in;
+    }
+
+    QString m_own, m_source;
+};
+
+TEST_F(TakeOver, SourceChecksInTheirOrder)
+{
+    const QString program = state().pakonyv;
+    const ledger::ClientYearRef opened{u"001"_s, 2023};
+    struct Case
+    {
+        ledger::ClientYearRef source;
+        ledger::SourceCheck::Outcome outcome;
+    } cases[] = {
+        {{u"001"_s, 2023}, ledger::SourceCheck::Outcome::SameAsOpen},
+        {{u"002"_s, 2022}, ledger::SourceCheck::Outcome::Ok},
+        {{u"001"_s, 2022}, ledger::SourceCheck::Outcome::NoData}, // no folder
+        {{u"../"_s, 2022}, ledger::SourceCheck::Outcome::NoData}, // no client code
+        {{u"002"_s, 1922}, ledger::SourceCheck::Outcome::NoData}, // no folder of its own
+    };
+    for (const Case& c : cases) {
+        const ledger::SourceCheck r = ledger::checkSource(program, opened, c.source, u"merlega"_s);
+        EXPECT_EQ(r.outcome, c.outcome) << c.source.code.toStdString() << c.source.year;
+    }
+    EXPECT_EQ(ledger::checkSource(program, opened, {u"002"_s, 2022}, u"merlega"_s).folder,
+              m_source);
+    // Data whose creation did not finish hold nothing to take over.
+    open(m_source)->setMarker(tbl::Marker::CreatedCompletely, false);
+    EXPECT_EQ(ledger::checkSource(program, opened, {u"002"_s, 2022}, u"merlega"_s).outcome,
+              ledger::SourceCheck::Outcome::NoData);
+}
+
+TEST_F(TakeOver, PreviousYearFiguresByTheStableKeyAcrossVersions)
+{
+    fill(m_own, u"merlega"_s, u"elozo"_s, [](qint64) { return 7; });
+    fill(m_own, u"eredmko"_s, u"elozo"_s, [](qint64) { return 7; });
+    fill(m_own, u"cash"_s, u"elozo"_s, [](qint64) { return 7; });
+    fill(m_source, u"merlegb"_s, u"targyev"_s, [](qint64 r) { return int(r) * 10; });
+    fill(m_source, u"eredmkf"_s, u"targyev"_s, [](qint64 r) { return int(r) * 100; });
+    fill(m_source, u"cash"_s, u"targyev"_s, [](qint64 r) { return int(r) * 1000; });
+    // A cash-flow row the source lacks keeps its figure; a balance-sheet row goes to 0.
+    const Column cashBefore = column(m_own, u"cash"_s, u"ckod"_s, u"elozo"_s);
+    const QString lackedCash = cashBefore.rbegin()->first;
+    removeRow(m_source, u"cash"_s, u"ckod"_s, lackedCash);
+
+    const ledger::AtemkResult r = ledger::atemk(input());
+    EXPECT_EQ(r.outcome, ledger::AtemkResult::Outcome::Done);
+    EXPECT_EQ(r.sourceBalance, u"merlegb"_s);
+    EXPECT_EQ(r.sourceIncome, u"eredmkf"_s);
+
+    const Column balance = column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s);
+    const Column sourceBalance = column(m_source, u"merlegb"_s, u"kod"_s, u"targyev"_s);
+    int missing = 0;
+    for (const auto& [kod, v] : balance)
+        missing += sourceBalance.count(kod) == 0;
+    EXPECT_GT(missing, 0); // version A has a row that B lacks
+    EXPECT_EQ(balance, expected(balance, sourceBalance, [](const QString&) { return Decimal(); }));
+    const Column income = column(m_own, u"eredmko"_s, u"kod"_s, u"elozo"_s);
+    EXPECT_EQ(income, expected(income, column(m_source, u"eredmkf"_s, u"kod"_s, u"targyev"_s),
+                               [](const QString&) { return Decimal(); }));
+    const Column cash = column(m_own, u"cash"_s, u"ckod"_s, u"elozo"_s);
+    EXPECT_EQ(cash, expected(cash, column(m_source, u"cash"_s, u"ckod"_s, u"targyev"_s),
+                             [&](const QString& k) { return cashBefore.at(k); }));
+    EXPECT_EQ(cash.at(lackedCash), Decimal(7));
+    // The source is only read.
+    EXPECT_EQ(column(m_source, u"merlegb"_s, u"kod"_s, u"elozo"_s).begin()->second, Decimal());
+}
+
+TEST_F(TakeOver, In2019TheCashFlowIsLeftAlone)
+{
+    fill(m_own, u"cash"_s, u"elozo"_s, [](qint64) { return 7; });
+    fill(m_source, u"cash"_s, u"targyev"_s, [](qint64) { return 1; });
+    fill(m_source, u"merlegb"_s, u"targyev"_s, [](qint64) { return 3; });
+    const ledger::AtemkResult r = ledger::atemk(input(2019));
+    EXPECT_EQ(r.outcome, ledger::AtemkResult::Outcome::Done);
+    EXPECT_TRUE(r.cashRefused);
+    for (const auto& [k, v] : column(m_own, u"cash"_s, u"ckod"_s, u"elozo"_s))
+        EXPECT_EQ(v, Decimal(7)) << k.toStdString();
+    int taken = 0;
+    for (const auto& [k, v] : column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s))
+        taken += v == Decimal(3);
+    EXPECT_EQ(taken, 108); // every row the two versions share
+}
+
+TEST_F(TakeOver, ASourceTableHeldByItsUserStopsThere)
+{
+    fill(m_own, u"merlega"_s, u"elozo"_s, [](qint64) { return 7; });
+    fill(m_own, u"eredmko"_s, u"elozo"_s, [](qint64) { return 7; });
+    fill(m_source, u"merlegb"_s, u"targyev"_s, [](qint64) { return 3; });
+    fill(m_source, u"eredmkf"_s, u"targyev"_s, [](qint64) { return 4; });
+    // Every row holds `value` (or 0, a row the source's version lacks, when `orZero`).
+    const auto all = [&](const QString& table, int value, bool orZero = false) {
+        for (const auto& [k, v] : column(m_own, table, u"kod"_s, u"elozo"_s)) {
+            if (v != Decimal(value) && !(orZero && v == Decimal()))
+                return false;
+        }
+        return true;
+    };
+    {
+        // Another user works on the source's balance sheet: nothing changes.
+        tbl::DataSession other;
+        other.use(tbl::Database::open(containerPath(m_source), tbl::OpenMode::Shared),
+                  u"merlegb"_s);
+        EXPECT_EQ(ledger::atemk(input()).outcome, ledger::AtemkResult::Outcome::BalanceInUse);
+        EXPECT_TRUE(all(u"merlega"_s, 7));
+    }
+    {
+        // ... on its income statement: the balance sheet alone is taken over.
+        tbl::DataSession other;
+        other.use(tbl::Database::open(containerPath(m_source), tbl::OpenMode::Shared),
+                  u"eredmkf"_s);
+        EXPECT_EQ(ledger::atemk(input()).outcome, ledger::AtemkResult::Outcome::IncomeInUse);
+        EXPECT_TRUE(all(u"merlega"_s, 3, true));
+        EXPECT_TRUE(all(u"eredmko"_s, 7));
+    }
+}
+
+TEST_F(TakeOver, AtemkAsTheWindowRunsIt)
+{
+    fill(m_source, u"merlegb"_s, u"targyev"_s, [](qint64) { return 5; });
+    DialogResponder r;
+    // The same client and year, and a client without data, are refused before the question.
+    r.answer(Qt::Key_Return);
+    EXPECT_FALSE(ledger::runAtemk({u"001"_s, 2023}));
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), u"Az átvevendő cég és év megegyezik az aktuálissal!"_s);
+    r.clearShown();
+    r.answer(Qt::Key_Return);
+    EXPECT_FALSE(ledger::runAtemk({u"003"_s, 2022}));
+    EXPECT_EQ(
+        r.shown().at(0).lines.value(0),
+        u"A 003 kódú ügyfélnek nincsenek 2022 évi adatai a kiegészítő melléklet programban!"_s);
+
+    // A source its user holds exclusively is refused after the question; nothing changes.
+    {
+        const auto held = tbl::Database::open(containerPath(m_source), tbl::OpenMode::Exclusive);
+        r.clearShown();
+        r.answer(Qt::Key_I).answer(Qt::Key_Return);
+        EXPECT_FALSE(ledger::runAtemk({u"002"_s, 2022}));
+        ASSERT_EQ(r.shown().size(), 2u);
+        EXPECT_EQ(r.shown()[0].lines,
+                  (QStringList{u"Biztosan át akarja venni a 001 kódú ügyfél 2023 évébe előző évi "
+                               u"adatként"_s,
+                               u" a 002 kódú ügyfél 2022 évi adatainak tárgyév oszlopát?"_s}));
+        EXPECT_EQ(r.shown()[1].lines.value(1), u"Az átvétel sikertelen!"_s);
+    }
+    // "Nem" changes nothing; "Igen" takes over and says that the versions differ.
+    r.clearShown();
+    r.answer(Qt::Key_N);
+    EXPECT_FALSE(ledger::runAtemk({u"002"_s, 2022}));
+    EXPECT_EQ(column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s).begin()->second, Decimal());
+    r.clearShown();
+    r.answer(Qt::Key_I).answer(Qt::Key_Return);
+    EXPECT_TRUE(ledger::runAtemk({u"002"_s, 2022}));
+    ASSERT_GE(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"Az átvétel befejeződött."_s);
+    EXPECT_TRUE(r.shown()[1].lines.value(1).contains(u"B / A"_s));
+    session().closeDatabases();
+    EXPECT_EQ(column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s).begin()->second, Decimal(5));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+} // namespace
