@@ -1,6 +1,7 @@
 #include "ledger/fokszimportcore.h"
 
 #include "platform/sheet/sheet.h"
+#include "platform/table/error.h"
 #include "platform/table/workarea.h"
 #include "platform/text/codepage.h"
 #include "platform/xbase/dbfreader.h"
@@ -141,13 +142,30 @@ BookkeepingRead readBookkeeping(const QString& folder, BookLayout layout, const 
         a.fokszam = rtrimmed(accounts.text(u"fokszam"_s).left(8));
         a.foknev = accounts.text(u"foknev"_s);
         a.konyvel = accounts.text(u"konyvel"_s).left(1);
-        a.szint = dos ? int(accounts.number(u"szint"_s).toInt64()) : 2;
-        if (dos) {
-            b.raw[0] = accounts.number(u"nytart"_s).raw();
-            b.raw[1] = accounts.number(u"nykov"_s).raw();
+        // An amount the reader cannot take (beyond the number type, asterisks)
+        // is refused like one too large for the table.
+        int reading = -1;
+        try {
+            a.szint = dos ? int(accounts.number(u"szint"_s).toInt64()) : 2;
+            if (dos) {
+                reading = 0;
+                b.raw[0] = accounts.number(u"nytart"_s).raw();
+                reading = 1;
+                b.raw[1] = accounts.number(u"nykov"_s).raw();
+            }
+            reading = 2;
+            b.raw[2] = accounts.number(u"itart"_s).raw();
+            reading = 3;
+            b.raw[3] = accounts.number(u"ikov"_s).raw();
+        } catch (const tbl::Error& e) {
+            if (e.kind() != tbl::Error::Kind::Invalid)
+                throw;
+            fail(BookkeepingRead::Outcome::OutOfRange, u"fokszam.dbf"_s);
+            out.row = b.record;
+            out.fokszam = a.fokszam;
+            out.amount = reading;
+            return out;
         }
-        b.raw[2] = accounts.number(u"itart"_s).raw();
-        b.raw[3] = accounts.number(u"ikov"_s).raw();
         if (!byNumber.contains(a.fokszam))
             byNumber.insert(a.fokszam, rows.size());
         rows.push_back(std::move(b));
@@ -163,9 +181,21 @@ BookkeepingRead readBookkeeping(const QString& folder, BookLayout layout, const 
         const auto it = byNumber.constFind(rtrimmed(journal.text(u"fokszam"_s)));
         if (it == byNumber.constEnd())
             continue;
-        const Wide amount = journal.number(u"ossz"_s).raw();
+        const bool debit = journal.text(u"tk"_s) == u"T";
+        Wide amount = 0;
+        try {
+            amount = journal.number(u"ossz"_s).raw();
+        } catch (const tbl::Error& e) {
+            if (e.kind() != tbl::Error::Kind::Invalid)
+                throw;
+            fail(BookkeepingRead::Outcome::OutOfRange, u"nt.dbf"_s);
+            out.row = int(i + 1);
+            out.fokszam = rtrimmed(journal.text(u"fokszam"_s));
+            out.amount = debit ? 0 : 1;
+            return out;
+        }
         BookAccount& b = rows[*it];
-        if (journal.text(u"tk"_s) == u"T")
+        if (debit)
             b.raw[0] += amount;
         else
             b.raw[1] += amount;

@@ -5,7 +5,10 @@
 #include "platform/text/conversions.h"
 #include "platform/xbase/dbfreader.h"
 
+#include "platform/table/error.h"
+
 #include <QFileInfo>
+#include <optional>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -122,8 +125,25 @@ BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
         const QString code = r.text(u"sor"_s);
         if (lines.count(code))
             continue;
-        lines[code] = {r.number(u"elozoev"_s), withMod ? r.number(u"onell"_s) : Decimal(0),
-                       r.number(u"osszegk"_s)};
+        std::optional<Decimal> amounts[3];
+        const QString names[3] = {u"elozoev"_s, u"onell"_s, u"osszegk"_s};
+        for (int k = 0; k < 3; ++k) {
+            if (k == 1 && !withMod) {
+                amounts[k] = Decimal(0);
+                continue;
+            }
+            try {
+                amounts[k] = r.number(names[k]);
+            } catch (const tbl::Error& e) {
+                if (e.kind() != tbl::Error::Kind::Invalid)
+                    throw;
+                out.outcome = BookRead::Outcome::BadNumber;
+                out.field = names[k];
+                out.record = int(i + 1);
+                return out;
+            }
+        }
+        lines[code] = {*amounts[0], *amounts[1], *amounts[2]};
     }
 
     const StatementDef& def = statementDef(kind);

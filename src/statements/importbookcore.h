@@ -38,10 +38,12 @@ struct BookRead
         MissingField, ///< another field read is missing (`field`)
         WrongType,    ///< a field read has another type (`field`)
         MissingLines, ///< statement rows without a line in the file (`missing`)
+        BadNumber,    ///< an amount that is no number or beyond the number type (`field`, `record`)
     };
     Outcome outcome = Outcome::Ok;
     QString path;
     QString field;
+    int record = 0;      ///< BadNumber: the file's record, 1-based
     QStringList missing; ///< item codes of the statement rows the file lacks
     ImportPlan plan;
 };

@@ -104,6 +104,11 @@ bool ImportLogic::fromBookkeeping()
     case BookRead::Outcome::MissingField:
         uzen2(u"A könyvelőprogram fájljában nincs meg a(z) "_s + read.field + u" mező."_s, kFailed);
         return false;
+    case BookRead::Outcome::BadNumber:
+        uzen2(u"A könyvelőprogram fájljában a(z) %1. rekord %2 mezője nem olvasható szám."_s.arg(
+                  QString::number(read.record), read.field),
+              kFailed);
+        return false;
     case BookRead::Outcome::WrongType:
         uzen2(u"A könyvelőprogram fájljában a(z) "_s + read.field + u" mező típusa eltérő."_s,
               kFailed);

@@ -183,6 +183,21 @@ TEST_F(FokszImport, BookkeepingFilesThatCannotBeTakenOverSayWhy)
                                {u"1"_s, u"381"_s, u"K"_s, u"-60000000000000"_s}});
          },
          BookkeepingRead::Outcome::OutOfRange, u"fokszam.dbf"_s},
+        // Values no number holds must not pass as 0 Ft.
+        {"asterisks in an account's amount",
+         [&](const QString& d) {
+             writeBookkeeping(d, Layout::Dos,
+                              {{u"381"_s, u"Pénztár"_s, u"1"_s, u"2"_s, u"0"_s, u"0"_s,
+                                u"****************"_s, u"0"_s}},
+                              {});
+         },
+         BookkeepingRead::Outcome::OutOfRange, u"fokszam.dbf"_s},
+        {"journal amount beyond any number",
+         [&](const QString& d) {
+             writeBookkeeping(d, Layout::Dos, one,
+                              {{u"1"_s, u"381"_s, u"T"_s, u"999999999999999.00"_s}});
+         },
+         BookkeepingRead::Outcome::OutOfRange, u"nt.dbf"_s},
     };
     int n = 0;
     for (const Case& c : cases) {

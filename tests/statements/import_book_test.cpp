@@ -229,6 +229,12 @@ TEST_F(BookImport, RefusedFilesLeaveTheStatementAsItWas)
     numericSor[0] = {u"sor"_s, 'N', 8};
     QList<DbfWriter::Field> textAmount = statementFields();
     textAmount[1] = {u"elozoev"_s, 'C', 12};
+    QList<DbfWriter::Field> wideAmount = statementFields();
+    wideAmount[3] = {u"osszegk"_s, 'N', 20};
+    const auto ai3 =
+        std::find_if(good.begin(), good.end(), [](const Line& l) { return l.sor == u"AI3"_s; });
+    ASSERT_NE(ai3, good.end());
+    const QString ai3Record = QString::number(ai3 - good.begin() + 1);
 
     struct Case
     {
@@ -267,6 +273,11 @@ TEST_F(BookImport, RefusedFilesLeaveTheStatementAsItWas)
         {"too large",
          [&] { writeLines(path, Layout::Dos, changed(u"AI3"_s, 1000000000)); },
          {u"Túl nagy szám (max 9 jegy) a(z) 005. sorban: 1000000000"_s, failed}},
+        {"an amount beyond any number",
+         [&] { writeLines(path, Layout::Dos, changed(u"AI3"_s, 99999999999999999), wideAmount); },
+         {u"A könyvelőprogram fájljában a(z) "_s + ai3Record +
+              u". rekord osszegk mezője nem olvasható szám."_s,
+          failed}},
         {"too small",
          [&] { writeLines(path, Layout::Dos, changed(u"AI3"_s, -100000000)); },
          {u"Túl nagy szám (max 9 jegy) a(z) 005. sorban: -100000000"_s, failed}},

@@ -221,6 +221,7 @@ bool DbfReader::read(qint64 index)
     if (!m_file.seek(m_headerLength + index * m_recordLength))
         return false;
     m_record = m_file.read(m_recordLength);
+    m_current = index;
     if (m_record.size() != m_recordLength) {
         m_record.clear();
         return false;
@@ -322,8 +323,18 @@ tbl::Value DbfReader::value(const QString& name) const
     }
     case 'N':
     case 'F': {
-        const auto d = tbl::Decimal::parse(QString::fromLatin1(r));
-        return d ? *d : tbl::Decimal();
+        const QString t = QString::fromLatin1(r).trimmed();
+        if (t.isEmpty())
+            return tbl::Decimal();
+        // A value beyond the number type, or the asterisks a program writes when a
+        // value did not fit, must not pass as 0: the import refuses it instead.
+        const auto d = tbl::Decimal::parse(t);
+        if (!d)
+            throw tbl::Error(tbl::Error::Kind::Invalid,
+                             QStringLiteral("unreadable number \"%1\" in field %2, record %3")
+                                 .arg(t, f.name)
+                                 .arg(m_current + 1));
+        return *d;
     }
     case 'D': {
         const QDate d = QDate::fromString(QString::fromLatin1(r), QStringLiteral("yyyyMMdd"));
@@ -341,7 +352,12 @@ tbl::Value DbfReader::value(const QString& name) const
         double v = 0;
         std::memcpy(&v, r.constData(), sizeof v);
         const auto d = tbl::Decimal::parse(QString::number(v, 'f', 4));
-        return d ? *d : tbl::Decimal();
+        if (!d)
+            throw tbl::Error(tbl::Error::Kind::Invalid,
+                             QStringLiteral("unreadable number in field %1, record %2")
+                                 .arg(f.name)
+                                 .arg(m_current + 1));
+        return *d;
     }
     case 'T':
         return fromJulian(qFromLittleEndian<qint32>(r.constData()));

@@ -62,8 +62,9 @@ public:
     bool isDeleted() const;
 
     /// Values of the current record. Text is right-trimmed; a number that is
-    /// blank reads as 0; an empty date is a null QDate; a missing field throws
-    /// tbl::Error(NotFound).
+    /// blank reads as 0, one that cannot be read (beyond the number type, or
+    /// asterisks) throws tbl::Error(Invalid) naming the field and record; an
+    /// empty date is a null QDate; a missing field throws tbl::Error(NotFound).
     tbl::Value value(const QString& name) const;
     QString text(const QString& name) const { return value(name).toString(); }
     tbl::Decimal number(const QString& name) const { return value(name).toDecimal(); }
@@ -93,6 +94,7 @@ private:
     int m_cpMark = 0;
     QList<FieldInfo> m_fields;
     QByteArray m_record;
+    qint64 m_current = -1; ///< the record read last
     QString m_error;
 };
 

@@ -1,5 +1,6 @@
 #include "dbffuzz_fixture.h"
 
+#include "platform/table/error.h"
 #include "platform/xbase/dbfreader.h"
 
 #include "dbfwriter.h"
@@ -134,7 +135,13 @@ bool exercise(const Input& in, const QString& folder)
             continue;
         (void)r.isDeleted();
         for (const xbase::FieldInfo& f : r.fields()) {
-            (void)r.value(f.name).toString();
+            // A damaged number is refused with the engine's error, as documented.
+            try {
+                (void)r.value(f.name).toString();
+            } catch (const tbl::Error& e) {
+                if (e.kind() != tbl::Error::Kind::Invalid)
+                    throw;
+            }
             (void)r.dateTime(f.name);
         }
     }

@@ -76,6 +76,37 @@ TEST(DbfReader, ReadsBothLayouts)
     }
 }
 
+// A number field that holds something other than a number, or one beyond the
+// number type, must not read as 0: a take-over would store a wrong amount silently.
+TEST(DbfReader, UnreadableNumberIsRefusedNotZero)
+{
+    TempFolder dir;
+    DbfWriter w(DbfWriter::Layout::Dos, {{"OSSZ", 'N', 20, 2}});
+    w.addRecord({"        999999999.99"});
+    w.addRecord({"  99999999999999999."});
+    w.addRecord({"********************"});
+    w.addRecord({"                    "});
+    ASSERT_TRUE(w.write(dir.file("nt.dbf")));
+    DbfReader r(latin1);
+    ASSERT_TRUE(r.open(dir.file("nt.dbf"))) << r.errorString().toStdString();
+
+    ASSERT_TRUE(r.read(0));
+    EXPECT_EQ(r.number("ossz"), *tbl::Decimal::parse("999999999.99"));
+    for (int record : {1, 2}) {
+        SCOPED_TRACE(record);
+        ASSERT_TRUE(r.read(record));
+        try {
+            r.number("ossz");
+            ADD_FAILURE() << "read as a number";
+        } catch (const tbl::Error& e) {
+            EXPECT_EQ(e.kind(), tbl::Error::Kind::Invalid);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("record %1").arg(record + 1)));
+        }
+    }
+    ASSERT_TRUE(r.read(3));
+    EXPECT_EQ(r.number("ossz"), tbl::Decimal(0));
+}
+
 // The decoder receives the raw bytes of text and memo fields.
 TEST(DbfReader, TextGoesThroughTheDecoder)
 {
