@@ -188,9 +188,8 @@ void atvevbel::build()
     m_takeOver = button(u"atvetel"_s, u"Átvétel a könyvelőprogramból"_s, [] {});
     m_takeOver->setEnabled(false);
     buttons->addWidget(m_takeOver, 0, 0);
-    FocusButton* excel = button(u"excel"_s, u"Importálás Excelből"_s, [] {});
-    excel->setEnabled(false);
-    buttons->addWidget(excel, 0, 1);
+    buttons->addWidget(button(u"excel"_s, u"Importálás Excelből"_s, &atvevbel::fromSpreadsheet), 0,
+                       1);
     FocusButton* print = button(u"nyomtat"_s, u"Nyomtat"_s, [this] { output(true); });
     print->setToolTip(u"Nyomtatás"_s);
     buttons->addWidget(print, 0, 2);
@@ -310,6 +309,16 @@ void atvevbel::unsorted()
     m_logic.setOrder(InvoiceOrder::Unsorted);
     m_model->reload();
     m_grid->goToRow(0);
+    m_grid->setFocus();
+}
+
+void atvevbel::fromSpreadsheet()
+{
+    if (m_logic.fromSpreadsheet()) {
+        m_model->reload();
+        recomputeTotals();
+        m_grid->goToRow(0);
+    }
     m_grid->setFocus();
 }
 

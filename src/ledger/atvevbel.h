@@ -61,6 +61,7 @@ private:
     void perPartnerToggled(bool on);
     void unsorted();
     void output(bool onPrinter);
+    void fromSpreadsheet();
     bool enterOnPaid();
     void optionChosen();
     void leave(bool next);

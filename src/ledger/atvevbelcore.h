@@ -8,9 +8,13 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tbl {
 class WorkArea;
+}
+namespace sheet {
+class Sheet;
 }
 
 namespace ledger {
@@ -78,5 +82,42 @@ void removeNamelessInvoices(tbl::WorkArea& list);
 
 /// Deletes those of the list's leftover bookkeeping copies that lie in `folder`.
 void removeLeftoverCopies(const DomesticList& list, const QString& folder);
+
+// --- the spreadsheets bvevo.xls and bszall.xls ---
+
+/// One invoice as the spreadsheet import stores it.
+struct ImportedInvoice
+{
+    QString vsznev; ///< never empty: rows without a partner name are passed over
+    QString szamla;
+    QDate kibdat, teljdat, esedat;
+    tbl::Decimal vegossz, fizossz;
+};
+
+struct InvoiceSheetRead
+{
+    enum class Outcome
+    {
+        Done,
+        TooFewColumns, ///< fewer than seven columns (A to G)
+        OutOfRange,    ///< an amount does not fit the list's amount fields
+    };
+    Outcome outcome = Outcome::Done;
+    std::vector<ImportedInvoice> invoices; ///< with Done: in the sheet's row order
+    /// Amount columns (0 gross F, 1 paid G) whose text amounts could not be read and were
+    /// taken as 0, each once, in the order first met.
+    std::vector<int> unreadable;
+    int row = 0;    ///< OutOfRange: the sheet row (1-based, as the spreadsheet shows it)
+    int amount = 0; ///< OutOfRange: which amount (0 gross, 1 paid)
+};
+
+/// Reads every row below the title row: A partner, B invoice number, C-E dates, F gross and
+/// G paid amount in whole forints. An amount beyond what the list's fields hold stops the
+/// read with the row named and no invoices.
+InvoiceSheetRead readInvoiceSheet(const sheet::Sheet& sheet);
+
+/// Empties the list (open exclusively) and appends the invoices, in one transaction; on any
+/// failure the former rows stay and the error goes on.
+void replaceInvoices(tbl::WorkArea& list, const std::vector<ImportedInvoice>& invoices);
 
 } // namespace ledger

@@ -1,13 +1,18 @@
 #include "ledger/atvevbellogic.h"
 
+#include "ledger/fokszimportcore.h"
 #include "ledger/fokszkepcore.h"
 #include "ledger/vszbsz.h"
 #include "platform/report/printdialogs.h"
+#include "platform/sheet/sheet.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
+#include "statements/importdialogs.h"
+
+#include <QFileDialog>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +24,15 @@ atvevbelLogic::atvevbelLogic(InvoiceSide side, QWidget* parent)
     showPreview = [this](const rpt::Document& doc) { rpt::preview(doc, m_parent); };
     printOnPrinter = [this](const rpt::Document& doc) {
         return rpt::printWithDialog(doc, m_parent);
+    };
+    askLayout = [this](const QString& code) { return statements::askImportLayout(m_parent, code); };
+    askFile = [this] {
+        QFileDialog dialog(m_parent, m_kind.sheetFile + u" fájl megkeresése"_s, QString(),
+                           u"xls (*.xls)"_s);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setLabelText(QFileDialog::FileName, u"Dokumentum"_s);
+        dialog.setLabelText(QFileDialog::Accept, u"Választ"_s);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 }
 
@@ -126,6 +140,62 @@ bool atvevbelLogic::output(bool onPrinter, bool unsynced, bool perPartner, Invoi
     if (onPrinter)
         return printOnPrinter(doc);
     showPreview(doc);
+    return true;
+}
+
+bool atvevbelLogic::fromSpreadsheet()
+{
+    const QString& file = m_kind.sheetFile;
+    if (askLayout(m_kind.sheetLayout) == 2)
+        return false;
+    const QString path = askFile();
+    if (path.isEmpty())
+        return false;
+    switch (checkSheetPath(path, file)) {
+    case SheetPathCheck::Ok:
+        break;
+    case SheetPathCheck::WrongName:
+        uzen1(u"Az import fájl neve   %1   legyen!"_s.arg(file));
+        return false;
+    case SheetPathCheck::BlankInPath:
+        uzen12(u"Az elérési útban nem lehet olyan mappa, ami szőközt tartalmaz!"_s,
+               u"Rossz elérési út: "_s + path.trimmed());
+        return false;
+    }
+    sheet::Workbook book = sheet::Workbook::open(path.trimmed());
+    std::optional<sheet::Sheet> first = book.sheet(0);
+    if (!first) {
+        uzen12(u"A "_s + path.trimmed() + u" fájl nem lehet megynyitni!"_s,
+               u"Használatban van, vagy nem megfelelő formátumú."_s);
+        return false;
+    }
+    const InvoiceSheetRead read = readInvoiceSheet(*first);
+    if (read.outcome == InvoiceSheetRead::Outcome::TooFewColumns) {
+        uzen1(u"A %1 táblát G szlopig fel kell tölteni!"_s.arg(file));
+        return false;
+    }
+    static const QString kColumns[] = {u"F (Bruttó össz.)"_s, u"G (Teljesített)"_s};
+    for (int k : read.unreadable)
+        uzen12(
+            u"Az EXCEL tábla %1 oszlopából a program nem megfelelően importálja a számokat!"_s.arg(
+                kColumns[k]),
+            u"Módosítsa a táblázatot és állítsa át számokat tartalmazó oszlopok típusát "
+            u"\"szöveg\" típusúra!"_s);
+    if (read.outcome == InvoiceSheetRead::Outcome::OutOfRange) {
+        uzen3sok(u"Túl nagy szám (max 12 jegy), vagy rossz a formátuma!"_s,
+                 u"Alakítsa át a számadatokat tartalmazó oszlopokat szöveggé!"_s,
+                 u"(Oszlop kijelölése: Formátum/Cellák/Szám oldalon a Kategória : Szöveg )"_s);
+        uzen2(u"A hibás szám: %1. sor, %2 oszlop."_s.arg(QString::number(read.row),
+                                                         kColumns[read.amount]),
+              u"A számlák listája nem változott."_s);
+        return false;
+    }
+    if (!nyithiba([&] {
+            replaceInvoices(list(), read.invoices);
+            ensureRow(list());
+        }))
+        return false;
+    uzen1(u"Az importálás befejeződött!"_s);
     return true;
 }
 

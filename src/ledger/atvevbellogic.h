@@ -51,10 +51,21 @@ public:
     /// The pages of the list as output() renders them, in the list's present order.
     rpt::Document document(bool perPartner);
 
+    /// "Importálás Excelből": asks for the layout and the list's spreadsheet (bvevo.xls,
+    /// bszall.xls), reads and checks every row, then replaces the list in one go and says so.
+    /// Returns true when the list was replaced; otherwise it is as it was and the reason has
+    /// been shown.
+    bool fromSpreadsheet();
+
     /// The screen closes. Unless it reopens after a take-over, rows without a partner name go;
     /// leftover copies of bookkeeping files are deleted; every table is closed.
     void close(bool reopening);
 
+    /// The layout dialog `import` with the list's code: 1 to go on, 2 "Kilépés importálás
+    /// nélkül".
+    std::function<int(const QString& code)> askLayout;
+    /// The file-open dialog: the chosen path, "" when none was chosen.
+    std::function<QString()> askFile;
     std::function<void(const rpt::Document&)> showPreview;
     std::function<bool(const rpt::Document&)> printOnPrinter;
 

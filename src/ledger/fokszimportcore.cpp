@@ -247,9 +247,14 @@ BookkeepingRead readBookkeeping(const QString& folder, BookLayout layout, const 
 
 SheetPathCheck checkSheetPath(const QString& path)
 {
+    return checkSheetPath(path, u"fokimp.xls"_s);
+}
+
+SheetPathCheck checkSheetPath(const QString& path, const QString& fileName)
+{
     QString p = path.trimmed().toLower();
     p.replace(u'\\', u'/');
-    if (!p.endsWith(u"/fokimp.xls"_s))
+    if (!p.endsWith(u'/' + fileName))
         return SheetPathCheck::WrongName;
     if (path.trimmed().contains(u' '))
         return SheetPathCheck::BlankInPath;

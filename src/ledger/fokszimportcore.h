@@ -96,6 +96,8 @@ enum class SheetPathCheck
     BlankInPath, ///< a blank somewhere in the path
 };
 SheetPathCheck checkSheetPath(const QString& path);
+/// The same check for the import file `fileName` (in lower case, e.g. "bvevo.xls").
+SheetPathCheck checkSheetPath(const QString& path, const QString& fileName);
 
 struct SheetRead
 {

@@ -15,9 +15,12 @@
 #include "platform/report/pdfkit.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
+#include "xlswriter.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -303,6 +306,184 @@ TEST_F(InvoiceLists, PrintedListsShowRowsBalancesAndTotals)
     EXPECT_TRUE(perPartner.contains(u"Beta Bt 1 40.000 0 40.000"_s))
         << perPartner.join(u'\n').toStdString();
     EXPECT_TRUE(perPartner.contains(u"Ö s s z e s e n: 1.300.000 260.000 1.040.000"_s));
+    s->close();
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// --- the spreadsheet import ----------------------------------------------------------------
+
+class InvoiceSheets : public InvoiceLists
+{
+protected:
+    /// A sheet with the title row and these data rows (columns A to G).
+    QString workbook(const QString& name, const QList<QVariantList>& rows,
+                     XlsWriter::Format format = XlsWriter::Format::Biff8)
+    {
+        XlsWriter w(format);
+        w.row(0, {u"Név"_s, u"Számla"_s, u"Kib"_s, u"Telj"_s, u"Esed"_s, u"Bruttó"_s,
+                  u"Teljesített"_s});
+        for (int r = 0; r < rows.size(); ++r)
+            w.row(r + 1, rows[r]);
+        QDir().mkpath(settings.path() + u"xls"_s);
+        const QString path = settings.path() + u"xls/"_s + name;
+        EXPECT_TRUE(w.write(path));
+        return path;
+    }
+    /// Presses "Importálás Excelből" on the screen with the layout dialog answered by
+    /// `layout` and the file dialog by `path`.
+    void import(atvevbel* s, const QString& path, int layout = 1)
+    {
+        s->logic().askLayout = [&, layout](const QString& code) {
+            m_layoutCode = code;
+            return layout;
+        };
+        s->logic().askFile = [path] { return path; };
+        click(s, u"excel"_s);
+    }
+    QString m_layoutCode;
+};
+
+TEST_F(InvoiceSheets, RowsReplaceTheListWithTheirDatesAndAmounts)
+{
+    invoice(u"vevbel"_s, u"Régi Kft"_s, u"R-1"_s, QDate(2023, 2, 1), 999, 0);
+    const QString path = workbook(
+        u"bvevo.xls"_s,
+        {{u"Alfa Kft"_s, u"A-1"_s, QDate(2023, 11, 2), QDate(2023, 11, 3), u"2023.12.03"_s, 125000,
+          u"25000"_s},
+         {QVariant(), u"X-1"_s, QDate(2023, 1, 1), QDate(2023, 1, 1), QDate(2023, 1, 1), 5, 5},
+         {u"Beta Bt"_s, 77, QDate(2023, 12, 30), QDate(2023, 12, 30), QDate(2024, 1, 29),
+          u"1.234.567"_s, u"2.345"_s},
+         {u"Gamma"_s, u"G-1"_s, QVariant(), QVariant(), QVariant(), u"1.500"_s, 0}});
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    r.answer(Qt::Key_Return).answer(Qt::Key_Return).answer(Qt::Key_Return);
+    import(s, path);
+    EXPECT_EQ(m_layoutCode, u"BV"_s);
+    // Each unreadable column is told once; its amounts count as 0.
+    ASSERT_EQ(r.shown().size(), 3u);
+    EXPECT_EQ(r.shown()[0].lines.value(0),
+              u"Az EXCEL tábla F (Bruttó össz.) oszlopából a program nem megfelelően importálja a "
+              u"számokat!"_s);
+    EXPECT_EQ(r.shown()[1].lines.value(0),
+              u"Az EXCEL tábla G (Teljesített) oszlopából a program nem megfelelően importálja a "
+              u"számokat!"_s);
+    EXPECT_EQ(r.shown()[2].lines.value(0), u"Az importálás befejeződött!"_s);
+
+    // The former rows are gone, a row without a partner name is passed over.
+    EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s),
+              (QStringList{u"Alfa Kft"_s, u"Beta Bt"_s, u"Gamma"_s}));
+    EXPECT_EQ(column(u"vevbel"_s, u"szamla"_s), (QStringList{u"A-1"_s, u"77"_s, u"G-1"_s}));
+    EXPECT_EQ(column(u"vevbel"_s, u"esedat"_s), (QStringList{u"20231203"_s, u"20240129"_s, {}}));
+    EXPECT_EQ(column(u"vevbel"_s, u"vegossz"_s), (QStringList{u"125000"_s, u"0"_s, u"0"_s}));
+    EXPECT_EQ(column(u"vevbel"_s, u"fizossz"_s), (QStringList{u"25000"_s, u"0"_s, u"0"_s}));
+    EXPECT_EQ(s->totals().gross, Decimal(125000));
+    EXPECT_EQ(s->grid()->model()->rowCount(), 3);
+    s->close();
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(InvoiceSheets, SuppliersReadTheirOwnFileInTheOlderFormat)
+{
+    const QString path = workbook(u"BSZALL.XLS"_s,
+                                  {{u"Szállító Kft"_s, u"SZ-9"_s, QDate(2023, 6, 1),
+                                    QDate(2023, 6, 2), QDate(2023, 7, 2), 99999999999.0, -5}},
+                                  XlsWriter::Format::Biff5);
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Suppliers);
+    ASSERT_TRUE(s);
+    r.answer(Qt::Key_Return);
+    import(s, path);
+    EXPECT_EQ(m_layoutCode, u"BS"_s);
+    EXPECT_EQ(column(u"szallbel"_s, u"vsznev"_s), QStringList{u"Szállító Kft"_s});
+    EXPECT_EQ(column(u"szallbel"_s, u"vegossz"_s), QStringList{u"99999999999"_s});
+    EXPECT_EQ(column(u"szallbel"_s, u"fizossz"_s), QStringList{u"-5"_s});
+    s->close();
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(InvoiceSheets, EveryRefusalLeavesTheListAsItWas)
+{
+    invoice(u"vevbel"_s, u"Régi Kft"_s, u"R-1"_s, QDate(2023, 2, 1), 999, 0);
+    const QVariantList good{
+        u"Alfa"_s, u"A-1"_s, QDate(2023, 1, 1), QDate(2023, 1, 1), QDate(2023, 1, 1), 100, 0};
+    QVariantList huge = good;
+    huge[5] = 1234567890123.0; // thirteen digits
+    QVariantList wide = good;
+    wide[6] = 100000000000.0; // twelve digits: beyond the list's eleven positions
+    QVariantList six = good.mid(0, 6);
+    const QString damaged = settings.path() + u"xls/bvevo.xls"_s;
+
+    const struct
+    {
+        const char* what;
+        std::function<QString()> file;
+        int layout;
+        QStringList lines; ///< the first lines of the messages, in order
+    } cases[] = {
+        {"layout dialog left", [&] { return workbook(u"bvevo.xls"_s, {good}); }, 2, {}},
+        {"no file chosen", [] { return QString(); }, 1, {}},
+        {"another file name",
+         [&] { return workbook(u"bszall.xls"_s, {good}); },
+         1,
+         {u"Az import fájl neve   bvevo.xls   legyen!"_s}},
+        {"blank in the path",
+         [&] {
+             QDir().mkpath(settings.path() + u"a b"_s);
+             const QString p = settings.path() + u"a b/bvevo.xls"_s;
+             QFile::copy(workbook(u"bvevo.xls"_s, {good}), p);
+             return p;
+         },
+         1,
+         {u"Az elérési útban nem lehet olyan mappa, ami szőközt tartalmaz!"_s}},
+        {"not a workbook",
+         [&] {
+             QDir().mkpath(settings.path() + u"xls"_s);
+             QFile f(damaged);
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             f.write("nem munkafüzet");
+             return damaged;
+         },
+         1,
+         {u"A "_s + damaged + u" fájl nem lehet megynyitni!"_s}},
+        {"six columns",
+         [&] {
+             XlsWriter w;
+             w.row(0, {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s});
+             w.row(1, six);
+             EXPECT_TRUE(w.write(damaged));
+             return damaged;
+         },
+         1,
+         {u"A bvevo.xls táblát G szlopig fel kell tölteni!"_s}},
+        {"thirteen digits in the third row",
+         [&] {
+             return workbook(u"bvevo.xls"_s, {good, good, huge});
+         },
+         1,
+         {u"Túl nagy szám (max 12 jegy), vagy rossz a formátuma!"_s,
+          u"A hibás szám: 4. sor, F (Bruttó össz.) oszlop."_s}},
+        {"a paid amount the list cannot hold",
+         [&] { return workbook(u"bvevo.xls"_s, {wide}); },
+         1,
+         {u"Túl nagy szám (max 12 jegy), vagy rossz a formátuma!"_s,
+          u"A hibás szám: 2. sor, G (Teljesített) oszlop."_s}},
+    };
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    for (const auto& c : cases) {
+        r.clearShown();
+        for (qsizetype i = 0; i < c.lines.size(); ++i)
+            r.answer(Qt::Key_Return);
+        import(s, c.file(), c.layout);
+        QStringList shown;
+        for (const ShownDialog& d : r.shown())
+            shown << d.lines.value(0);
+        EXPECT_EQ(shown, c.lines) << c.what;
+        EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s), QStringList{u"Régi Kft"_s}) << c.what;
+        EXPECT_EQ(s->totals().gross, Decimal(999)) << c.what;
+    }
     s->close();
     EXPECT_EQ(r.unexpected(), 0);
 }
