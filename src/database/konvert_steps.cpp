@@ -576,10 +576,12 @@ void step33(Context& c)
 }
 
 /// The rule accounts hold whole account numbers: before, they were cut to six characters.
+/// The cover sheet's regulation text takes "Felszámolási zárómérleg" whole.
 void step34(Context& c)
 {
     c.widen(u"athoz"_s, u"mekod"_s, 8);
     c.widen(u"athoz"_s, u"sszam"_s, 8);
+    c.widen(u"obradat"_s, u"a21"_s, 30);
 }
 
 } // namespace

@@ -271,6 +271,7 @@ TEST_F(Konvert, WideningKeepsTheContent)
         {"teo", "bzar", 7, -1, Value(7654321)},                        // step 23
         {"athoz", "mekod", 6, -1, u"381200"_s},                        // step 34
         {"athoz", "sszam", 6, -1, u"381200"_s},                        // step 34
+        {"obradat", "a21", 20, -1, u"Végelszámolás"_s},                // step 34
     };
     {
         const auto d = db();
