@@ -1,6 +1,7 @@
 #include "filing/screens.h"
 
 #include "filing/k00obr.h"
+#include "filing/obr_kesz.h"
 #include "filing/obrimportlogic.h"
 #include "shell/menu.h"
 
@@ -9,5 +10,6 @@ using namespace Qt::StringLiterals;
 void registerFilingScreens()
 {
     menu::registerScreen(u"k00obr"_s, [] { k00obr::run(); });
+    menu::registerScreen(u"obr_kesz"_s, [] { obr_kesz::run(); });
     filing::registerCoverImports();
 }

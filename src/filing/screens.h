@@ -1,4 +1,4 @@
 #pragma once
 
-/// Puts the filing screens on the menu: "OBR fedőlap kitöltése".
+/// Puts the filing screens on the menu: "OBR fedőlap kitöltése", "OBR fájl elkészítése".
 void registerFilingScreens();

@@ -2,10 +2,10 @@
 // client in several configurations and compared byte for byte with the files under
 // golden/ (BSZ_UPDATE_GOLDEN=1 rewrites them); the statement import reads them back.
 
-#include "clients_fixture.h"
 #include "filing/obr_keszcore.h"
 #include "filing/obrtext.h"
 #include "filing/xml_keszitlogic.h"
+#include "obrfile_fixture.h"
 #include "platform/archive/sevenzip.h"
 #include "platform/forms/dialogresponder.h"
 #include "shell/menu.h"
@@ -27,13 +27,6 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 TEST(FilingText, TextsAreEscapedOnceAndEncodedAsUtf8)
@@ -100,18 +93,13 @@ struct Config
     bool attachments;
 };
 
-class BalanceForm : public ClientsTest, public ::testing::WithParamInterface<Config>
+class BalanceForm : public ObrFileTest, public ::testing::WithParamInterface<Config>
 {
 protected:
     void SetUp() override
     {
-        ClientsTest::SetUp();
-        addClient(u"001"_s, u"Minta Kft."_s);
-        RunState& st = state();
-        st.pvkod = u"001"_s;
-        st.pev = 2023;
-        st.pkonyv = makeYear(u"001"_s, 2023);
-        db = session.openDatabase(clientDatabasePath(st.pkonyv), tbl::OpenMode::Shared);
+        ObrFileTest::SetUp();
+        db = session.openDatabase(clientDatabasePath(state().pkonyv), tbl::OpenMode::Shared);
         obradat = &session.use(db, u"obradat"_s);
         obradat2 = &session.use(db, u"obradat2"_s);
         obr = &session.use(db, u"obr"_s);

@@ -1,0 +1,210 @@
+#include "filing/obr_kesz.h"
+
+#include "filing/obr_keszdialogs.h"
+#include "platform/forms/buttons.h"
+#include "platform/http/desktop.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+using filing::Attachment;
+
+obr_kesz::obr_kesz(QWidget* parent) : ZoomForm(runZoom(), parent)
+{
+    setObjectName(u"obr_kesz"_s);
+    setWindowTitle(u"Adatok exportálása az Online Beszámoló Űrlapkitöltő Rendszerbe (OBR) "_s +
+                   state().purlverz);
+    setModal(false);
+}
+
+obr_kesz::~obr_kesz() = default;
+
+obr_kesz* obr_kesz::run()
+{
+    auto screen = std::make_unique<obr_kesz>(state().foablak);
+    if (!screen->m_logic.open())
+        return nullptr;
+    screen->build();
+    for (const Attachment& a : filing::attachments())
+        screen->m_logic.refresh(a);
+    screen->showAll();
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    return screen.release();
+}
+
+void obr_kesz::build()
+{
+    auto* grid = new QGridLayout(this);
+    int y = 0;
+    grid->addWidget(new QLabel(u"32. Kitöltendő űrlapok"_s, this), y++, 0, 1, 8);
+    grid->addWidget(new QLabel(u"-   mérleg"_s, this), y++, 0, 1, 8);
+    grid->addWidget(new QLabel(u"-   eredménykimutatás"_s, this), y++, 0, 1, 8);
+    grid->addWidget(new QLabel(u"33. Feltöltendő fájlok"_s, this), y++, 0, 1, 8);
+    for (const Attachment& a : filing::attachments()) {
+        Row r;
+        r.tick = new QCheckBox(a.caption, this);
+        r.tick->setObjectName(a.field(3));
+        r.upload = new QPushButton(u"…"_s, this);
+        r.upload->setObjectName(u"f"_s + a.code);
+        r.nameLabel = new QLabel(u"dokumentum neve:"_s, this);
+        r.name = new QLineEdit(this);
+        r.name->setObjectName(a.field(2));
+        r.name->setReadOnly(true);
+        r.sizeLabel = new QLabel(u"mérete:"_s, this);
+        r.size = new QLineEdit(this);
+        r.size->setObjectName(u"m"_s + a.code + u"4"_s);
+        r.size->setReadOnly(true);
+        r.view = new QPushButton(u"Megtekint"_s, this);
+        r.view->setObjectName(u"n"_s + a.code);
+        r.remove = new QPushButton(u"X"_s, this);
+        r.remove->setObjectName(u"t"_s + a.code);
+        r.remove->setToolTip(u"Melléklet törlése."_s);
+        grid->addWidget(r.tick, y, 0);
+        grid->addWidget(r.upload, y, 1);
+        grid->addWidget(r.nameLabel, y, 2);
+        grid->addWidget(r.name, y, 3);
+        grid->addWidget(r.sizeLabel, y, 4);
+        grid->addWidget(r.size, y, 5);
+        grid->addWidget(r.view, y, 6);
+        grid->addWidget(r.remove, y, 7);
+        ++y;
+        connect(r.tick, &QCheckBox::clicked, this, [this, a](bool on) {
+            if (!m_logic.tick(a, on))
+                m_rows.at(a.code).tick->setChecked(!on);
+            melleklet_all(a);
+        });
+        connect(r.upload, &QPushButton::clicked, this, [this, a] { feltoltes(a); });
+        connect(r.remove, &QPushButton::clicked, this, [this, a] {
+            m_logic.remove(a);
+            melleklet_all(a);
+        });
+        connect(r.view, &QPushButton::clicked, this, [this, a] {
+            const QString path = m_logic.uploadedFile(a);
+            if (!path.isEmpty())
+                desktop::openLink(QUrl::fromLocalFile(path));
+        });
+        m_rows[a.code] = r;
+    }
+    grid->addWidget(new QLabel(u"Feltöltés helye: "_s, this), y, 0);
+    m_e3301 = new QLineEdit(this);
+    m_e3301->setObjectName(u"e3301"_s);
+    m_e3301->setReadOnly(true);
+    grid->addWidget(m_e3301, y, 1, 1, 5);
+    auto* alap1 = new QPushButton(u"Alapértelmezett mappa visszaállítása"_s, this);
+    alap1->setObjectName(u"alap1"_s);
+    grid->addWidget(alap1, y++, 6, 1, 2);
+    grid->addWidget(new QLabel(u"OBR fájl mentésének helye:"_s, this), y, 0);
+    m_e3302 = new QLineEdit(this);
+    m_e3302->setObjectName(u"e3302"_s);
+    m_e3302->setReadOnly(true);
+    grid->addWidget(m_e3302, y, 1, 1, 5);
+    auto* masik = new QPushButton(u"Másik mappa választása"_s, this);
+    masik->setObjectName(u"masik"_s);
+    grid->addWidget(masik, y, 6);
+    auto* alap2 = new QPushButton(u"Alapérelmezett mappa visszaállítása"_s, this);
+    alap2->setObjectName(u"alap2"_s);
+    grid->addWidget(alap2, y++, 7);
+    auto* keszit = new FocusButton(u"OBR fájl elkészítése"_s, this);
+    keszit->setObjectName(u"keszit"_s);
+    grid->addWidget(keszit, y, 0, 1, 2);
+    auto* info = new QPushButton(u"AZ OBR RENDSZER"_s, this);
+    info->setObjectName(u"info"_s);
+    grid->addWidget(info, y, 3, 1, 2);
+    auto* ki = new FocusButton(u"Kilépés"_s, this);
+    ki->setObjectName(u"ki"_s);
+    grid->addWidget(ki, y, 7);
+
+    connect(alap1, &QPushButton::clicked, this, [this] {
+        m_logic.restoreUpload();
+        showAll();
+    });
+    connect(alap2, &QPushButton::clicked, this, [this] {
+        m_logic.restoreObr();
+        showAll();
+    });
+    connect(masik, &QPushButton::clicked, this, [this] {
+        const QString start = m_logic.defaults().e3302;
+        const QString folder =
+            QFileDialog::getExistingDirectory(this, u"Exportálás helye:"_s, start);
+        m_logic.chooseObr(folder);
+        showAll();
+    });
+    connect(keszit, &QPushButton::clicked, this, [this] {
+        const QString name = m_logic.make();
+        showAll();
+        if (name.isEmpty())
+            return;
+        filing::uzen3_obr box(u"Az OBR fájl lekészült."_s, u"Mappa neve: "_s + m_logic.madeFolder(),
+                              u"Fájl neve: "_s + name, this);
+        box.exec();
+    });
+    connect(info, &QPushButton::clicked, this, [this] {
+        filing::obr_leir help(m_logic.record().text(u"e3302"_s), m_logic.made(), this);
+        help.exec();
+    });
+    connect(ki, &QPushButton::clicked, this, &QDialog::close);
+    resize(1000, 420);
+}
+
+void obr_kesz::melleklet_all(const Attachment& a)
+{
+    filing::CoverRecord& rec = m_logic.record();
+    Row& r = m_rows.at(a.code);
+    const bool ticked = rec.logical(a.field(3));
+    const QString name = rec.text(a.field(2)).trimmed();
+    const double kb = rec.text(a.field(4)).trimmed().toDouble() / 1024.0;
+    r.tick->setChecked(ticked);
+    r.name->setText(name);
+    r.size->setText(kb > 0 && !name.isEmpty()
+                        ? QLocale(QLocale::Hungarian).toString(kb, 'f', 2) + u" kB"_s
+                        : QString());
+    const bool uploaded = ticked && !name.isEmpty();
+    r.upload->setVisible(ticked);
+    r.upload->setEnabled(ticked && name.isEmpty());
+    r.remove->setVisible(uploaded);
+    r.view->setVisible(uploaded);
+    r.nameLabel->setVisible(uploaded);
+    r.sizeLabel->setVisible(uploaded);
+}
+
+void obr_kesz::showAll()
+{
+    for (const Attachment& a : filing::attachments())
+        melleklet_all(a);
+    m_e3301->setText(m_logic.record().text(u"e3301"_s));
+    m_e3302->setText(m_logic.record().text(u"e3302"_s));
+}
+
+void obr_kesz::feltoltes(const Attachment& a)
+{
+    if (m_vutvonal.isEmpty())
+        m_vutvonal = m_logic.record().text(u"exphely"_s).trimmed();
+    QString start = m_vutvonal;
+    if (start.startsWith(u'"') && start.endsWith(u'"') && start.size() > 1)
+        start = start.mid(1, start.size() - 2);
+    if (start.size() <= 2 || !QFileInfo(start).isDir())
+        start.clear();
+    QFileDialog dialog(this, a.logo ? u"Képfájlok megkeresése"_s : u"PDF dokumentum megkeresése"_s,
+                       start, a.logo ? u"jpg (*.jpg *.jpeg *.png)"_s : u"pdf (*.pdf)"_s);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::FileName, a.logo ? u"Képfájl:"_s : u"PDF dokumentum:"_s);
+    dialog.setLabelText(QFileDialog::Accept, u"Választ"_s);
+    const QString path =
+        dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    if (path.isEmpty())
+        return;
+    m_vutvonal = QFileInfo(path).absolutePath();
+    m_logic.upload(a, path);
+    melleklet_all(a);
+}
