@@ -1,7 +1,8 @@
 #include "ledger/screens.h"
 
-#include "ledger/atvevbel.h"
 #include "ledger/atemk.h"
+#include "ledger/atvevbel.h"
+#include "ledger/fokatlogic.h"
 #include "ledger/fokfriss.h"
 #include "ledger/fokszkep.h"
 #include "platform/table/workarea.h"
@@ -23,12 +24,7 @@ bool runFokfriss()
     allbe();
     if (!ran)
         return false;
-    if (result.outcome == FokfrissResult::Outcome::NoAccounts) {
-        uzen2(u"Nincs az ügyfélnek főkönyvi számlája!"_s, u"Az újraszámolásnak nincs értelme!"_s);
-        return false;
-    }
-    uzen2mm(u"Az adatok újraszámolása kész!"_s, {});
-    return true;
+    return fokfrissMessage(result);
 }
 
 } // namespace ledger

@@ -5,6 +5,8 @@
 #include "database/createab.h"
 #include "ledger/atemkcore.h"
 #include "ledger/atemklogic.h"
+#include "ledger/fokatcore.h"
+#include "ledger/fokatlogic.h"
 #include "ledger/forraslogic.h"
 #include "platform/forms/dialogresponder.h"
 #include "shell/routines.h"
@@ -254,6 +256,157 @@ TEST_F(TakeOver, AtemkAsTheWindowRunsIt)
     EXPECT_TRUE(r.shown()[1].lines.value(1).contains(u"B / A"_s));
     session().closeDatabases();
     EXPECT_EQ(column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s).begin()->second, Decimal(5));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// --- the take-over rules and the chapter tables -------------------------------------------
+
+class Fokat : public TakeOver
+{
+protected:
+    static void add(const QString& folder, const QString& table, const tbl::Fields& values)
+    {
+        tbl::DataSession s;
+        s.use(open(folder), table, {}, tbl::OpenMode::Shared).append(values);
+    }
+    static QStringList rows(const QString& folder, const QString& table, const QString& fields)
+    {
+        QStringList out;
+        tbl::DataSession s;
+        tbl::Cursor c = s.select(*open(folder),
+                                 u"SELECT "_s + fields + u" FROM "_s + table + u" ORDER BY _r"_s);
+        for (c.goTop(); !c.eof(); c.skip()) {
+            QStringList row;
+            for (int i = 0; i < c.columns().size(); ++i)
+                row << c.value(i).toString();
+            out << row.join(u'|');
+        }
+        return out;
+    }
+    /// Every row of every copied table, as text: what a failed take-over must leave alone.
+    static QStringList dump(const QString& folder)
+    {
+        QStringList out;
+        for (const QString& t : ledger::fokatTables()) {
+            for (const QString& row : rows(folder, t, u"*"_s))
+                out << t + u'|' + row;
+        }
+        return out;
+    }
+    /// The source's rules and tables, and an own client with accounts and earlier rows.
+    void SetUp() override
+    {
+        TakeOver::SetUp();
+        const auto rule = [&](const char* atkod, bool on, int osszeg) {
+            add(m_source, u"at"_s,
+                {{u"atkod"_s, QString::fromLatin1(atkod)},
+                 {u"te"_s, u"E"_s},
+                 {u"ath"_s, on},
+                 {u"osszeg"_s, osszeg}});
+        };
+        const auto account = [&](const char* atkod, const char* number, int ossz) {
+            const QString n = QString::fromLatin1(number);
+            add(m_source, u"athoz"_s,
+                {{u"atkod"_s, QString::fromLatin1(atkod)},
+                 {u"mekod"_s, n},
+                 {u"sszam"_s, n},
+                 {u"tk"_s, u"T"_s},
+                 {u"ossz"_s, ossz}});
+        };
+        rule("560012", true, 40);
+        account("560012", "381", 40);
+        account("560012", "999", 8);
+        rule("560022", false, 11);
+        account("560022", "381", 11);
+        add(m_source, u"celtart"_s,
+            {{u"tkod"_s, u"56001"_s},
+             {u"jogcim"_s, u"Garancia"_s},
+             {u"osszeg"_s, 40},
+             {u"felh"_s, 5}});
+        add(m_source, u"celtart"_s,
+            {{u"tkod"_s, u"56002"_s}, {u"jogcim"_s, u"Per"_s}, {u"osszeg"_s, 11}, {u"felh"_s, 6}});
+        add(m_source, u"lekot"_s, {{u"tkod"_s, u"57001"_s}, {u"osszeg"_s, 70}});
+
+        add(m_own, u"foksz"_s,
+            {{u"fokszam"_s, u"381"_s}, {u"konyvel"_s, u"1"_s}, {u"itart"_s, 30}, {u"ikov"_s, 10}});
+        add(m_own, u"at"_s, {{u"atkod"_s, u"560092"_s}, {u"te"_s, u"E"_s}, {u"ath"_s, true}});
+        add(m_own, u"celtart"_s,
+            {{u"tkod"_s, u"56009"_s}, {u"jogcim"_s, u"Régi"_s}, {u"osszeg"_s, 3}});
+    }
+};
+
+TEST_F(Fokat, RulesAndTablesCopiedAndComputedFromTheOwnAccounts)
+{
+    const ledger::FokatResult r = ledger::fokat(open(m_own), open(m_source));
+    EXPECT_EQ(r.outcome, ledger::FokatResult::Outcome::Done);
+    EXPECT_EQ(r.recompute.outcome, ledger::FokfrissResult::Outcome::Done);
+    // The source's rows replace the own ones; the rule that is on takes the own account's
+    // balance (an account the own client lacks gives 0), the one that is off stays 0.
+    EXPECT_EQ(rows(m_own, u"celtart"_s, u"tkod, jogcim, osszeg, felh"_s),
+              (QStringList{u"56001|Garancia|20|5"_s, u"56002|Per|0|6"_s}));
+    // The rule that is off keeps its copied sum and its accounts.
+    EXPECT_EQ(rows(m_own, u"at"_s, u"atkod, osszeg"_s),
+              (QStringList{u"560012|20"_s, u"560022|11"_s}));
+    EXPECT_EQ(rows(m_own, u"athoz"_s, u"atkod, mekod, ossz"_s),
+              (QStringList{u"560012|381|20"_s, u"560012|999|0"_s, u"560022|381|20"_s}));
+    EXPECT_EQ(rows(m_own, u"lekot"_s, u"tkod, osszeg"_s), QStringList{u"57001|0"_s});
+    // The source is only read.
+    EXPECT_EQ(rows(m_source, u"celtart"_s, u"osszeg"_s), (QStringList{u"40"_s, u"11"_s}));
+}
+
+TEST_F(Fokat, AFailurePartWayOrAHeldSourceChangesNothing)
+{
+    const QStringList before = dump(m_own);
+    ASSERT_FALSE(before.isEmpty());
+    for (const QString& at : {u"at"_s, u"kovet"_s, u"kozbef2"_s}) {
+        ledger::FokatOptions o;
+        o.afterTable = [&](const QString& t) {
+            if (t == at)
+                throw std::runtime_error("injected");
+        };
+        EXPECT_THROW(ledger::fokat(open(m_own), open(m_source), o), std::runtime_error)
+            << at.toStdString();
+        EXPECT_EQ(dump(m_own), before) << at.toStdString();
+    }
+    {
+        tbl::DataSession other;
+        other.use(open(m_source), u"kotel"_s);
+        EXPECT_EQ(ledger::fokat(open(m_own), open(m_source)).outcome,
+                  ledger::FokatResult::Outcome::SourceInUse);
+        EXPECT_EQ(dump(m_own), before);
+    }
+    // Afterwards the take-over runs through.
+    EXPECT_EQ(ledger::fokat(open(m_own), open(m_source)).outcome,
+              ledger::FokatResult::Outcome::Done);
+}
+
+TEST_F(Fokat, AsTheWindowRunsItWithoutOwnAccounts)
+{
+    {
+        tbl::DataSession s;
+        s.use(open(m_own), u"foksz"_s, {}, tbl::OpenMode::Shared).deleteAll();
+    }
+    DialogResponder r;
+    const QStringList before = dump(m_own);
+    r.answer(Qt::Key_N);
+    EXPECT_FALSE(ledger::runFokat({u"002"_s, 2022}));
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0),
+              u"Az aktuális, 001 kódú ügyfélnek nincsenek 2023 évi főkönyvi számlái!"_s);
+    EXPECT_EQ(dump(m_own), before);
+
+    r.clearShown();
+    r.answer(Qt::Key_I).answer(Qt::Key_I).answer(Qt::Key_Return);
+    EXPECT_TRUE(ledger::runFokat({u"002"_s, 2022}));
+    ASSERT_EQ(r.shown().size(), 3u);
+    EXPECT_EQ(r.shown()[1].lines,
+              (QStringList{u"Biztosan ki akatja tölteni a 001 kódú ügyfél 2023 évi adatait "_s,
+                           u" a 002 kódú ügyfél 2022 évi adatai alapján?"_s}));
+    EXPECT_EQ(r.shown()[2].lines.value(0), u"Nincs az ügyfélnek főkönyvi számlája!"_s);
+    session().closeDatabases();
+    // Every copied amount stays 0.
+    EXPECT_EQ(rows(m_own, u"celtart"_s, u"jogcim, osszeg, felh"_s),
+              (QStringList{u"Garancia|0|5"_s, u"Per|0|6"_s}));
     EXPECT_EQ(r.unexpected(), 0);
 }
 
