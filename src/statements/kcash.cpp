@@ -28,7 +28,7 @@ kcash::kcash(QWidget* parent) : StatementScreen(u"kcash"_s, parent)
                       {},
                       [this] { grid()->gridModel()->refresh(); }});
     buttonRow()->addStretch();
-    buttonRow()->addWidget(exit);
+    exitRow()->addWidget(exit);
 }
 
 kcash* kcash::run()

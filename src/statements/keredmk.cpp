@@ -40,8 +40,8 @@ keredmk::keredmk(QWidget* parent) : StatementScreen(u"keredmk"_s, parent)
                       {},
                       [this] { grid()->gridModel()->refresh(); }});
     buttonRow()->addStretch();
-    buttonRow()->addWidget(next);
-    buttonRow()->addWidget(exit);
+    exitRow()->addWidget(next);
+    exitRow()->addWidget(exit);
 }
 
 keredmk* keredmk::run()

@@ -64,7 +64,7 @@ kmerleg::kmerleg(QWidget* parent) : StatementScreen(u"kmerleg"_s, parent)
     FocusButton* exit = screenButton(this, u"Kilep1"_s, u"Kilépés"_s);
     connect(exit, &QPushButton::clicked, this, [this] { leave(logic().exitButton()); });
     buttonRow()->addStretch();
-    buttonRow()->addWidget(exit);
+    exitRow()->addWidget(exit);
 }
 
 kmerleg* kmerleg::run()

@@ -184,9 +184,19 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
             amountLeft(row, column);
     });
 
-    m_buttons = new QHBoxLayout;
-    m_layout->addLayout(m_buttons);
+    // The print panel, and beside it the imports above the exit buttons: on one line they
+    // would make the screen wider than a 1280-pixel screen.
+    auto* bottom = new QHBoxLayout;
+    m_layout->addLayout(bottom);
+    m_bottom = bottom;
     addPrintPanel();
+    auto* right = new QVBoxLayout;
+    bottom->addLayout(right);
+    m_buttons = new QHBoxLayout;
+    right->addLayout(m_buttons);
+    m_exits = new QHBoxLayout;
+    m_exits->addStretch();
+    right->addLayout(m_exits);
     const int first = m_model->columnOf(fieldOf(Column::Elozo));
     for (int r = 0; r < m_model->rowCount(); ++r)
         if (m_model->flags(m_model->index(r, first)) & Qt::ItemIsEnabled) {
@@ -220,7 +230,7 @@ void StatementScreen::addPrintPanel()
         s.client.bemutat = &bemutat;
         return s;
     };
-    m_buttons->addWidget(m_print);
+    m_bottom->addWidget(m_print);
 }
 
 std::optional<Column> StatementScreen::amountColumn(int column) const

@@ -61,7 +61,10 @@ protected:
     /// Builds the grid over `table` of the version `kind`, reads the report period and runs
     /// the full pass. `host` receives the grid (the screen's layout when null).
     void setUp(Kind kind, QBoxLayout* host = nullptr);
+    /// The row of the import buttons, beside the print panel.
     QBoxLayout* buttonRow() const { return m_buttons; }
+    /// The row below the imports that ends in the exit buttons (right-aligned).
+    QBoxLayout* exitRow() const { return m_exits; }
     /// Shows the report period `m_kdat` - `m_vdat` (what a print heads its pages with).
     void showPeriod();
     QBoxLayout* mainLayout() const { return m_layout; }
@@ -91,6 +94,8 @@ private:
     TableGrid* m_grid = nullptr;
     QBoxLayout* m_layout = nullptr;
     QBoxLayout* m_buttons = nullptr;
+    QBoxLayout* m_exits = nullptr;
+    QBoxLayout* m_bottom = nullptr;
     DateBox* m_nydat = nullptr;
     DateBox* m_periodFrom = nullptr;
     DateBox* m_periodTo = nullptr;

@@ -228,6 +228,44 @@ TEST_F(StatementScreens, NextScreenChainsFromIncomeStatementToBalanceSheet)
     next->close();
 }
 
+TEST_F(StatementScreens, EveryScreenFitsAScreen1280PixelsWide)
+{
+    // An office screen of 1280 x 1024 shows every statement screen whole, its exit buttons
+    // included.
+    struct Case
+    {
+        const char *mmod16, *emod16, *which;
+    };
+    for (const Case& c :
+         {Case{"A", "O", "income"}, Case{"B", "F", "income"}, Case{"A", "M", "income"},
+          Case{"A", "O", "balance"}, Case{"M", "O", "balance"}, Case{"A", "O", "cash"}}) {
+        const QString which = QString::fromLatin1(c.which);
+        {
+            tbl::DataSession other;
+            auto& ceg = other.use(programDb(), u"ceg"_s, {}, tbl::OpenMode::Shared);
+            ceg.setOrder(u"vkod"_s);
+            if (ceg.seek(u"001"_s)) {
+                ceg.replace(u"mmod16"_s, QString::fromLatin1(c.mmod16));
+                ceg.replace(u"emod16"_s, QString::fromLatin1(c.emod16));
+            } else {
+                open(QString::fromLatin1(c.mmod16), QString::fromLatin1(c.emod16));
+            }
+        }
+        QPointer<StatementScreen> s;
+        if (which == u"income"_s)
+            s = keredmk::run();
+        else if (which == u"balance"_s)
+            s = kmerleg::run();
+        else
+            s = kcash::run();
+        ASSERT_TRUE(s) << c.mmod16 << c.emod16 << c.which;
+        EXPECT_LE(s->minimumSizeHint().width(), 1280) << c.mmod16 << c.emod16 << c.which;
+        EXPECT_LE(s->frameGeometry().width(), 1280) << c.mmod16 << c.emod16 << c.which;
+        s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(StatementScreens, MicroQuestionsStoreTheirAnswersAndRefuseTheStatutoryLimit)
 {
     open(u"M"_s, u"M"_s);
