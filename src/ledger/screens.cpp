@@ -1,7 +1,9 @@
 #include "ledger/screens.h"
 
 #include "ledger/atemk.h"
+#include "ledger/atszakul.h"
 #include "ledger/atvevbel.h"
+#include "ledger/atvevkul.h"
 #include "ledger/fokatlogic.h"
 #include "ledger/fokfriss.h"
 #include "ledger/fokszkep.h"
@@ -36,4 +38,6 @@ void registerLedgerScreens()
     menu::registerScreen(u"atvevbel"_s, [] { atvevbel::run(ledger::InvoiceSide::Customers); });
     menu::registerScreen(u"atszabel"_s, [] { atvevbel::run(ledger::InvoiceSide::Suppliers); });
     menu::registerScreen(u"atemk"_s, [] { atemk::run(); });
+    menu::registerScreen(u"atvevkul"_s, [] { atvevkul::run(); });
+    menu::registerScreen(u"atszakul"_s, [] { atszakul::run(); });
 }

@@ -579,6 +579,8 @@ bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, in
     const GridColumn& c = m_columns[size_t(col)];
     const tbl::FieldDef& f = m_area.def().fields[m_fieldIndex[size_t(col)]];
     std::optional<Value> typed = typedValue(f, value);
+    if (typed && c.upperCase && f.type == FieldType::Text)
+        typed = Value(typed->toString().toUpper());
     if (typed && f.type == FieldType::Number && !typed->toDecimal().fits(f.width, f.decimals)) {
         emit refused(row, col, {u"A szám nem fér el a mezőben!"_s});
         return false;

@@ -52,6 +52,7 @@ struct GridColumn
     /// refused value is not stored (the model emits `refused`).
     std::function<QStringList(const tbl::Value&, const GridRow&)> validate;
     Qt::Alignment alignment = {}; ///< default: numbers right, everything else left
+    bool upperCase = false;       ///< typed text is stored in capitals (codes)
 
     static GridColumn ofField(const QString& field, const QString& caption, int width = 0)
     {

@@ -1,0 +1,125 @@
+#include "ledger/atvevkullogic.h"
+
+#include "ledger/atvevbelcore.h"
+#include "ledger/fokszkepcore.h"
+#include "ledger/vszkbsz.h"
+#include "platform/report/printdialogs.h"
+#include "platform/table/workarea.h"
+
+#include "shell/menu.h"
+#include "shell/routines.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
+#include "statements/keszitlogic.h"
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace ledger {
+
+atvevkulLogic::atvevkulLogic(ForeignSide side) : m_list(foreignList(side))
+{
+    showPreview = [](const rpt::Document& doc) { rpt::preview(doc, state().foablak); };
+    printOnPrinter = [](const rpt::Document& doc) {
+        return rpt::printWithDialog(doc, state().foablak);
+    };
+}
+
+bool atvevkulLogic::open()
+{
+    const bool opened = nyithiba([this] {
+        auto db = session().openDatabase(clientDatabasePath(state().pkonyv));
+        tbl::WorkArea& list = session().use(db, m_list.table, {}, tbl::OpenMode::Exclusive);
+        session().use(db, u"bemutat"_s, {}, tbl::OpenMode::Shared).goTop();
+        session().use(db, u"merlk"_s, {}, tbl::OpenMode::Shared).goTop();
+        ensureRow(list);
+    });
+    const auto closeAll = [this] {
+        for (const QString& alias : {m_list.table, u"bemutat"_s, u"merlk"_s})
+            closeIfOpen(alias);
+    };
+    if (!opened || !session().isOpen(m_list.table) || !session().isOpen(u"merlk"_s)) {
+        closeAll();
+        return false;
+    }
+    if (!cegnyit()) {
+        closeAll();
+        return false;
+    }
+    return true;
+}
+
+tbl::WorkArea& atvevkulLogic::invoices() const
+{
+    return session().area(m_list.table);
+}
+
+int atvevkulLogic::cutOff() const
+{
+    tbl::WorkArea& m = session().area(u"merlk"_s);
+    const int v = m.eof() ? 1 : int(m.number(m_list.optionField).toInt64());
+    return v == 2 ? 2 : 1;
+}
+
+void atvevkulLogic::setCutOff(int option)
+{
+    tbl::WorkArea& m = session().area(u"merlk"_s);
+    if (m.eof() || (option != 1 && option != 2) || cutOff() == option)
+        return;
+    nyithiba([&] { m.replace(m_list.optionField, option); });
+}
+
+QDate atvevkulLogic::merldat() const
+{
+    tbl::WorkArea& b = session().area(u"bemutat"_s);
+    return b.eof() ? QDate() : b.date(u"merldat"_s);
+}
+
+void atvevkulLogic::setMerldat(const QDate& date)
+{
+    tbl::WorkArea& b = session().area(u"bemutat"_s);
+    if (b.eof() || b.date(u"merldat"_s) == date)
+        return;
+    nyithiba([&] { b.replace(u"merldat"_s, date); });
+}
+
+ForeignTotals atvevkulLogic::totals() const
+{
+    return foreignTotals(invoices(), m_list.side);
+}
+
+bool atvevkulLogic::goOnUntaken(bool settingsChanged)
+{
+    return !settingsChanged ||
+           uzen3(
+               u"Könyvelőprogramból nem vette át a beállításnak megfelelő számlákat!    Folytatja?"_s);
+}
+
+bool atvevkulLogic::print(bool preview, bool perPartner, bool grouped)
+{
+    ForeignHeading heading;
+    tbl::WorkArea& ceg = session().area(u"ceg"_s);
+    heading.vnev = ceg.eof() ? QString() : ceg.text(u"vnev"_s);
+    heading.pev = state().pev;
+    rpt::RenderOptions options;
+    options.printDate = state().nydat;
+    const rpt::Document doc =
+        perPartner
+            ? rpt::render(vszkbszo(m_list, heading, grouped),
+                          foreignPartnerRows(invoices(), grouped), options)
+            : rpt::render(vszkbsz(m_list, heading, grouped), rpt::rowsOf(invoices()), options);
+    if (!preview)
+        return printOnPrinter(doc);
+    showPreview(doc);
+    statements::discardWaitingKeys();
+    return true;
+}
+
+void atvevkulLogic::close()
+{
+    if (session().isOpen(m_list.table))
+        nyithiba([&] { removeNamelessInvoices(invoices()); });
+    allbe();
+}
+
+} // namespace ledger

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the foreign-currency invoice screens ask and tell, and the tables they keep open,
+// around the core of atvevkulcore.h and the layouts of vszkbsz.h.
+
+#include "ledger/atvevkulcore.h"
+#include "platform/report/document.h"
+
+#include <QDate>
+#include <functional>
+
+namespace tbl {
+class WorkArea;
+}
+
+namespace ledger {
+
+class atvevkulLogic
+{
+public:
+    explicit atvevkulLogic(ForeignSide side);
+
+    const ForeignList& list() const { return m_list; }
+
+    /// Opens the list exclusively (one blank row when it is empty), `bemutat` and `merlk`,
+    /// then the client register. False when any of them could not be opened; the reason has
+    /// been shown and nothing stays open.
+    bool open();
+
+    tbl::WorkArea& invoices() const;
+
+    /// The cut-off option of this list in `merlk` (1 or 2).
+    int cutOff() const;
+    void setCutOff(int option);
+    /// The balance-sheet preparation date `bemutat.merldat`.
+    QDate merldat() const;
+    void setMerldat(const QDate& date);
+
+    ForeignTotals totals() const;
+
+    /// Before print and preview: while the settings-changed marker is set, asks whether to go
+    /// on with a list that does not follow the chosen option.
+    bool goOnUntaken(bool settingsChanged);
+    /// Print ("Nyomtat") or preview ("Nyom.kép") of the list in its present order, or of the
+    /// per-partner totals. False when the printer choice was cancelled.
+    bool print(bool preview, bool perPartner, bool grouped);
+
+    /// How a finished document is shown and printed (tests write it to a file instead).
+    std::function<void(const rpt::Document&)> showPreview;
+    std::function<bool(const rpt::Document&)> printOnPrinter;
+
+    /// A normal close: rows without a partner name go, the table is packed, every table is
+    /// closed.
+    void close();
+
+private:
+    const ForeignList& m_list;
+};
+
+} // namespace ledger
