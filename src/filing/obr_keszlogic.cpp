@@ -112,14 +112,16 @@ bool obr_keszLogic::tick(const Attachment& a, bool on)
 
 bool obr_keszLogic::upload(const Attachment& a, const QString& source)
 {
-    const QString folder = uploadFolder();
-    QDir().mkpath(folder);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        if (uzen3i(u"A feltöltés helye mappa nem létezik!"_s,
-                   u"Szertné, hogy a program beállítson egy létező mappát feltöltés helyének?"_s,
-                   QString()))
-            restoreUpload();
-        return false;
+    if (!uploadFolder().isEmpty())
+        QDir().mkpath(uploadFolder());
+    if (uploadFolder().isEmpty() || !QFileInfo(uploadFolder()).isDir()) {
+        if (!uzen3i(u"A feltöltés helye mappa nem létezik!"_s,
+                    u"Szertné, hogy a program beállítson egy létező mappát feltöltés helyének?"_s,
+                    QString()))
+            return false;
+        restoreUpload();
+        if (!QFileInfo(uploadFolder()).isDir())
+            return false;
     }
     QString name = QFileInfo(source).fileName();
     const QString lower = name.toLower();
@@ -149,7 +151,7 @@ bool obr_keszLogic::upload(const Attachment& a, const QString& source)
         uzen2(u"A fájl neve nem lehet 150 karakternél hosszabb!"_s, u"("_s + name + u")"_s);
         return false;
     }
-    const QString target = folder + name;
+    const QString target = uploadFolder() + name;
     if (QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath()) {
         QFile::remove(target);
         if (!QFile::copy(source, target)) {
@@ -191,6 +193,22 @@ QString obr_keszLogic::uploadedFile(const Attachment& a)
         return {};
     }
     return path;
+}
+
+bool obr_keszLogic::atnevez(const Attachment& a)
+{
+    const QString name = m_record->text(a.field(2)).trimmed();
+    const QString folded = text::ek_karcs(name);
+    const QString folder = uploadFolder();
+    if (QFileInfo::exists(folder + folded)) {
+        uzen2(u"Az új néven már van fájl a mappában: "_s + folded, u"Az átnevezés sikertelen!"_s);
+        return false;
+    }
+    if (!QFile::rename(folder + name, folder + folded)) {
+        uzen2(u"Az átnevezés sikertelen!"_s, u"Ellenőrizze nincs-e nyitva a fájl!"_s);
+        return false;
+    }
+    return store(a.field(2), folded);
 }
 
 void obr_keszLogic::restoreUpload()
@@ -246,6 +264,15 @@ QString obr_keszLogic::make()
                   a.logo ? u"Töltse fel a képfájlt!"_s : u"Töltse fel a dokumentumot!"_s);
             return {};
         }
+    if (std::any_of(
+            attachments().begin(), attachments().end(),
+            [&](const Attachment& a) { return text::ek_kark(r.text(a.field(2)).trimmed()); }) &&
+        uzen3i(u"A csatolmányok neve nem tartalmazhat bármilyen ékezetes karaktert (pl. ő)!"_s,
+               u"Szeretné átnevezni a már csatolt fájlokat ékezet nélkülire?"_s, QString())) {
+        for (const Attachment& a : attachments())
+            if (text::ek_kark(r.text(a.field(2)).trimmed()) && !atnevez(a))
+                return {};
+    }
     const XmlRun run = xml_keszit(m_session, m_db, r, m_session.area(u"obr"_s), defaults().e3301,
                                   state().purlverz);
     if (!run.ok)

@@ -45,6 +45,9 @@ public:
     void remove(const Attachment& a);
     /// The uploaded file of `a`, when it is there (else the message and nothing).
     QString uploadedFile(const Attachment& a);
+    /// An uploaded file renamed to its name without accents and signs; false after the
+    /// message.
+    bool atnevez(const Attachment& a);
     /// "Alapértelmezett mappa visszaállítása" of the upload folder and of the OBR folder.
     void restoreUpload();
     void restoreObr();

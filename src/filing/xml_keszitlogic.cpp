@@ -2,6 +2,7 @@
 
 #include "platform/table/error.h"
 #include "platform/table/workarea.h"
+#include "shell/routines.h"
 #include "shell/uzen.h"
 
 #include <QDir>
@@ -92,13 +93,13 @@ XmlRun xml_keszit(tbl::DataSession& session, const std::shared_ptr<tbl::Database
     }
     auto put = [&](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); };
     bool written = put(xmlOpening(formVersion));
-    try {
-        obr.setOrder(u"kod"_s);
-        written = written && put(catalogueLines(record, readCatalogue(obr)));
-    } catch (const tbl::Error&) {
-        uzen1(u"Az OBR adatok állományának megnyitása sikertelen!"_s);
+    std::vector<CatalogueRow> catalogue;
+    if (!nyithiba([&] {
+            obr.setOrder(u"kod"_s);
+            catalogue = readCatalogue(obr);
+        }))
         return run;
-    }
+    written = written && put(catalogueLines(record, catalogue));
     for (Statement s : {Statement::Balance, Statement::Income}) {
         const std::optional<std::vector<StatementRow>> rows = statementRows(session, db, record, s);
         if (!rows)

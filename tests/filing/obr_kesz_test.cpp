@@ -202,6 +202,25 @@ TEST_F(ObrKesz, UploadedNamesAreFoldedAndCheckedAgainstTheOthers)
     EXPECT_TRUE(logic.upload(a[4], pick + u"Merleg_2023 _v1_.png"_s));
     EXPECT_EQ(logic.record().text(u"a3344"_s), u"3"_s);
 
+    // A name with accents from older data is renamed on disk; an existing file of the new
+    // name is not overwritten.
+    const QString folder = logic.record().text(u"e3301"_s).trimmed();
+    writeAll(folder + u"Közhasznú.pdf"_s, "%PDF 1");
+    writeAll(folder + u"Mérleg.pdf"_s, "%PDF 2");
+    writeAll(folder + u"Merleg.pdf"_s, "%PDF 3");
+    logic.record().set(a[3].field(3), true);
+    logic.record().set(a[3].field(2), u"Közhasznú.pdf"_s);
+    EXPECT_TRUE(logic.atnevez(a[3]));
+    EXPECT_EQ(logic.record().text(a[3].field(2)), u"Kozhasznu.pdf"_s);
+    EXPECT_TRUE(QFileInfo::exists(folder + u"Kozhasznu.pdf"_s));
+    logic.record().set(a[3].field(2), u"Mérleg.pdf"_s);
+    r.answer(Qt::Key_Return);
+    EXPECT_FALSE(logic.atnevez(a[3]));
+    EXPECT_EQ(r.shown().back().lines,
+              (QStringList{u"Az új néven már van fájl a mappában: Merleg.pdf"_s,
+                           u"Az átnevezés sikertelen!"_s}));
+    EXPECT_EQ(logic.record().text(a[3].field(2)), u"Mérleg.pdf"_s);
+
     // The auditor's report cannot be ticked for unaudited data.
     logic.record().set(u"a382"_s, true);
     EXPECT_FALSE(logic.tick(a[2], true));
