@@ -258,7 +258,8 @@ void plainOpen()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const bench::Options options = bench::parseOptions(argc, argv);
+    // A creation takes some 30 ms: more rounds than the table operations.
+    const bench::Options options = bench::parseOptions(argc, argv, 15);
     QTemporaryDir dir;
     work = &dir;
     QDir().mkpath(dir.filePath("model"));

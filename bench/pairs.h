@@ -38,9 +38,11 @@ struct Options
     std::string filter;
 };
 
-inline Options parseOptions(int argc, char** argv)
+/// `rounds`: the default (a short operation takes more rounds to settle).
+inline Options parseOptions(int argc, char** argv, int rounds = 9)
 {
     Options o;
+    o.rounds = rounds;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             o.rounds = std::max(1, std::atoi(argv[++i]));

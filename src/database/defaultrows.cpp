@@ -228,7 +228,7 @@ QList<tbl::Fields> readRows(const QString& resource, const tbl::TableDef& def)
         return parseRows(resource, def);
     static QMutex mutex;
     static QHash<QString, QList<tbl::Fields>> read;
-    const QString key = resource + u'\n' + QString::fromUtf8(def.toJson());
+    const QString key = resource + u'\n' + QString::fromUtf8(tbl::recordOf(def));
     {
         const QMutexLocker lock(&mutex);
         const auto it = read.constFind(key);

@@ -283,7 +283,7 @@ void Database::createTable(const TableDef& def)
 {
     // The record is written once, and the table is made (and the definition
     // checked) once in the process for every file of the same schema.
-    const QByteArray json = def.toJson();
+    const QByteArray json = recordOf(def);
     const auto model = modelOf(def, json);
     m_impl->refreshIfChanged();
     // Nobody can have a table open that is not there yet.

@@ -4,9 +4,11 @@
 #include "fieldblank.h"
 #include "keyexpr.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QSet>
 #include <charconv>
 
@@ -319,6 +321,29 @@ QByteArray TableDef::toJson() const
     }
     out += "]}";
     return out;
+}
+
+QByteArray recordOf(const TableDef& def)
+{
+    struct Known
+    {
+        TableDef def;
+        QByteArray json;
+    };
+    static QMutex mutex;
+    static QHash<const TableDef*, Known> known;
+    {
+        const QMutexLocker lock(&mutex);
+        const auto it = known.constFind(&def);
+        if (it != known.constEnd() && it->def == def)
+            return it->json;
+    }
+    QByteArray json = def.toJson();
+    const QMutexLocker lock(&mutex);
+    if (known.size() >= 4096)
+        known.clear(); // definitions that come and go: start again rather than grow
+    known.insert(&def, Known{def, json});
+    return json;
 }
 
 TableDef TableDef::asStored() const

@@ -95,6 +95,12 @@ struct TableDef
     friend bool operator==(const TableDef&, const TableDef&) = default;
 };
 
+/// def.toJson(), remembered by the definition's address: a definition that
+/// lives as long as the program (a schema's) is serialised once. Compared in
+/// full each time, so a changed or another definition at the same address is
+/// serialised afresh.
+QByteArray recordOf(const TableDef& def);
+
 /// Names that may reach SQL text: a letter, then letters, digits and '_' (ASCII).
 bool isValidName(const QString& name);
 

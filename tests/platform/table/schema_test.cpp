@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tbl;
@@ -97,6 +98,33 @@ TEST(TableDef, JsonOfOddTextsReadsBackAsWritten)
                     FieldDef{"t", FieldType::Text, 5, 0, Value(Decimal(7))},
                     FieldDef{"l", FieldType::Logical, 1, 0, Value(true)}};
     EXPECT_EQ(loose.asStored(), TableDef::fromJson(loose.toJson()));
+}
+
+TEST(TableDef, RememberedRecordFollowsAChangedDefinition)
+{
+    TableDef d("tetel");
+    d.text("kod", 5).tag("kod", "kod");
+    EXPECT_EQ(recordOf(d), d.toJson());
+    EXPECT_EQ(recordOf(d), d.toJson());
+    // The same object changed in place, in ways a stale record would hide.
+    const struct
+    {
+        const char* what;
+        std::function<void(TableDef&)> change;
+    } changes[] = {
+        {"a field added", [](TableDef& t) { t.number("osszeg", 9, 2); }},
+        {"a width", [](TableDef& t) { t.fields[0].width = 6; }},
+        {"a default", [](TableDef& t) { t.fields[1].defaultValue = Decimal(1); }},
+        {"a tag", [](TableDef& t) { t.tags[0].expression = QStringLiteral("upper(kod)"); }},
+        {"the kind", [](TableDef& t) { t.kind = TableKind::OneRecord; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = recordOf(d);
+        c.change(d);
+        EXPECT_NE(recordOf(d), before);
+        EXPECT_EQ(recordOf(d), d.toJson());
+    }
 }
 
 TEST(TableDef, BadJsonIsCorrupt)
