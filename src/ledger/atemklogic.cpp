@@ -51,16 +51,13 @@ bool runAtemk(const ClientYearRef& source)
         uzen2(statements::kNyitmerlFailed, QString());
         return false;
     }
-    const std::optional<QString> folder = checkSourceChoice(source, *balance);
+    const std::optional<QString> folder =
+        confirmedSource(source, *balance,
+                        u"Biztosan át akarja venni a %1 kódú ügyfél %2 évébe előző évi adatként"_s,
+                        u" a %1 kódú ügyfél %2 évi adatainak tárgyév oszlopát?"_s);
     if (!folder)
         return false;
     const RunState& st = state();
-    if (!uzen4m(u"Biztosan át akarja venni a %1 kódú ügyfél %2 évébe előző évi adatként"_s.arg(
-                    st.pvkod, QString::number(st.pev)),
-                u" a %1 kódú ügyfél %2 évi adatainak tárgyév oszlopát?"_s.arg(
-                    source.code, QString::number(source.year))))
-        return false;
-
     allbe();
     AtemkInput in;
     in.source = openSourceOrSay(*folder);

@@ -32,6 +32,19 @@ std::optional<QString> checkSourceChoice(const ClientYearRef& source, const QStr
     return check.folder;
 }
 
+std::optional<QString> confirmedSource(const ClientYearRef& source, const QString& dataTable,
+                                       const QString& line1, const QString& line2)
+{
+    const std::optional<QString> folder = checkSourceChoice(source, dataTable);
+    if (!folder)
+        return std::nullopt;
+    const ClientYearRef open = openClientYear();
+    if (!uzen4m(line1.arg(open.code, QString::number(open.year)),
+                line2.arg(source.code, QString::number(source.year))))
+        return std::nullopt;
+    return folder;
+}
+
 void sourceInUse()
 {
     uzen2(u"Átveendő állomány használatban van, lépjen ki az átvételre kerülő ügyfél adataiból!"_s,

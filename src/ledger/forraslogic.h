@@ -17,6 +17,12 @@ ClientYearRef openClientYear();
 /// it may be taken over.
 std::optional<QString> checkSourceChoice(const ClientYearRef& source, const QString& dataTable);
 
+/// checkSourceChoice(), then the take-over's confirmation (yes/no): `line1` with %1 %2 for
+/// the open client's code and year, `line2` with %1 %2 for the source's. The source's folder
+/// after "Igen".
+std::optional<QString> confirmedSource(const ClientYearRef& source, const QString& dataTable,
+                                       const QString& line1, const QString& line2);
+
 /// "Átveendő állomány használatban van, lépjen ki az átvételre kerülő ügyfél adataiból!" /
 /// "Az átvétel sikertelen!": the source could not be opened.
 void sourceInUse();

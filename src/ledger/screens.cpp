@@ -2,6 +2,7 @@
 
 #include "ledger/atemk.h"
 #include "ledger/atszakul.h"
+#include "ledger/atszov.h"
 #include "ledger/atvevbel.h"
 #include "ledger/atvevkul.h"
 #include "ledger/fokatlogic.h"
@@ -40,4 +41,5 @@ void registerLedgerScreens()
     menu::registerScreen(u"atemk"_s, [] { atemk::run(); });
     menu::registerScreen(u"atvevkul"_s, [] { atvevkul::run(); });
     menu::registerScreen(u"atszakul"_s, [] { atszakul::run(); });
+    menu::registerScreen(u"atszov"_s, [] { atszov::run(); });
 }

@@ -268,4 +268,30 @@ TEST_F(TakeOverScreens, PreviousYearWindowFromTheMenu)
     EXPECT_EQ(r.unexpected(), 0);
 }
 
+TEST_F(TakeOverScreens, TextsWindowFromTheMenu)
+{
+    addClient(u"002"_s, u"Második Bt"_s, {{u"mmod16"_s, u"A"_s}, {u"emod16"_s, u"O"_s}});
+    const QString source = makeYear(u"002"_s, 2023);
+    setRow(source, u"bemutat"_s, {{u"kolthasz"_s, u"A forrás szövege"_s}});
+    registerLedgerScreens();
+    DialogResponder r;
+    menu::screen(u"atszov"_s)();
+    QPointer<forras> w = state().foablak->findChild<forras*>(u"atszov"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), u"Szövegsorok átvétele"_s);
+    w->codeBox()->setValue(u"2"_s);
+    w->yearBox()->setValue(u"2023"_s);
+    r.answer(Qt::Key_I);
+    click(w, u"atvesz"_s);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0),
+              u"Biztosan felül akarja írni a 001 kódú ügyfél 2023 évi adataiban"_s);
+    EXPECT_TRUE(!w || !w->isVisible());
+    session().closeDatabases();
+    EXPECT_EQ(rowValue(state().pkonyv, u"bemutat"_s, u"kolthasz"_s).toString(),
+              u"A forrás szövege"_s);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "database/createab.h"
 #include "ledger/atemkcore.h"
 #include "ledger/atemklogic.h"
+#include "ledger/atszovcore.h"
+#include "ledger/atszovlogic.h"
 #include "ledger/fokatcore.h"
 #include "ledger/fokatlogic.h"
 #include "ledger/forraslogic.h"
@@ -407,6 +409,50 @@ TEST_F(Fokat, AsTheWindowRunsItWithoutOwnAccounts)
     // Every copied amount stays 0.
     EXPECT_EQ(rows(m_own, u"celtart"_s, u"jogcim, osszeg, felh"_s),
               (QStringList{u"Garancia|0|5"_s, u"Per|0|6"_s}));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// --- the general part's texts ------------------------------------------------------------
+
+TEST_F(TakeOver, GeneralPartTextsOverwriteTheOwnOnesAndNothingElse)
+{
+    tbl::Fields source, own;
+    for (const QString& f : ledger::atszovFields()) {
+        // An empty source text empties the own one too.
+        source.emplace_back(f, f == u"celk" ? QString() : u"Forrás szövege: "_s + f);
+        own.emplace_back(f, u"Régi szöveg"_s);
+    }
+    source.emplace_back(u"tevkor"_s, u"A forrás tevékenysége"_s);
+    own.emplace_back(u"tevkor"_s, u"Saját tevékenység"_s);
+    setRow(m_source, u"bemutat"_s, source);
+    setRow(m_own, u"bemutat"_s, own);
+    setRow(m_own, u"kesz"_s, {{u"lkesz"_s, true}});
+    const QString firstPage = rowValue(m_own, u"kesz"_s, u"lap"_s).toString();
+
+    DialogResponder r;
+    // A source whose record its user holds: the message, and nothing changes.
+    {
+        tbl::DataSession other;
+        other.use(open(m_source), u"bemutat"_s);
+        r.answer(Qt::Key_I).answer(Qt::Key_Return);
+        EXPECT_FALSE(ledger::runAtszov({u"002"_s, 2022}));
+        ASSERT_EQ(r.shown().size(), 2u);
+        EXPECT_EQ(r.shown()[0].lines.value(1),
+                  u" a szövegeket a 002 kódú ügyfél 2022 évi szövegeire?"_s);
+        EXPECT_EQ(r.shown()[1].lines.value(1), u"Az átvétel sikertelen!"_s);
+        EXPECT_EQ(rowValue(m_own, u"bemutat"_s, u"kolthasz"_s).toString(), u"Régi szöveg"_s);
+    }
+    r.clearShown();
+    r.answer(Qt::Key_I);
+    EXPECT_TRUE(ledger::runAtszov({u"002"_s, 2022}));
+    EXPECT_EQ(r.shown().size(), 1u); // no message follows the copy
+    session().closeDatabases();
+    for (const auto& [field, value] : source) {
+        const QString expected = field == u"tevkor" ? u"Saját tevékenység"_s : value.toString();
+        EXPECT_EQ(rowValue(m_own, u"bemutat"_s, field).toString(), expected) << field.toStdString();
+    }
+    EXPECT_EQ(rowValue(m_own, u"kesz"_s, u"lap"_s).toString(), firstPage);
+    EXPECT_TRUE(rowValue(m_own, u"kesz"_s, u"lkesz"_s).toBool());
     EXPECT_EQ(r.unexpected(), 0);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+// `atszov` without a window: the editable texts of the general part of the notes (memo
+// fields of the chapter-1 record `bemutat`) copied from a source client/year over the open
+// client's, empty texts included. Every other field of the record stays as it is.
+
+#include <QStringList>
+#include <memory>
+
+namespace tbl {
+class Database;
+}
+
+namespace ledger {
+
+/// The 22 fields copied: those of general-part screen 1, then those of screen 2.
+const QStringList& atszovFields();
+
+/// Copies the fields, in one write. False when the source's `bemutat` cannot be opened (held
+/// by its user): nothing changed. Failures of the own record throw tbl::Error.
+bool atszov(const std::shared_ptr<tbl::Database>& own,
+            const std::shared_ptr<tbl::Database>& source);
+
+} // namespace ledger
