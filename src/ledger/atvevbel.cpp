@@ -139,6 +139,8 @@ void atvevbel::build()
         box->setSelectOnEntry(true);
         box->setMaximumWidth(30);
         auto* pair = new AnswerPair(group, box, this);
+        if (!m_cutOffBox)
+            m_cutOffBox = box;
         pair->setValue(value);
         vorlib::markChosen(group);
         // A click is a new choice of what to take over; a typed digit is not.
@@ -183,10 +185,8 @@ void atvevbel::build()
     layout->addLayout(options);
 
     auto* buttons = new QGridLayout;
-    // The take-over from the bookkeeping program's invoice files is not part of this program
-    // yet; its caption still carries the marker of changed options.
-    m_takeOver = button(u"atvetel"_s, u"Átvétel a könyvelőprogramból"_s, [] {});
-    m_takeOver->setEnabled(false);
+    m_takeOver =
+        button(u"atvetel"_s, u"Átvétel a könyvelőprogramból"_s, &atvevbel::fromBookkeeping);
     buttons->addWidget(m_takeOver, 0, 0);
     buttons->addWidget(button(u"excel"_s, u"Importálás Excelből"_s, &atvevbel::fromSpreadsheet), 0,
                        1);
@@ -310,6 +310,23 @@ void atvevbel::unsorted()
     m_model->reload();
     m_grid->goToRow(0);
     m_grid->setFocus();
+}
+
+void atvevbel::fromBookkeeping()
+{
+    switch (m_logic.fromBookkeeping()) {
+    case ledger::atvevbelLogic::TakeOver::Done:
+        // The screen opens again on the new list.
+        m_takeOver->setCaptionColour(Qt::black);
+        state().patvalt = true;
+        close();
+        return;
+    case ledger::atvevbelLogic::TakeOver::NoNextYear:
+        m_cutOffBox->setFocus();
+        return;
+    case ledger::atvevbelLogic::TakeOver::Refused:
+        return;
+    }
 }
 
 void atvevbel::fromSpreadsheet()

@@ -62,6 +62,7 @@ private:
     void unsorted();
     void output(bool onPrinter);
     void fromSpreadsheet();
+    void fromBookkeeping();
     bool enterOnPaid();
     void optionChosen();
     void leave(bool next);
@@ -77,6 +78,7 @@ private:
     vorlib::radio* m_overdueGroup = nullptr;
     AnswerPair* m_cutOff = nullptr;
     AnswerPair* m_overdue = nullptr;
+    DigitBox* m_cutOffBox = nullptr;
     DateBox* m_merldat = nullptr;
     FocusButton* m_takeOver = nullptr;
     vorlib::radio* m_sort = nullptr;

@@ -51,6 +51,18 @@ public:
     /// The pages of the list as output() renders them, in the list's present order.
     rpt::Document document(bool perPartner);
 
+    enum class TakeOver
+    {
+        Done,       ///< the list was replaced
+        Refused,    ///< the reason was shown; the list is as it was
+        NoNextYear, ///< the preparation date's cut-off needs the following year's data
+    };
+    /// "Átvétel a könyvelőprogramból": replaces the list by the invoices of the bookkeeping
+    /// program's files (the client's layout, read in place) still open at the cut-off set by
+    /// the options; an invoice whose partner is missing from the partner file is kept under
+    /// its code, with a warning.
+    TakeOver fromBookkeeping();
+
     /// "Importálás Excelből": asks for the layout and the list's spreadsheet (bvevo.xls,
     /// bszall.xls), reads and checks every row, then replaces the list in one go and says so.
     /// Returns true when the list was replaced; otherwise it is as it was and the reason has

@@ -54,12 +54,6 @@ protected:
         return int(c.value(0).toDecimal().toInt64());
     }
 
-    static void choose(QWidget* w, const QString& group, int option)
-    {
-        auto* g = w->findChild<vorlib::radio*>(group);
-        ASSERT_NE(g, nullptr) << group.toStdString();
-        QTest::mouseClick(g->option(option), Qt::LeftButton);
-    }
     static void fillRow(TableGrid* g, int row, const QStringList& cells)
     {
         for (int c = 0; c < cells.size(); ++c)

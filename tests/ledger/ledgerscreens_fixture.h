@@ -4,6 +4,7 @@
 // and drive the grids with keys.
 
 #include "clients_fixture.h"
+#include "platform/forms/optiongroup.h"
 #include "platform/forms/tablegrid.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +94,15 @@ protected:
         if (leaveKey)
             QTest::keyClick(g, Qt::Key(leaveKey));
         QCoreApplication::processEvents();
+    }
+    /// Clicks an option of an option group on its indicator, as the user does (a wide option
+    /// takes a click on its text only).
+    static void choose(QWidget* w, const QString& group, int option)
+    {
+        auto* g = w->findChild<vorlib::radio*>(group);
+        ASSERT_NE(g, nullptr) << group.toStdString();
+        QRadioButton* b = g->option(option);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
     }
     static QString cellText(TableGrid* g, int row, int column)
     {
