@@ -4,14 +4,33 @@
 #include "platform/forms/optiongroup.h"
 #include "shell/state.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using printing::Output;
 using statements::PrintButton;
+
+namespace {
+
+/// The program folder's picture, else the desktop's; a button that gets neither shows
+/// `caption`, so that it never stands blank.
+void showPicture(FocusButton* button, const QString& file, const QIcon& fallback,
+                 const QString& caption)
+{
+    const QString own = u"kepek:"_s + file;
+    const QIcon icon = QFile::exists(own) ? QIcon(own) : fallback;
+    if (!icon.pixmap(16, 16).isNull())
+        button->setIcon(icon);
+    else
+        button->setText(caption);
+}
+
+} // namespace
 
 nyomtat::nyomtat(QWidget* parent) : PrintForm(false, u"Nyomtatás"_s, parent)
 {
@@ -21,10 +40,12 @@ nyomtat::nyomtat(QWidget* parent) : PrintForm(false, u"Nyomtatás"_s, parent)
     for (const printing::OutputDef& d : printing::outputs()) {
         grid->addWidget(new QLabel(d.caption, this), row, 0);
         FocusButton* preview = addButton(d.output, PrintButton::Preview, QString());
-        preview->setIcon(QIcon(u"kepek:preview.bmp"_s));
+        showPicture(preview, u"preview.bmp"_s,
+                    preview->style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                    u"Nyom.kép"_s);
         preview->setToolTip(u"Nyomtatási kép"_s);
         FocusButton* printer = addButton(d.output, PrintButton::Printer, QString());
-        printer->setIcon(QIcon(u"kepek:print.bmp"_s));
+        showPicture(printer, u"print.bmp"_s, QIcon::fromTheme(u"document-print"_s), u"Nyomtat"_s);
         printer->setToolTip(u"Nyomtatás"_s);
         FocusButton* pdf = addButton(d.output, PrintButton::Pdf, u"PDF"_s);
         pdf->setToolTip(u"Pdf fájl készítése"_s);

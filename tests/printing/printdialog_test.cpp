@@ -148,6 +148,22 @@ TEST_F(PrintDialog, TheNotesPdfHoldsTheCoverTheSectionsInPrintOrderAndTheCashFlo
     EXPECT_FALSE(all.contains(u"Csak fejléc"_s)); // a section without lines prints nothing
 }
 
+TEST_F(PrintDialog, EveryPreviewAndPrinterButtonShowsWhatItDoesWithoutTheProgramsPictures)
+{
+    // A fresh program folder holds no pictures: the buttons still say what they do.
+    ASSERT_FALSE(QFile::exists(u"kepek:preview.bmp"_s));
+    nyomtat f;
+    ASSERT_TRUE(f.ready());
+    for (const printing::OutputDef& d : printing::outputs())
+        for (PrintButton kind : {PrintButton::Preview, PrintButton::Printer}) {
+            FocusButton* b = f.button(d.output, kind);
+            ASSERT_TRUE(b) << d.caption.toStdString();
+            const bool picture = !b->icon().pixmap(16, 16).isNull();
+            EXPECT_TRUE(picture || !b->text().isEmpty())
+                << d.caption.toStdString() << " " << int(kind);
+        }
+}
+
 TEST_F(PrintDialog, SimplifiedNotesEndWithoutTheCashFlowAndDocumentsPrintAlone)
 {
     simplified();
