@@ -1,11 +1,13 @@
 // The take-over windows driven with keys and clicks on created clients: the Infotéka
-// trial-balance import from the account table screen.
+// trial-balance import from the account table screen, and the windows that take data over
+// from another client/year.
 
-#include "clients_fixture.h"
+#include "ledger/fokat.h"
 #include "ledger/fokszkep.h"
 #include "ledger/forras.h"
 #include "ledger/impinfot.h"
 #include "ledger/screens.h"
+#include "ledgerscreens_fixture.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
@@ -24,38 +26,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TakeOverScreens : public ClientsTest
+/// Client "001" open with the statement versions A and O.
+class TakeOverScreens : public LedgerScreens
 {
 protected:
     void SetUp() override
     {
-        ClientsTest::SetUp();
-        addClient(u"001"_s, u"Teszt Kft"_s, {{u"mmod16"_s, u"A"_s}, {u"emod16"_s, u"O"_s}});
-        RunState& st = state();
-        st.pvkod = u"001"_s;
-        st.pev = 2023;
-        st.pkonyv = makeYear(u"001"_s, 2023);
+        LedgerScreens::SetUp();
+        tbl::DataSession s;
+        tbl::WorkArea& ceg = s.use(programDb(), u"ceg"_s, {}, tbl::OpenMode::Shared);
+        ceg.goTop();
+        ceg.replace({{u"mmod16"_s, u"A"_s}, {u"emod16"_s, u"O"_s}});
     }
 
-    std::shared_ptr<tbl::Database> db()
-    {
-        return session().openDatabase(clientDatabasePath(state().pkonyv));
-    }
-    void append(const QString& table, const tbl::Fields& values)
-    {
-        tbl::DataSession s;
-        s.use(db(), table, {}, tbl::OpenMode::Shared).append(values);
-    }
-    QStringList column(const QString& table, const QString& field)
-    {
-        tbl::DataSession s;
-        tbl::Cursor c =
-            s.select(*db(), u"SELECT "_s + field + u" FROM "_s + table + u" ORDER BY _r"_s);
-        QStringList out;
-        for (c.goTop(); !c.eof(); c.skip())
-            out << c.value(0).toString();
-        return out;
-    }
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
         const QString path = folder.path() + name;
@@ -63,12 +46,6 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         return path;
-    }
-    static void click(QWidget* w, const QString& button)
-    {
-        auto* b = w->findChild<QPushButton*>(button);
-        ASSERT_NE(b, nullptr) << button.toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
     }
     static bool enabled(QWidget* w, const QString& button)
     {
@@ -291,6 +268,41 @@ TEST_F(TakeOverScreens, TextsWindowFromTheMenu)
     session().closeDatabases();
     EXPECT_EQ(rowValue(state().pkonyv, u"bemutat"_s, u"kolthasz"_s).toString(),
               u"A forrás szövege"_s);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(TakeOverScreens, RulesAndTablesWindow)
+{
+    addClient(u"002"_s, u"Második Bt"_s);
+    const QString source = makeYear(u"002"_s, 2022);
+    {
+        tbl::DataSession other;
+        const auto db = tbl::Database::open(containerPath(source), tbl::OpenMode::Shared);
+        other.use(db, u"at"_s)
+            .append({{u"atkod"_s, u"560012"_s}, {u"te"_s, u"E"_s}, {u"ath"_s, true}});
+        other.use(db, u"athoz"_s)
+            .append({{u"atkod"_s, u"560012"_s},
+                     {u"mekod"_s, u"381"_s},
+                     {u"sszam"_s, u"381"_s},
+                     {u"tk"_s, u"T"_s}});
+        other.use(db, u"celtart"_s)
+            .append({{u"tkod"_s, u"56001"_s}, {u"jogcim"_s, u"Garancia"_s}, {u"osszeg"_s, 99}});
+    }
+    account(u"381"_s, u"1"_s, 0, 0, 30, 10);
+    DialogResponder r;
+    QPointer<forras> w = fokat::run();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), u"Adatok átvátele"_s);
+    w->codeBox()->setValue(u"002"_s);
+    r.answer(Qt::Key_I).answer(Qt::Key_Return);
+    click(w, u"atvesz"_s);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"Az adatok újraszámolása kész!"_s);
+    EXPECT_TRUE(!w || !w->isVisible());
+    session().closeDatabases();
+    EXPECT_EQ(column(u"celtart"_s, u"jogcim"_s), QStringList{u"Garancia"_s});
+    EXPECT_EQ(column(u"celtart"_s, u"osszeg"_s), QStringList{u"20"_s});
     EXPECT_EQ(r.unexpected(), 0);
 }
 
