@@ -228,3 +228,41 @@ TEST_F(ObrKesz, UploadedNamesAreFoldedAndCheckedAgainstTheOthers)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ObrKesz, FolderButtonsRestoreTheDefaultsAndWarnOfOddPaths)
+{
+    filing::obr_keszLogic logic;
+    ASSERT_TRUE(logic.open());
+    const ObrFolders d = logic.defaults();
+    DialogResponder r;
+    for (int i = 0; i < 6; ++i)
+        r.answer(Qt::Key_Return);
+    logic.restoreObr(); // the year's data were made in another program folder
+    EXPECT_EQ(logic.record().text(u"e3302"_s), d.e3302);
+    EXPECT_TRUE(r.shown().empty());
+    logic.restoreObr(); // now it is the default already
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(
+        r.shown().back().lines,
+        QStringList{u"Az obr fájlok mentésének helye jelenleg is az alapértelmezett mappa!"_s});
+    logic.chooseObr(QString()); // cancelled: unchanged
+    EXPECT_EQ(logic.record().text(u"e3302"_s), d.e3302);
+    logic.chooseObr(program() + u"/Uj mappa//\"x\""_s);
+    ASSERT_EQ(r.shown().size(), 4u);
+    EXPECT_EQ(r.shown()[1].lines, QStringList{u"Az elérési út ne tartalmazzon szőközt!"_s});
+    EXPECT_EQ(r.shown()[2].lines, QStringList{u"Az elérési út ne tartalmazzon idézőjelet!"_s});
+    EXPECT_EQ(r.shown()[3].lines, QStringList{u"Az elérési út ne tartalmazzon \\\\-t!"_s});
+    logic.restoreObr();
+    EXPECT_EQ(logic.record().text(u"e3302"_s), d.e3302);
+
+    // A wrong upload folder is set back to the default, which is made.
+    logic.record().set(u"e3301"_s, program() + u"/mashol/"_s);
+    logic.restoreUpload();
+    EXPECT_EQ(logic.record().text(u"e3301"_s), d.e3301);
+    EXPECT_TRUE(QFileInfo(d.e3301).isDir());
+    EXPECT_EQ(r.shown().size(), 4u);
+}
+
+} // namespace
