@@ -4,17 +4,15 @@
 #include "ledger/atvevbelatvetelcore.h"
 #include "ledger/fokszimportcore.h"
 #include "ledger/fokszkepcore.h"
+#include "ledger/sheetopen.h"
 #include "ledger/vszbsz.h"
 #include "platform/report/printdialogs.h"
-#include "platform/sheet/sheet.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
 #include "statements/importdialogs.h"
-
-#include <QFileDialog>
 
 using namespace Qt::StringLiterals;
 
@@ -28,14 +26,7 @@ atvevbelLogic::atvevbelLogic(InvoiceSide side, QWidget* parent)
         return rpt::printWithDialog(doc, m_parent);
     };
     askLayout = [this](const QString& code) { return statements::askImportLayout(m_parent, code); };
-    askFile = [this] {
-        QFileDialog dialog(m_parent, m_kind.sheetFile + u" fájl megkeresése"_s, QString(),
-                           u"xls (*.xls)"_s);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setLabelText(QFileDialog::FileName, u"Dokumentum"_s);
-        dialog.setLabelText(QFileDialog::Accept, u"Választ"_s);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    };
+    askFile = [this] { return askImportFile(m_parent, m_kind.sheetFile); };
 }
 
 bool atvevbelLogic::open()
@@ -205,29 +196,10 @@ atvevbelLogic::TakeOver atvevbelLogic::fromBookkeeping()
 bool atvevbelLogic::fromSpreadsheet()
 {
     const QString& file = m_kind.sheetFile;
-    if (askLayout(m_kind.sheetLayout) == 2)
+    const std::optional<sheet::Sheet> first =
+        openImportSheet(m_kind.sheetLayout, file, askLayout, askFile);
+    if (!first)
         return false;
-    const QString path = askFile();
-    if (path.isEmpty())
-        return false;
-    switch (checkSheetPath(path, file)) {
-    case SheetPathCheck::Ok:
-        break;
-    case SheetPathCheck::WrongName:
-        uzen1(u"Az import fájl neve   %1   legyen!"_s.arg(file));
-        return false;
-    case SheetPathCheck::BlankInPath:
-        uzen12(u"Az elérési útban nem lehet olyan mappa, ami szőközt tartalmaz!"_s,
-               u"Rossz elérési út: "_s + path.trimmed());
-        return false;
-    }
-    sheet::Workbook book = sheet::Workbook::open(path.trimmed());
-    std::optional<sheet::Sheet> first = book.sheet(0);
-    if (!first) {
-        uzen12(u"A "_s + path.trimmed() + u" fájl nem lehet megynyitni!"_s,
-               u"Használatban van, vagy nem megfelelő formátumú."_s);
-        return false;
-    }
     const InvoiceSheetRead read = readInvoiceSheet(*first);
     if (read.outcome == InvoiceSheetRead::Outcome::TooFewColumns) {
         uzen1(u"A %1 táblát G szlopig fel kell tölteni!"_s.arg(file));
@@ -235,18 +207,9 @@ bool atvevbelLogic::fromSpreadsheet()
     }
     static const QString kColumns[] = {u"F (Bruttó össz.)"_s, u"G (Teljesített)"_s};
     for (int k : read.unreadable)
-        uzen12(
-            u"Az EXCEL tábla %1 oszlopából a program nem megfelelően importálja a számokat!"_s.arg(
-                kColumns[k]),
-            u"Módosítsa a táblázatot és állítsa át számokat tartalmazó oszlopok típusát "
-            u"\"szöveg\" típusúra!"_s);
+        tellUnreadableColumn(kColumns[k]);
     if (read.outcome == InvoiceSheetRead::Outcome::OutOfRange) {
-        uzen3sok(u"Túl nagy szám (max 12 jegy), vagy rossz a formátuma!"_s,
-                 u"Alakítsa át a számadatokat tartalmazó oszlopokat szöveggé!"_s,
-                 u"(Oszlop kijelölése: Formátum/Cellák/Szám oldalon a Kategória : Szöveg )"_s);
-        uzen2(u"A hibás szám: %1. sor, %2 oszlop."_s.arg(QString::number(read.row),
-                                                         kColumns[read.amount]),
-              u"A számlák listája nem változott."_s);
+        tellOutOfRange(read.row, kColumns[read.amount], QString::fromUtf8(kListUnchanged));
         return false;
     }
     if (!nyithiba([&] {

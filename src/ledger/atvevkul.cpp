@@ -138,14 +138,12 @@ atvevkul::atvevkul(ForeignSide side, QWidget* parent) : kep1(runZoom(), parent),
     };
     auto* controls = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    // The take-over from the bookkeeping program and the spreadsheet import come with their
-    // imports; until then the buttons stand disabled.
+    // The take-over from the bookkeeping program comes with its import; until then the button
+    // stands disabled.
     m_takeOver = button(u"atvetel"_s, u"Átvétel a könyvelőprogramból"_s, [] {});
     m_takeOver->setEnabled(false);
     left->addWidget(m_takeOver);
-    FocusButton* excel = button(u"excel"_s, u"Importálás Excelből"_s, [] {});
-    excel->setEnabled(false);
-    left->addWidget(excel);
+    left->addWidget(button(u"excel"_s, u"Importálás Excelből"_s, &atvevkul::fromSpreadsheet));
     auto* printing = new QHBoxLayout;
     printing->addWidget(button(u"nyomtat"_s, u"Nyomtat"_s, [this] { print(false); }));
     printing->addWidget(button(u"nyomkep"_s, u"Nyom.kép"_s, [this] { print(true); }));
@@ -324,6 +322,18 @@ void atvevkul::unordered()
     m_model->reload();
     if (m_model->rowCount() > 0)
         m_grid->goToRow(0);
+    m_grid->setFocus();
+}
+
+void atvevkul::fromSpreadsheet()
+{
+    if (!m_logic.fromSpreadsheet()) {
+        m_grid->setFocus();
+        return;
+    }
+    applyOrder(true);
+    showTotals();
+    m_logic.importDone();
     m_grid->setFocus();
 }
 

@@ -61,6 +61,7 @@ private:
     void perPartnerToggled();
     void unordered();
     void print(bool preview);
+    void fromSpreadsheet();
     bool enterOnLastColumn();
     void next();
 

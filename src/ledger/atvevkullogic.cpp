@@ -1,7 +1,9 @@
 #include "ledger/atvevkullogic.h"
 
 #include "ledger/atvevbelcore.h"
+#include "ledger/atvevkulsheet.h"
 #include "ledger/fokszkepcore.h"
+#include "ledger/sheetopen.h"
 #include "ledger/vszkbsz.h"
 #include "platform/report/printdialogs.h"
 #include "platform/table/workarea.h"
@@ -10,6 +12,7 @@
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
+#include "statements/importdialogs.h"
 #include "statements/keszitlogic.h"
 #include <QWidget>
 
@@ -23,6 +26,10 @@ atvevkulLogic::atvevkulLogic(ForeignSide side) : m_list(foreignList(side))
     printOnPrinter = [](const rpt::Document& doc) {
         return rpt::printWithDialog(doc, state().foablak);
     };
+    askLayout = [](const QString& code) {
+        return statements::askImportLayout(state().foablak, code);
+    };
+    askFile = [this] { return askImportFile(state().foablak, m_list.sheetFile); };
 }
 
 bool atvevkulLogic::open()
@@ -113,6 +120,48 @@ bool atvevkulLogic::print(bool preview, bool perPartner, bool grouped)
     showPreview(doc);
     statements::discardWaitingKeys();
     return true;
+}
+
+bool atvevkulLogic::fromSpreadsheet()
+{
+    const QString& file = m_list.sheetFile;
+    const std::optional<sheet::Sheet> first =
+        openImportSheet(m_list.sheetLayout, file, askLayout, askFile);
+    if (!first)
+        return false;
+    const ForeignSheetRead read = readForeignSheet(*first);
+    if (read.outcome == ForeignSheetRead::Outcome::TooFewColumns) {
+        uzen1(u"A %1 táblát L szlopig fel kell tölteni!"_s.arg(file));
+        return false;
+    }
+    for (int k : read.unreadable)
+        tellUnreadableColumn(foreignSheetColumn(k));
+    switch (read.outcome) {
+    case ForeignSheetRead::Outcome::Done:
+    case ForeignSheetRead::Outcome::TooFewColumns:
+        break;
+    case ForeignSheetRead::Outcome::OutOfRange:
+        tellOutOfRange(read.row, foreignSheetColumn(read.amount),
+                       QString::fromUtf8(kListUnchanged));
+        return false;
+    case ForeignSheetRead::Outcome::BadDirection:
+        // Every list names the sales directions here, the suppliers' too.
+        uzen3sok(u"A "_s + read.szamla + u" számlaszám esetén rossz az irány!"_s,
+                 u"Az irány belföldi értékesítés esetén: X, tagállamba történő értékesítés "
+                 u"esetén: E"_s,
+                 u"Tagállamon kívülre való értékesítéskor: I"_s);
+        uzen2(u"A hibás sor: %1. sor."_s.arg(read.row), QString::fromUtf8(kListUnchanged));
+        return false;
+    }
+    return nyithiba([&] {
+        replaceForeignInvoices(invoices(), read.invoices);
+        ensureRow(invoices());
+    });
+}
+
+void atvevkulLogic::importDone()
+{
+    uzen1(u"Az importálás befejeződött!"_s);
 }
 
 void atvevkulLogic::close()

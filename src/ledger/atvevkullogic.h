@@ -49,6 +49,17 @@ public:
     std::function<void(const rpt::Document&)> showPreview;
     std::function<bool(const rpt::Document&)> printOnPrinter;
 
+    /// "Importálás Excelből": asks for the layout and the list's spreadsheet (dvevo.xls,
+    /// dszall.xls), reads and checks every row, then replaces the list in one go. True when
+    /// the list was replaced (importDone() then tells it, once the screen shows the new
+    /// list); otherwise the list is as it was and the reason has been shown.
+    bool fromSpreadsheet();
+    void importDone();
+    /// The layout dialog `import` with the list's code: 1 to go on, 2 to stop.
+    std::function<int(const QString& code)> askLayout;
+    /// The file-open dialog: the chosen path, "" when none was chosen.
+    std::function<QString()> askFile;
+
     /// A normal close: rows without a partner name go, the table is packed, every table is
     /// closed.
     void close();

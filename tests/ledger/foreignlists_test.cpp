@@ -13,6 +13,7 @@
 #include "platform/report/pdfkit.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
+#include "xlswriter.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -287,6 +288,165 @@ TEST_F(ForeignLists, PrintShowsTheRowsAndTotalsAndAsksWhileTheOptionIsUntaken)
         u"Könyvelőprogramból nem vette át a beállításnak megfelelő számlákat!    Folytatja?"_s);
     EXPECT_EQ(r.unexpected(), 0);
     s->close();
+}
+
+// --- the spreadsheet import --------------------------------------------------------------
+
+class ForeignSheets : public ForeignLists
+{
+protected:
+    /// A sheet with the title row and these data rows (columns A to L), in the older format.
+    QString workbook(const QString& name, const QList<QVariantList>& rows, int columns = 12)
+    {
+        XlsWriter w(XlsWriter::Format::Biff5);
+        const QVariantList titles{u"Partner"_s, u"Számla"_s,  u"Kib"_s,   u"Telj"_s,
+                                  u"Esed"_s,    u"Dev"_s,     u"FtVeg"_s, u"Veg"_s,
+                                  u"FtTelj"_s,  u"TeljDev"_s, u"Arf"_s,   u"Irany"_s};
+        w.row(0, titles.mid(0, columns));
+        for (int r = 0; r < rows.size(); ++r)
+            w.row(r + 1, rows[r].mid(0, columns));
+        const QString path = m_xls.path() + name;
+        EXPECT_TRUE(w.write(path));
+        return path;
+    }
+    /// Presses "Importálás Excelből" with the layout dialog going on and the file dialog
+    /// answered by `path`.
+    void import(atvevkul* s, const QString& path)
+    {
+        s->logic().askLayout = [this](const QString& code) {
+            m_layoutCode = code;
+            return 1;
+        };
+        s->logic().askFile = [path] { return path; };
+        click(s, u"excel"_s);
+    }
+    static QVariantList row(const QString& name, const QString& number, const QVariant& gross,
+                            const QVariant& gain, const QString& irany)
+    {
+        return {name,
+                number,
+                QDate(2023, 10, 1),
+                QDate(2023, 10, 2),
+                QDate(2023, 11, 1),
+                u"EUR"_s,
+                gross,
+                1000.5,
+                0,
+                0,
+                gain,
+                irany};
+    }
+
+    TempFolder m_xls;
+    QString m_layoutCode;
+};
+
+TEST_F(ForeignSheets, RowsReplaceTheListCheckedWholeAndShownInTheChosenOrder)
+{
+    fourInvoices(u"vevkul"_s);
+    const QString path = workbook(
+        u"dvevo.xls"_s, {row(u"Omega AG"_s, u"S-2"_s, 410000, 1200, u"I"_s),
+                         // No partner: passed over once its amounts and direction have passed.
+                         row(QString(), u"S-0"_s, 5, 5, u"X"_s),
+                         row(u"Delta SRL"_s, u"S-1"_s, u"1.234.567"_s, u"-300"_s, u"E"_s),
+                         row(u"Kappa"_s, u"S-3"_s, u"2.000"_s, 0, u"I"_s)});
+    DialogResponder r;
+    QPointer<atvevkul> s = atvevkul::run();
+    ASSERT_TRUE(s);
+    r.answer(Qt::Key_Return).answer(Qt::Key_Return);
+    import(s, path);
+    EXPECT_EQ(m_layoutCode, u"DV"_s);
+    // The unreadable grouped amounts of column G are told once and count as 0.
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[0].lines.value(0),
+              u"Az EXCEL tábla G (Ft_vegössz.) oszlopából a program nem megfelelően importálja "
+              u"a számokat!"_s);
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"Az importálás befejeződött!"_s);
+
+    EXPECT_EQ(column(u"vevkul"_s, u"szamla"_s), (QStringList{u"S-2"_s, u"S-1"_s, u"S-3"_s}));
+    EXPECT_EQ(column(u"vevkul"_s, u"vegoft"_s), (QStringList{u"410000"_s, u"0"_s, u"0"_s}));
+    EXPECT_EQ(column(u"vevkul"_s, u"vegossz"_s).value(0), u"1000.5"_s);
+    EXPECT_EQ(column(u"vevkul"_s, u"arfnyer"_s), (QStringList{u"1200"_s, u"-300"_s, u"0"_s}));
+    EXPECT_EQ(column(u"vevkul"_s, u"irany"_s), (QStringList{u"I"_s, u"E"_s, u"I"_s}));
+    EXPECT_EQ(column(u"vevkul"_s, u"esedat"_s).value(0), u"20231101"_s);
+    // The grid shows the sort controls' order (fulfilment within direction) and the totals.
+    EXPECT_EQ(gridColumn(s->grid(), 1), (QStringList{u"S-1"_s, u"S-2"_s, u"S-3"_s}));
+    EXPECT_EQ(total(s, u"vbrut"_s), u"410.000"_s);
+    EXPECT_EQ(total(s, u"vegy"_s), u"410.900"_s);
+    s->close();
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(ForeignSheets, EveryRefusalLeavesTheListAsItWas)
+{
+    fourInvoices(u"vevkul"_s);
+    const QStringList before = column(u"vevkul"_s, u"szamla"_s);
+    const QVariantList good = row(u"Jó Kft"_s, u"J-1"_s, 100, 0, u"X"_s);
+
+    const struct
+    {
+        const char* what;
+        QList<QVariantList> rows;
+        int columns;
+        QStringList lines; ///< the first lines of the messages, in order
+    } cases[] = {
+        {"eleven columns", {good}, 11, {u"A dvevo.xls táblát L szlopig fel kell tölteni!"_s}},
+        {"thirteen digits in the third row",
+         {good, good, row(u"Nagy"_s, u"N-1"_s, 1234567890123.0, 0, u"X"_s)},
+         12,
+         {u"Túl nagy szám (max 12 jegy), vagy rossz a formátuma!"_s,
+          u"A hibás szám: 4. sor, G (Ft_vegössz.) oszlop."_s}},
+        {"a gain the list cannot hold",
+         {row(u"Nagy"_s, u"N-1"_s, 100, 1000000000.0, u"X"_s)},
+         12,
+         {u"Túl nagy szám (max 12 jegy), vagy rossz a formátuma!"_s,
+          u"A hibás szám: 2. sor, K (Árf.nyereség) oszlop."_s}},
+        {"a blank direction on a row without partner",
+         {good, row(QString(), u"U-1"_s, 1, 0, QString())},
+         12,
+         {u"A U-1 számlaszám esetén rossz az irány!"_s, u"A hibás sor: 3. sor."_s}},
+        {"a direction in small letters",
+         {row(u"Kis"_s, u"K-1"_s, 1, 0, u"e"_s)},
+         12,
+         {u"A K-1 számlaszám esetén rossz az irány!"_s, u"A hibás sor: 2. sor."_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = workbook(u"dvevo.xls"_s, c.rows, c.columns);
+        DialogResponder r;
+        QPointer<atvevkul> s = atvevkul::run();
+        ASSERT_TRUE(s);
+        for (int i = 0; i < c.lines.size(); ++i)
+            r.answer(Qt::Key_Return);
+        import(s, path);
+        QStringList lines;
+        for (const ShownDialog& d : r.shown())
+            lines << d.lines.value(0);
+        EXPECT_EQ(lines, c.lines) << lines.join(u" / "_s).toStdString();
+        EXPECT_EQ(column(u"vevkul"_s, u"szamla"_s), before);
+        s->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+}
+
+TEST_F(ForeignSheets, SuppliersAskForTheirOwnFile)
+{
+    const QString wrong = workbook(u"dvevo.xls"_s, {row(u"Sz"_s, u"SZ-1"_s, 1, 0, u"I"_s)});
+    const QString path = workbook(u"DSZALL.XLS"_s, {row(u"Sz"_s, u"SZ-1"_s, 1, 7, u"I"_s)});
+    DialogResponder r;
+    QPointer<atszakul> s = atszakul::run();
+    ASSERT_TRUE(s);
+    r.answer(Qt::Key_Return).answer(Qt::Key_Return);
+    import(s, wrong);
+    import(s, path);
+    EXPECT_EQ(m_layoutCode, u"DS"_s);
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), u"Az import fájl neve   dszall.xls   legyen!"_s);
+    EXPECT_EQ(column(u"szallkul"_s, u"arfnyer"_s), QStringList{u"7"_s});
+    EXPECT_EQ(total(s, u"vegy"_s), u"-6"_s);
+    s->close();
+    EXPECT_EQ(r.unexpected(), 0);
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+// What every invoice-list spreadsheet import asks and tells around its own reading: the
+// layout dialog, the file dialog, the file's name and path checks, opening the workbook's
+// first sheet, and the messages of unreadable and oversized amounts.
+
+#include "platform/sheet/sheet.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace ledger {
+
+/// The last line of a refused list import.
+inline constexpr char kListUnchanged[] = "A számlák listája nem változott.";
+
+/// The file-open dialog "<fileName> fájl megkeresése" for .xls files; "" when none was chosen.
+QString askImportFile(QWidget* parent, const QString& fileName);
+
+/// Asks for the layout (`askLayout` answers 2 to stop) and the file, checks that it is named
+/// `fileName` and that its path has no blank, and reads its first sheet. Each refusal has
+/// shown its message; nullopt then.
+std::optional<sheet::Sheet> openImportSheet(const QString& layoutCode, const QString& fileName,
+                                            const std::function<int(const QString&)>& askLayout,
+                                            const std::function<QString()>& askFile);
+
+/// The warning of an amount column whose texts could not be read as numbers, e.g.
+/// `column` "G (Ft_vegössz.)".
+void tellUnreadableColumn(const QString& column);
+
+/// An amount that does not fit: the range message, then the row and column named and that
+/// `unchanged` (the list) did not change.
+void tellOutOfRange(int row, const QString& column, const QString& unchanged);
+
+} // namespace ledger
