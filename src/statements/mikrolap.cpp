@@ -186,6 +186,8 @@ QCheckBox* mikrolap::box(const QString& name, const QString& caption)
     auto* b = new QCheckBox(caption, this);
     b->setObjectName(name);
     b->setFocusPolicy(Qt::ClickFocus); // out of the tab order
+    // As wide as its caption: a click beside the caption of a stretched box would miss it.
+    b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return b;
 }
 

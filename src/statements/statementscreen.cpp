@@ -16,8 +16,10 @@
 #include <QBoxLayout>
 #include <QColor>
 #include <QFont>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -170,6 +172,10 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
     m_grid->setObjectName(def.table);
     m_grid->setGridModel(m_model);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // scrolls vertically only
+    // Nothing scrolls sideways, so the grid is never narrower than its columns.
+    m_grid->setMinimumWidth(
+        m_grid->horizontalHeader()->length() + m_grid->verticalHeader()->width() +
+        m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * m_grid->frameWidth());
     m_grid->setRefusalHandler([](const QStringList& lines) { badDataMessage(lines.join(u' ')); });
     (host ? host : m_layout)->addWidget(m_grid, 1);
     // A stored amount is recomputed at once; leaving its cell afterwards is the same leave.

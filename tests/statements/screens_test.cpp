@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -228,10 +229,10 @@ TEST_F(StatementScreens, NextScreenChainsFromIncomeStatementToBalanceSheet)
     next->close();
 }
 
-TEST_F(StatementScreens, EveryScreenFitsAScreen1280PixelsWide)
+TEST_F(StatementScreens, EveryScreenFitsAScreen1280PixelsWideWithItsColumnsWhole)
 {
     // An office screen of 1280 x 1024 shows every statement screen whole, its exit buttons
-    // included.
+    // included, at the size it opens with.
     struct Case
     {
         const char *mmod16, *emod16, *which;
@@ -261,6 +262,10 @@ TEST_F(StatementScreens, EveryScreenFitsAScreen1280PixelsWide)
         ASSERT_TRUE(s) << c.mmod16 << c.emod16 << c.which;
         EXPECT_LE(s->minimumSizeHint().width(), 1280) << c.mmod16 << c.emod16 << c.which;
         EXPECT_LE(s->frameGeometry().width(), 1280) << c.mmod16 << c.emod16 << c.which;
+        // The grid scrolls vertically only: every column, the current year's included, is
+        // shown whole.
+        EXPECT_GE(s->grid()->viewport()->width(), s->grid()->horizontalHeader()->length())
+            << c.mmod16 << c.emod16 << c.which;
         s->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -280,6 +285,8 @@ TEST_F(StatementScreens, MicroQuestionsStoreTheirAnswersAndRefuseTheStatutoryLim
     auto* hatarszam = s->findChild<InputBox*>(u"hatarszam"_s);
     ASSERT_TRUE(hatari && hatarszam);
     EXPECT_TRUE(hatarszam->isHidden());
+    fprintf(stderr, "DBG %d %d %d %d vis %d win %d %d\n", hatari->x(), hatari->y(), hatari->width(),
+            hatari->height(), hatari->isVisible(), s->width(), s->height());
     QTest::mouseClick(hatari, Qt::LeftButton);
     EXPECT_FALSE(hatarszam->isHidden());
     EXPECT_FALSE(s->findChild<QCheckBox*>(u"hatarn"_s)->isChecked());
