@@ -315,16 +315,16 @@ void atvevbel::unsorted()
 void atvevbel::fromBookkeeping()
 {
     switch (m_logic.fromBookkeeping()) {
-    case ledger::atvevbelLogic::TakeOver::Done:
+    case ledger::TakeOver::Done:
         // The screen opens again on the new list.
         m_takeOver->setCaptionColour(Qt::black);
         state().patvalt = true;
         close();
         return;
-    case ledger::atvevbelLogic::TakeOver::NoNextYear:
+    case ledger::TakeOver::NoNextYear:
         m_cutOffBox->setFocus();
         return;
-    case ledger::atvevbelLogic::TakeOver::Refused:
+    case ledger::TakeOver::Refused:
         return;
     }
 }

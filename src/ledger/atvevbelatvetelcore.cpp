@@ -1,5 +1,6 @@
 #include "ledger/atvevbelatvetelcore.h"
 
+#include "platform/table/workarea.h"
 #include "platform/text/codepage.h"
 #include "platform/xbase/dbfreader.h"
 
@@ -285,6 +286,245 @@ OpenInvoiceRead readOpenInvoices(InvoiceSide side, BookLayout layout, const QStr
             return failed();
         }
         out.invoices.push_back(std::move(i.row));
+    }
+    return out;
+}
+
+namespace {
+
+/// The three sums of counted payments.
+struct Paid
+{
+    Decimal currency, huf, gain;
+    void add(const xbase::DbfReader& r, const QString& suffix)
+    {
+        currency += r.number(u"fizossz"_s + suffix);
+        huf += r.number(u"fizft"_s + suffix);
+        gain += r.number(u"arfnyer"_s + suffix);
+    }
+};
+
+Paid foreignSlots(const xbase::DbfReader& r, int count, const QDate& limit)
+{
+    Paid p;
+    for (int i = 1; i <= count; ++i) {
+        const QString n = QString::number(i);
+        if (!r.number(u"fizossz"_s + n).isZero() && onOrBefore(r.date(u"fizdat"_s + n), limit))
+            p.add(r, n);
+    }
+    return p;
+}
+
+std::optional<QHash<QString, Paid>> foreignPayments(Reader& reader, xbase::DbfReader& r,
+                                                    const QString& name, const QDate& limit)
+{
+    QHash<QString, Paid> sums;
+    if (!reader.walk(r, name, [&] {
+            if (onOrBefore(r.date(u"fizdat"_s), limit))
+                sums[r.text(u"szamla"_s)].add(r, {});
+        }))
+        return std::nullopt;
+    return sums;
+}
+
+QStringList slotFields(const QStringList& names)
+{
+    QStringList out;
+    for (int i = 1; i <= 5; ++i)
+        for (const QString& n : names)
+            out << n + QString::number(i);
+    return out;
+}
+
+} // namespace
+
+ForeignInvoiceRead readForeignOpenInvoices(InvoiceSide side, BookLayout layout,
+                                           const QString& folder, const QString& nextFolder,
+                                           const InvoiceCutOff& cut)
+{
+    OpenInvoiceRead status;
+    ForeignInvoiceRead out;
+    Reader reader(layout, status);
+    const bool dos = layout == BookLayout::Dos;
+    const bool customers = side == InvoiceSide::Customers;
+    const QString invoiceFile = customers ? u"kulkisz.dbf"_s : u"kulbesz.dbf"_s;
+    const QString paymentFile = customers ? u"pukkisz.dbf"_s : u"pukbesz.dbf"_s;
+    const QString partnerFile = invoiceFiles(side).partners;
+    const auto failed = [&] {
+        out.outcome = status.outcome;
+        out.file = status.file;
+        out.field = status.field;
+        out.invoices.clear();
+        return out;
+    };
+    const QStringList slotNames{u"fizossz"_s, u"fizdat"_s, u"fizft"_s, u"arfnyer"_s};
+    QStringList invoiceFields{
+        u"szamla"_s,  u"ezbelf"_s,  u"kibdat"_s, u"teljdat"_s, u"esedat"_s,
+        u"penznem"_s, u"vegossz"_s, u"vegoft"_s, u"atertek"_s, dos ? u"vsznev"_s : u"vsz"_s};
+    if (dos)
+        invoiceFields << slotFields(slotNames);
+    const QStringList paymentFields{u"szamla"_s, u"fizdat"_s, u"fizossz"_s, u"fizft"_s,
+                                    u"arfnyer"_s};
+
+    auto invoices = reader.open(folder, invoiceFile, Outcome::MissingFile, invoiceFields);
+    if (!invoices)
+        return failed();
+    std::unique_ptr<xbase::DbfReader> payments, partners, nextInvoices, nextPayments;
+    if (!dos) {
+        if (!(payments = reader.open(folder, paymentFile, Outcome::MissingFile, paymentFields)))
+            return failed();
+        if (!(partners =
+                  reader.open(folder, partnerFile, Outcome::MissingFile, {u"vsz"_s, u"vsznev"_s})))
+            return failed();
+    }
+    // The following year: required for the preparation date, else only the revaluation.
+    const auto nextYear = [&](const QString& name, const QStringList& fields) {
+        std::unique_ptr<xbase::DbfReader> r =
+            reader.open(nextFolder, name, Outcome::NoNextYear, fields);
+        if (!r && status.outcome == Outcome::NoNextYear && !cut.nextYear) {
+            status.outcome = Outcome::Done;
+            out.missingNextYear << name;
+        }
+        return r;
+    };
+    QStringList nextFields{u"szamla"_s, u"atertek"_s};
+    if (dos)
+        nextFields << slotFields(slotNames);
+    nextInvoices = nextYear(invoiceFile, nextFields);
+    if (status.outcome != Outcome::Done)
+        return failed();
+    if (!dos) {
+        nextPayments = nextYear(paymentFile, paymentFields);
+        if (status.outcome != Outcome::Done)
+            return failed();
+    }
+    const bool complete = out.missingNextYear.isEmpty();
+
+    QHash<QString, Paid> paid;
+    QHash<QString, QString> names;
+    if (!dos) {
+        auto sums = foreignPayments(reader, *payments, paymentFile, cut.payments);
+        if (!sums)
+            return failed();
+        paid = std::move(*sums);
+        if (!reader.walk(*partners, partnerFile, [&] {
+                if (!names.contains(partners->text(u"vsz"_s)))
+                    names.insert(partners->text(u"vsz"_s), partners->text(u"vsznev"_s));
+            }))
+            return failed();
+    }
+    struct Next
+    {
+        Paid paid;
+        Decimal atertek;
+    };
+    QHash<QString, Next> next; // by the first next-year record of each number
+    if (nextInvoices) {
+        const int count = dos ? slotCount(*nextInvoices) : 0;
+        QHash<QString, Paid> nextSums;
+        if (nextPayments) {
+            auto sums = foreignPayments(reader, *nextPayments, paymentFile, cut.payments);
+            if (!sums)
+                return failed();
+            nextSums = std::move(*sums);
+        }
+        if (!reader.walk(*nextInvoices, invoiceFile, [&] {
+                const QString number = nextInvoices->text(u"szamla"_s);
+                if (next.contains(number))
+                    return;
+                next.insert(number, {dos ? foreignSlots(*nextInvoices, count, cut.payments)
+                                         : nextSums.value(number),
+                                     nextInvoices->number(u"atertek"_s)});
+            }))
+            return failed();
+    }
+
+    const int count = dos ? slotCount(*invoices) : 0;
+    struct Row
+    {
+        ImportedForeignInvoice row;
+        QString partnerCode;
+    };
+    std::vector<Row> rows;
+    if (!reader.walk(*invoices, invoiceFile, [&] {
+            Row r;
+            ImportedForeignInvoice& i = r.row;
+            i.szamla = invoices->text(u"szamla"_s).left(15);
+            QString irany = invoices->text(u"ezbelf"_s).left(1);
+            if (irany == u"S")
+                irany = u"E"_s;
+            else if (irany == u"J")
+                irany = u"I"_s;
+            i.irany = irany;
+            i.kibdat = invoices->date(u"kibdat"_s);
+            i.teljdat = invoices->date(u"teljdat"_s);
+            i.esedat = invoices->date(u"esedat"_s);
+            i.penznem = invoices->text(u"penznem"_s).left(3).toUpper();
+            i.vegossz = invoices->number(u"vegossz"_s);
+            const QString number = invoices->text(u"szamla"_s);
+            Paid p1;
+            if (dos) {
+                i.vsznev = invoices->text(u"vsznev"_s);
+                p1 = foreignSlots(*invoices, count, cut.payments);
+            } else {
+                r.partnerCode = invoices->text(u"vsz"_s);
+                p1 = paid.value(number);
+            }
+            const auto found = next.constFind(number);
+            const bool hasNext = found != next.constEnd();
+            Paid counted = p1;
+            bool open = i.vegossz != p1.currency;
+            if (cut.nextYear) {
+                if (open && hasNext) {
+                    counted = found->paid;
+                    open = i.vegossz != counted.currency;
+                }
+                open = open && before(i.esedat, cut.dueBefore);
+            }
+            if (!open)
+                return;
+            i.fizossz = counted.currency;
+            i.fizft = counted.huf;
+            i.arfnyer = counted.gain;
+            // The revaluation: the next year's record's when there is one (and, with the
+            // 31 December cut-off, the next year's data are complete); else the business
+            // year's, except in the Windows layout at the preparation date.
+            Decimal revaluation = invoices->number(u"atertek"_s);
+            if (hasNext && (cut.nextYear || complete))
+                revaluation = found->atertek;
+            else if (cut.nextYear && !dos)
+                revaluation = Decimal();
+            i.vegoft = invoices->number(u"vegoft"_s) + revaluation;
+            rows.push_back(std::move(r));
+        }))
+        return failed();
+
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (!a.row.teljdat.isValid() || !b.row.teljdat.isValid())
+            return !a.row.teljdat.isValid() && b.row.teljdat.isValid();
+        return a.row.teljdat < b.row.teljdat;
+    });
+    for (Row& r : rows) {
+        ImportedForeignInvoice& i = r.row;
+        if (!dos) {
+            const auto name = names.constFind(r.partnerCode);
+            if (name != names.constEnd()) {
+                i.vsznev = *name;
+            } else {
+                i.vsznev = u'(' + r.partnerCode + u')';
+                if (!out.unknownPartners.contains(r.partnerCode))
+                    out.unknownPartners << r.partnerCode;
+            }
+        }
+        i.vsznev = i.vsznev.left(30);
+        if (!i.vegoft.fits(11, 0) || !i.fizft.fits(11, 0) || !i.vegossz.fits(12, 2) ||
+            !i.fizossz.fits(12, 2) || !i.arfnyer.fits(9, 0)) {
+            status.outcome = Outcome::OutOfRange;
+            status.file = invoiceFile;
+            out.szamla = i.szamla;
+            return failed();
+        }
+        out.invoices.push_back(std::move(i));
     }
     return out;
 }

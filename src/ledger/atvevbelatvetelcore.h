@@ -1,10 +1,12 @@
 #pragma once
 
-// The take-over of the open domestic invoices from the bookkeeping program's files, read in
-// place: the invoices still open at the cut-off the screen's options set, with the payments
-// of the following year followed up to the balance-sheet preparation date. No widgets.
+// The take-over of the open invoices (domestic and foreign-currency) from the bookkeeping
+// program's files, read in place: the invoices still open at the cut-off the screen's options
+// set, with the payments of the following year followed up to the balance-sheet preparation
+// date. No widgets.
 
 #include "ledger/atvevbelcore.h"
+#include "ledger/atvevkulsheet.h"
 #include "ledger/fokszimportcore.h"
 
 #include <QDate>
@@ -59,5 +61,30 @@ struct OpenInvoiceRead
 /// and payment files of `nextFolder`, and keeps the invoices open at the cut-off.
 OpenInvoiceRead readOpenInvoices(InvoiceSide side, BookLayout layout, const QString& folder,
                                  const QString& nextFolder, const InvoiceCutOff& cut);
+
+// --- the foreign-currency lists ---
+
+struct ForeignInvoiceRead
+{
+    using Outcome = OpenInvoiceRead::Outcome;
+    Outcome outcome = Outcome::Done;
+    /// With Done: in fulfilment-date order; the direction is the bookkeeping program's, "S"
+    /// stored as "E" and "J" as "I".
+    std::vector<ImportedForeignInvoice> invoices;
+    QStringList unknownPartners; ///< as OpenInvoiceRead's
+    /// Cut-off option 1: the following year's files that are missing (the invoices then
+    /// carry the business year's revaluation), one entry per file.
+    QStringList missingNextYear;
+    QString file;
+    QString field;
+    QString szamla;
+};
+
+/// The foreign-currency counterpart of readOpenInvoices(): `kulkisz` / `kulbesz` with their
+/// payments; with cut-off option 2 the following year's files are required, with option 1
+/// they only give the revaluation when they are there.
+ForeignInvoiceRead readForeignOpenInvoices(InvoiceSide side, BookLayout layout,
+                                           const QString& folder, const QString& nextFolder,
+                                           const InvoiceCutOff& cut);
 
 } // namespace ledger

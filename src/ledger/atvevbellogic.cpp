@@ -1,9 +1,9 @@
 #include "ledger/atvevbellogic.h"
 
-#include "clients/clientpaths.h"
 #include "ledger/atvevbelatvetelcore.h"
 #include "ledger/fokszimportcore.h"
 #include "ledger/fokszkepcore.h"
+#include "ledger/invoicetakeover.h"
 #include "ledger/sheetopen.h"
 #include "ledger/vszbsz.h"
 #include "platform/report/printdialogs.h"
@@ -136,60 +136,19 @@ bool atvevbelLogic::output(bool onPrinter, bool unsynced, bool perPartner, Invoi
     return true;
 }
 
-atvevbelLogic::TakeOver atvevbelLogic::fromBookkeeping()
+TakeOver atvevbelLogic::fromBookkeeping()
 {
-    const RunState& st = state();
-    if (st.atkonyv.isEmpty()) {
-        uzen2(u"Nics megadva az ügyfélnek a könyvelőprogrambeli kódja."_s,
-              u"Adja meg az ügyfelek karbantaró képernyőjén azt."_s);
-        return TakeOver::Refused;
-    }
-    const tbl::WorkArea& ceg = session().area(u"ceg"_s);
-    if (ceg.eof())
-        return TakeOver::Refused;
-    const int ktip = int(ceg.number(u"ktip"_s).toInt64());
-    const BookLayout layout = ktip == 2 ? BookLayout::Windows : BookLayout::Dos;
-    const QString nextFolder =
-        clients::atkonyvFolder(ceg.text(u"atkod"_s), ktip, ceg.text(u"megh"_s), ceg.text(u"utv"_s),
-                               st.pev + 1, st.pakonyv);
-    const InvoiceCutOff cut = invoiceCutOff(cutOff(), overdue(), st.pev, merldat());
-
+    const InvoiceCutOff cut = invoiceCutOff(cutOff(), overdue(), state().pev, merldat());
     OpenInvoiceRead read;
-    // A file that is there but cannot be read is told as a failed copy is.
-    if (!athiba([&] {
-            read = readOpenInvoices(m_kind.side, layout, st.atkonyv, nextFolder, cut);
-            if (read.outcome == OpenInvoiceRead::Outcome::Unreadable)
-                throw tbl::Error(tbl::Error::Kind::Io, read.file);
-        }))
-        return TakeOver::Refused;
-    const QString failed = u"Az átvétel sikertelen!"_s;
-    switch (read.outcome) {
-    case OpenInvoiceRead::Outcome::Done:
-        break;
-    case OpenInvoiceRead::Outcome::MissingFile:
-        uzen2(u"A könyvelőprogramban nincs meg a keresett adat."_s, failed);
-        return TakeOver::Refused;
-    case OpenInvoiceRead::Outcome::NoNextYear:
-        uzen2(u"Mivel nincs az ügyfélnek a KÖVETKEZŐ ÉVRE adata a könyvelésben,"_s,
-              u"így a mérlegkészítés időpontjáig nem követhetők a számlák!"_s);
-        return TakeOver::NoNextYear;
-    case OpenInvoiceRead::Outcome::MissingField:
-        uzen2(u"A könyvelőprogram %1 állományában nincs %2 mező."_s.arg(read.file, read.field),
-              failed);
-        return TakeOver::Refused;
-    case OpenInvoiceRead::Outcome::OutOfRange:
-        uzen2(u"Túl nagy szám: %1 %2 számla."_s.arg(read.file, read.szamla),
-              failed + u" A számlák listája nem változott."_s);
-        return TakeOver::Refused;
-    case OpenInvoiceRead::Outcome::Unreadable:
-        return TakeOver::Refused;
-    }
+    const TakeOver t = takeOverInvoices([&](const BookkeepingSource& s) {
+        read = readOpenInvoices(m_kind.side, s.layout, s.folder, s.nextFolder, cut);
+        return TakeOverStatus{read.outcome, read.file, read.field, read.szamla};
+    });
+    if (t != TakeOver::Done)
+        return t;
     if (!nyithiba([&] { replaceInvoices(list(), read.invoices); }))
         return TakeOver::Refused;
-    if (!read.unknownPartners.isEmpty())
-        uzen12(u"A partnertörzsben nincs meg a számlák partnerkódja: "_s +
-                   read.unknownPartners.join(u", "_s),
-               u"Ezek a számlák a zárójelbe tett kóddal kerültek a listába."_s);
+    warnUnknownPartners(read.unknownPartners);
     return TakeOver::Done;
 }
 

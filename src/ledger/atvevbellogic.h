@@ -4,6 +4,7 @@
 // the tables they open, the options they keep in `merlk` and `bemutat`, print and preview.
 
 #include "ledger/atvevbelcore.h"
+#include "ledger/invoicetakeover.h"
 #include "platform/report/document.h"
 
 #include <QDate>
@@ -51,12 +52,6 @@ public:
     /// The pages of the list as output() renders them, in the list's present order.
     rpt::Document document(bool perPartner);
 
-    enum class TakeOver
-    {
-        Done,       ///< the list was replaced
-        Refused,    ///< the reason was shown; the list is as it was
-        NoNextYear, ///< the preparation date's cut-off needs the following year's data
-    };
     /// "Átvétel a könyvelőprogramból": replaces the list by the invoices of the bookkeeping
     /// program's files (the client's layout, read in place) still open at the cut-off set by
     /// the options; an invoice whose partner is missing from the partner file is kept under

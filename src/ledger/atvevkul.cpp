@@ -138,10 +138,21 @@ atvevkul::atvevkul(ForeignSide side, QWidget* parent) : kep1(runZoom(), parent),
     };
     auto* controls = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    // The take-over from the bookkeeping program comes with its import; until then the button
-    // stands disabled.
-    m_takeOver = button(u"atvetel"_s, u"Átvétel a könyvelőprogramból"_s, [] {});
-    m_takeOver->setEnabled(false);
+    m_takeOver = button(u"atvetel"_s, u"Átvétel a könyvelőprogramból"_s, [this] {
+        switch (m_logic.fromBookkeeping()) {
+        case ledger::TakeOver::Done:
+            // The screen opens again on the new list.
+            m_takeOver->setCaptionColour(Qt::black);
+            state().patvalt = true;
+            close();
+            return;
+        case ledger::TakeOver::NoNextYear:
+            m_cutOffBox->setFocus();
+            return;
+        case ledger::TakeOver::Refused:
+            return;
+        }
+    });
     left->addWidget(m_takeOver);
     left->addWidget(button(u"excel"_s, u"Importálás Excelből"_s, &atvevkul::fromSpreadsheet));
     auto* printing = new QHBoxLayout;

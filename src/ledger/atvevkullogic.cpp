@@ -1,5 +1,6 @@
 #include "ledger/atvevkullogic.h"
 
+#include "ledger/atvevbelatvetelcore.h"
 #include "ledger/atvevbelcore.h"
 #include "ledger/atvevkulsheet.h"
 #include "ledger/fokszkepcore.h"
@@ -169,6 +170,27 @@ void atvevkulLogic::close()
     if (session().isOpen(m_list.table))
         nyithiba([&] { removeNamelessInvoices(invoices()); });
     allbe();
+}
+
+TakeOver atvevkulLogic::fromBookkeeping()
+{
+    const InvoiceSide side =
+        m_list.side == ForeignSide::Customers ? InvoiceSide::Customers : InvoiceSide::Suppliers;
+    const InvoiceCutOff cut = invoiceCutOff(cutOff(), cutOff(), state().pev, merldat());
+    ForeignInvoiceRead read;
+    const TakeOver t = takeOverInvoices([&](const BookkeepingSource& s) {
+        read = readForeignOpenInvoices(side, s.layout, s.folder, s.nextFolder, cut);
+        return TakeOverStatus{read.outcome, read.file, read.field, read.szamla};
+    });
+    if (t != TakeOver::Done)
+        return t;
+    for (qsizetype i = 0; i < read.missingNextYear.size(); ++i)
+        uzen2(u"Mivel nincs az ügyfélnek a KÖVETKEZŐ ÉVRE adata a könyvelésben,"_s,
+              u"így átértékelés nélkül kerülnek a listára a számlák!"_s);
+    if (!nyithiba([&] { replaceForeignInvoices(invoices(), read.invoices); }))
+        return TakeOver::Refused;
+    warnUnknownPartners(read.unknownPartners);
+    return TakeOver::Done;
 }
 
 } // namespace ledger

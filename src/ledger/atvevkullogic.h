@@ -4,6 +4,7 @@
 // around the core of atvevkulcore.h and the layouts of vszkbsz.h.
 
 #include "ledger/atvevkulcore.h"
+#include "ledger/invoicetakeover.h"
 #include "platform/report/document.h"
 
 #include <QDate>
@@ -59,6 +60,11 @@ public:
     std::function<int(const QString& code)> askLayout;
     /// The file-open dialog: the chosen path, "" when none was chosen.
     std::function<QString()> askFile;
+
+    /// "Átvétel a könyvelőprogramból": replaces the list by the invoices of the bookkeeping
+    /// program's files still open at the cut-off; with the 31 December cut-off missing
+    /// next-year files are told and the business year's revaluation is taken.
+    TakeOver fromBookkeeping();
 
     /// A normal close: rows without a partner name go, the table is packed, every table is
     /// closed.
