@@ -2,9 +2,11 @@
 
 #include "paint.h"
 
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace rpt {
 
@@ -14,6 +16,10 @@ void preview(const Document& doc, QWidget* parent)
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&doc](QPrinter* p) { paint(doc, *p); });
+    // Also the screen's size itself: without a window manager that honours the state, the
+    // preview would open at its small default size with the page a few pixels high.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dialog.setGeometry(screen->availableGeometry());
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     dialog.exec();
 }

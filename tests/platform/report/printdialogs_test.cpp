@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QTimer>
 
 using namespace rpt;
@@ -21,7 +22,8 @@ TEST(PrintDialogs, ThePreviewOpensMaximisedWithThePagesAndCloses)
         auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
         seen = dialog != nullptr;
         if (dialog) {
-            maximised = dialog->windowState().testFlag(Qt::WindowMaximized);
+            maximised = dialog->windowState().testFlag(Qt::WindowMaximized) &&
+                        dialog->size() == dialog->screen()->availableGeometry().size();
             dialog->reject();
         }
     });
