@@ -12,6 +12,7 @@
 int main(int argc, char** argv)
 {
     foprogApplication app(argc, argv);
+    installQtTranslation(app);
     // Each part of the program puts its screens on the menu and into the
     // start-up's hooks; a menu item nobody registered stays disabled.
     registerSmallDialogs();

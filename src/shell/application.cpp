@@ -4,6 +4,8 @@
 #include "shell/routines.h"
 #include "shell/uzen.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QtDebug>
 #include <exception>
 
@@ -52,6 +54,17 @@ bool deliverGuarded(const std::function<bool()>& deliver)
         unexpected();
     }
     return false;
+}
+
+QTranslator* installQtTranslation(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(u"qtbase_hu"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
 }
 
 bool foprogApplication::notify(QObject* receiver, QEvent* event)

@@ -8,12 +8,19 @@
 #include <QApplication>
 #include <functional>
 
+class QTranslator;
+
 class foprogApplication : public QApplication
 {
 public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+/// Loads Qt's own Hungarian texts (the file dialogs' "Mégse", "Mentés" ...)
+/// when the translation is installed. Returns the installed translator (owned
+/// by `app`), or null when there is none.
+QTranslator* installQtTranslation(QCoreApplication& app);
 
 /// Runs `deliver`; an exception leaving it is shown (tbl::Error as the
 /// opening failure the screens show, anything else as an unexpected error)

@@ -6,8 +6,11 @@
 #include "shell/startup.h"
 #include "shell_fixture.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -104,4 +107,21 @@ TEST_F(UncaughtErrors, DamagedRegisterIndexInAKeyHandler)
     for (ceg.goTop(); !ceg.eof(); ceg.skip())
         ++rows;
     EXPECT_GE(rows, 400);
+}
+
+// The save dialogs of the PDF and spreadsheet exports speak Hungarian, as the rest does.
+TEST(QtTranslation, FileDialogsSpeakHungarian)
+{
+    QTranslator* t = installQtTranslation(*QCoreApplication::instance());
+    ASSERT_NE(t, nullptr) << "qt6-translations-l10n is one of the installed packages";
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList captions;
+    for (const QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        for (const QAbstractButton* b : box->buttons())
+            captions << b->text().remove(u'&');
+    QCoreApplication::removeTranslator(t);
+    delete t;
+    EXPECT_TRUE(captions.contains(u"Mégse"_s)) << captions.join(u", "_s).toStdString();
 }
