@@ -165,9 +165,10 @@ void fokszkep::buildGrid()
     };
     konyvel.alignment = Qt::AlignCenter;
     std::vector<GridColumn> columns{
-        GridColumn::ofField(u"fokszam"_s, t ? u"Főkönyvi számlák"_s : u"Főkönyvi szám"_s, 90)
+        // Wide enough for the caption after a take-over too; the name gives way.
+        GridColumn::ofField(u"fokszam"_s, t ? u"Főkönyvi számlák"_s : u"Főkönyvi szám"_s, 120)
             .editing(e),
-        GridColumn::ofField(u"foknev"_s, u"Megnevezés"_s, 260).editing(e),
+        GridColumn::ofField(u"foknev"_s, u"Megnevezés"_s, 230).editing(e),
         amount(u"nytart"_s, t ? u"Nyitó T"_s : u"Nyitó T (e Ft)"_s),
         amount(u"nykov"_s, t ? u"Nyitó K"_s : u"Nyitó K (e Ft)"_s),
         amount(u"itart"_s, t ? u"Egyenleg T"_s : u"Egyenleg T (e Ft)"_s),

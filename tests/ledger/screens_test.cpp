@@ -22,16 +22,30 @@
 #include "shell/routines.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using tbl::Decimal;
 
 namespace {
+
+/// Every column's caption shows whole at the screen's size.
+void expectCaptionsFit(TableGrid* g)
+{
+    QHeaderView* h = g->horizontalHeader();
+    const int margins = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (int c = 0; c < g->model()->columnCount(); ++c) {
+        const QString caption = g->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(caption) + margins)
+            << caption.toStdString();
+    }
+}
 
 // --- the account table -------------------------------------------------------------------
 
@@ -107,6 +121,7 @@ TEST_F(LedgerScreens, OrdersDivisionByThousandAndClearing)
         return out;
     };
     EXPECT_EQ(shownNumbers(), (QStringList{u"38"_s, u"381"_s, u"39"_s}));
+    expectCaptionsFit(g);
     click(s, u"felvitelszerint"_s);
     EXPECT_EQ(shownNumbers(), (QStringList{u"39"_s, u"381"_s, u"38"_s}));
     click(s, u"szamszerint"_s);
@@ -164,6 +179,7 @@ TEST_F(LedgerScreens, BookkeepingTakeOverLeavesTheTableReadOnly)
     EXPECT_EQ(cellText(g, 1, 2), u"2"_s);
     EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), u"Főkönyvi számlák"_s);
     EXPECT_EQ(g->model()->headerData(2, Qt::Horizontal).toString(), u"Nyitó T"_s);
+    expectCaptionsFit(g);
     // Read-only, and the manual edit stays off until the screen is opened again.
     EXPECT_FALSE(g->model()->flags(g->model()->index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_FALSE(s->findChild<QPushButton*>(u"kezi"_s)->isEnabled());
