@@ -3,6 +3,7 @@
 #include "tempfolder.h"
 #include "xlswriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -184,5 +185,62 @@ TEST(Sheet, DamagedWorkbooksFailWithoutHarm)
             bytes[at] = char(seed >> 24);
         }
         tryRead(bytes);
+    }
+}
+
+TEST(Sheet, EmptyTextCellsLeaveTheOtherCellsRight)
+{
+    // An empty string in the shared-string table is sound, though the parser
+    // refuses it: the cell reads as empty and every other cell as written.
+    TempFolder dir;
+    struct Case
+    {
+        const char* what;
+        int rows; ///< a long table runs on in continuation records
+    };
+    for (const Case& c : {Case{"short table", 1}, Case{"long table", 1500}}) {
+        XlsWriter w(XlsWriter::Format::Biff8);
+        w.text(0, 0, u""_s);
+        w.text(0, 1, u"x"_s);
+        w.text(0, 2, u""_s);
+        w.text(0, 3, u"Főkönyv ő"_s);
+        for (int r = 1; r < c.rows; ++r)
+            w.row(r, {u"sor %1 – ű"_s.arg(r), u""_s, double(r)});
+        w.addSheet(u"Második"_s);
+        w.text(0, 0, u"x"_s);
+        w.text(1, 0, u""_s);
+        w.text(2, 0, u"másik"_s);
+        const QString path = dir.file(u"ures.xls"_s);
+        ASSERT_TRUE(w.write(path)) << c.what;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+
+        Workbook book = Workbook::open(path);
+        ASSERT_TRUE(book.ok()) << c.what << int(book.error());
+        std::optional<sheet::Sheet> s = book.sheet(0);
+        ASSERT_TRUE(s) << c.what;
+        EXPECT_EQ(s->rowCount(), c.rows) << c.what;
+        EXPECT_TRUE(s->cell(0, 0).isEmpty() || s->cell(0, 0).text.isEmpty()) << c.what;
+        EXPECT_EQ(s->cell(0, 1).text, u"x"_s) << c.what;
+        EXPECT_TRUE(s->cell(0, 2).isEmpty() || s->cell(0, 2).text.isEmpty()) << c.what;
+        EXPECT_EQ(s->cell(0, 3).text, u"Főkönyv ő"_s) << c.what;
+        for (int r = 1; r < c.rows; ++r) {
+            ASSERT_EQ(s->cell(r, 0).text, u"sor %1 – ű"_s.arg(r)) << c.what << r;
+            ASSERT_TRUE(s->cell(r, 1).text.isEmpty()) << c.what << r;
+            ASSERT_EQ(s->cell(r, 2).number, double(r)) << c.what << r;
+        }
+        std::optional<sheet::Sheet> second = book.sheet(1);
+        ASSERT_TRUE(second) << c.what;
+        EXPECT_EQ(second->cell(0, 0).text, u"x"_s) << c.what;
+        EXPECT_TRUE(second->cell(1, 0).text.isEmpty()) << c.what;
+        EXPECT_EQ(second->cell(2, 0).text, u"másik"_s) << c.what;
+
+        // The user's file is left as it was, and nothing is written beside it.
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before) << c.what;
+        f.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"ures.xls"_s}) << c.what;
     }
 }
