@@ -28,11 +28,6 @@ namespace {
 const QString kFailed = u"Az átvétel sikertelen!"_s;
 const QString kNotStored = u"Az adatok nem tárolhatók, a kimutatás összegei nem változtak."_s;
 
-bool isIncome(Kind k)
-{
-    return k == Kind::IncomeO || k == Kind::IncomeF || k == Kind::IncomeM;
-}
-
 /// An amount that does not fit its field refuses the whole import.
 void tooLarge(const StatementDef& def, const RangeFault& fault, const QString& line2)
 {

@@ -12,11 +12,6 @@ namespace statements {
 
 namespace {
 
-bool isIncome(Kind k)
-{
-    return k == Kind::IncomeO || k == Kind::IncomeF || k == Kind::IncomeM;
-}
-
 const QString kOpening = u"<mezo eazon=\""_s;
 
 /// The value of a line: the text between its first ">" and the "<" after it, read as a

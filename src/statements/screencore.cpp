@@ -27,7 +27,7 @@ RowLook rowLook(Kind kind, const QString& level)
 
 bool blankZero(Kind kind)
 {
-    return kind == Kind::IncomeO || kind == Kind::IncomeF || kind == Kind::IncomeM;
+    return isIncome(kind);
 }
 
 QString nameField(Kind kind)

@@ -31,6 +31,12 @@ enum class Kind
     Cash,     ///< `cash`
 };
 
+/// An income statement of any version.
+inline bool isIncome(Kind k)
+{
+    return k == Kind::IncomeO || k == Kind::IncomeF || k == Kind::IncomeM;
+}
+
 /// The amount columns, in the order of the amount array.
 enum class Column
 {
