@@ -1,6 +1,7 @@
 #include "ledger/atvevbel.h"
 
 #include "ledger/atszabel.h"
+#include "ledger/invoicescreen.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
@@ -314,19 +315,7 @@ void atvevbel::unsorted()
 
 void atvevbel::fromBookkeeping()
 {
-    switch (m_logic.fromBookkeeping()) {
-    case ledger::TakeOver::Done:
-        // The screen opens again on the new list.
-        m_takeOver->setCaptionColour(Qt::black);
-        state().patvalt = true;
-        close();
-        return;
-    case ledger::TakeOver::NoNextYear:
-        m_cutOffBox->setFocus();
-        return;
-    case ledger::TakeOver::Refused:
-        return;
-    }
+    ledger::afterTakeOver(m_logic.fromBookkeeping(), *this, *m_takeOver, *m_cutOffBox);
 }
 
 void atvevbel::fromSpreadsheet()

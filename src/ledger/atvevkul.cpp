@@ -1,6 +1,7 @@
 #include "ledger/atvevkul.h"
 
 #include "ledger/atszakul.h"
+#include "ledger/invoicescreen.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/inputbox.h"
@@ -139,19 +140,7 @@ atvevkul::atvevkul(ForeignSide side, QWidget* parent) : kep1(runZoom(), parent),
     auto* controls = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     m_takeOver = button(u"atvetel"_s, u"Átvétel a könyvelőprogramból"_s, [this] {
-        switch (m_logic.fromBookkeeping()) {
-        case ledger::TakeOver::Done:
-            // The screen opens again on the new list.
-            m_takeOver->setCaptionColour(Qt::black);
-            state().patvalt = true;
-            close();
-            return;
-        case ledger::TakeOver::NoNextYear:
-            m_cutOffBox->setFocus();
-            return;
-        case ledger::TakeOver::Refused:
-            return;
-        }
+        ledger::afterTakeOver(m_logic.fromBookkeeping(), *this, *m_takeOver, *m_cutOffBox);
     });
     left->addWidget(m_takeOver);
     left->addWidget(button(u"excel"_s, u"Importálás Excelből"_s, &atvevkul::fromSpreadsheet));
