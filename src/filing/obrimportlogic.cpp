@@ -1,6 +1,6 @@
 #include "filing/obrimportlogic.h"
 
-#include "clients/cegek.h"
+#include "clients/register/cegek.h"
 #include "clients/clientpaths.h"
 #include "filing/k00obrlogic.h"
 #include "filing/obrimportcore.h"

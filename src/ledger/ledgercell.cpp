@@ -1,7 +1,7 @@
 #include "ledger/ledgercell.h"
 
-#include "ledger/atfoksz.h"
-#include "ledger/atfokszcore.h"
+#include "ledger/accounts/atfoksz.h"
+#include "ledger/accounts/atfokszcore.h"
 #include "ledger/rules.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/tablegrid.h"

@@ -2,8 +2,8 @@
 
 #include "printing/justify.h"
 #include "printing/sections.h"
-#include "statements/keszit.h"
-#include "statements/layout_statements.h"
+#include "statements/export/keszit.h"
+#include "statements/layouts/layout_statements.h"
 
 #include <QHash>
 

@@ -7,7 +7,7 @@
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
-#include "statements/keszitlogic.h"
+#include "statements/export/keszitlogic.h"
 #include "statements/openers.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 // print cursors, and the PDF procedure.
 
 #include "printing/nyomtatcore.h"
-#include "statements/keszitcore.h"
+#include "statements/export/keszitcore.h"
 
 #include <QDate>
 #include <functional>

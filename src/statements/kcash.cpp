@@ -3,7 +3,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/forms/tablegridmodel.h"
-#include "statements/importbuttons.h"
+#include "statements/import/importbuttons.h"
 #include "statements/screencore.h"
 #include "statements/statementlogic.h"
 

@@ -5,7 +5,7 @@
 #include "platform/forms/tablegrid.h"
 #include "platform/forms/tablegridmodel.h"
 #include "shell/uzen.h"
-#include "statements/importbuttons.h"
+#include "statements/import/importbuttons.h"
 #include "statements/kmerleg.h"
 #include "statements/screencore.h"
 #include "statements/statementlogic.h"

@@ -2,7 +2,7 @@
 
 #include "platform/forms/tablegrid.h"
 #include "platform/forms/tablegridmodel.h"
-#include "statements/importbuttons.h"
+#include "statements/import/importbuttons.h"
 
 #include "database/openercore.h"
 #include "platform/forms/buttons.h"

@@ -1,6 +1,6 @@
 #include "statements/mikrolap.h"
 
-#include "clients/checkedbox.h"
+#include "clients/register/checkedbox.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/inputbox.h"
 #include "platform/table/workarea.h"

@@ -3,7 +3,7 @@
 // What the three statement screens show, as data: the row looks by level, the captions,
 // how zero is shown, which field names a row.
 
-#include "statements/keszitcore.h"
+#include "statements/export/keszitcore.h"
 #include "statements/statementcore.h"
 
 #include <QString>

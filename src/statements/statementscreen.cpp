@@ -9,7 +9,7 @@
 #include "shell/setall.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
-#include "statements/keszit_panel.h"
+#include "statements/export/keszit_panel.h"
 #include "statements/screencore.h"
 #include "statements/statementlogic.h"
 

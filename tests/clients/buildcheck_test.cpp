@@ -1,4 +1,4 @@
-#include "clients/buildcheck.h"
+#include "clients/open/buildcheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "clients/cegadatcore.h"
+#include "clients/register/cegadatcore.h"
 #include "clients/clientpaths.h"
 #include "clients_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "clients/cegkarbcore.h"
+#include "clients/register/cegkarbcore.h"
 
 #include "clients_fixture.h"
 #include "shell/routines.h"

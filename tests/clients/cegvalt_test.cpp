@@ -1,4 +1,4 @@
-#include "clients/cegvalt.h"
+#include "clients/open/cegvalt.h"
 #include "clients_fixture.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"

@@ -1,4 +1,4 @@
-#include "clients/cegvaltcore.h"
+#include "clients/open/cegvaltcore.h"
 
 #include "clients_fixture.h"
 

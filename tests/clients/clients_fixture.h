@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clients/migration_hooks.h"
+#include "clients/open/migration_hooks.h"
 #include "database/createab.h"
 #include "platform/table/workarea.h"
 #include "shell/core/progtables.h"

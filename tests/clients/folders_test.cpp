@@ -1,6 +1,6 @@
 #include "clients/clientfolders.h"
-#include "clients/torles.h"
-#include "clients/torleslogic.h"
+#include "clients/register/torles.h"
+#include "clients/register/torleslogic.h"
 #include "clients_fixture.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"

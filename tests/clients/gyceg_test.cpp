@@ -1,5 +1,5 @@
-#include "clients/gyceg.h"
-#include "clients/gycegcore.h"
+#include "clients/register/gyceg.h"
+#include "clients/register/gycegcore.h"
 #include "clients_fixture.h"
 #include "platform/forms/dialogresponder.h"
 #include "shell/routines.h"

@@ -1,4 +1,4 @@
-#include "clients/indexlogic.h"
+#include "clients/open/indexlogic.h"
 
 #include "indexfixture.h"
 #include "platform/forms/dialogresponder.h"

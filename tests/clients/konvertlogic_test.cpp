@@ -1,4 +1,4 @@
-#include "clients/konvertlogic.h"
+#include "clients/open/konvertlogic.h"
 
 #include "database/openercore.h"
 #include "database/schema.h"

@@ -1,6 +1,6 @@
-#include "clients/cegvaltlogic.h"
+#include "clients/open/cegvaltlogic.h"
 #include "clients/clientfolders.h"
-#include "clients/migration_hooks.h"
+#include "clients/open/migration_hooks.h"
 #include "clients_fixture.h"
 #include "platform/forms/dialogresponder.h"
 #include "shell/menu.h"

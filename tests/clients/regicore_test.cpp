@@ -1,4 +1,4 @@
-#include "clients/regicore.h"
+#include "clients/register/regicore.h"
 
 #include "clients_fixture.h"
 

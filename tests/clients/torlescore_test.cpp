@@ -1,4 +1,4 @@
-#include "clients/torlescore.h"
+#include "clients/register/torlescore.h"
 
 #include "clients_fixture.h"
 #include "shell/routines.h"

@@ -9,8 +9,8 @@
 #include "platform/archive/sevenzip.h"
 #include "platform/forms/dialogresponder.h"
 #include "shell/menu.h"
-#include "statements/importcore.h"
-#include "statements/importobrcore.h"
+#include "statements/import/importcore.h"
+#include "statements/import/importobrcore.h"
 #include "statements/statementcore.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // layouts and for every combination of the cut-off and overdue options.
 
 #include "dbfwriter.h"
-#include "ledger/atvevbel.h"
-#include "ledger/atvevbelatvetelcore.h"
+#include "ledger/invoices/atvevbel.h"
+#include "ledger/invoices/atvevbelatvetelcore.h"
 #include "ledgerscreens_fixture.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"

@@ -3,8 +3,8 @@
 // cut-off option, and the direction codes.
 
 #include "dbfwriter.h"
-#include "ledger/atvevbelatvetelcore.h"
-#include "ledger/atvevkul.h"
+#include "ledger/invoices/atvevbelatvetelcore.h"
+#include "ledger/invoices/atvevkul.h"
 #include "ledgerscreens_fixture.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/text/codepage.h"

@@ -1,5 +1,5 @@
 #include "bookkeeping_fixture.h"
-#include "ledger/fokszimportcore.h"
+#include "ledger/accounts/fokszimportcore.h"
 #include "ledger_fixture.h"
 #include "platform/sheet/sheet.h"
 #include "xlswriter.h"

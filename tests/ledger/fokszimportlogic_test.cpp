@@ -1,6 +1,6 @@
 #include "bookkeeping_fixture.h"
 #include "database/createab.h"
-#include "ledger/fokszimportlogic.h"
+#include "ledger/accounts/fokszimportlogic.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/table/workarea.h"
 #include "shell/core/progtables.h"

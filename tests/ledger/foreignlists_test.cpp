@@ -2,9 +2,9 @@
 // grid's direction and append rules, the orders with direction grouping, the totals of both
 // sides, and the printed list and per-partner totals as a PDF shows them.
 
-#include "ledger/atszakul.h"
-#include "ledger/atvevkul.h"
-#include "ledger/atvevkulcore.h"
+#include "ledger/invoices/atszakul.h"
+#include "ledger/invoices/atvevkul.h"
+#include "ledger/invoices/atvevkulcore.h"
 #include "ledgerscreens_fixture.h"
 #include "pdftext.h"
 #include "platform/forms/dialogresponder.h"

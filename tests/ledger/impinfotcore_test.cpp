@@ -1,7 +1,7 @@
 // The Infotéka trial balance read without a window: the text file's rows and line breaks,
 // its amounts, the workbook's cells, and the accounts that the work table gives.
 
-#include "ledger/impinfotcore.h"
+#include "ledger/accounts/impinfotcore.h"
 #include "platform/sheet/sheet.h"
 #include "platform/table/workarea.h"
 #include "tempfolder.h"

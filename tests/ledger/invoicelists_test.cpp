@@ -2,8 +2,8 @@
 // appends for customers and suppliers, the totals, the options, the orders, and the printed
 // lists as a PDF reader sees them.
 
-#include "ledger/atvevbel.h"
-#include "ledger/atvevbelcore.h"
+#include "ledger/invoices/atvevbel.h"
+#include "ledger/invoices/atvevbelcore.h"
 #include "ledger/screens.h"
 #include "ledgerscreens_fixture.h"
 #include "pdftext.h"

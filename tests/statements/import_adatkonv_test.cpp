@@ -1,6 +1,6 @@
 // The cell conversion of the spreadsheet imports.
 
-#include "statements/adatkonv.h"
+#include "statements/import/adatkonv.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

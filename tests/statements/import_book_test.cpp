@@ -4,7 +4,7 @@
 #include "dbfwriter.h"
 #include "import_fixture.h"
 #include "platform/text/codepage.h"
-#include "statements/importlogic.h"
+#include "statements/import/importlogic.h"
 #include "statements/kcash.h"
 #include "statements/keredmk.h"
 #include "statements/kmerleg.h"

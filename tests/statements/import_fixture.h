@@ -7,7 +7,7 @@
 #include "clients_fixture.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/table/workarea.h"
-#include "statements/importcore.h"
+#include "statements/import/importcore.h"
 #include "statements/statementlogic.h"
 #include "statements/statementscreen.h"
 

@@ -3,7 +3,7 @@
 
 #include "import_fixture.h"
 #include "platform/archive/sevenzip.h"
-#include "statements/importobrcore.h"
+#include "statements/import/importobrcore.h"
 #include "statements/keredmk.h"
 #include "statements/kmerleg.h"
 

@@ -2,7 +2,7 @@
 // screens with .xls files the tests write in both save formats.
 
 #include "import_fixture.h"
-#include "statements/importdialogs.h"
+#include "statements/import/importdialogs.h"
 #include "statements/keredmk.h"
 #include "statements/kmerleg.h"
 #include "xlswriter.h"

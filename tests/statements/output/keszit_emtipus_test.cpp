@@ -3,7 +3,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/optiongroup.h"
-#include "statements/keszit_emtipus.h"
+#include "statements/export/keszit_emtipus.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -3,7 +3,7 @@
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/optiongroup.h"
 #include "shell/state.h"
-#include "statements/keszit_panel.h"
+#include "statements/export/keszit_panel.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "statements/keszit.h"
+#include "statements/export/keszit.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>

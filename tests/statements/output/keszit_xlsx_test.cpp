@@ -1,5 +1,5 @@
 #include "client_fixture.h"
-#include "statements/keszit_xlsx.h"
+#include "statements/export/keszit_xlsx.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "statements/keszitcore.h"
+#include "statements/export/keszitcore.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "pdftext.h"
 #include "platform/forms/dialogresponder.h"
 #include "shell/state.h"
-#include "statements/keszitlogic.h"
+#include "statements/export/keszitlogic.h"
 
 #include <QCoreApplication>
 #include <QFile>

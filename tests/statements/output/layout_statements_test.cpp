@@ -1,8 +1,8 @@
 #include "client_fixture.h"
 #include "pdftext.h"
 #include "platform/report/pdfkit.h"
-#include "statements/layout_frame.h"
-#include "statements/layout_statements.h"
+#include "statements/layouts/layout_frame.h"
+#include "statements/layouts/layout_statements.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>

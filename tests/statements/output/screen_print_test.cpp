@@ -8,7 +8,7 @@
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/optiongroup.h"
-#include "statements/keszit_panel.h"
+#include "statements/export/keszit_panel.h"
 #include "statements/screens.h"
 
 #include <QApplication>

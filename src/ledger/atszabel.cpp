@@ -1,3 +1,0 @@
-#include "ledger/atszabel.h"
-
-atszabel::atszabel(QWidget* parent) : atvevbel(ledger::InvoiceSide::Suppliers, parent) {}

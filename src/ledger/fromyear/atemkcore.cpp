@@ -1,0 +1,101 @@
+#include "ledger/fromyear/atemkcore.h"
+
+#include "database/createab.h"
+#include "database/openercore.h"
+#include "platform/table/workarea.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ledger {
+
+namespace {
+
+/// Copies `targyev` of the source's rows into `elozo` of the own rows of the same key.
+/// False when the source table cannot be opened (nothing changed).
+bool copyColumn(const AtemkInput& in, const QString& ownTable, const QString& sourceTable,
+                const QString& key, bool zeroFirst)
+{
+    tbl::DataSession s;
+    tbl::WorkArea* source = nullptr;
+    try {
+        if (sourceTable.isEmpty() || !in.source->hasTable(sourceTable))
+            return false;
+        source = &s.use(in.source, sourceTable, u"forras"_s, tbl::OpenMode::Shared);
+    } catch (const tbl::Error&) {
+        return false;
+    }
+    tbl::WorkArea& own = s.use(in.own, ownTable, u"sajat"_s, tbl::OpenMode::Shared);
+    own.setOrder(key);
+    tbl::Transaction tx(*in.own);
+    if (zeroFirst)
+        own.replaceAll(u"elozo"_s, [](const tbl::WorkArea&) { return tbl::Value(tbl::Decimal()); });
+    source->setOrder({});
+    source->scan([&](tbl::WorkArea& row) {
+        if (own.seek(row.text(key)))
+            own.replace(u"elozo"_s, row.number(u"targyev"_s));
+        return true;
+    });
+    tx.commit();
+    return true;
+}
+
+} // namespace
+
+std::optional<StatementVersions> sourceVersions(const QString& folder)
+{
+    try {
+        tbl::DataSession s;
+        tbl::WorkArea& c = s.use(tbl::Database::open(cegallPath(folder), tbl::OpenMode::Shared),
+                                 u"cegall"_s, {}, tbl::OpenMode::Shared);
+        c.goTop();
+        if (c.eof())
+            return std::nullopt;
+        StatementVersions v{c.text(u"mmod16"_s).trimmed(), c.text(u"emod16"_s).trimmed()};
+        if (!statements::balanceSheetTable(v.mmod16) || !statements::incomeStatementTable(v.emod16))
+            return std::nullopt;
+        return v;
+    } catch (const tbl::Error&) {
+        return std::nullopt;
+    }
+}
+
+QString incomeTableOf(const QString& emod16, int year)
+{
+    const std::optional<QString> table = statements::incomeStatementTable(emod16);
+    if (!table)
+        return {};
+    if (year >= 2016)
+        return *table;
+    const QString v = emod16.trimmed();
+    return v == u"O" ? u"eredmkoa"_s : v == u"F" ? u"eredmkfa"_s : u"eredmkmi"_s;
+}
+
+AtemkResult atemk(const AtemkInput& in)
+{
+    AtemkResult out;
+    out.ownBalance = statements::balanceSheetTable(in.ownVersions.mmod16).value_or(QString());
+    out.sourceBalance =
+        statements::balanceSheetTable(in.sourceVersions.mmod16).value_or(out.ownBalance);
+    out.ownIncome = incomeTableOf(in.ownVersions.emod16, in.openYear);
+    out.sourceIncome = incomeTableOf(in.sourceVersions.emod16, in.sourceYear);
+    if (out.sourceIncome.isEmpty())
+        out.sourceIncome = incomeTableOf(in.ownVersions.emod16, in.sourceYear);
+
+    if (!copyColumn(in, out.ownBalance, out.sourceBalance, u"kod"_s, true)) {
+        out.outcome = AtemkResult::Outcome::BalanceInUse;
+        return out;
+    }
+    if (!copyColumn(in, out.ownIncome, out.sourceIncome, u"kod"_s, true)) {
+        out.outcome = AtemkResult::Outcome::IncomeInUse;
+        return out;
+    }
+    if (in.openYear == 2019) {
+        out.cashRefused = true;
+        return out;
+    }
+    if (!copyColumn(in, u"cash"_s, u"cash"_s, u"ckod"_s, false))
+        out.outcome = AtemkResult::Outcome::CashInUse;
+    return out;
+}
+
+} // namespace ledger

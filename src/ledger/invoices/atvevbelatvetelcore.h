@@ -1,0 +1,90 @@
+#pragma once
+
+// The take-over of the open invoices (domestic and foreign-currency) from the bookkeeping
+// program's files, read in place: the invoices still open at the cut-off the screen's options
+// set, with the payments of the following year followed up to the balance-sheet preparation
+// date. No widgets.
+
+#include "ledger/invoices/atvevbelcore.h"
+#include "ledger/invoices/atvevkulsheet.h"
+#include "ledger/accounts/fokszimportcore.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace ledger {
+
+/// The two dates the options give.
+struct InvoiceCutOff
+{
+    QDate payments;        ///< `pudat`: payments dated on or before it count
+    QDate dueBefore;       ///< `mesedat`: an invoice must fall due before it to be listed
+    bool nextYear = false; ///< the following year's files are followed (cut-off option 2)
+};
+
+/// Cut-off option 1 (31 December) or 2 (`merldat`), overdue option 1 (all) or 2 (overdue).
+InvoiceCutOff invoiceCutOff(int cutOffOption, int overdueOption, int pev, const QDate& merldat);
+
+/// The bookkeeping program's file names of a list's side, in lower case.
+struct InvoiceFiles
+{
+    QString invoices; ///< "kisz.dbf", "besz.dbf"
+    QString payments; ///< "pukisz.dbf", "pubesz.dbf" (Windows layout)
+    QString partners; ///< "vevo.dbf", "szall.dbf" (Windows layout)
+};
+InvoiceFiles invoiceFiles(InvoiceSide side);
+
+struct OpenInvoiceRead
+{
+    enum class Outcome
+    {
+        Done,
+        MissingFile,  ///< a file of the business year is not in its folder
+        NoNextYear,   ///< cut-off option 2 without the following year's files
+        Unreadable,   ///< a file is there but cannot be read (in use, damaged)
+        MissingField, ///< a file lacks a field the take-over reads
+        OutOfRange,   ///< an amount the list cannot hold
+    };
+    Outcome outcome = Outcome::Done;
+    std::vector<ImportedInvoice> invoices; ///< with Done: in fulfilment-date order
+    /// Windows layout: partner codes of listed invoices that the partner file lacks; those
+    /// invoices carry the name "(" + code + ")".
+    QStringList unknownPartners;
+    QString file;   ///< the file concerned
+    QString field;  ///< MissingField: the field
+    QString szamla; ///< OutOfRange: the invoice
+};
+
+/// Reads the invoices of `folder` (the business year) and, with `cut.nextYear`, the invoice
+/// and payment files of `nextFolder`, and keeps the invoices open at the cut-off.
+OpenInvoiceRead readOpenInvoices(InvoiceSide side, BookLayout layout, const QString& folder,
+                                 const QString& nextFolder, const InvoiceCutOff& cut);
+
+// --- the foreign-currency lists ---
+
+struct ForeignInvoiceRead
+{
+    using Outcome = OpenInvoiceRead::Outcome;
+    Outcome outcome = Outcome::Done;
+    /// With Done: in fulfilment-date order; the direction is the bookkeeping program's, "S"
+    /// stored as "E" and "J" as "I".
+    std::vector<ImportedForeignInvoice> invoices;
+    QStringList unknownPartners; ///< as OpenInvoiceRead's
+    /// Cut-off option 1: the following year's files that are missing (the invoices then
+    /// carry the business year's revaluation), one entry per file.
+    QStringList missingNextYear;
+    QString file;
+    QString field;
+    QString szamla;
+};
+
+/// The foreign-currency counterpart of readOpenInvoices(): `kulkisz` / `kulbesz` with their
+/// payments; with cut-off option 2 the following year's files are required, with option 1
+/// they only give the revaluation when they are there.
+ForeignInvoiceRead readForeignOpenInvoices(InvoiceSide side, BookLayout layout,
+                                           const QString& folder, const QString& nextFolder,
+                                           const InvoiceCutOff& cut);
+
+} // namespace ledger

@@ -1,0 +1,65 @@
+#include "ledger/invoices/sheetopen.h"
+
+#include "ledger/accounts/fokszimportcore.h"
+#include "shell/uzen.h"
+
+#include <QFileDialog>
+
+using namespace Qt::StringLiterals;
+
+namespace ledger {
+
+QString askImportFile(QWidget* parent, const QString& fileName)
+{
+    QFileDialog dialog(parent, fileName + u" fájl megkeresése"_s, QString(), u"xls (*.xls)"_s);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::FileName, u"Dokumentum"_s);
+    dialog.setLabelText(QFileDialog::Accept, u"Választ"_s);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+std::optional<sheet::Sheet> openImportSheet(const QString& layoutCode, const QString& fileName,
+                                            const std::function<int(const QString&)>& askLayout,
+                                            const std::function<QString()>& askFile)
+{
+    if (askLayout(layoutCode) == 2)
+        return std::nullopt;
+    const QString path = askFile();
+    if (path.isEmpty())
+        return std::nullopt;
+    switch (checkSheetPath(path, fileName)) {
+    case SheetPathCheck::Ok:
+        break;
+    case SheetPathCheck::WrongName:
+        uzen1(u"Az import fájl neve   %1   legyen!"_s.arg(fileName));
+        return std::nullopt;
+    case SheetPathCheck::BlankInPath:
+        uzen12(u"Az elérési útban nem lehet olyan mappa, ami szőközt tartalmaz!"_s,
+               u"Rossz elérési út: "_s + path.trimmed());
+        return std::nullopt;
+    }
+    sheet::Workbook book = sheet::Workbook::open(path.trimmed());
+    std::optional<sheet::Sheet> first = book.sheet(0);
+    if (!first)
+        uzen12(u"A "_s + path.trimmed() + u" fájl nem lehet megynyitni!"_s,
+               u"Használatban van, vagy nem megfelelő formátumú."_s);
+    return first;
+}
+
+void tellUnreadableColumn(const QString& column)
+{
+    uzen12(u"Az EXCEL tábla %1 oszlopából a program nem megfelelően importálja a számokat!"_s.arg(
+               column),
+           u"Módosítsa a táblázatot és állítsa át számokat tartalmazó oszlopok típusát "
+           u"\"szöveg\" típusúra!"_s);
+}
+
+void tellOutOfRange(int row, const QString& column, const QString& unchanged)
+{
+    uzen3sok(u"Túl nagy szám (max 12 jegy), vagy rossz a formátuma!"_s,
+             u"Alakítsa át a számadatokat tartalmazó oszlopokat szöveggé!"_s,
+             u"(Oszlop kijelölése: Formátum/Cellák/Szám oldalon a Kategória : Szöveg )"_s);
+    uzen2(u"A hibás szám: %1. sor, %2 oszlop."_s.arg(QString::number(row), column), unchanged);
+}
+
+} // namespace ledger
