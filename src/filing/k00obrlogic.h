@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The questions and messages of the cover sheet, and what it reads and writes of the run:
 // the client register row, the client's tables, the print date.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The filing screen's work with its questions and messages: the attachment rows over the
 // cover-sheet record (tick, upload, delete), the folders, and "OBR fájl elkészítése", which
 // writes BalanceForm.xml and zips it with the attachment folder into the ".obr" file.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The imports of the cover sheet's first page with their messages: "Könyvelő programból"
 // (the bookkeeping program's client file of the open client) and "Előző évből" (the same
 // client's cover sheet of the year before).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The writer of BalanceForm.xml with its questions and messages: where the file goes, the
 // statement tables opened shared for their step, the question about modifications left out.
 

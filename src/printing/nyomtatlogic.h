@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The print dialog's and the PDF set's presses, with the questions and messages the user
 // sees: the tables they hold while open, the print order, the statements through their
 // print cursors, and the PDF procedure.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // What the small dialogs of the menu bar share: their labels, boxes and
 // buttons, and the rule that a modeless one is opened once.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>

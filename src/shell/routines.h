@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 #include "platform/table/database.h"
 
 #include <functional>

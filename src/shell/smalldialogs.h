@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 #include "shell/meret.h"
 #include "shell/modos.h"
 #include "shell/nevj.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 #include "platform/forms/zoom.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The questions and messages of the statement screens, in the order the screens ask them.
 
 #include "statements/statementcore.h"

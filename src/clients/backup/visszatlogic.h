@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // What the restore form `visszat` checks, asks and does, apart from its widgets.
 
 #include "clients/backup/visszatcore.h"

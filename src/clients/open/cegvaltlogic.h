@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 #include "clients/register/clientrow.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The client database's index rebuild and repair as the menu, the selection
 // and the migration run them: on the open client/year of the run, behind the
 // progress window, with their messages.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The client database's migration as the client/year opening runs it: what
 // it needs of the run-wide state and of the open client's register row.
 

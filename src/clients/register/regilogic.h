@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The older backup and restore forms' questions and messages, in the order the forms ask
 // them; the work is regicore's.
 

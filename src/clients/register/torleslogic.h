@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 #include "clients/register/torlescore.h"
 
 #include <QString>

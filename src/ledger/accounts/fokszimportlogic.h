@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The imports of the account table `foksz` as the screen runs them: the
 // questions, the file dialogs and the messages around the core that reads,
 // checks and stores (ledger/fokszimportcore.h).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // What the account-table screen "Főkönyvi számlák" asks and tells, in the order it asks it,
 // around the core of fokszkepcore.h and the imports of fokszimportlogic.h.
 

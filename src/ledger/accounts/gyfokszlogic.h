@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The positioning of the account picker `gyfoksz` on the caller's `foksz`.
 
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // What the trial-balance import window `impinfot` asks and tells, in the order it does so,
 // around the reading of impinfotcore.h: the work table `tabla` the export is read into, the
 // checks of the chosen file, and the saving into the caller's account table.

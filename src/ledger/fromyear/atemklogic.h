@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // What `atemk` asks and tells after the source was chosen: the question, the take-over of
 // the previous-year figures, its messages, and the index rebuild that ends it.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // What `atszov` asks and tells after the source was chosen.
 
 #include "ledger/fromyear/forrascore.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // What `fokat` asks and tells after the source was chosen: the question when the open
 // client has no accounts, the confirmation, the take-over and the recompute's message.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The checks of the source of a take-over from another client/year, with their messages,
 // shared by `atemk`, `atszov` and `fokat`.
 

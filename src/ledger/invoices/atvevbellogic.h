@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // What the domestic unpaid-invoice screens ask and tell around the core of atvevbelcore.h:
 // the tables they open, the options they keep in `merlk` and `bemutat`, print and preview.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // What the foreign-currency invoice screens ask and tell, and the tables they keep open,
 // around the core of atvevkulcore.h and the layouts of vszkbsz.h.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The statement print panel's presses: the row-choice question, the print
 // cursor and the layout's settings, then the preview, the printer, the PDF
 // file or the spreadsheet file, with the messages the user sees.

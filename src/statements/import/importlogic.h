@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 // The statement imports as the screens run them: the questions, the file choice and the
 // messages around the cores that read and check the whole input before the statement is
 // replaced in one transaction.
