@@ -214,4 +214,132 @@ TEST_F(Nyszalt1, SubsidiaryWithSitesMembersWithSharesSeveralSignatoriesAuditAndF
     EXPECT_TRUE(matchesGolden(chapter(), golden("11_tobbtag_arany.txt")));
 }
 
+TEST_F(Nyszalt1, OtherFormMembersWithoutSharesThreeSignatoriesProviderWithoutNameOneFee)
+{
+    fill(u"ceg"_s, {{u"vnev"_s, u"Ősi Egyesülés"_s},
+                    {u"irszam"_s, u"6720"_s},
+                    {u"varos"_s, u"Szeged"_s},
+                    {u"cim"_s, u"Kárász utca 5."_s}});
+    fill(u"bemutat"_s,
+         {{u"alakdat"_s, u"2010"_s},
+          {u"tevkor"_s, u"Mezőgazdasági szolgáltatás"_s},
+          {u"mform"_s, 6},
+          {u"mforme"_s, u"  Egyesülés "_s},
+          {u"leanyv"_s, 2},
+          {u"toke"_s, u"500 ezer Ft"_s},
+          {u"internet"_s, u"https://www.osi-egyesules-pelda.hu/bemutatkozas/cegadatok/2023"_s},
+          {u"kulfth"_s, 2},
+          {u"tulaj"_s, 5},
+          {u"tulaje"_s, u"Egy belföldi magánszemély és egy belföldi jogi személy.\r\n"_s},
+          {u"tag"_s, 2},
+          {u"aranykell"_s, 2},
+          {u"kepvis"_s, 2},
+          {u"szervn"_s, 1},
+          {u"konyvn"_s, 2},
+          {u"kulso"_s, u""_s},
+          {u"konyvval"_s, 2},
+          {u"konyvnev"_s, u"Nem nyomtatandó"_s},
+          {u"konyvegy"_s, u"A könyvelést a társaság ügyvezetője, okleveles könyvelő végzi.\r\n"_s},
+          {u"beszell"_s, 3},
+          {u"kvnev"_s, u"Fehér Gyula"_s},
+          {u"kedij2"_s, 1},
+          {u"kdij"_s, tbl::Decimal(9999999999LL)},
+          {u"kedij"_s, 1},
+          {u"penznem"_s, u"Ft"_s},
+          {u"merldat"_s, QDate(2024, 5, 31)},
+          {u"kolthasz"_s, u"Lényegesség."_s},
+          {u"utem"_s, 1},
+          {u"eva"_s, 4},
+          {u"evasz"_s, u"A társaság 2024-től KIVA alanya."_s},
+          {u"kkonyv"_s, u"Költségeit az 5. számlaosztályban könyveli."_s},
+          {u"imjavb"_s, true},
+          {u"imjavr"_s, u"A vagyoni értékű jogok között szoftverlicencek szerepelnek."_s},
+          {u"targyib"_s, true}});
+    fill(u"telhely"_s, std::vector<Row>{});
+    fill(u"tagok"_s,
+         std::vector<Row>{
+             {{u"nev"_s, u"Kovács János"_s}, {u"hol"_s, u"6720 Szeged, Kárász utca 5."_s}},
+             {{u"nev"_s, u"Kovács Építő Korlátolt Felelősségű Társaság"_s},
+              {u"hol"_s, u"6722 Szeged, Petőfi Sándor sugárút 100. II. emelet 4. "
+                         u"ajtó, bejárat az udvarról"_s}},
+             // a row without a name is no member
+             {{u"nev"_s, u""_s}, {u"hol"_s, u"Elhagyott cím"_s}}});
+    fill(u"konyvdij"_s,
+         std::vector<Row>{{{u"nev"_s, u"Könyvvizsgálói záradék angol nyelvű fordítása"_s},
+                           {u"dij"_s, tbl::Decimal(9999999999LL)}}});
+    fill(u"obradat"_s, {{u"l37101"_s, 1},
+                        {u"a37102"_s, u"Régi Iroda Kft."_s},
+                        {u"a383203"_s, u"Fehér"_s},
+                        {u"a383204"_s, u"Gyula"_s},
+                        {u"l1401"_s, 3},
+                        {u"l140200"_s, 1},
+                        {u"a140202"_s, u"Ősz"_s},
+                        {u"a140203"_s, u"Bence"_s},
+                        {u"a140206"_s, u"6720"_s},
+                        {u"a140207"_s, u"Szeged"_s},
+                        {u"a140208"_s, u"Kárász"_s},
+                        {u"a140209"_s, u"utca"_s},
+                        {u"a140210"_s, u"5"_s}});
+    fill(u"obradat2"_s, {{u"l140300"_s, 1},
+                         {u"a140301"_s, u"ifj."_s},
+                         {u"a140302"_s, u"Ősz"_s},
+                         {u"a140303"_s, u"Bence"_s},
+                         {u"a140304"_s, u"Péter"_s},
+                         {u"l140400"_s, 1},
+                         {u"a140402"_s, u"Kelemen"_s},
+                         {u"a140403"_s, u"Rita"_s},
+                         {u"a140406"_s, u"6720"_s},
+                         {u"a140407"_s, u"Szeged"_s},
+                         {u"a140408"_s, u"Dóm"_s},
+                         {u"a140409"_s, u"tér"_s},
+                         {u"a140410"_s, u"1"_s},
+                         {u"a140412"_s, u"II."_s},
+                         {u"a140413"_s, u"földszint"_s}});
+    EXPECT_TRUE(matchesGolden(chapter(), golden("11_tobbtag_kulso.txt")));
+}
+
+TEST_F(Nyszalt1, NoSeatSubsidiaryWithoutGroupsNoMembersFeesInPercent)
+{
+    fill(u"ceg"_s, {{u"vnev"_s, u"123 Szerviz Bt."_s},
+                    {u"irszam"_s, u""_s},
+                    {u"varos"_s, u""_s},
+                    {u"cim"_s, u""_s}});
+    fill(u"bemutat"_s,
+         {{u"alakdat"_s, u"2015"_s},
+          {u"tevkor"_s, u"Gépjárműjavítás"_s},
+          {u"mform"_s, 4},
+          {u"leanyv"_s, 1},
+          {u"toke"_s, u"3000 ezer Ft"_s},
+          {u"internet"_s, u"www.123szerviz.hu"_s},
+          {u"kulfth"_s, 1},
+          {u"tulaj"_s, 3},
+          {u"tag"_s, 1},
+          {u"kepvis"_s, 1},
+          {u"szervn"_s, 2},
+          {u"szervm"_s, u"A társaság székhelye 2023. március 1-jén megváltozott."_s},
+          {u"konyvn"_s, 1},
+          {u"konyvval"_s, 1},
+          {u"konyvnev"_s, u""_s},
+          {u"beszell"_s, 1},
+          {u"kvnev"_s, u""_s},
+          {u"kedij2"_s, 2},
+          {u"kdij"_s, 400000},
+          {u"kedij"_s, 1},
+          {u"kedijsz"_s, u"E jogcímeken felszámított díjak összegéről a társaság a könyvvizsgálói "
+                         u"közfelügyeleti hatóság kérésére részletes tájékoztatást ad."_s},
+          {u"penznem"_s, u"Ft"_s},
+          {u"merldat"_s, QDate(2024, 2, 28)},
+          {u"celk"_s, u"Célkitűzés."_s},
+          {u"utem"_s, 1},
+          {u"eva"_s, 5},
+          {u"evasz"_s, u"Megjegyzés."_s},
+          {u"beszamol"_s, u"Egyszerűsített éves beszámolót készít."_s},
+          {u"targyir"_s, u"Részletek."_s}});
+    fill(u"tagok"_s, std::vector<Row>{{{u"nev"_s, u"Nem nyomtatandó tag"_s}}});
+    fill(u"konyvdij"_s, std::vector<Row>{{{u"nev"_s, u"Könyvvizsgálat"_s}, {u"dij"_s, 80}},
+                                         {{u"nev"_s, u"Adótanácsadás"_s}, {u"dij"_s, 20}}});
+    fill(u"utemez"_s, std::vector<Row>{{{u"teendo"_s, u"Nem nyomtatandó"_s}}});
+    EXPECT_TRUE(matchesGolden(chapter(), golden("11_szazalek.txt")));
+}
+
 } // namespace
