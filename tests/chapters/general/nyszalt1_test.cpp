@@ -342,4 +342,147 @@ TEST_F(Nyszalt1, NoSeatSubsidiaryWithoutGroupsNoMembersFeesInPercent)
     EXPECT_TRUE(matchesGolden(chapter(), golden("11_szazalek.txt")));
 }
 
+TEST(Nyszalt1Texts, AddressesUseOnlyTheirFilledParts)
+{
+    using chapters::AddressParts;
+    struct Case
+    {
+        AddressParts parts;
+        QString text;
+    };
+    const Case cases[] = {
+        {{{}, u"1111"_s, u"Budapest"_s, u"Fő"_s, u"utca"_s, u"12"_s, u"A"_s, {}, u"fsz"_s, u"3"_s},
+         u"1111 Budapest, Fő utca 12. A. épület fsz 3."_s},
+        {{{},
+          u"1111"_s,
+          u"Budapest"_s,
+          u"Fő"_s,
+          u"utca"_s,
+          u"12."_s,
+          u"A."_s,
+          u"II"_s,
+          u"2"_s,
+          u"3."_s},
+         u"1111 Budapest, Fő utca 12. A. épület II. lépcsőház 2. emelet 3."_s},
+        {{{}, u"1111"_s, u"Budapest"_s, u"Fő"_s, {}, u"1"_s, {}, {}, u"2."_s, {}},
+         u"1111 Budapest, Fő 1. 2. emelet"_s},
+        {{{}, {}, u"Budapest"_s, {}, {}, {}, {}, {}, u"Földszint"_s, {}}, u"Budapest. Földszint"_s},
+        {{{}, {}, {}, {}, {}, {}, {}, {}, u"tetőtér"_s, u"1"_s}, u"tetőtér 1."_s},
+        {{u"Ausztria"_s, u"1010"_s, u"Wien"_s, u"Ring"_s, {}, u"1"_s, {}, {}, {}, {}},
+         u"Ausztria 1010 Wien, Ring 1."_s},
+        {{u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s}, u""_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chapters::addressText(c.parts), c.text);
+
+    EXPECT_EQ(chapters::seatText(u"1111"_s, u"Budapest"_s, u""_s), u"1111 Budapest"_s);
+    EXPECT_EQ(chapters::seatText(u""_s, u""_s, u"Fő utca 1."_s), u"Fő utca 1."_s);
+    EXPECT_EQ(chapters::seatText(u" 1111 "_s, u"Budapest "_s, u" Fő u. 1."_s),
+              u"1111 Budapest, Fő u. 1."_s);
+    EXPECT_EQ(chapters::seatText(u""_s, u" "_s, u""_s), u""_s);
+
+    EXPECT_EQ(chapters::personName(u""_s, u"Kiss"_s, u"Péter"_s, u""_s), u"Kiss Péter"_s);
+    // an empty middle part leaves its two blanks side by side
+    EXPECT_EQ(chapters::personName(u" Dr. "_s, u"Kiss"_s, u""_s, u"Anna"_s), u"Dr. Kiss  Anna"_s);
+}
+
+TEST_F(Nyszalt1, ProgramEntryNamesTheChapterAndItsLists)
+{
+    const printing::ChapterProgram p = chapters::nyszalt1Program();
+    EXPECT_EQ(p.nykod, u"11"_s);
+    EXPECT_EQ(p.name, u"nyszalt1"_s);
+    QStringList lists;
+    for (const printing::BlankRows& l : p.lists)
+        lists << l.table + u'.' + l.keyField;
+    EXPECT_EQ(lists, (QStringList{u"telhely.nev"_s, u"tagok.nev"_s, u"konyvdij.nev"_s,
+                                  u"utemez.teendo"_s}));
+}
+
+TEST_F(Nyszalt1, ArticleFollowsTheNamesFirstCharacter)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"Élet Kft."_s, u"Az Élet Kft. tevékenységét"_s},
+        {u"Őrség Bt."_s, u"Az Őrség Bt. tevékenységét"_s},
+        {u"Ügyes Kft."_s, u"Az Ügyes Kft. tevékenységét"_s},
+        {u"alma kft."_s, u"A alma kft. tevékenységét"_s},
+        {u"1. Kft."_s, u"A 1. Kft. tevékenységét"_s},
+        {u" Egyes Kft."_s, u"A Egyes Kft. tevékenységét"_s},
+        {u"Béta Kft."_s, u"A Béta Kft. tevékenységét"_s},
+    };
+    for (const auto& [name, start] : cases) {
+        fill(u"ceg"_s, {{u"vnev"_s, name}});
+        const QStringList lines = chapter();
+        ASSERT_GT(lines.size(), 4);
+        EXPECT_TRUE(lines.at(4).startsWith(start)) << lines.at(4).toStdString();
+    }
+}
+
+TEST_F(Nyszalt1, NothingStrayWhenPartsAreMissing)
+{
+    fill(u"ceg"_s, {{u"irszam"_s, u""_s}, {u"varos"_s, u""_s}, {u"cim"_s, u"Fő utca 1."_s}});
+    fill(u"bemutat"_s, {{u"tevkor"_s, u"Szolgáltatás.\r\n  \r\n"_s},
+                        {u"tulaj"_s, 5},
+                        {u"tulaje"_s, u""_s},
+                        {u"tag"_s, 2},
+                        {u"kepvis"_s, 2}});
+    fill(u"tagok"_s, std::vector<Row>{{{u"nev"_s, u"Kiss Péter"_s}, {u"hol"_s, u""_s}}});
+    fill(u"obradat"_s, {{u"l1401"_s, 0}});
+    const QStringList lines = chapter();
+    EXPECT_TRUE(lines.contains(u"A társaság alaptevékenysége: Szolgáltatás."_s));
+    EXPECT_TRUE(lines.contains(u"Székhelye: Fő utca 1."_s));
+    EXPECT_TRUE(lines.contains(u"A társaság tulajdonosai"_s));
+    EXPECT_TRUE(lines.contains(u"A társaság tagja: Kiss Péter"_s));
+    EXPECT_TRUE(lines.contains(u"Képviseletre jogosultak:"_s));
+}
+
+TEST_F(Nyszalt1, FeeTotalBeyondTheColumnPrintsWhole)
+{
+    fill(u"bemutat"_s, {{u"beszell"_s, 1}, {u"kedij2"_s, 1}, {u"kedij"_s, 1}, {u"kdij"_s, 0}});
+    fill(u"konyvdij"_s,
+         std::vector<Row>{{{u"nev"_s, u"Első"_s}, {u"dij"_s, tbl::Decimal(9999999999LL)}},
+                          {{u"nev"_s, u"Második"_s}, {u"dij"_s, tbl::Decimal(9999999999LL)}}});
+    chapter();
+    const QStringList table = printedLines(m_db, u"1105102"_s);
+    ASSERT_EQ(table.size(), 7) << table.join(u'\n').toStdString();
+    EXPECT_EQ(table.at(3), u"  Első"_s + QString(57, u' ') + u"9.999.999.999"_s);
+    EXPECT_EQ(table.at(5), u' ' + QString(75, u'='));
+    EXPECT_EQ(table.at(6), QString(62, u' ') + u"19.999.999.998"_s);
+    // no audit fee: no fee sentence, but the other fees are introduced
+    const QStringList a = printedLines(m_db, u"1105101"_s);
+    EXPECT_FALSE(a.join(u' ').contains(u"könyvvizsgálatáért"_s));
+    EXPECT_TRUE(a.join(u' ').contains(u"alábbi díjakat számította fel:"_s));
+}
+
+TEST_F(Nyszalt1, FeeStatementStandsWhereTheAnswersPutIt)
+{
+    const QString statement = u"A díjról a hatóságot kérésére tájékoztatja."_s;
+    struct Case
+    {
+        int beszell, kedij2, kedij;
+        bool inA, afterTable, table;
+    };
+    const Case cases[] = {
+        {1, 2, 3, true, false, false},  {1, 2, 2, true, false, false},
+        {1, 2, 1, false, true, true},   {2, 2, 1, false, true, false},
+        {1, 1, 3, false, false, false}, {1, 1, 1, false, false, true},
+        {2, 1, 1, false, false, false},
+    };
+    fill(u"konyvdij"_s, std::vector<Row>{{{u"nev"_s, u"Adótanácsadás"_s}, {u"dij"_s, 10}}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.beszell << c.kedij2 << c.kedij);
+        fill(u"bemutat"_s, {{u"beszell"_s, c.beszell},
+                            {u"kedij2"_s, c.kedij2},
+                            {u"kedij"_s, c.kedij},
+                            {u"kdij"_s, 0},
+                            {u"kedijsz"_s, statement}});
+        chapter();
+        EXPECT_EQ(printedLines(m_db, u"1105101"_s).contains(statement), c.inA);
+        const QStringList all = printedLines(m_db, u"11"_s);
+        const bool hasTable = all.contains(u"  Adótanácsadás"_s + QString(59, u' ') + u"10"_s);
+        EXPECT_EQ(hasTable, c.table);
+        const qsizetype at = all.indexOf(statement);
+        EXPECT_EQ(at >= 0 && !c.inA, c.afterTable);
+    }
+}
+
 } // namespace
