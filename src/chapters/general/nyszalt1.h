@@ -11,10 +11,6 @@
 
 #include <QString>
 
-namespace printing {
-class TextRun;
-}
-
 namespace chapters {
 
 /// Writes the sections of chapter 11 through `run.out()`.
