@@ -485,4 +485,33 @@ TEST_F(Nyszalt1, FeeStatementStandsWhereTheAnswersPutIt)
     }
 }
 
+TEST_F(Nyszalt1, UnauditedOwnBookkeepingWithoutBookkeeperTextSaysOnlyThat)
+{
+    fill(u"bemutat"_s, {{u"szervn"_s, 1},
+                        {u"szervm"_s, u"Nem nyomtatandó."_s},
+                        {u"konyvn"_s, 1},
+                        {u"konyvval"_s, 2},
+                        {u"konyvnev"_s, u"Nem nyomtatandó"_s},
+                        {u"konyvegy"_s, u"\r\n"_s},
+                        {u"beszell"_s, 2},
+                        {u"kvnev"_s, u"Nem nyomtatandó"_s},
+                        {u"kedij2"_s, 1},
+                        {u"kdij"_s, 100},
+                        {u"kedij"_s, 1}});
+    fill(u"konyvdij"_s, std::vector<Row>{{{u"nev"_s, u"Adótanácsadás"_s}, {u"dij"_s, 10}}});
+    chapter();
+    EXPECT_EQ(
+        printedLines(m_db, u"1105101"_s),
+        (QStringList{u""_s,
+                     u"A   számviteli  információs  rendszer  kialakítását  és  működtetését  "
+                     u"saját"_s,
+                     u"könyvelési részleg végzi."_s,
+                     u"A  vállalkozásnál  a  könyvvizsgálat  nem  kötelező, a beszámolót "
+                     u"bejegyzett"_s,
+                     u"könyvvizsgáló nem ellenőrizte."_s}));
+    // the next section is the currency and date: no fee table
+    EXPECT_EQ(printedLines(m_db, u"1105102"_s).value(1),
+              u"A mérlegkészítés pénzneme Ft. A mérlegkészítés időpontja 2024.02.28."_s);
+}
+
 } // namespace
