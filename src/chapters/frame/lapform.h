@@ -147,8 +147,10 @@ public:
     /// the screen after the last one.
     void lapozo(bool kesze);
     /// Rebuilds the print lines of the chapter of print code `nykod` with its registered text
-    /// program (packing the print tables). A failure (no program, the program or a write
-    /// failed) is reported, and the chapter keeps its previous text; returns false then.
+    /// program (packing the print tables). The program runs as its own screen's (`ablakbol`)
+    /// when the screen holds every table the registry lists for it, else as another screen's,
+    /// the tables opened for the run. A failure (no program, the program or a write failed)
+    /// is reported, and the chapter keeps its previous text; returns false then.
     bool nyomtatas(const QString& nykod);
     /// Rebuilds one chapter's print lines and, unless `csakszerk`, shows them in the preview
     /// or (`pdfnyom`) saves them as a PDF file named after the text program; `csakold` takes

@@ -256,6 +256,47 @@ TEST_F(LapformTest, ClosingRebuildsTheChaptersPrintText)
     EXPECT_EQ(ds.use(db, u"nyom"_s).reccount(), 4);
 }
 
+TEST_F(LapformTest, EveryPrintCodeOfTheScreenIsRebuiltInItsOrder)
+{
+    // As the informative screen rebuilds its own chapter and then chapter 41, whose tables
+    // it does not hold.
+    QStringList runs;
+    const auto writer = [&](const QString& code) {
+        return [&runs, code](printing::TextRun& run) {
+            runs << code + (run.ablakbol() ? u" ablakbol"_s : u" masikablak"_s);
+            run.table(u"eredmk"_s); // opened for the run when the screen does not hold it
+            run.out().page(code + u"01"_s, u"1"_s);
+            run.out().add(u"Fejezet "_s + code);
+            run.out().szakaszir();
+        };
+    };
+    printing::ChapterProgram own;
+    own.nykod = u"21"_s;
+    own.name = u"nytaj"_s;
+    own.tables = {u"kesz"_s}; // held by the screen
+    own.program = writer(u"21"_s);
+    printing::registerTextProgram(own);
+    printing::ChapterProgram other = own;
+    other.nykod = u"41"_s;
+    other.name = u"nyeredm1"_s;
+    other.tables = {u"eredmk"_s};
+    other.program = writer(u"41"_s);
+    printing::registerTextProgram(other);
+
+    auto* s = lapform::present(new TestChapter(TestChapter::def(1, {u"21"_s, u"41"_s})));
+    ASSERT_TRUE(s);
+    DialogResponder r;
+    s->close();
+    EXPECT_TRUE(r.shown().empty());
+    EXPECT_EQ(runs, (QStringList{u"21 ablakbol"_s, u"41 masikablak"_s}));
+    EXPECT_FALSE(session().isOpen(u"eredmk"_s)); // opened for the run only
+    tbl::Cursor c = select(u"SELECT cskod, szov1 FROM nyom ORDER BY cskod"_s);
+    QStringList lines;
+    for (c.goTop(); !c.eof(); c.skip())
+        lines << c.value(0).toString() + u' ' + c.value(1).toString();
+    EXPECT_EQ(lines, (QStringList{u"2101101 Fejezet 21"_s, u"4101101 Fejezet 41"_s}));
+}
+
 TEST_F(LapformTest, AFailedTextProgramKeepsTheOldTextAndSaysSo)
 {
     {
