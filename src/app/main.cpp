@@ -1,6 +1,7 @@
+#include "chapters/frame/registration/textprograms.h"
+#include "clients/backup/ment.h"
 #include "clients/open/cegvalt.h"
 #include "clients/open/databaseprograms.h"
-#include "clients/backup/ment.h"
 #include "filing/screens.h"
 #include "ledger/screens.h"
 #include "printing/screens.h"
@@ -23,5 +24,7 @@ int main(int argc, char** argv)
     registerPrintingScreens();
     registerFilingScreens();
     registerLedgerScreens();
+    // The text programs of the chapters and documents, found by their print code.
+    chapters::registerTextPrograms();
     return foprog();
 }

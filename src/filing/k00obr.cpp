@@ -3,7 +3,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/coverinputs.h"
-#include "shell/lapform.h"
+#include "shell/paging.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
@@ -276,7 +276,7 @@ void k00obr::refreshCaption(int n)
         caption = u"!  %1.oldal"_s.arg(n);
         colour = Qt::red;
     } else if (n == m_front) {
-        colour = lapform::navy();
+        colour = paging::navy();
     }
     m_lp->setTabText(n - 1, caption);
     m_lp->tabBar()->setTabTextColor(n - 1, colour);
@@ -339,7 +339,7 @@ void k00obr::lapoz(bool done)
     QList<bool> enabled;
     for (int n = 1; n <= 9; ++n)
         enabled << pageEnabled(n);
-    const lapformLogic::PagingStep step = lapformLogic::lapozoStep(enabled, front);
+    const paging::PagingStep step = paging::lapozoStep(enabled, front);
     setAktlap(step.nextFront);
     atlep();
 }

@@ -1,17 +1,17 @@
 #include "printing/chapters.h"
 
 #include "printing/justify.h"
-#include "shell/core/textrebuild.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace printing {
 
 TextRun::TextRun(tbl::DataSession& session, std::shared_ptr<tbl::Database> db, SectionWriter& out,
-                 bool ablakbol)
-    : m_session(session), m_db(std::move(db)), m_out(out), m_ablakbol(ablakbol)
+                 bool ablakbol, TextMode mode)
+    : m_session(session), m_db(std::move(db)), m_out(out), m_ablakbol(ablakbol), m_mode(mode)
 {
 }
 
@@ -31,9 +31,69 @@ tbl::WorkArea& TextRun::table(const QString& name)
     return a;
 }
 
+namespace {
+
+std::vector<ChapterProgram>& registry()
+{
+    static std::vector<ChapterProgram> all;
+    return all;
+}
+
+/// Opens `csopfej` and `nyom` for a regeneration when they are not open, and closes what it
+/// opened again.
+class PrintTables
+{
+public:
+    PrintTables(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db)
+        : m_session(session), m_db(db)
+    {
+    }
+    ~PrintTables()
+    {
+        for (const QString& n : std::as_const(m_opened))
+            if (m_session.isOpen(n))
+                m_session.close(n);
+    }
+    PrintTables(const PrintTables&) = delete;
+    PrintTables& operator=(const PrintTables&) = delete;
+
+    tbl::WorkArea& use(const QString& name)
+    {
+        if (m_session.isOpen(name))
+            return m_session.area(name);
+        m_opened << name;
+        return m_session.use(m_db, name, name, tbl::OpenMode::Exclusive);
+    }
+
+private:
+    tbl::DataSession& m_session;
+    std::shared_ptr<tbl::Database> m_db;
+    QStringList m_opened;
+};
+
+} // namespace
+
+void registerTextProgram(ChapterProgram program)
+{
+    if (program.nykod.size() != 2 || !program.program)
+        throw std::logic_error("a text program needs a 2-character print code and a body");
+    auto& all = registry();
+    const auto at = std::lower_bound(
+        all.begin(), all.end(), program.nykod,
+        [](const ChapterProgram& p, const QString& code) { return p.nykod < code; });
+    if (at != all.end() && at->nykod == program.nykod)
+        throw std::logic_error("a text program is registered under this print code already");
+    all.insert(at, std::move(program));
+}
+
+const std::vector<ChapterProgram>& chapterPrograms()
+{
+    return registry();
+}
+
 std::optional<ChapterProgram> chapterProgram(const QString& nykod)
 {
-    const auto& all = chapterPrograms();
+    const auto& all = registry();
     const auto it = std::find_if(all.begin(), all.end(),
                                  [&](const ChapterProgram& p) { return p.nykod == nykod; });
     if (it == all.end())
@@ -41,15 +101,19 @@ std::optional<ChapterProgram> chapterProgram(const QString& nykod)
     return *it;
 }
 
-void runTextProgram(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                    tbl::WorkArea& csopfej, const ChapterProgram& program, bool ablakbol)
+void resetTextPrograms()
 {
-    SectionWriter out(csopfej);
-    TextRun run(session, db, out, ablakbol);
-    for (const BlankRows& list : program.lists) {
-        run.table(list.table).deleteAll([&](const tbl::WorkArea& a) {
-            return a.text(list.keyField).trimmed().isEmpty();
-        });
+    registry().clear();
+}
+
+void runTextProgram(TextRun& run, const ChapterProgram& program)
+{
+    if (run.mode() == TextMode::Store) {
+        for (const BlankRows& list : program.lists) {
+            run.table(list.table).deleteAll([&](const tbl::WorkArea& a) {
+                return a.text(list.keyField).trimmed().isEmpty();
+            });
+        }
     }
     if (program.program)
         program.program(run);
@@ -58,30 +122,86 @@ void runTextProgram(tbl::DataSession& session, const std::shared_ptr<tbl::Databa
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
                 const ChapterProgram& program, bool ablakbol)
 {
-    QStringList opened;
-    auto use = [&](const QString& name) -> tbl::WorkArea& {
-        if (session.isOpen(name))
-            return session.area(name);
-        opened << name;
-        return session.use(db, name, name, tbl::OpenMode::Exclusive);
+    if (!program.program || program.nykod.isEmpty())
+        throw std::logic_error("no text program or print code");
+    PrintTables tables(session, db);
+    tbl::WorkArea& csopfej = tables.use(u"csopfej"_s);
+    tbl::WorkArea& nyom = tables.use(u"nyom"_s);
+    const QString& nykod = program.nykod;
+    const auto ofChapter = [&](const tbl::WorkArea& a) {
+        return a.text(u"cskod"_s).startsWith(nykod);
     };
-    struct Closer
     {
-        tbl::DataSession& s;
-        QStringList& names;
-        ~Closer()
+        tbl::Transaction tx(*db);
+        csopfej.deleteAll(ofChapter);
+        nyom.deleteAll(ofChapter);
         {
-            for (const QString& n : std::as_const(names))
-                if (s.isOpen(n))
-                    s.close(n);
+            SectionWriter out(csopfej);
+            TextRun run(session, db, out, ablakbol, TextMode::Store);
+            runTextProgram(run, program);
         }
-    } closer{session, opened};
-    tbl::WorkArea& csopfej = use(u"csopfej"_s);
-    tbl::WorkArea& nyom = use(u"nyom"_s);
-    rebuildChapterText(
-        *db, csopfej, nyom, program.nykod,
-        [&] { runTextProgram(session, db, csopfej, program, ablakbol); },
-        [](const QString& text) { return sorkizar(text); });
+
+        std::vector<std::pair<QString, QString>> sections;
+        csopfej.setOrder(u"cskod"_s);
+        csopfej.seek(nykod);
+        while (!csopfej.eof() && ofChapter(csopfej)) {
+            sections.emplace_back(csopfej.text(u"cskod"_s), csopfej.text(u"nylist"_s));
+            csopfej.skip();
+        }
+        for (const auto& [cskod, nylist] : sections)
+            appendPrintLines(nyom, cskod, sorkizar(nylist));
+        tx.commit();
+    }
+    // The removed rows go for good; tables in shared use keep them hidden until the next pack.
+    if (csopfej.mode() == tbl::OpenMode::Exclusive)
+        csopfej.pack();
+    if (nyom.mode() == tbl::OpenMode::Exclusive)
+        nyom.pack();
+}
+
+void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                const QString& nykod, bool ablakbol)
+{
+    const std::optional<ChapterProgram> program = chapterProgram(nykod);
+    if (!program)
+        throw std::logic_error("no text program is registered under this print code");
+    regenerate(session, db, *program, ablakbol);
+}
+
+std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                             const ChapterProgram& program, bool ablakbol)
+{
+    if (!program.program)
+        throw std::logic_error("no text program");
+    SectionWriter out;
+    {
+        // Never committed: a program that wrote anywhere all the same leaves no trace.
+        tbl::Transaction tx(*db);
+        TextRun run(session, db, out, ablakbol, TextMode::Preview);
+        runTextProgram(run, program);
+    }
+    return out.sections();
+}
+
+QStringList printedLines(const std::vector<Section>& sections)
+{
+    QStringList out;
+    for (const Section& s : sections) {
+        const QStringList lines = sorkizar(s.nylist);
+        if (lines.isEmpty())
+            continue;
+        for (const QString& h : s.headers)
+            if (!h.trimmed().isEmpty())
+                out << h;
+        out << lines;
+    }
+    return out;
+}
+
+void appendPrintLines(tbl::WorkArea& nyom, const QString& cskod, const QStringList& lines)
+{
+    for (int i = 0; i < int(lines.size()); ++i)
+        nyom.append({{u"cskod"_s, cskod}, {u"sor"_s, i + 1}, {u"szov1"_s, lines.at(i)}});
 }
 
 } // namespace printing

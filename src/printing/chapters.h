@@ -1,15 +1,18 @@
 #pragma once
 
-// The chapter and document text programs and their regeneration.
+// The chapter and document text programs, their one registry and their runs.
 //
-// A text program writes its chapter's sections into `csopfej` through a SectionWriter and
-// nothing else; the lines in `nyom` are made afterwards, by the regeneration. Adding a
-// chapter is one new file that defines its ChapterProgram and one line in chapterlist.cpp.
+// A text program writes its chapter's sections through a SectionWriter and nothing else; the
+// lines in `nyom` are made afterwards, by the regeneration. Every program is registered once,
+// at start-up, under its print code; whoever needs a chapter's text (the chapter screens, the
+// print dialog, the PDF set) finds the program by that code here. This file knows no chapter:
+// the registration functions live with the chapters.
 
 #include "platform/table/workarea.h"
 #include "printing/sections.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,8 +20,19 @@
 
 namespace printing {
 
-/// What a text program is given: the client's database and its tables, and the writer of
-/// its sections.
+/// What a run does with the sections.
+enum class TextMode
+{
+    /// The sections replace the chapter's rows of `csopfej` and `nyom`; the chapter's lists
+    /// lose their blank rows first.
+    Store,
+    /// The sections stay in memory for the caller to justify and show; nothing of the
+    /// client's data changes.
+    Preview,
+};
+
+/// What a text program is given: the client's database and its tables, the writer of its
+/// sections and the mode of the run.
 class TextRun
 {
 public:
@@ -26,12 +40,14 @@ public:
     /// program runs for another screen, and the tables it asks for are opened for it (and
     /// closed again when the run ends).
     TextRun(tbl::DataSession& session, std::shared_ptr<tbl::Database> db, SectionWriter& out,
-            bool ablakbol);
+            bool ablakbol, TextMode mode = TextMode::Store);
     ~TextRun();
     TextRun(const TextRun&) = delete;
     TextRun& operator=(const TextRun&) = delete;
 
     bool ablakbol() const { return m_ablakbol; }
+    TextMode mode() const { return m_mode; }
+    bool preview() const { return m_mode == TextMode::Preview; }
     SectionWriter& out() { return m_out; }
     tbl::Database& database() { return *m_db; }
     tbl::DataSession& session() { return m_session; }
@@ -43,11 +59,12 @@ private:
     std::shared_ptr<tbl::Database> m_db;
     SectionWriter& m_out;
     bool m_ablakbol;
+    TextMode m_mode;
     QStringList m_opened;
 };
 
 /// A list of a chapter whose rows with a blank key column are removed before its text is
-/// built, so that no blank row or blank section is printed.
+/// stored, so that no blank row or blank section is printed.
 struct BlankRows
 {
     QString table;
@@ -57,26 +74,48 @@ struct BlankRows
 struct ChapterProgram
 {
     QString nykod; ///< 2-character print code of the chapter or document ("11", "91")
-    QString name;  ///< the program's name ("nyszalt1")
+    QString name;  ///< the program's name ("nyszalt1"), which also names the chapter's PDF
     std::function<void(TextRun&)> program;
-    std::vector<BlankRows> lists;
+    std::vector<BlankRows> lists; ///< blank rows removed before a stored run
+    QStringList tables;           ///< the tables the program reads
 };
 
-/// Every text program of the program, in print-code order (chapterlist.cpp).
+/// Adds a text program to the registry. Throws std::logic_error for a program without a
+/// 2-character print code or without a body, and for a print code that is registered already.
+void registerTextProgram(ChapterProgram program);
+/// Every registered text program, in print-code order.
 const std::vector<ChapterProgram>& chapterPrograms();
 /// The text program of a print code.
 std::optional<ChapterProgram> chapterProgram(const QString& nykod);
+/// Empties the registry (tests).
+void resetTextPrograms();
 
-/// Runs a text program into the open `csopfej`: its lists' blank rows are removed first, then
-/// the program writes its sections.
-void runTextProgram(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                    tbl::WorkArea& csopfej, const ChapterProgram& program, bool ablakbol);
+/// Runs a text program into `run`'s writer. A stored run removes its lists' blank rows
+/// first; a preview removes nothing.
+void runTextProgram(TextRun& run, const ChapterProgram& program);
 
 /// Regenerates one chapter or document: its old sections and lines go, the program writes the
 /// new sections and they are justified into print lines, all in one transaction (a failure
 /// keeps the old text and is thrown on). `csopfej` and `nyom` are used when open in `session`,
-/// else opened exclusively for the call. Every other chapter's text stays untouched.
+/// else opened exclusively for the call; both are packed afterwards when open exclusively.
+/// Every other chapter's text stays untouched.
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
                 const ChapterProgram& program, bool ablakbol = false);
+/// The same for the registered program of a print code; throws std::logic_error when there
+/// is none.
+void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                const QString& nykod, bool ablakbol = false);
+
+/// The sections a program writes, kept in memory: no row of any table is changed or removed
+/// (the run is rolled back whatever the program did). A failure is thrown on.
+std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                             const ChapterProgram& program, bool ablakbol = false);
+
+/// Sections as they print: each section's non-blank header lines before its justified lines;
+/// a section without lines prints nothing, its headers included.
+QStringList printedLines(const std::vector<Section>& sections);
+
+/// Appends a section's print lines to `nyom`: line numbers from 1, a blank print-order key.
+void appendPrintLines(tbl::WorkArea& nyom, const QString& cskod, const QStringList& lines);
 
 } // namespace printing

@@ -11,7 +11,9 @@ QString sectionCode(const QString& okod, const QString& oresz, int n)
     return okod + oresz + u"%1"_s.arg(n, 2, 10, QChar(u'0'));
 }
 
-SectionWriter::SectionWriter(tbl::WorkArea& csopfej) : m_csopfej(csopfej) {}
+SectionWriter::SectionWriter(tbl::WorkArea& csopfej) : m_csopfej(&csopfej) {}
+
+SectionWriter::SectionWriter() = default;
 
 void SectionWriter::page(const QString& oldal_kod, const QString& oldal_resz)
 {
@@ -37,19 +39,19 @@ void SectionWriter::szakaszir()
 
 void SectionWriter::szakaszir(const QString& okod, const QString& oresz)
 {
-    const QStringList headers{vcs1, vcs2, vcs3, vcs4};
-    // Line ends count as something: a text of CR LF alone still makes a section.
-    bool any = !QString(kim).remove(u' ').isEmpty();
-    for (const QString& h : headers)
-        any = any || !h.trimmed().isEmpty();
-    if (!any)
+    if (!building())
         return;
-    write(okod, oresz, kim, headers);
-    kim.clear();
-    vcs1.clear();
-    vcs2.clear();
-    vcs3.clear();
-    vcs4.clear();
+    ++oldal_szakasz;
+    write(sectionCode(okod, oresz, oldal_szakasz), kim, {vcs1, vcs2, vcs3, vcs4});
+    clearBuilt();
+}
+
+void SectionWriter::szakaszirAs(const QString& cskod)
+{
+    if (!building())
+        return;
+    write(cskod, kim, {vcs1, vcs2, vcs3, vcs4});
+    clearBuilt();
 }
 
 void SectionWriter::uressor()
@@ -59,17 +61,41 @@ void SectionWriter::uressor()
 
 void SectionWriter::uressor(const QString& okod, const QString& oresz)
 {
-    write(okod, oresz, u"\n"_s, {});
+    ++oldal_szakasz;
+    write(sectionCode(okod, oresz, oldal_szakasz), u"\n"_s, {});
 }
 
-void SectionWriter::write(const QString& okod, const QString& oresz, const QString& nylist,
-                          const QStringList& headers)
+bool SectionWriter::building() const
 {
-    ++oldal_szakasz;
-    tbl::Fields row{{u"cskod"_s, sectionCode(okod, oresz, oldal_szakasz)}, {u"nylist"_s, nylist}};
-    for (int i = 0; i < int(headers.size()); ++i)
-        row.push_back({u"csf%1"_s.arg(i + 1), headers.at(i).left(76)});
-    m_csopfej.append(row);
+    // Line ends count as something: a text of CR LF alone still makes a section.
+    bool any = !QString(kim).remove(u' ').isEmpty();
+    for (const QString* h : {&vcs1, &vcs2, &vcs3, &vcs4})
+        any = any || !h->trimmed().isEmpty();
+    return any;
+}
+
+void SectionWriter::clearBuilt()
+{
+    kim.clear();
+    vcs1.clear();
+    vcs2.clear();
+    vcs3.clear();
+    vcs4.clear();
+}
+
+void SectionWriter::write(const QString& cskod, const QString& nylist, const QStringList& headers)
+{
+    QStringList cut;
+    for (const QString& h : headers)
+        cut << h.left(76);
+    if (!m_csopfej) {
+        m_memory.push_back({cskod, nylist, cut});
+        return;
+    }
+    tbl::Fields row{{u"cskod"_s, cskod}, {u"nylist"_s, nylist}};
+    for (int i = 0; i < int(cut.size()); ++i)
+        row.push_back({u"csf%1"_s.arg(i + 1), cut.at(i)});
+    m_csopfej->append(row);
 }
 
 } // namespace printing

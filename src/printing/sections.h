@@ -7,10 +7,12 @@
 // Section codes: a chapter's sections are its 4-character page code (chapter print code and
 // page, page 00 for the chapter's opening), a part character and a two-digit number that runs
 // from 01 under every page code and part ("1101101"). Documents write 4-character codes of
-// their own ("9101"); a code whose first character is "9" is never part of the notes.
+// their own ("9101"), the receivable and payable lists of chapter 34 six-character codes
+// ("340911"); a code whose first character is "9" is never part of the notes.
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tbl {
 class WorkArea;
@@ -28,11 +30,26 @@ inline bool isDocumentCode(const QString& cskod)
     return cskod.startsWith(u'9');
 }
 
+/// A section as a text program wrote it.
+struct Section
+{
+    QString cskod;
+    QString nylist;      ///< raw text, CR LF between paragraphs
+    QStringList headers; ///< the four column-header lines `csf1`-`csf4`
+};
+
 class SectionWriter
 {
 public:
     /// Writes into the open section table.
     explicit SectionWriter(tbl::WorkArea& csopfej);
+    /// Keeps the sections in memory (a preview): nothing is written to any table.
+    SectionWriter();
+
+    /// True when the sections stay in memory.
+    bool inMemory() const { return m_csopfej == nullptr; }
+    /// The sections kept in memory, in the order they were written.
+    const std::vector<Section>& sections() const { return m_memory; }
 
     /// Moves to a new page code and part: section numbers start again from 01.
     void page(const QString& oldal_kod, const QString& oldal_resz);
@@ -52,16 +69,21 @@ public:
     /// Appends a section that prints one empty line; the section being built is not touched.
     void uressor();
     void uressor(const QString& okod, const QString& oresz);
+    /// Closes the section being built under a code of its own ("9101", "340911"), with the
+    /// same rule as szakaszir; the running number of the page is not touched.
+    void szakaszirAs(const QString& cskod);
 
     QString kim; ///< raw text of the section being built (CR LF between paragraphs)
     QString vcs1, vcs2, vcs3, vcs4; ///< its column-header lines (stored cut to 76 characters)
     int oldal_szakasz = 0;          ///< number of the last section written under the page and part
 
 private:
-    void write(const QString& okod, const QString& oresz, const QString& nylist,
-               const QStringList& headers);
+    bool building() const;
+    void clearBuilt();
+    void write(const QString& cskod, const QString& nylist, const QStringList& headers);
 
-    tbl::WorkArea& m_csopfej;
+    tbl::WorkArea* m_csopfej = nullptr;
+    std::vector<Section> m_memory;
     QString m_oldal_kod;
     QString m_oldal_resz;
 };

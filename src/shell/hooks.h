@@ -46,15 +46,6 @@ struct ShellHooks
     /// the client's exclusive lock itself. Returns the problems the check found (empty:
     /// healthy), or nullopt when the repair could not be done, after showing why.
     std::function<std::optional<QStringList>(const QString& folder)> javit;
-
-    /// The justification of one section's text into print lines of at most 76 characters
-    /// (`sorkizar` without writing rows); an empty text gives no line.
-    std::function<QStringList(const QString& text)> sorkizar;
-
-    /// The print lines of `nyom` whose code begins with `prefix`, in the chapter layout
-    /// (`nyom1`): in the preview when `pdf` is empty, else into that PDF file with `author`
-    /// and the title "Ebsz". False when the file could not be written (an older one stays).
-    std::function<bool(const QString& prefix, const QString& pdf, const QString& author)> nyom1;
 };
 
 /// The one set of hooks of the run.

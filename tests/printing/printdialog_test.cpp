@@ -3,8 +3,10 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/optiongroup.h"
+#include "printing/chapterprint.h"
 #include "printing/chapters.h"
 #include "printing/elektron.h"
+#include "printing/justify.h"
 #include "printing/nyleir.h"
 #include "printing/nyomtat.h"
 #include "printing/screens.h"
@@ -340,7 +342,7 @@ TEST_F(PrintDialog, TheChapterScreensShowTheirLinesInTheChapterLayout)
     session().use(db, u"csopfej"_s, u"csopfej"_s, tbl::OpenMode::Exclusive);
     const QString pdf = folder.path() + u"PDF/nyom41.pdf"_s;
     QDir().mkpath(folder.path() + u"PDF"_s);
-    ASSERT_TRUE(hooks().nyom1(u"41"_s, pdf, u"Könyvelő Iroda"_s));
+    ASSERT_TRUE(printing::printChapterLines(u"41"_s, pdf, u"Könyvelő Iroda"_s));
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(u"Nettó árbevétel bemutatása."_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Megnevezés"_s));
@@ -349,7 +351,8 @@ TEST_F(PrintDialog, TheChapterScreensShowTheirLinesInTheChapterLayout)
     info.start(u"pdfinfo"_s, {pdf});
     ASSERT_TRUE(info.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(u"Ebsz"_s));
-    EXPECT_EQ(hooks().sorkizar(u"egy\r\n\r\nkettő"_s), (QStringList{u"egy"_s, u""_s, u"kettő"_s}));
+    EXPECT_EQ(printing::sorkizar(u"egy\r\n\r\nkettő"_s),
+              (QStringList{u"egy"_s, u""_s, u"kettő"_s}));
 }
 
 TEST_F(PrintDialog, ThePrinterHelpShowsTheA4OrTheFanfoldText)
@@ -405,13 +408,29 @@ TEST_F(PrintDialog, AnUnusualRowChoiceAsksFirstAndNemPrintsNothing)
 
 namespace {
 
-TEST_F(PrintDialog, AChapterScreensTextComesFromItsRegisteredProgram)
+TEST_F(PrintDialog, AChapterIsRegeneratedByTheProgramRegisteredUnderItsCode)
 {
-    const ChapterText text = printing::chapterText(u"77"_s);
-    EXPECT_EQ(text.nykod, u"77"_s);
-    EXPECT_FALSE(text.masikablak);
-    ASSERT_TRUE(text.program);
-    EXPECT_THROW(text.program(true), std::logic_error); // nothing registered under 77
+    printing::resetTextPrograms();
+    auto db = session().openDatabase(clientDatabasePath(year));
+    // Nothing registered under 77: refused, and chapter 41 keeps its text.
+    EXPECT_THROW(printing::regenerate(session(), db, u"77"_s), std::logic_error);
+    printing::ChapterProgram p;
+    p.nykod = u"41"_s;
+    p.name = u"proba41"_s;
+    p.program = [](printing::TextRun& run) {
+        run.out().page(u"4101"_s, u"1"_s);
+        run.out().add(u"Új szöveg."_s);
+        run.out().szakaszir();
+    };
+    printing::registerTextProgram(p);
+    printing::regenerate(session(), db, u"41"_s);
+    tbl::Cursor c =
+        session().select(*db, u"SELECT cskod, szov1 FROM nyom WHERE cskod LIKE '41%'"_s);
+    ASSERT_EQ(c.count(), 1);
+    c.goTop();
+    EXPECT_EQ(c.value(0).toString(), u"4101101"_s);
+    EXPECT_EQ(c.value(1).toString(), u"Új szöveg."_s);
+    printing::resetTextPrograms();
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "printing/chapters.h"
 #include "printing/justify.h"
+#include "printing/notesdoc.h"
+#include "printing/printorder.h"
 #include "printing_fixture.h"
+
+#include <QMap>
 
 #include <stdexcept>
 
@@ -126,6 +130,158 @@ TEST_F(Sections, BlankListRowsArePurgedBeforeTheTextIsBuilt)
     printing::regenerate(m_session, m_db, p);
     EXPECT_TRUE(lines(u"33"_s).isEmpty());
     EXPECT_TRUE(sections(u"33"_s).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+/// Every row of every table of the client's database (deleted rows and the engine's own
+/// tables included), one text per row.
+QStringList dump(tbl::DataSession& s, tbl::Database& db)
+{
+    QStringList out;
+    tbl::Cursor names =
+        s.select(db, u"SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"_s);
+    for (names.goTop(); !names.eof(); names.skip()) {
+        const QString table = names.value(0).toString();
+        tbl::Cursor rows = s.select(db, u"SELECT * FROM \"%1\""_s.arg(table));
+        for (rows.goTop(); !rows.eof(); rows.skip()) {
+            QStringList cells{table};
+            for (int i = 0; i < int(rows.columns().size()); ++i)
+                cells << rows.value(i).toString();
+            out << cells.join(u'|');
+        }
+    }
+    return out;
+}
+
+TEST_F(Sections, APreviewKeepsItsSectionsInMemoryAndChangesNoRow)
+{
+    printing::regenerate(m_session, m_db, sectionsOf(u"33"_s, {u"Tárolt szöveg."_s}));
+    {
+        tbl::WorkArea& list = m_session.use(m_db, u"vhszall"_s);
+        list.append({{u"sznev"_s, u"Szállító Kft."_s}, {u"szcim"_s, u"Budapest"_s}});
+        list.append({{u"sznev"_s, u"  "_s}, {u"szcim"_s, u"félbehagyott sor"_s}});
+        m_session.close(u"vhszall"_s);
+    }
+    ChapterProgram p;
+    p.nykod = u"33"_s;
+    p.lists = {{u"vhszall"_s, u"sznev"_s}};
+    int rowsSeen = 0;
+    p.program = [&](TextRun& run) {
+        EXPECT_TRUE(run.preview());
+        run.out().page(u"3305"_s, u"1"_s);
+        run.out().add(u"Szállítók:"_s);
+        run.out().szakaszir();
+        run.out().vcs1 = u"Név                                 Cím"_s;
+        tbl::WorkArea& list = run.table(u"vhszall"_s);
+        for (list.goTop(); !list.eof(); list.skip(), ++rowsSeen)
+            run.out().add(list.text(u"sznev"_s).leftJustified(36) + list.text(u"szcim"_s));
+        run.out().szakaszir();
+        run.out().uressor();
+        run.out().kim = u"Saját kódú szakasz."_s;
+        run.out().szakaszirAs(u"330911"_s);
+        // Even a program that writes a table past its writer leaves no trace.
+        run.table(u"csopfej"_s).append({{u"cskod"_s, u"3399101"_s}, {u"nylist"_s, u"x"_s}});
+    };
+    const QStringList before = dump(m_session, *m_db);
+    ASSERT_FALSE(before.isEmpty());
+    const std::vector<printing::Section> kept = printing::preview(m_session, m_db, p);
+    EXPECT_EQ(dump(m_session, *m_db), before);
+    EXPECT_EQ(rowsSeen, 2); // the blank row was not removed
+    EXPECT_FALSE(m_session.isOpen(u"vhszall"_s));
+    EXPECT_EQ(sections(u"33"_s), QStringList{u"3301101"_s});
+    EXPECT_EQ(lines(u"33"_s), QStringList{u"3301101 1: Tárolt szöveg."_s});
+
+    QStringList codes;
+    for (const printing::Section& s : kept)
+        codes << s.cskod;
+    EXPECT_EQ(codes, (QStringList{u"3305101"_s, u"3305102"_s, u"3305103"_s, u"330911"_s}));
+    EXPECT_EQ(kept.at(1).headers.value(0), u"Név                                 Cím"_s);
+    EXPECT_EQ(printing::printedLines(kept),
+              (QStringList{u"Szállítók:"_s, u"Név                                 Cím"_s,
+                           u"Szállító Kft.                       Budapest"_s,
+                           u"                                    félbehagyott sor"_s, u""_s,
+                           u"Saját kódú szakasz."_s}));
+
+    // Stored, the same program removes the blank row first.
+    rowsSeen = 0;
+    p.program = [&](TextRun& run) {
+        EXPECT_FALSE(run.preview());
+        tbl::WorkArea& list = run.table(u"vhszall"_s);
+        for (list.goTop(); !list.eof(); list.skip())
+            ++rowsSeen;
+    };
+    printing::regenerate(m_session, m_db, p);
+    EXPECT_EQ(rowsSeen, 1);
+}
+
+TEST_F(Sections, ExplicitCodesSortAndPrintWhereThePrintOrderExpectsThem)
+{
+    ChapterProgram lists = sectionsOf(u"34"_s, {});
+    lists.program = [](TextRun& run) {
+        run.out().page(u"3409"_s, u"1"_s);
+        run.out().add(u"Vevők."_s);
+        run.out().szakaszir();
+        run.out().vcs1 = u"Belföldi vevők"_s;
+        run.out().add(u"Vevő Kft.     1.000"_s);
+        run.out().szakaszirAs(u"340911"_s);
+        run.out().add(u"Külföldi vevő     2.000"_s);
+        run.out().szakaszirAs(u"340923"_s);
+        run.out().add(u"Összesen."_s);
+        run.out().szakaszir(); // the running number was not touched
+    };
+    printing::regenerate(m_session, m_db, lists);
+    ChapterProgram minutes = sectionsOf(u"91"_s, {});
+    minutes.program = [](TextRun& run) {
+        run.out().kim = u"JEGYZŐKÖNYV"_s;
+        run.out().szakaszirAs(u"9101"_s);
+        run.out().kim = u"Jelen vannak:"_s;
+        run.out().szakaszirAs(u"9102"_s);
+    };
+    printing::regenerate(m_session, m_db, minutes);
+    printing::regenerate(m_session, m_db, sectionsOf(u"11"_s, {u"Általános rész."_s}));
+    EXPECT_EQ(sections(u"34"_s),
+              (QStringList{u"3409101"_s, u"3409102"_s, u"340911"_s, u"340923"_s}));
+
+    tbl::WorkArea& nyom = m_session.use(m_db, u"nyom"_s);
+    tbl::WorkArea& nyomsorol = m_session.use(m_db, u"nyomsorol"_s);
+    tbl::WorkArea& csopfej = m_session.use(m_db, u"csopfej"_s);
+    printing::tolnyom(nyom, nyomsorol, u"A"_s, u"O"_s);
+    const auto keyOf = [&](const QString& row) {
+        tbl::Cursor c =
+            m_session.select(*m_db, u"SELECT merla FROM nyomsorol WHERE cskod = ?"_s, {row});
+        c.goTop();
+        return c.eof() ? QString() : c.value(0).toString().trimmed();
+    };
+    ASSERT_FALSE(keyOf(u"34091"_s).isEmpty());
+    tbl::Cursor keys = m_session.select(*m_db, u"SELECT cskod, sorrend FROM nyom"_s);
+    QMap<QString, QString> sorrend;
+    for (keys.goTop(); !keys.eof(); keys.skip())
+        sorrend[keys.value(0).toString().trimmed()] = keys.value(1).toString().trimmed();
+    EXPECT_EQ(sorrend.value(u"340911"_s), keyOf(u"34091"_s));
+    EXPECT_EQ(sorrend.value(u"340923"_s), keyOf(u"34092"_s));
+    EXPECT_EQ(sorrend.value(u"3409101"_s), keyOf(u"34091"_s));
+    EXPECT_EQ(sorrend.value(u"9101"_s), u"91"_s);
+    EXPECT_EQ(sorrend.value(u"1101101"_s), u"11"_s);
+
+    // The notes take the list and leave the minutes; the minutes print on their own.
+    nyom.setOrder(u"sorcskod"_s);
+    const auto printed = [&](const printing::LineFilter& take) {
+        tbl::Cursor c = printing::printRows(nyom, csopfej, take);
+        QStringList out;
+        for (c.goTop(); !c.eof(); c.skip())
+            out << c.value(u"szov1"_s).toString();
+        return out;
+    };
+    const QStringList notes = printed(printing::notesLines());
+    EXPECT_EQ(notes.first(), u"Általános rész."_s);
+    EXPECT_TRUE(notes.contains(u"Belföldi vevők"_s));
+    EXPECT_TRUE(notes.contains(u"Vevő Kft.     1.000"_s));
+    EXPECT_FALSE(notes.contains(u"JEGYZŐKÖNYV"_s));
+    EXPECT_EQ(printed(printing::linesOf(u"91"_s)),
+              (QStringList{u"JEGYZŐKÖNYV"_s, u"Jelen vannak:"_s}));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
+#include "client_fixture.h"
 #include "database/createab.h"
 #include "platform/forms/baseform.h"
 #include "platform/forms/dialogresponder.h"
 #include "shell/menu.h"
 #include "shell/menuseq.h"
 #include "shell/routines.h"
-#include "testchapter_fixture.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -239,23 +239,6 @@ TEST_F(MenuTest, MenuallWithoutTheCompletionTableClearsEveryMark)
     EXPECT_EQ(r.shown()[0].lines, kOpenError);
     for (const QString& lap : menu::tickRows())
         EXPECT_FALSE(menu::tick(lap)) << lap.toStdString();
-}
-
-TEST_F(MenuTest, WithAChapterScreenOpenOnlyTheManualIsEnabled)
-{
-    auto* screen = lapform::present(new TestChapter);
-    ASSERT_TRUE(screen);
-    for (QAction* pad : window->pads())
-        EXPECT_EQ(pad->isEnabled(), pad == window->manualPad()) << pad->text().toStdString();
-    screen->close();
-    for (QAction* pad : window->pads())
-        EXPECT_TRUE(pad->isEnabled()) << pad->text().toStdString();
-
-    // A screen that refuses to open leaves the menu as it was.
-    EXPECT_FALSE(lapform::present(new TestChapter(TestChapter::def(), true)));
-    EXPECT_FALSE(state().menutilt);
-    for (QAction* pad : window->pads())
-        EXPECT_TRUE(pad->isEnabled());
 }
 
 TEST_F(MenuTest, MenuLocksCountAndRestoreTheStateBeforeThem)

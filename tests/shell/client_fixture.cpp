@@ -1,10 +1,8 @@
-#include "testchapter_fixture.h"
+#include "client_fixture.h"
 
 #include "database/createab.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
-
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using tbl::OpenMode;
@@ -26,7 +24,6 @@ void ClientTest::SetUp()
     st.pkonyv = clientFolder;
     createab(ClientYear{clientFolder, st.pvkod, st.pev, st.pcver, st.pakonyv},
              {u"2"_s, u"O"_s, u"A"_s});
-    hooks().sorkizar = testJustify;
     // As after the selection has opened the client: no screen holds the menu.
     st.menutilt = false;
     window->updateMenu();
@@ -34,9 +31,6 @@ void ClientTest::SetUp()
 
 void ClientTest::TearDown()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<lapform*>(w))
-            delete w;
     session().closeDatabases();
     window.reset();
     ShellTest::TearDown();
@@ -64,55 +58,4 @@ void ClientTest::setStored(const std::vector<std::pair<QString, bool>>& flags)
         ASSERT_TRUE(kesz.seek(lap)) << lap.toStdString();
         kesz.replace(u"lkesz"_s, on);
     }
-}
-
-ChapterDef TestChapter::def(int pages, std::function<void(bool)> program)
-{
-    ChapterDef d;
-    d.pageCount = pages;
-    d.firstPage = u"401"_s;
-    d.chapterRow = u"400"_s;
-    d.nextScreen = u"k05merl2"_s;
-    if (program)
-        d.texts.push_back({u"31"_s, std::move(program), false});
-    return d;
-}
-
-TestChapter::TestChapter(ChapterDef def, bool refuse)
-    : lapform(std::move(def), state().foablak.data()), m_refuse(refuse)
-{
-    setWindowTitle(u"Próba fejezet"_s);
-    for (int n = 1; n <= pageCount(); ++n) {
-        auto* layout = new QVBoxLayout(page(n));
-        auto* edit = new QLineEdit(page(n));
-        edit->setObjectName(u"valasz%1"_s.arg(n));
-        layout->addWidget(edit);
-        layout->addStretch();
-        m_inputs << edit;
-    }
-}
-
-bool TestChapter::opening()
-{
-    return !m_refuse && lapform::opening();
-}
-
-void TestChapter::pageActivated(int n)
-{
-    activated << n;
-}
-
-void TestChapter::saving()
-{
-    ++savings;
-}
-
-QStringList testJustify(const QString& text)
-{
-    QString t = text;
-    while (t.endsWith(u' ') || t.endsWith(u'\n') || t.endsWith(u'\r'))
-        t.chop(1);
-    if (t.isEmpty())
-        return {};
-    return t.split(u'\n');
 }

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "shell/foprog.h"
-#include "shell/lapform.h"
 #include "shell/mainwindow.h"
+#include "shell/menu.h"
 #include "shell_fixture.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <memory>
 #include <vector>
 
 /// A started program (its main window and menu) with client 001 and year 2023 open: the
 /// client folder "00123/" holds a database made by createab, and the menu is unlocked.
-/// Print lines come from a stand-in justifier: one line per text line.
 class ClientTest : public ShellTest
 {
 protected:
@@ -41,30 +39,3 @@ protected:
     QString clientFolder;
     std::unique_ptr<MainWindow> window;
 };
-
-/// A chapter screen for the tests: pages with one input each, completion rows from "401",
-/// chapter row "400", print code "31" and the next screen "k05merl2".
-class TestChapter : public lapform
-{
-    Q_OBJECT
-
-public:
-    static ChapterDef def(int pages = 6, std::function<void(bool)> program = {});
-    explicit TestChapter(ChapterDef def = TestChapter::def(), bool refuse = false);
-
-    QLineEdit* input(int n) const { return m_inputs.value(n - 1); }
-    QList<int> activated; ///< pages in the order they came to the front
-    int savings = 0;
-
-protected:
-    bool opening() override;
-    void pageActivated(int n) override;
-    void saving() override;
-
-private:
-    QList<QLineEdit*> m_inputs;
-    bool m_refuse;
-};
-
-/// The stand-in justification: every line of the text is one print line.
-QStringList testJustify(const QString& text);

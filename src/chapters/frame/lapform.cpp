@@ -1,10 +1,10 @@
-#include "shell/lapform.h"
+#include "chapters/frame/lapform.h"
 
 #include "platform/forms/buttons.h"
 #include "platform/table/workarea.h"
 #include "platform/text/conversions.h"
-#include "shell/core/textrebuild.h"
-#include "shell/hooks.h"
+#include "printing/chapterprint.h"
+#include "printing/chapters.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -28,20 +30,6 @@ QString pageCode(const QString& firstPage, int n)
 {
     const int number = firstPage.mid(1).toInt() + n - 1;
     return firstPage.left(1) + u"%1"_s.arg(number, 2, 10, QChar(u'0'));
-}
-
-PagingStep lapozoStep(const QList<bool>& enabled, int front)
-{
-    // The last enabled page; the first page counts as enabled whatever it is.
-    int last = int(enabled.size());
-    while (last > 1 && !enabled.value(last - 1))
-        --last;
-    if (front < last) {
-        for (int n = front + 1; n <= last; ++n)
-            if (enabled.value(n - 1))
-                return {front, n};
-    }
-    return {std::min(front, last), 0};
 }
 
 QList<bool> readFlags(tbl::WorkArea& kesz, const QString& firstPage, int count)
@@ -81,15 +69,6 @@ int writeFlags(tbl::WorkArea& kesz, const QString& firstPage, const QList<bool>&
     if (!chapterRow.isEmpty())
         writes += storeFlag(kesz, chapterRow, chapterFlag);
     return writes;
-}
-
-void rebuildText(tbl::Database& db, tbl::WorkArea& csopfej, tbl::WorkArea& nyom,
-                 const ChapterText& text, const std::function<QStringList(const QString&)>& justify)
-{
-    if (!text.program)
-        throw std::logic_error("no text program");
-    rebuildChapterText(
-        db, csopfej, nyom, text.nykod, [&] { text.program(!text.masikablak); }, justify);
 }
 
 } // namespace lapformLogic
@@ -154,6 +133,7 @@ lapform::lapform(ChapterDef def, QWidget* parent)
         if (!m_def.texts.empty())
             nyomtatas(m_def.texts.front(), false, false, true);
     });
+    printLines = printing::printChapterLines;
     askPdfFile = [this](const QString& proposed) {
         QFileDialog dialog(this, u"Mentett fájl neve:"_s, QFileInfo(proposed).absolutePath(),
                            u"PDF (*.pdf)"_s);
@@ -260,18 +240,19 @@ QString lapform::pageCodeOf(const QString& nykod) const
     return nykod + u"%1"_s.arg(m_aktlap, 2, 10, QChar(u'0'));
 }
 
-bool lapform::nyomtatas(const ChapterText& text, bool csakold, bool csakszerk, bool pdfnyom)
+bool lapform::nyomtatas(const QString& nykod, bool csakold, bool csakszerk, bool pdfnyom)
 {
-    const QString prefix = csakold ? pageCodeOf(text.nykod) : text.nykod;
-    if (!nyomtatas(text))
+    const QString prefix = csakold ? pageCodeOf(nykod) : nykod;
+    if (!nyomtatas(nykod))
         return false;
     if (csakszerk)
         return true;
-    if (!hooks().nyom1)
+    if (!printLines)
         return false;
     if (!pdfnyom)
-        return hooks().nyom1(prefix, QString(), QString());
-    const QString name = text::torol(nytxt(text));
+        return printLines(prefix, QString(), QString());
+    // The file is named after the text program; the rebuild has just found it.
+    const QString name = text::torol(printing::chapterProgram(nykod)->name);
     // The chapter PDFs go beside the client folders, into "PDF".
     const QString proposed = QDir(state().pkonyv).absoluteFilePath(u"../PDF/"_s + name + u".pdf"_s);
     QDir().mkpath(QFileInfo(proposed).absolutePath());
@@ -280,20 +261,27 @@ bool lapform::nyomtatas(const ChapterText& text, bool csakold, bool csakszerk, b
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += u".pdf"_s;
-    if (!hooks().nyom1(prefix, path, state().hasznk.trimmed())) {
+    if (!printLines(prefix, path, state().hasznk.trimmed())) {
         uzen1(u"A pdf fájl használatban van!"_s);
         return false;
     }
     return true;
 }
 
-bool lapform::nyomtatas(const ChapterText& text)
+bool lapform::nyomtatas(const QString& nykod)
 {
     try {
+        const std::optional<printing::ChapterProgram> program = printing::chapterProgram(nykod);
+        if (!program)
+            throw std::logic_error("no text program is registered under this print code");
         const auto db = clientDatabase();
-        tbl::WorkArea& csopfej = useTable(u"csopfej"_s);
-        tbl::WorkArea& nyom = useTable(u"nyom"_s);
-        lapformLogic::rebuildText(*db, csopfej, nyom, text, hooks().sorkizar);
+        useTable(u"csopfej"_s);
+        useTable(u"nyom"_s);
+        // The program runs for its own screen when the screen holds every table it reads.
+        bool ablakbol = true;
+        for (const QString& table : program->tables)
+            ablakbol = ablakbol && session().isOpen(table);
+        printing::regenerate(session(), db, *program, ablakbol);
         return true;
     } catch (const std::exception&) {
         // Nothing was changed: the chapter keeps the text it had.
@@ -301,11 +289,6 @@ bool lapform::nyomtatas(const ChapterText& text)
               u"A korábbi nyomtatási szöveg megmaradt."_s);
         return false;
     }
-}
-
-QString lapform::nytxt(const ChapterText& text) const
-{
-    return u"nyom"_s + text.nykod;
 }
 
 bool lapform::opening()
@@ -381,8 +364,8 @@ void lapform::done(int r)
     m_closing = true;
     saving();
     keszv();
-    for (const ChapterText& text : m_def.texts)
-        nyomtatas(text);
+    for (const QString& nykod : std::as_const(m_def.texts))
+        nyomtatas(nykod);
     closing();
     for (const QString& table : std::as_const(m_ownTables))
         closeIfOpen(table);

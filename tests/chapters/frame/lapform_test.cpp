@@ -53,7 +53,24 @@ TEST(LapformLogic, PagingGoesToTheNextEnabledPageOrEndsAfterTheLast)
     }
 }
 
-using LapformTest = ClientTest;
+using LapformTest = ChapterTest;
+
+TEST_F(LapformTest, WithAChapterScreenOpenOnlyTheManualIsEnabled)
+{
+    auto* screen = lapform::present(new TestChapter);
+    ASSERT_TRUE(screen);
+    for (QAction* pad : window->pads())
+        EXPECT_EQ(pad->isEnabled(), pad == window->manualPad()) << pad->text().toStdString();
+    screen->close();
+    for (QAction* pad : window->pads())
+        EXPECT_TRUE(pad->isEnabled()) << pad->text().toStdString();
+
+    // A screen that refuses to open leaves the menu as it was.
+    EXPECT_FALSE(lapform::present(new TestChapter(TestChapter::def(), true)));
+    EXPECT_FALSE(state().menutilt);
+    for (QAction* pad : window->pads())
+        EXPECT_TRUE(pad->isEnabled());
+}
 
 TEST_F(LapformTest, PagesPastDisabledPagesWithTheirCaptionsAndColours)
 {
@@ -203,13 +220,14 @@ TEST_F(LapformTest, ClosingRebuildsTheChaptersPrintText)
         ny.append({{u"cskod"_s, u"3201101"_s}, {u"sor"_s, 1}, {u"szov1"_s, u"Másik fejezet"_s}});
     }
     std::vector<bool> calls;
-    auto* s = lapform::present(new TestChapter(TestChapter::def(2, [&](bool ablakbol) {
-        calls.push_back(ablakbol);
+    registerProgram(u"31"_s, [&](printing::TextRun& run) {
+        calls.push_back(run.ablakbol());
         auto& cs = session().area(u"csopfej"_s);
-        cs.append({{u"cskod"_s, u"3102101"_s}, {u"nylist"_s, u"Második\nszakasz"_s}});
+        cs.append({{u"cskod"_s, u"3102101"_s}, {u"nylist"_s, u"Második\r\nszakasz"_s}});
         cs.append({{u"cskod"_s, u"3101101"_s}, {u"nylist"_s, u"Első szakasz"_s}});
         cs.append({{u"cskod"_s, u"3103101"_s}, {u"nylist"_s, u""_s}});
-    })));
+    });
+    auto* s = lapform::present(new TestChapter(TestChapter::def(2, {u"31"_s})));
     ASSERT_TRUE(s);
     DialogResponder r;
     s->close();
@@ -220,7 +238,7 @@ TEST_F(LapformTest, ClosingRebuildsTheChaptersPrintText)
     QStringList sections;
     for (c.goTop(); !c.eof(); c.skip())
         sections << c.value(0).toString() + u'=' + c.value(1).toString();
-    EXPECT_EQ(sections, (QStringList{u"3101101=Első szakasz"_s, u"3102101=Második\nszakasz"_s,
+    EXPECT_EQ(sections, (QStringList{u"3101101=Első szakasz"_s, u"3102101=Második\r\nszakasz"_s,
                                      u"3103101="_s, u"3201101=Másik fejezet"_s}));
     c = select(u"SELECT cskod, sor, szov1 FROM nyom ORDER BY cskod, sor"_s);
     QStringList lines;
@@ -238,6 +256,47 @@ TEST_F(LapformTest, ClosingRebuildsTheChaptersPrintText)
     EXPECT_EQ(ds.use(db, u"nyom"_s).reccount(), 4);
 }
 
+TEST_F(LapformTest, EveryPrintCodeOfTheScreenIsRebuiltInItsOrder)
+{
+    // As the informative screen rebuilds its own chapter and then chapter 41, whose tables
+    // it does not hold.
+    QStringList runs;
+    const auto writer = [&](const QString& code) {
+        return [&runs, code](printing::TextRun& run) {
+            runs << code + (run.ablakbol() ? u" ablakbol"_s : u" masikablak"_s);
+            run.table(u"eredmk"_s); // opened for the run when the screen does not hold it
+            run.out().page(code + u"01"_s, u"1"_s);
+            run.out().add(u"Fejezet "_s + code);
+            run.out().szakaszir();
+        };
+    };
+    printing::ChapterProgram own;
+    own.nykod = u"21"_s;
+    own.name = u"nytaj"_s;
+    own.tables = {u"kesz"_s}; // held by the screen
+    own.program = writer(u"21"_s);
+    printing::registerTextProgram(own);
+    printing::ChapterProgram other = own;
+    other.nykod = u"41"_s;
+    other.name = u"nyeredm1"_s;
+    other.tables = {u"eredmk"_s};
+    other.program = writer(u"41"_s);
+    printing::registerTextProgram(other);
+
+    auto* s = lapform::present(new TestChapter(TestChapter::def(1, {u"21"_s, u"41"_s})));
+    ASSERT_TRUE(s);
+    DialogResponder r;
+    s->close();
+    EXPECT_TRUE(r.shown().empty());
+    EXPECT_EQ(runs, (QStringList{u"21 ablakbol"_s, u"41 masikablak"_s}));
+    EXPECT_FALSE(session().isOpen(u"eredmk"_s)); // opened for the run only
+    tbl::Cursor c = select(u"SELECT cskod, szov1 FROM nyom ORDER BY cskod"_s);
+    QStringList lines;
+    for (c.goTop(); !c.eof(); c.skip())
+        lines << c.value(0).toString() + u' ' + c.value(1).toString();
+    EXPECT_EQ(lines, (QStringList{u"2101101 Fejezet 21"_s, u"4101101 Fejezet 41"_s}));
+}
+
 TEST_F(LapformTest, AFailedTextProgramKeepsTheOldTextAndSaysSo)
 {
     {
@@ -248,21 +307,19 @@ TEST_F(LapformTest, AFailedTextProgramKeepsTheOldTextAndSaysSo)
         ds.use(db, u"nyom"_s)
             .append({{u"cskod"_s, u"3101101"_s}, {u"sor"_s, 1}, {u"szov1"_s, u"Régi"_s}});
     }
-    const auto failing = [](bool) {
+    const auto failing = [](printing::TextRun&) {
         session().area(u"csopfej"_s).append({{u"cskod"_s, u"3101101"_s}, {u"nylist"_s, u"Fél"_s}});
         throw tbl::Error(tbl::Error::Kind::Io, u"disk full"_s);
     };
-    struct Case
-    {
-        std::function<void(bool)> program;
-        bool justifier;
-    };
-    const std::vector<Case> cases{{failing, true},
-                                  {[](bool) { throw std::runtime_error("no data"); }, true},
-                                  {[](bool) {}, false}};
-    for (const Case& c : cases) {
-        hooks().sorkizar = c.justifier ? testJustify : std::function<QStringList(const QString&)>();
-        auto* s = lapform::present(new TestChapter(TestChapter::def(2, c.program)));
+    // A program that fails half-way, one that fails at once, and a print code nobody
+    // registered a program for.
+    const std::vector<std::function<void(printing::TextRun&)>> cases{
+        failing, [](printing::TextRun&) { throw std::runtime_error("no data"); }, {}};
+    for (const auto& program : cases) {
+        printing::resetTextPrograms();
+        if (program)
+            registerProgram(u"31"_s, program);
+        auto* s = lapform::present(new TestChapter(TestChapter::def(2, {u"31"_s})));
         ASSERT_TRUE(s);
         DialogResponder r;
         r.answer(Qt::Key_Return);
@@ -351,17 +408,20 @@ TEST_F(LapformTest, ThePrintTextGoesToThePreviewOrAPdfOfThePageOrTheChapter)
     };
     std::vector<Output> outputs;
     bool written = true;
-    hooks().nyom1 = [&](const QString& prefix, const QString& pdf, const QString& author) {
+    state().hasznk = u"  Könyvelő Iroda  "_s;
+    registerProgram(u"31"_s, [](printing::TextRun& run) {
+        run.out().page(u"3103"_s, u"1"_s);
+        run.out().add(u"x"_s);
+        run.out().szakaszir();
+    });
+    auto* s = static_cast<TestChapter*>(
+        lapform::present(new TestChapter(TestChapter::def(4, {u"31"_s}))));
+    ASSERT_TRUE(s);
+    s->printLines = [&](const QString& prefix, const QString& pdf, const QString& author) {
         outputs.push_back({prefix, pdf, author});
         return written;
     };
-    state().hasznk = u"  Könyvelő Iroda  "_s;
-    auto* s = static_cast<
-        TestChapter*>(lapform::present(new TestChapter(TestChapter::def(4, [](bool) {
-        session().area(u"csopfej"_s).append({{u"cskod"_s, u"3103101"_s}, {u"nylist"_s, u"x"_s}});
-    }))));
-    ASSERT_TRUE(s);
-    const ChapterText text = s->chapter().texts.front();
+    const QString text = s->chapter().texts.front();
     s->setAktlap(3);
     EXPECT_EQ(s->pageCodeOf(u"31"_s), u"3103"_s);
     QStringList asked;
@@ -390,7 +450,8 @@ TEST_F(LapformTest, ThePrintTextGoesToThePreviewOrAPdfOfThePageOrTheChapter)
     EXPECT_EQ(outputs[2].pdf, clientFolder + u"fejezet.pdf"_s);
     EXPECT_EQ(outputs[2].author, u"Könyvelő Iroda"_s);
     ASSERT_EQ(asked.size(), 3);
-    EXPECT_EQ(asked[0], QDir::cleanPath(clientFolder + u"../PDF/nyom31.pdf"_s));
+    // The file is named after the registered text program.
+    EXPECT_EQ(asked[0], QDir::cleanPath(clientFolder + u"../PDF/proba31.pdf"_s));
     ASSERT_EQ(r.shown().size(), 1u); // only the refused file is reported
     EXPECT_EQ(r.shown()[0].lines.value(0), u"A pdf fájl használatban van!"_s);
     EXPECT_EQ(select(u"SELECT cskod FROM nyom WHERE cskod = '3103101'"_s).count(), 1);

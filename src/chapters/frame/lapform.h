@@ -1,7 +1,43 @@
 #pragma once
 
+// The paged chapter form: the base of every chapter screen.
+//
+// A chapter screen derives from lapform, declares its pages and the print codes it rebuilds,
+// puts its controls on page(n) and overrides what it needs:
+//
+//     class k04merl1 : public lapform
+//     {
+//     public:
+//         static ChapterDef def()
+//         {
+//             ChapterDef d;
+//             d.pageCount = 15;
+//             d.firstPage = u"401"_s;         // completion rows "401" to "415"
+//             d.chapterRow = u"400"_s;        // the chapter's row and menu tick
+//             d.texts = {u"31"_s};            // rebuilt on closing, found in the registry
+//             d.nextScreen = u"k05merl2"_s;   // opened after the last page
+//             d.annualOnly = {9, 10};         // disabled ("ÉVES") in report mode 2
+//             return d;
+//         }
+//         k04merl1(QWidget* parent) : lapform(def(), parent) { /* controls on page(1) ... */ }
+//
+//     protected:
+//         bool opening() override { return lapform::opening() && nyitmerl(); }
+//         void pageActivated(int n) override;  // load the page's rows
+//         void saving() override;              // sums, blank list rows removed
+//     };
+//
+//     menu::registerScreen(u"k04merl1"_s, [] { lapform::present(new k04merl1(parent)); });
+//
+// What the form then does: "Kész / Lapoz" and "Nincs kész / Lapoz" set k(n) of the page in
+// front and move to the next enabled page (lapozo); the flags come from `kesz` and go back to
+// it on closing with the chapter flag (chapterDone) and the menu tick; closing rebuilds every
+// print code of `texts` with its registered text program (one transaction each: a failed
+// program is reported and the old text stays); after the last page the next screen opens.
+
 #include "platform/forms/baseform.h"
 #include "shell/menu.h"
+#include "shell/paging.h"
 
 #include <QColor>
 #include <QList>
@@ -23,45 +59,27 @@ namespace vorlib {
 class nyomo;
 }
 
-/// One chapter text that a chapter screen rebuilds when it closes.
-struct ChapterText
-{
-    QString nykod; ///< print code of the chapter, 2 characters ("31")
-    /// The chapter's text program: appends the chapter's sections to `csopfej` (codes that
-    /// begin with nykod). With `ablakbol` true the screen's tables are open and used as they
-    /// are; with false it opens what it needs. Throws (tbl::Error or another std::exception)
-    /// on failure.
-    std::function<void(bool ablakbol)> program;
-    bool masikablak = false; ///< the program opens its own tables
-};
-
 /// What the shared pattern needs to know of a chapter screen.
 struct ChapterDef
 {
-    int pageCount = 1;              ///< 1 to 15
-    QString firstPage;              ///< completion row of page 1 ("401")
-    QString chapterRow;             ///< completion row of the chapter ("400")
-    bool menuTick = true;           ///< the chapter's menu bar shows chapterRow's flag
-    std::vector<ChapterText> texts; ///< rebuilt in this order on closing
-    QString nextScreen;             ///< menu screen opened after the last page; "" for none
-    QList<int> annualOnly;          ///< pages that only the full annual report needs
+    int pageCount = 1;     ///< 1 to 15
+    QString firstPage;     ///< completion row of page 1 ("401")
+    QString chapterRow;    ///< completion row of the chapter ("400")
+    bool menuTick = true;  ///< the chapter's menu bar shows chapterRow's flag
+    QStringList texts;     ///< print codes rebuilt in this order on closing ({"21", "41"})
+    QString nextScreen;    ///< menu screen opened after the last page; "" for none
+    QList<int> annualOnly; ///< pages that only the full annual report needs
 };
 
-/// The plain part of the chapter form: page codes, paging, flags and the text rebuild.
+/// The plain part of the chapter form: page codes, paging and flags.
 namespace lapformLogic {
 
 /// Completion row of page `n` (from 1): the first page's letter or digit, then its two-digit
 /// number counted on ("401" and 15 give "415", "E21" and 8 give "E28").
 QString pageCode(const QString& firstPage, int n);
 
-/// Where `lapozo` goes from page `front`: the page whose flag takes the answer, and the page
-/// that comes to the front next (0: the screen closes, the last enabled page was passed).
-struct PagingStep
-{
-    int flagPage = 0;
-    int nextFront = 0;
-};
-PagingStep lapozoStep(const QList<bool>& enabled, int front);
+using paging::lapozoStep;
+using paging::PagingStep;
 
 /// The flags of `count` pages from `firstPage`, from `kesz` (in order `lap`); a missing row
 /// counts as not done.
@@ -70,16 +88,6 @@ QList<bool> readFlags(tbl::WorkArea& kesz, const QString& firstPage, int count);
 /// added only for a flag that is set). Returns the number of rows written.
 int writeFlags(tbl::WorkArea& kesz, const QString& firstPage, const QList<bool>& flags,
                const QString& chapterRow, bool chapterFlag);
-
-/// Rebuilds the print text of one chapter in one transaction of `db`: the chapter's rows of
-/// `csopfej` and `nyom` are removed, the text program appends the new sections, each
-/// section is justified into print lines appended to `nyom` (line numbers from 1). When the
-/// program, the justifier or a write fails, everything is rolled back, the old sections and
-/// lines stay, and the failure is thrown on. Afterwards both tables are packed when they
-/// are open exclusively.
-void rebuildText(tbl::Database& db, tbl::WorkArea& csopfej, tbl::WorkArea& nyom,
-                 const ChapterText& text,
-                 const std::function<QStringList(const QString&)>& justify);
 
 } // namespace lapformLogic
 
@@ -95,8 +103,8 @@ class lapform : public ZoomForm
     Q_OBJECT
 
 public:
-    static QColor navy() { return QColor(0, 0, 128); }
-    static QColor red() { return QColor(255, 0, 0); }
+    static QColor navy() { return paging::navy(); }
+    static QColor red() { return paging::red(); }
     static QColor annualColour() { return QColor(0, 255, 255); }
 
     explicit lapform(ChapterDef def, QWidget* parent = nullptr);
@@ -138,19 +146,28 @@ public:
     /// Marks the page in front done (or not) and moves to the next enabled page, or closes
     /// the screen after the last one.
     void lapozo(bool kesze);
-    /// Rebuilds one chapter's print lines (packing the print tables). A failed text program
+    /// Rebuilds the print lines of the chapter of print code `nykod` with its registered text
+    /// program (packing the print tables). The program runs as its own screen's (`ablakbol`)
+    /// when the screen holds every table the registry lists for it, else as another screen's,
+    /// the tables opened for the run. A failure (no program, the program or a write failed)
     /// is reported, and the chapter keeps its previous text; returns false then.
-    bool nyomtatas(const ChapterText& text);
+    bool nyomtatas(const QString& nykod);
     /// Rebuilds one chapter's print lines and, unless `csakszerk`, shows them in the preview
-    /// or (`pdfnyom`) saves them as a PDF file; `csakold` takes only the lines of the page in
-    /// front. False when the rebuild failed or nothing was produced.
-    bool nyomtatas(const ChapterText& text, bool csakold, bool csakszerk, bool pdfnyom);
+    /// or (`pdfnyom`) saves them as a PDF file named after the text program; `csakold` takes
+    /// only the lines of the page in front. False when the rebuild failed or nothing was
+    /// produced.
+    bool nyomtatas(const QString& nykod, bool csakold, bool csakszerk, bool pdfnyom);
     /// The page code of page aktlap() of a chapter: "31" on page 3 gives "3103".
     QString pageCodeOf(const QString& nykod) const;
 
     /// The save dialog of the chapter's PDF ("Mentett fájl neve:"), given the proposed file;
     /// an empty answer ends the output. Tests replace it.
     std::function<QString(const QString& proposed)> askPdfFile;
+    /// The output of the print lines whose code begins with `prefix`: the preview when `pdf`
+    /// is empty, else that PDF file with `author`; false when the file could not be written.
+    /// The chapter layout of the print tables by default; tests replace it.
+    std::function<bool(const QString& prefix, const QString& pdf, const QString& author)>
+        printLines;
 
     /// Completion rows the last storing of the flags wrote.
     int lastFlagWrites() const { return m_flagWrites; }
@@ -168,9 +185,6 @@ protected:
     virtual void saving();
     /// The chapter flag: every page done or disabled.
     virtual bool chapterDone() const;
-    /// The name of a chapter's text program ("nymerl1"), which names its PDF file; the
-    /// default is "nyom" and the print code.
-    virtual QString nytxt(const ChapterText& text) const;
     /// The page's own closing step after the texts: closes the register, `merleg` and `eredm`.
     virtual void closing();
 

@@ -1,0 +1,11 @@
+#include "chapters/frame/registration/textprograms.h"
+
+namespace chapters {
+
+void registerTextPrograms()
+{
+    // One call per area of the notes, each registering its chapters' programs
+    // (printing::registerTextProgram refuses a print code registered twice).
+}
+
+} // namespace chapters
