@@ -692,7 +692,9 @@ printing::ChapterProgram nyszalt1Program()
             {{u"telhely"_s, u"nev"_s},
              {u"tagok"_s, u"nev"_s},
              {u"konyvdij"_s, u"nev"_s},
-             {u"utemez"_s, u"teendo"_s}}};
+             {u"utemez"_s, u"teendo"_s}},
+            {u"ceg"_s, u"bemutat"_s, u"telhely"_s, u"tagok"_s, u"konyvdij"_s, u"utemez"_s,
+             u"obradat"_s, u"obradat2"_s}};
 }
 
 } // namespace chapters
