@@ -213,6 +213,92 @@ TEST_F(Nyszalt2, FourMethodsWithoutGroupsAveragePriceAndAuditAfterNoSelfRevision
     EXPECT_TRUE(matchesGolden(chapter(), golden("12_teljesitmeny.txt")));
 }
 
+TEST_F(Nyszalt2, ConversionSentenceByRateAndItsExplanationOnlyWhereTheRateAsksForIt)
+{
+    const QString opening = u"Külföldi pénzértékre szóló eszközök és kötelezettségek forintra "
+                            u"történő átszámítása "_s;
+    const QString bank = u"a hitelintézet által meghirdetett "_s;
+    const QString own = u"Saját árfolyam."_s;
+    struct Case
+    {
+        int arf;
+        QString raw; ///< the text expected on page 1209, before justification
+    };
+    const Case cases[] = {
+        {1, u""_s},
+        {2, u"\r\n"_s + opening +
+                u"a Magyar Nemzeti Bank által közzétett, hivatalos devizaárfolyamon történt."_s},
+        {3,
+         u"\r\n"_s + opening + bank + u"devizavételi és devizaeladási árfolyam átlagán történt."_s},
+        {4, u"\r\n"_s + opening + bank + u"devizavételi árfolyamon történt.\r\n"_s + own},
+        {5, u"\r\n"_s + opening + bank + u"devizaeladási árfolyamon történt.\r\n"_s + own},
+        {6, u"\r\n"_s + opening +
+                u"az Európai Központi Bank által közzétett, hivatalos devizaárfolyamon "
+                u"történt.\r\n"_s +
+                own},
+        {7, u"\r\n"_s + own},
+    };
+    for (const Case& c : cases) {
+        fill(u"bemutat"_s, {{u"ertcsterv"_s, 6},
+                            {u"kertek"_s, 4},
+                            {u"ertelj"_s, 3},
+                            {u"ertelv"_s, 3},
+                            {u"arf"_s, c.arf},
+                            {u"arfsz"_s, own},
+                            {u"onell"_s, 3},
+                            {u"ellen"_s, 3}});
+        EXPECT_EQ(chapter(), printing::sorkizar(c.raw)) << "arf " << c.arf;
+    }
+}
+
+TEST_F(Nyszalt2, ErrorSelfRevisionAndAuditSentencesShareOrEndTheirParagraph)
+{
+    const QString error = u"Hibahatár."_s;
+    const QString none =
+        u"A cégnél az év során jelentősebb hiba miatt önellenőrzés nem történt. "_s;
+    const QString done = u"A cégnél az év során jelentősebb hiba miatt önellenőrzés történt."_s;
+    const QString audits =
+        u"A cégnél az év során történt ellenőrzések jelentősebb összegű eltéréseket "_s;
+    struct Case
+    {
+        QString lenyhiba;
+        int onell;
+        QString onszov;
+        int ellen;
+        QString ellszov;
+        QString raw; ///< the text expected on page 1209, before justification
+    };
+    const Case cases[] = {
+        {u""_s, 3, u""_s, 3, u""_s, u""_s},
+        {error, 3, u""_s, 3, u""_s, u"\r\n"_s + error},
+        {u""_s, 1, u""_s, 3, u""_s, u"\r\n"_s + none},
+        {error, 1, u""_s, 3, u""_s, u"\r\n"_s + error + u"\r\n"_s + none},
+        {u""_s, 1, u""_s, 2, u"Hatás."_s,
+         u"\r\n"_s + none + audits + u"állapítottak meg.\r\nEnnek hatásai:\r\nHatás."_s},
+        {u""_s, 2, u""_s, 3, u""_s, u"\r\n"_s + done},
+        {error, 2, u"Javítás."_s, 1, u""_s,
+         u"\r\n"_s + error + u"\r\n"_s + done + u"\r\nJavítás.\r\n"_s + audits +
+             u"nem állapítottak meg."_s},
+        {u""_s, 3, u""_s, 2, u""_s, u"\r\n"_s + audits + u"állapítottak meg."_s},
+        {error, 3, u""_s, 1, u""_s,
+         u"\r\n"_s + error + u"\r\n"_s + audits + u"nem állapítottak meg."_s},
+    };
+    for (const Case& c : cases) {
+        fill(u"bemutat"_s, {{u"ertcsterv"_s, 6},
+                            {u"kertek"_s, 4},
+                            {u"ertelj"_s, 3},
+                            {u"ertelv"_s, 3},
+                            {u"lenyhiba"_s, c.lenyhiba},
+                            {u"onell"_s, c.onell},
+                            {u"onszov"_s, c.onszov},
+                            {u"ellen"_s, c.ellen},
+                            {u"ellszov"_s, c.ellszov}});
+        EXPECT_EQ(chapter(), printing::sorkizar(c.raw))
+            << "lenyhiba " << c.lenyhiba.toStdString() << ", onell " << c.onell << ", ellen "
+            << c.ellen;
+    }
+}
+
 TEST(Nyszalt2Texts, PlacedTextsStartAtTheirColumns)
 {
     EXPECT_EQ(chapters::placed({{3, u"ab"_s}, {8, u"c"_s}}), u"  ab   c"_s);
