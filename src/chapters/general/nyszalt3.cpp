@@ -38,7 +38,7 @@ void nyszalt3(printing::TextRun& run)
 
 printing::ChapterProgram nyszalt3Program()
 {
-    return {u"13"_s, u"nyszalt3"_s, nyszalt3, {}};
+    return {u"13"_s, u"nyszalt3"_s, nyszalt3, {}, {u"bemutat"_s}};
 }
 
 } // namespace chapters

@@ -1,6 +1,8 @@
 #include "chapters/general/texts.h"
 
 #include "chapters/general/nyszalt1.h"
+#include "chapters/general/nyszalt2.h"
+#include "chapters/general/nyszalt3.h"
 #include "printing/chapters.h"
 
 namespace chapters {
@@ -8,6 +10,8 @@ namespace chapters {
 void registerGeneralTexts()
 {
     printing::registerTextProgram(nyszalt1Program());
+    printing::registerTextProgram(nyszalt2Program());
+    printing::registerTextProgram(nyszalt3Program());
 }
 
 } // namespace chapters
