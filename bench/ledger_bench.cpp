@@ -1,7 +1,14 @@
 // The recompute of ledger-filled amounts over a large ledger: 5 000 accounts and 500
 // rules of ten accounts each, every rule writing one row of a list table. Measured
 // after a new import (every account's amounts changed) and with nothing changed.
+//
+// The take-over of the bookkeeping program's account file and opening journal, read
+// and summed as the import does it, for 10 000 and 100 000 accounts (one summary
+// account over every nine postable ones, two levels of summary accounts), and the
+// same accounts stored into the account table.
 #include "database/createab.h"
+#include "dbfwriter.h"
+#include "ledger/accounts/fokszimportcore.h"
 #include "ledger/fokfriss.h"
 #include "platform/table/workarea.h"
 
@@ -84,6 +91,76 @@ void BM_FokfrissNothingChanged(benchmark::State& bs)
         benchmark::DoNotOptimize(ledger::fokfriss(l.db));
 }
 BENCHMARK(BM_FokfrissNothingChanged)->Unit(benchmark::kMillisecond);
+
+/// The bookkeeping program's files of a ledger of `count` accounts (DOS layout):
+/// a top summary account per 100 groups, a summary account per group of nine
+/// postable accounts, one opening-journal item per postable account.
+struct BookkeepingFolder
+{
+    QTemporaryDir dir;
+    QString folder;
+
+    explicit BookkeepingFolder(int count)
+    {
+        folder = dir.path() + u'/';
+        DbfWriter a(DbfWriter::Layout::Dos, {{u"FOKSZAM"_s, 'C', 10},
+                                             {u"FOKNEV"_s, 'C', 40},
+                                             {u"KONYVEL"_s, 'C', 1},
+                                             {u"SZINT"_s, 'N', 1},
+                                             {u"NYTART"_s, 'N', 16},
+                                             {u"NYKOV"_s, 'N', 16},
+                                             {u"ITART"_s, 'N', 16},
+                                             {u"IKOV"_s, 'N', 16}});
+        DbfWriter n(DbfWriter::Layout::Dos, {{u"NAPLO"_s, 'C', 1},
+                                             {u"FOKSZAM"_s, 'C', 10},
+                                             {u"TK"_s, 'C', 1},
+                                             {u"OSSZ"_s, 'N', 18, 2}});
+        int written = 0;
+        for (int g = 0; written < count; ++g) {
+            const QByteArray group = QByteArray::number(100000 + g);
+            if (g % 100 == 0 && written < count) {
+                a.addRecord({group.left(4), "Focsoport", "2", "1", "0", "0", "0", "0"});
+                ++written;
+            }
+            a.addRecord({group, "Csoport", "2", "2", "0", "0", "0", "0"});
+            ++written;
+            for (int k = 1; k <= 9 && written < count; ++k, ++written) {
+                const QByteArray number = group + '0' + QByteArray::number(k);
+                const QByteArray amount = QByteArray::number(1000 * k + g);
+                a.addRecord({number, "Konyvelheto", "1", "3", amount, "0", amount, "0"});
+                n.addRecord({"1", number, k % 2 ? "T" : "K", QByteArray::number(500 * k)});
+            }
+        }
+        a.write(folder + u"fokszam.dbf"_s);
+        n.write(folder + u"nt.dbf"_s);
+    }
+};
+
+void BM_BookkeepingRead(benchmark::State& bs)
+{
+    const BookkeepingFolder book(int(bs.range(0)));
+    for (auto _ : bs) {
+        const ledger::BookkeepingRead r =
+            ledger::readBookkeeping(book.folder, ledger::BookLayout::Dos, u"1"_s);
+        bs.counters["accounts"] = double(r.accounts.size());
+    }
+}
+BENCHMARK(BM_BookkeepingRead)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_BookkeepingReadAndStore(benchmark::State& bs)
+{
+    const BookkeepingFolder book(int(bs.range(0)));
+    Ledger l;
+    tbl::DataSession s;
+    tbl::WorkArea& foksz = s.use(l.db, u"foksz"_s);
+    for (auto _ : bs) {
+        const ledger::BookkeepingRead r =
+            ledger::readBookkeeping(book.folder, ledger::BookLayout::Dos, u"1"_s);
+        ledger::replaceAccounts(foksz, r.accounts);
+        bs.counters["accounts"] = double(r.accounts.size());
+    }
+}
+BENCHMARK(BM_BookkeepingReadAndStore)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
