@@ -6,8 +6,8 @@
 // and summed as the import does it, for 10 000 and 100 000 accounts (one summary
 // account over every nine postable ones, two levels of summary accounts), and the
 // same accounts stored into the account table.
+#include "bookkeeping_fixture.h"
 #include "database/createab.h"
-#include "dbfwriter.h"
 #include "ledger/accounts/fokszimportcore.h"
 #include "ledger/fokfriss.h"
 #include "platform/table/workarea.h"
@@ -103,36 +103,24 @@ struct BookkeepingFolder
     explicit BookkeepingFolder(int count)
     {
         folder = dir.path() + u'/';
-        DbfWriter a(DbfWriter::Layout::Dos, {{u"FOKSZAM"_s, 'C', 10},
-                                             {u"FOKNEV"_s, 'C', 40},
-                                             {u"KONYVEL"_s, 'C', 1},
-                                             {u"SZINT"_s, 'N', 1},
-                                             {u"NYTART"_s, 'N', 16},
-                                             {u"NYKOV"_s, 'N', 16},
-                                             {u"ITART"_s, 'N', 16},
-                                             {u"IKOV"_s, 'N', 16}});
-        DbfWriter n(DbfWriter::Layout::Dos, {{u"NAPLO"_s, 'C', 1},
-                                             {u"FOKSZAM"_s, 'C', 10},
-                                             {u"TK"_s, 'C', 1},
-                                             {u"OSSZ"_s, 'N', 18, 2}});
-        int written = 0;
-        for (int g = 0; written < count; ++g) {
-            const QByteArray group = QByteArray::number(100000 + g);
-            if (g % 100 == 0 && written < count) {
-                a.addRecord({group.left(4), "Focsoport", "2", "1", "0", "0", "0", "0"});
-                ++written;
-            }
-            a.addRecord({group, "Csoport", "2", "2", "0", "0", "0", "0"});
-            ++written;
-            for (int k = 1; k <= 9 && written < count; ++k, ++written) {
-                const QByteArray number = group + '0' + QByteArray::number(k);
-                const QByteArray amount = QByteArray::number(1000 * k + g);
-                a.addRecord({number, "Konyvelheto", "1", "3", amount, "0", amount, "0"});
-                n.addRecord({"1", number, k % 2 ? "T" : "K", QByteArray::number(500 * k)});
+        std::vector<BookAccountRow> accounts;
+        std::vector<JournalItem> journal;
+        for (int g = 0; int(accounts.size()) < count; ++g) {
+            const QString group = QString::number(100000 + g);
+            if (g % 100 == 0)
+                accounts.push_back({group.left(4), u"Főcsoport"_s, u"2"_s, u"1"_s});
+            accounts.push_back({group, u"Csoport"_s, u"2"_s, u"2"_s});
+            for (int k = 1; k <= 9 && int(accounts.size()) < count; ++k) {
+                const QString number = group + u'0' + QString::number(k);
+                const QString amount = QString::number(1000 * k + g);
+                accounts.push_back(
+                    {number, u"Könyvelhető"_s, u"1"_s, u"3"_s, amount, u"0"_s, amount, u"0"_s});
+                journal.push_back(
+                    {u"1"_s, number, k % 2 ? u"T"_s : u"K"_s, QString::number(500 * k)});
             }
         }
-        a.write(folder + u"fokszam.dbf"_s);
-        n.write(folder + u"nt.dbf"_s);
+        accounts.resize(size_t(count));
+        writeBookkeeping(folder, DbfWriter::Layout::Dos, accounts, journal);
     }
 };
 
