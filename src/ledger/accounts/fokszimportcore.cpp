@@ -1,5 +1,6 @@
 #include "ledger/accounts/fokszimportcore.h"
 
+#include "ledger/replacerows.h"
 #include "platform/sheet/sheet.h"
 #include "platform/table/error.h"
 #include "platform/table/workarea.h"
@@ -74,20 +75,16 @@ QString amountCaption(int index)
 
 void replaceAccounts(tbl::WorkArea& foksz, const std::vector<ImportedAccount>& accounts)
 {
-    tbl::Transaction tx(foksz.database());
-    foksz.zap();
-    for (const ImportedAccount& a : accounts) {
-        foksz.append({{u"fokszam"_s, a.fokszam.left(8)},
-                      {u"foknev"_s, a.foknev},
-                      {u"konyvel"_s, a.konyvel},
-                      {u"szint"_s, a.szint},
-                      {u"nytart"_s, a.nytart},
-                      {u"nykov"_s, a.nykov},
-                      {u"itart"_s, a.itart},
-                      {u"ikov"_s, a.ikov}});
-    }
-    tx.commit();
-    foksz.goTop();
+    replaceRows(foksz, accounts, [](const ImportedAccount& a) -> tbl::Fields {
+        return {{u"fokszam"_s, a.fokszam.left(8)},
+                {u"foknev"_s, a.foknev},
+                {u"konyvel"_s, a.konyvel},
+                {u"szint"_s, a.szint},
+                {u"nytart"_s, a.nytart},
+                {u"nykov"_s, a.nykov},
+                {u"itart"_s, a.itart},
+                {u"ikov"_s, a.ikov}};
+    });
 }
 
 // --- the bookkeeping program's files ---
