@@ -13,7 +13,8 @@
 //     // ... and every row of the list is replaced in one transaction
 //     replaceInvoiceRows(list, domestic);
 //
-// The reading of the bookkeeping program's files shares this in atvevbelatvetelcore.h.
+// The reading of the bookkeeping program's files builds on these rows in the same way, one
+// reading for both kinds of list (atvevbelatvetelcore.cpp).
 
 #include "platform/table/decimal.h"
 #include "platform/table/workarea.h"
