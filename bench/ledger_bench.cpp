@@ -1,7 +1,14 @@
 // The recompute of ledger-filled amounts over a large ledger: 5 000 accounts and 500
 // rules of ten accounts each, every rule writing one row of a list table. Measured
 // after a new import (every account's amounts changed) and with nothing changed.
+//
+// The take-over of the bookkeeping program's account file and opening journal, read
+// and summed as the import does it, for 10 000 and 100 000 accounts (one summary
+// account over every nine postable ones, two levels of summary accounts), and the
+// same accounts stored into the account table.
+#include "bookkeeping_fixture.h"
 #include "database/createab.h"
+#include "ledger/accounts/fokszimportcore.h"
 #include "ledger/fokfriss.h"
 #include "platform/table/workarea.h"
 
@@ -84,6 +91,64 @@ void BM_FokfrissNothingChanged(benchmark::State& bs)
         benchmark::DoNotOptimize(ledger::fokfriss(l.db));
 }
 BENCHMARK(BM_FokfrissNothingChanged)->Unit(benchmark::kMillisecond);
+
+/// The bookkeeping program's files of a ledger of `count` accounts (DOS layout):
+/// a top summary account per 100 groups, a summary account per group of nine
+/// postable accounts, one opening-journal item per postable account.
+struct BookkeepingFolder
+{
+    QTemporaryDir dir;
+    QString folder;
+
+    explicit BookkeepingFolder(int count)
+    {
+        folder = dir.path() + u'/';
+        std::vector<BookAccountRow> accounts;
+        std::vector<JournalItem> journal;
+        for (int g = 0; int(accounts.size()) < count; ++g) {
+            const QString group = QString::number(100000 + g);
+            if (g % 100 == 0)
+                accounts.push_back({group.left(4), u"Főcsoport"_s, u"2"_s, u"1"_s});
+            accounts.push_back({group, u"Csoport"_s, u"2"_s, u"2"_s});
+            for (int k = 1; k <= 9 && int(accounts.size()) < count; ++k) {
+                const QString number = group + u'0' + QString::number(k);
+                const QString amount = QString::number(1000 * k + g);
+                accounts.push_back(
+                    {number, u"Könyvelhető"_s, u"1"_s, u"3"_s, amount, u"0"_s, amount, u"0"_s});
+                journal.push_back(
+                    {u"1"_s, number, k % 2 ? u"T"_s : u"K"_s, QString::number(500 * k)});
+            }
+        }
+        accounts.resize(size_t(count));
+        writeBookkeeping(folder, DbfWriter::Layout::Dos, accounts, journal);
+    }
+};
+
+void BM_BookkeepingRead(benchmark::State& bs)
+{
+    const BookkeepingFolder book(int(bs.range(0)));
+    for (auto _ : bs) {
+        const ledger::BookkeepingRead r =
+            ledger::readBookkeeping(book.folder, ledger::BookLayout::Dos, u"1"_s);
+        bs.counters["accounts"] = double(r.accounts.size());
+    }
+}
+BENCHMARK(BM_BookkeepingRead)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_BookkeepingReadAndStore(benchmark::State& bs)
+{
+    const BookkeepingFolder book(int(bs.range(0)));
+    Ledger l;
+    tbl::DataSession s;
+    tbl::WorkArea& foksz = s.use(l.db, u"foksz"_s);
+    for (auto _ : bs) {
+        const ledger::BookkeepingRead r =
+            ledger::readBookkeeping(book.folder, ledger::BookLayout::Dos, u"1"_s);
+        ledger::replaceAccounts(foksz, r.accounts);
+        bs.counters["accounts"] = double(r.accounts.size());
+    }
+}
+BENCHMARK(BM_BookkeepingReadAndStore)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

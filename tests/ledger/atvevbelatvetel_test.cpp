@@ -251,6 +251,21 @@ TEST(OpenInvoiceSlots, ADosFileWithoutItsTenthSlotIsReadOnItsFirstFive)
     }
 }
 
+TEST(OpenInvoiceDueDates, AllOpenInvoicesAreListedHoweverLateTheyFallDue)
+{
+    TempFolder dir;
+    const QString folder = dir.mkdir(u"konyv"_s);
+    writeInvoices(folder, DbfWriter::Layout::Dos,
+                  {{u"D1"_s, u"Alfa"_s, {2023, 1, 1}, {9999, 12, 31}, 600, {}},
+                   {u"D2"_s, u"Alfa"_s, {2023, 1, 1}, {2023, 3, 1}, 500, {}}});
+    const auto read = [&](int overdue) {
+        return listed(ledger::readOpenInvoices(InvoiceSide::Customers, BookLayout::Dos, folder, {},
+                                               ledger::invoiceCutOff(1, overdue, 2023, kMerldat)));
+    };
+    EXPECT_EQ(read(1), (QStringList{u"D1 Alfa 0"_s, u"D2 Alfa 0"_s}));
+    EXPECT_EQ(read(2), QStringList{u"D2 Alfa 0"_s});
+}
+
 // --- the screen's button ---------------------------------------------------------------------
 
 class TakeOverButton : public LedgerScreens

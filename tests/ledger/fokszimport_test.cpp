@@ -124,6 +124,74 @@ TEST_F(FokszImport, SummaryAccountsSumInForintsBeforeTheDivision)
                                  }));
 }
 
+TEST_F(FokszImport, SummaryAccountsOfAMixedLedgerSumEveryPostableAccountUnderThem)
+{
+    // Numbers of one to six digits from a small alphabet, so that prefixes meet
+    // often: nested summary accounts, numbers held twice, summary accounts with
+    // blanks around them or none under them, an empty one, other kinds of row.
+    // Each summary account's opening is checked against the plain sum over every
+    // row of the file.
+    std::vector<BookAccountRow> rows;
+    unsigned seed = 12345;
+    auto next = [&](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    const QStringList kinds = {u"1"_s, u"1"_s, u"1"_s, u"2"_s, u"2"_s, u"3"_s, QString()};
+    for (int i = 0; i < 600; ++i) {
+        QString number;
+        for (unsigned d = 0, n = 1 + next(6); d < n; ++d)
+            number += QChar(u'1' + char16_t(next(3)));
+        const QString kind = kinds[int(next(unsigned(kinds.size())))];
+        if (kind == u"2"_s && next(8) == 0)
+            number = u' ' + number + u' ';
+        rows.push_back({number, u"számla %1"_s.arg(i), kind, u"1"_s,
+                        QString::number(int(next(2000)) - 700), QString::number(int(next(1500)))});
+    }
+    rows.push_back({QString(), u"üres számú összesítő"_s, u"2"_s});
+    rows.push_back({u"9"_s, u"nincs alatta semmi"_s, u"2"_s, u"1"_s, u"5000"_s});
+    writeBookkeeping(m_book, Layout::Dos, rows, {});
+
+    const BookkeepingRead r = readBookkeeping(m_book, BookLayout::Dos, u"1"_s);
+    ASSERT_EQ(r.outcome, BookkeepingRead::Outcome::Done);
+    ASSERT_EQ(r.accounts.size(), rows.size());
+    auto thousands = [](long long forints) {
+        const long long whole = (std::llabs(forints) + 500) / 1000;
+        return forints < 0 ? -whole : whole;
+    };
+    int summaries = 0, nonEmpty = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ImportedAccount& a = r.accounts[i];
+        long long debit = rows[i].nytart.toLongLong(), credit = rows[i].nykov.toLongLong();
+        if (rows[i].konyvel == u"2"_s) {
+            ++summaries;
+            const QString prefix = rows[i].fokszam.trimmed();
+            debit = credit = 0;
+            for (const BookAccountRow& p : rows) {
+                if (p.konyvel == u"1"_s && p.fokszam.startsWith(prefix)) {
+                    debit += p.nytart.toLongLong();
+                    credit += p.nykov.toLongLong();
+                }
+            }
+            nonEmpty += debit != 0 ? 1 : 0;
+        }
+        QString number = rows[i].fokszam;
+        while (number.endsWith(u' '))
+            number.chop(1);
+        EXPECT_EQ(a.fokszam, number) << i;
+        EXPECT_EQ(a.nytart, tbl::Decimal(thousands(debit))) << i;
+        EXPECT_EQ(a.nykov, tbl::Decimal(thousands(credit))) << i;
+    }
+    EXPECT_GT(summaries, 100);
+    EXPECT_GT(nonEmpty, 100);
+    // The empty-numbered summary account sums every postable account.
+    long long all = 0;
+    for (const BookAccountRow& p : rows)
+        all += p.konyvel == u"1"_s ? p.nytart.toLongLong() : 0;
+    EXPECT_EQ(r.accounts[rows.size() - 2].nytart, tbl::Decimal(thousands(all)));
+    EXPECT_EQ(r.accounts.back().nytart, tbl::Decimal(0));
+}
+
 TEST_F(FokszImport, BookkeepingFilesThatCannotBeTakenOverSayWhy)
 {
     const std::vector<BookAccountRow> one = {{u"381"_s, u"Pénztár"_s, u"1"_s}};

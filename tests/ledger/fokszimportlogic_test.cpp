@@ -11,6 +11,7 @@
 #include "xlswriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -312,4 +313,151 @@ TEST_F(FokszImportLogic, TheLayoutDialogComesFirstThenTheFile)
     ASSERT_EQ(r.shown().size(), 2u);
     EXPECT_EQ(r.shown()[1].lines.value(0), u"Az importálás befejeződött!"_s);
     EXPECT_EQ(table(), (std::vector<std::string>{"381|Pénztár|1|0|1|2|3|4"}));
+}
+
+namespace {
+
+const std::string kEmptyBookQuestion =
+    "A könyvelőprogram fokszam.dbf állományában nincs egyetlen főkönyvi számla sem. / Az "
+    "importálás után a főkönyvi számlák táblázata üres lesz. / Biztosan ki akarja törölni a "
+    "táblázat összes sorát?";
+const std::string kEmptySheetQuestion =
+    "A fokimp.xls táblában nincs egyetlen főkönyvi számla sem. / Az importálás után a főkönyvi "
+    "számlák táblázata üres lesz. / Biztosan ki akarja törölni a táblázat összes sorát?";
+
+/// Cuts the file at `path` to its first `size` bytes.
+void truncateFile(const QString& path, qint64 size)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.resize(size));
+}
+
+} // namespace
+
+TEST_F(FokszImportLogic, AnAccountFileWithoutAccountsEmptiesTheTableOnlyWhenTheUserSaysYes)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<BookAccountRow> accounts;
+    };
+    const Case cases[] = {
+        {"no record", {}},
+        {"only deleted records",
+         {{u"381"_s, u"Törölt"_s, u"1"_s, u"2"_s, u"5000"_s, u"0"_s, u"0"_s, u"0"_s, true}}},
+    };
+    openFoksz();
+    for (const Case& c : cases) {
+        writeBookkeeping(state().atkonyv, Layout::Dos, c.accounts,
+                         {{u"1"_s, u"381"_s, u"T"_s, u"100"_s}});
+        {
+            DialogResponder r;
+            r.click(u"Nem"_s);
+            EXPECT_FALSE(fokszimportLogic::fromBookkeeping(nullptr)) << c.what;
+            ASSERT_EQ(r.shown().size(), 1u) << c.what;
+            EXPECT_EQ(r.shown()[0].lines.join(u" / "_s).toStdString(), kEmptyBookQuestion);
+            EXPECT_EQ(r.unexpected(), 0) << c.what;
+            EXPECT_EQ(table(), kOldTable) << c.what;
+        }
+        {
+            // Esc answers no as well.
+            DialogResponder r;
+            r.answer(Qt::Key_Escape);
+            EXPECT_FALSE(fokszimportLogic::fromBookkeeping(nullptr)) << c.what;
+            EXPECT_EQ(r.shown().size(), 1u) << c.what;
+            EXPECT_EQ(table(), kOldTable) << c.what;
+        }
+    }
+    DialogResponder r;
+    r.click(u"Igen"_s);
+    EXPECT_TRUE(fokszimportLogic::fromBookkeeping(nullptr));
+    EXPECT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.unexpected(), 0);
+    EXPECT_EQ(table(), std::vector<std::string>{});
+}
+
+TEST_F(FokszImportLogic, AnAccountFileCutShortIsRefusedAndChangesNothing)
+{
+    const QString path = state().atkonyv + u"fokszam.dbf"_s;
+    openFoksz();
+    // Cut inside the last record, and inside the header.
+    for (const qint64 keep : {qint64(-40), qint64(50)}) {
+        writeBookkeeping(state().atkonyv, Layout::Dos,
+                         {{u"381"_s, u"Pénztár"_s, u"1"_s}, {u"382"_s, u"Bank"_s, u"1"_s}}, {});
+        truncateFile(path, keep < 0 ? QFileInfo(path).size() + keep : keep);
+        DialogResponder r;
+        r.answer(Qt::Key_Return);
+        EXPECT_FALSE(fokszimportLogic::fromBookkeeping(nullptr)) << keep;
+        ASSERT_EQ(r.shown().size(), 1u) << keep;
+        EXPECT_EQ(r.shown()[0].lines.join(u" / "_s).toStdString(),
+                  "Az adatokat a könyvelőprogramban használják! / Az átvétel sikertelen!");
+        EXPECT_EQ(table(), kOldTable) << keep;
+    }
+}
+
+TEST_F(FokszImportLogic, ASheetWithoutAccountRowsEmptiesTheTableOnlyWhenTheUserSaysYes)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<QVariantList> rows;
+    };
+    const Case cases[] = {
+        {"titles only", {{u"Szám"_s, u"Név"_s, u"NyT"_s, u"NyK"_s, u"ET"_s, u"EK"_s, u"I/N"_s}}},
+        {"rows without an account number",
+         {{u"Szám"_s, u"Név"_s, u"NyT"_s, u"NyK"_s, u"ET"_s, u"EK"_s, u"I/N"_s},
+          {QVariant(), u"névtelen"_s, 1, 2, 3, 4, u"I"_s}}},
+    };
+    int n = 0;
+    openFoksz();
+    for (const Case& c : cases) {
+        XlsWriter w;
+        for (int i = 0; i < int(c.rows.size()); ++i)
+            w.row(i, c.rows[size_t(i)]);
+        const QString path = m_dir.mkdir(u"ures%1"_s.arg(++n)) + u"fokimp.xls"_s;
+        ASSERT_TRUE(w.write(path));
+        {
+            DialogResponder r;
+            r.click(u"Nem"_s);
+            SheetImport imp(nullptr, SheetLayout::F);
+            imp.askLayout = [](SheetLayout) { return true; };
+            imp.askFile = [&] { return path; };
+            EXPECT_FALSE(imp.run()) << c.what;
+            ASSERT_EQ(r.shown().size(), 1u) << c.what;
+            EXPECT_EQ(r.shown()[0].lines.join(u" / "_s).toStdString(), kEmptySheetQuestion);
+            EXPECT_EQ(r.unexpected(), 0) << c.what;
+            EXPECT_EQ(table(), kOldTable) << c.what;
+        }
+    }
+    DialogResponder r;
+    r.click(u"Igen"_s);
+    r.answer(Qt::Key_Return);
+    SheetImport imp(nullptr, SheetLayout::F);
+    imp.askLayout = [](SheetLayout) { return true; };
+    imp.askFile = [&] { return m_dir.file(u"ures1/fokimp.xls"_s); };
+    EXPECT_TRUE(imp.run());
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"Az importálás befejeződött!"_s);
+    EXPECT_EQ(r.unexpected(), 0);
+    EXPECT_EQ(table(), std::vector<std::string>{});
+}
+
+TEST_F(FokszImportLogic, ASheetCutShortIsRefusedAndChangesNothing)
+{
+    XlsWriter w;
+    w.row(0, {u"Szám"_s, u"Név"_s, u"NyT"_s, u"NyK"_s, u"ET"_s, u"EK"_s, u"I/N"_s});
+    for (int i = 1; i < 200; ++i)
+        w.row(i, {u"%1"_s.arg(3800 + i), u"Számla %1"_s.arg(i), i, 0, i, 0, u"I"_s});
+    const QString path = m_dir.file(u"fokimp.xls"_s);
+    ASSERT_TRUE(w.write(path));
+    truncateFile(path, QFileInfo(path).size() / 2);
+    openFoksz();
+    bool replaced = true;
+    EXPECT_EQ(importSheet(path, SheetLayout::F, &replaced, 1),
+              (std::vector<std::string>{("A " + path +
+                                         " fájl nem lehet megynyitni! / Használatban van, vagy nem "
+                                         "megfelelő formátumú.")
+                                            .toStdString()}));
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(table(), kOldTable);
 }

@@ -8,6 +8,9 @@
 #include "xlswriter.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -28,18 +31,30 @@ QStringList rowsOf(const TrialRead& r)
 
 const QByteArray kHeading = "Ossz;Szamla;Nev;T;K;ET;EK";
 
+/// One text file and what reading it gives.
+struct CsvCase
+{
+    const char* name;
+    QByteArray bytes;
+    Outcome outcome;
+    QStringList rows;
+    int line = 0;
+    int column = 0;
+};
+
+void expectRead(const CsvCase& c)
+{
+    const TrialRead r = ledger::readTrialCsv(c.bytes);
+    EXPECT_EQ(r.outcome, c.outcome) << c.name;
+    EXPECT_EQ(rowsOf(r), c.rows) << c.name;
+    EXPECT_EQ(r.line, c.line) << c.name;
+    EXPECT_EQ(r.column, c.column) << c.name;
+}
+
 TEST(ImpinfotCsv, RowsLineBreaksAndFaults)
 {
     const QStringList two = {u"|381|Pénztár|12345.67|0.00"_s, u"*|38|Összesen|1234567.89|-0.50"_s};
-    struct Case
-    {
-        const char* name;
-        QByteArray bytes;
-        Outcome outcome;
-        QStringList rows;
-        int line = 0;
-        int column = 0;
-    } cases[] = {
+    const CsvCase cases[] = {
         {"CR LF",
          kHeading + "\r\n;381;Pénztár;1;2;12345,67;0\r\n*;38;Összesen;0;0;1.234.567,89;-0,5\r\n",
          Outcome::Done, two},
@@ -99,13 +114,100 @@ TEST(ImpinfotCsv, RowsLineBreaksAndFaults)
          2,
          7},
     };
-    for (const Case& c : cases) {
-        const TrialRead r = ledger::readTrialCsv(c.bytes);
-        EXPECT_EQ(r.outcome, c.outcome) << c.name;
-        EXPECT_EQ(rowsOf(r), c.rows) << c.name;
-        EXPECT_EQ(r.line, c.line) << c.name;
-        EXPECT_EQ(r.column, c.column) << c.name;
-    }
+    for (const CsvCase& c : cases)
+        expectRead(c);
+}
+
+TEST(ImpinfotCsv, QuotedCellsAsSpreadsheetProgramsSaveThem)
+{
+    const CsvCase cases[] = {
+        {"every cell quoted, grouped with a blank",
+         "\"Ossz\";\"Szamla\";\"Nev\";\"T\";\"K\";\"ET\";\"EK\"\n"
+         "\"\";\"381\";\"Pénztár\";\"0\";\"0\";\"1 234,00\";\"-1 500,50\"\n",
+         Outcome::Done,
+         {u"|381|Pénztár|1234.00|-1500.50"_s}},
+        {"grouped with a no-break space",
+         kHeading + "\n;381;Pénztár;0;0;\"12\xc2\xa0"
+                    "345,67\";0\n",
+         Outcome::Done,
+         {u"|381|Pénztár|12345.67|0.00"_s}},
+        {"doubled quotes inside",
+         kHeading + "\n;381;\"Pénztár \"\"A\"\"\";0;0;1;0\n",
+         Outcome::Done,
+         {u"|381|Pénztár \"A\"|1.00|0.00"_s}},
+        {"a cell of one quote",
+         kHeading + "\n;381;\"\"\"\";0;0;1;0\n",
+         Outcome::Done,
+         {u"|381|\"|1.00|0.00"_s}},
+        {"a semicolon inside",
+         kHeading + "\n\"*\";\"38\";\"Pénz; bank\";0;0;1;0\n",
+         Outcome::Done,
+         {u"*|38|Pénz; bank|1.00|0.00"_s}},
+        {"line breaks inside, as blanks",
+         kHeading + "\r\n;381;\"Pénztár\r\nházi\";0;0;1;0\r\n;382;\"Bank\nfolyó\";0;0;2;0",
+         Outcome::Done,
+         {u"|381|Pénztár házi|1.00|0.00"_s, u"|382|Bank folyó|2.00|0.00"_s}},
+        {"blanks around the quotes",
+         kHeading + "\n ; \"381\" ;  \"Pénztár\"\t;0;0; \"5\" ;0\n",
+         Outcome::Done,
+         {u"|381|Pénztár|5.00|0.00"_s}},
+        {"empty quoted cells, and an eighth cell quoted over a line break",
+         kHeading + "\n\"\";\"381\";\"\";\"\";\"\";\"\";\"\";\"x\ny\"\n;382;B;0;0;1;0\n",
+         Outcome::Done,
+         {u"|381||0.00|0.00"_s, u"|382|B|1.00|0.00"_s}},
+        {"a short row after a line break inside quotes names its own line",
+         kHeading + "\n;381;\"Pénztár\nházi\";0;0;1;0\n;382;Bank;0;0\n",
+         Outcome::ShortRow,
+         {},
+         4,
+         5},
+        {"a quoted amount that is no number",
+         kHeading + "\n;381;Pénztár;0;0;\"1 234,00 Ft\";0\n",
+         Outcome::BadNumber,
+         {},
+         2,
+         6},
+        {"a quote never closed",
+         kHeading + "\n;381;Pénztár;0;0;1;0\n;382;\"Bank;0;0;1;0\n;383;C;0;0;1;0\n",
+         Outcome::OpenQuote,
+         {},
+         3},
+        {"text after the closing quote",
+         kHeading + "\n;381;Pénztár;0;0;1;0\n;382;\"Bank\" Kft;0;0;1;0\n",
+         Outcome::TextAfterQuote,
+         {},
+         3},
+    };
+    for (const CsvCase& c : cases)
+        expectRead(c);
+}
+
+TEST(ImpinfotCsv, AWorkbookSavedAsCsvByLibreOffice)
+{
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    TempFolder dir;
+    XlsWriter w;
+    w.row(0, {u"Ossz"_s, u"Szamla"_s, u"Nev"_s, u"T"_s, u"K"_s, u"ET"_s, u"EK"_s});
+    w.row(1, {u"*"_s, u"38"_s, u"Pénz; bank \"A\""_s, 0, 0, u"1 234,00"_s, 0});
+    w.row(2, {QVariant(), u"381"_s, u"Pénztár"_s, 0, 0, 1500.5, -2});
+    const QString xls = dir.file(u"kivonat.xls"_s);
+    ASSERT_TRUE(w.write(xls));
+    // Semicolons, quotes around every text cell, UTF-8.
+    QProcess p;
+    p.start(soffice, {u"--headless"_s, u"-env:UserInstallation=file://"_s + dir.mkdir(u"lo"_s),
+                      u"--convert-to"_s, u"csv:Text - txt - csv (StarCalc):59,34,76,1,,0,true"_s,
+                      u"--outdir"_s, dir.path(), xls});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    QFile csv(dir.file(u"kivonat.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << p.readAllStandardError().toStdString();
+    const QByteArray bytes = csv.readAll();
+    ASSERT_TRUE(bytes.contains("\"Pénz; bank \"\"A\"\"\"")) << bytes.toStdString();
+    const TrialRead r = ledger::readTrialCsv(bytes);
+    ASSERT_EQ(r.outcome, Outcome::Done) << bytes.toStdString();
+    EXPECT_EQ(rowsOf(r), (QStringList{u"*|38|Pénz; bank \"A\"|1234.00|0.00"_s,
+                                      u"|381|Pénztár|1500.50|-2.00"_s}));
 }
 
 TEST(ImpinfotCsv, TextIsTrimmedCutAndDecodedFromUtf8OrCodePage1250)

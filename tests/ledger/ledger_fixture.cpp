@@ -2,6 +2,8 @@
 
 #include "database/createab.h"
 
+#include <sqlite3.h>
+
 using namespace Qt::StringLiterals;
 using namespace tbl;
 
@@ -84,4 +86,48 @@ Decimal LedgerTest::cell(const QString& table, const QString& field, const QStri
             wa.skip();
     EXPECT_FALSE(wa.eof()) << table.toStdString() << " " << key.toStdString();
     return wa.number(field);
+}
+
+QString dumpTables(Database& db)
+{
+    DataSession s;
+    QString out;
+    for (const QString& table : db.tableNames()) {
+        Cursor c = s.select(db, u"SELECT * FROM \"%1\" ORDER BY _r"_s.arg(table));
+        out += table + u':' + c.columns().join(u'|') + u'\n';
+        for (c.goTop(); !c.eof(); c.skip()) {
+            for (int i = 0; i < c.columns().size(); ++i)
+                out += (i ? u"|"_s : QString()) + c.value(i).toString();
+            out += u'\n';
+        }
+    }
+    return out;
+}
+
+namespace {
+
+void runSql(Database& db, const QString& sql)
+{
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db.handle(), sql.toUtf8().constData(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << " in " << sql.toStdString();
+    sqlite3_free(error);
+}
+
+} // namespace
+
+WriteRefusal::WriteRefusal(Database& db, const QString& table, const QString& event,
+                           const QString& when)
+    : m_db(db)
+{
+    static int made = 0;
+    m_name = u"refusal%1"_s.arg(++made);
+    runSql(m_db, u"CREATE TEMP TRIGGER %1 BEFORE %2 ON main.\"%3\" %4 BEGIN "
+                 u"SELECT RAISE(ABORT, 'disk full'); END"_s.arg(
+                     m_name, event, table, when.isEmpty() ? QString() : u"WHEN "_s + when));
+}
+
+WriteRefusal::~WriteRefusal()
+{
+    runSql(m_db, u"DROP TRIGGER temp.%1"_s.arg(m_name));
 }

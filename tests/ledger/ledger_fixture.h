@@ -33,3 +33,26 @@ protected:
     QString m_folder;
     std::shared_ptr<tbl::Database> m_db;
 };
+
+/// Every table of `db` with its rows in row order, as text: what a failed write must
+/// leave as it was.
+QString dumpTables(tbl::Database& db);
+
+/// While it lives, `db` refuses `event` ("INSERT", "UPDATE" or "DELETE") on `table` where
+/// `when` holds (an SQL condition on OLD and NEW; always when empty), as a full disk
+/// refuses a write: the statement fails and the caller gets the engine's error.
+///
+///     WriteRefusal full(*db, u"foksz"_s, u"INSERT"_s); // the emptying passes, the refill fails
+class WriteRefusal
+{
+public:
+    WriteRefusal(tbl::Database& db, const QString& table, const QString& event,
+                 const QString& when = {});
+    ~WriteRefusal();
+    WriteRefusal(const WriteRefusal&) = delete;
+    WriteRefusal& operator=(const WriteRefusal&) = delete;
+
+private:
+    tbl::Database& m_db;
+    QString m_name;
+};

@@ -133,6 +133,12 @@ TEST_F(TakeOverScreens, InfotekaRefusalsLeaveTheAccountTable)
     const QString noSeparator = writeFile(u"semmi.csv"_s, "381 Pénztár 1500\n");
     EXPECT_EQ(importWith(u"csv"_s, noSeparator).value(0),
               u"Az import fájl nem CSV fájl (nem tartalmaz elválaszó jelet)!"_s);
+    const QString openQuote =
+        writeFile(u"idezo.csv"_s, "Ossz;Szamla;Nev;T;K;ET;EK\n;381;\"Pénztár;0;0;1500;0\n");
+    EXPECT_EQ(importWith(u"csv"_s, openQuote),
+              (QStringList{u"Hiba az importálásban! A fájl 2. sorában kezdődő idézőjeles adat "
+                           u"nincs lezárva."_s,
+                           u"A főkönyvi számlák nem változtak."_s}));
     EXPECT_FALSE(enabled(w, u"ment"_s));
 
     // F1 in the path field browses; a good file then enables the view and the save.

@@ -10,6 +10,7 @@
 #include "ledger/fromyear/fokatcore.h"
 #include "ledger/fromyear/fokatlogic.h"
 #include "ledger/fromyear/forraslogic.h"
+#include "ledger_fixture.h"
 #include "platform/forms/dialogresponder.h"
 #include "shell/routines.h"
 
@@ -214,6 +215,34 @@ TEST_F(TakeOver, ASourceTableHeldByItsUserStopsThere)
         EXPECT_TRUE(all(u"merlega"_s, 3, true));
         EXPECT_TRUE(all(u"eredmko"_s, 7));
     }
+}
+
+TEST_F(TakeOver, AStatementFailingAfterItsColumnWasZeroedKeepsItsFormerFigures)
+{
+    fill(m_own, u"merlega"_s, u"elozo"_s, [](qint64) { return 7; });
+    fill(m_own, u"eredmko"_s, u"elozo"_s, [](qint64) { return 8; });
+    fill(m_source, u"merlegb"_s, u"targyev"_s, [](qint64 r) { return int(r) * 10; });
+    fill(m_source, u"eredmkf"_s, u"targyev"_s, [](qint64 r) { return int(r) * 100; });
+    const Column balanceBefore = column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s);
+    const Column incomeBefore = column(m_own, u"eredmko"_s, u"kod"_s, u"elozo"_s);
+    {
+        // Zeroing the balance sheet's column passes, the first copied figure cannot be written.
+        const ledger::AtemkInput in = input();
+        const QString before = dumpTables(*in.own);
+        WriteRefusal full(*in.own, u"merlega"_s, u"UPDATE"_s, u"NEW.elozo <> 0"_s);
+        EXPECT_THROW(ledger::atemk(in), tbl::Error);
+        EXPECT_EQ(dumpTables(*in.own), before);
+    }
+    {
+        // The same in the income statement: the balance sheet before it is taken over.
+        const ledger::AtemkInput in = input();
+        WriteRefusal full(*in.own, u"eredmko"_s, u"UPDATE"_s, u"NEW.elozo <> 0"_s);
+        EXPECT_THROW(ledger::atemk(in), tbl::Error);
+        EXPECT_NE(column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s), balanceBefore);
+        EXPECT_EQ(column(m_own, u"eredmko"_s, u"kod"_s, u"elozo"_s), incomeBefore);
+    }
+    EXPECT_EQ(ledger::atemk(input()).outcome, ledger::AtemkResult::Outcome::Done);
+    EXPECT_NE(column(m_own, u"eredmko"_s, u"kod"_s, u"elozo"_s), incomeBefore);
 }
 
 TEST_F(TakeOver, AtemkAsTheWindowRunsIt)

@@ -1,5 +1,6 @@
 #include "ledger/accounts/fokszimportcore.h"
 
+#include "ledger/replacerows.h"
 #include "platform/sheet/sheet.h"
 #include "platform/table/error.h"
 #include "platform/table/workarea.h"
@@ -8,6 +9,7 @@
 #include "statements/import/adatkonv.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -73,20 +75,16 @@ QString amountCaption(int index)
 
 void replaceAccounts(tbl::WorkArea& foksz, const std::vector<ImportedAccount>& accounts)
 {
-    tbl::Transaction tx(foksz.database());
-    foksz.zap();
-    for (const ImportedAccount& a : accounts) {
-        foksz.append({{u"fokszam"_s, a.fokszam.left(8)},
-                      {u"foknev"_s, a.foknev},
-                      {u"konyvel"_s, a.konyvel},
-                      {u"szint"_s, a.szint},
-                      {u"nytart"_s, a.nytart},
-                      {u"nykov"_s, a.nykov},
-                      {u"itart"_s, a.itart},
-                      {u"ikov"_s, a.ikov}});
-    }
-    tx.commit();
-    foksz.goTop();
+    replaceRows(foksz, accounts, [](const ImportedAccount& a) -> tbl::Fields {
+        return {{u"fokszam"_s, a.fokszam.left(8)},
+                {u"foknev"_s, a.foknev},
+                {u"konyvel"_s, a.konyvel},
+                {u"szint"_s, a.szint},
+                {u"nytart"_s, a.nytart},
+                {u"nykov"_s, a.nykov},
+                {u"itart"_s, a.itart},
+                {u"ikov"_s, a.ikov}};
+    });
 }
 
 // --- the bookkeeping program's files ---
@@ -202,23 +200,36 @@ BookkeepingRead readBookkeeping(const QString& folder, BookLayout layout, const 
     }
 
     // A summary account opens with the sums of the postable accounts under it.
-    std::vector<std::array<Wide, 2>> opened;
-    opened.reserve(rows.size());
-    for (const BookAccount& b : rows)
-        opened.push_back({b.raw[0], b.raw[1]});
+    // In number order the accounts that begin with a prefix lie side by side,
+    // so with running sums over the sorted postable accounts each summary
+    // account is two searches, whatever the size of the ledger.
+    std::vector<size_t> postable;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].account.konyvel == u"1")
+            postable.push_back(i);
+    }
+    std::stable_sort(postable.begin(), postable.end(), [&](size_t a, size_t b) {
+        return rows[a].account.fokszam < rows[b].account.fokszam;
+    });
+    std::vector<std::array<Wide, 2>> running(postable.size() + 1, {Wide(0), Wide(0)});
+    for (size_t k = 0; k < postable.size(); ++k) {
+        running[k + 1][0] = running[k][0] + rows[postable[k]].raw[0];
+        running[k + 1][1] = running[k][1] + rows[postable[k]].raw[1];
+    }
+    const auto number = [&](size_t i) -> const QString& { return rows[i].account.fokszam; };
     for (BookAccount& s : rows) {
         if (s.account.konyvel != u"2")
             continue;
         const QString prefix = s.account.fokszam.trimmed();
-        Wide debit = 0, credit = 0;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].account.konyvel == u"1" && rows[i].account.fokszam.startsWith(prefix)) {
-                debit += opened[i][0];
-                credit += opened[i][1];
-            }
-        }
-        s.raw[0] = debit;
-        s.raw[1] = credit;
+        const auto first =
+            std::lower_bound(postable.begin(), postable.end(), prefix,
+                             [&](size_t i, const QString& p) { return number(i) < p; });
+        const auto last = std::partition_point(
+            first, postable.end(), [&](size_t i) { return number(i).startsWith(prefix); });
+        const size_t from = size_t(first - postable.begin());
+        const size_t to = size_t(last - postable.begin());
+        s.raw[0] = running[to][0] - running[from][0];
+        s.raw[1] = running[to][1] - running[from][1];
     }
 
     for (BookAccount& b : rows) {

@@ -47,6 +47,16 @@ bool storeAccounts(const std::vector<ledger::ImportedAccount>& accounts)
     });
 }
 
+/// A file that was read whole but holds no account would empty the table: an
+/// empty ledger can be meant, so the user is asked first. `source` names the
+/// file in the question's first line.
+bool emptyingAllowed(const QString& source)
+{
+    return uzen3i(source + u" nincs egyetlen főkönyvi számla sem."_s,
+                  u"Az importálás után a főkönyvi számlák táblázata üres lesz."_s,
+                  u"Biztosan ki akarja törölni a táblázat összes sorát?"_s);
+}
+
 struct Register
 {
     ledger::BookLayout layout = ledger::BookLayout::Dos;
@@ -114,6 +124,8 @@ bool fromBookkeeping(QWidget* /*parent*/)
     case BookkeepingRead::Outcome::Unreadable:
         return false;
     }
+    if (read.accounts.empty() && !emptyingAllowed(u"A könyvelőprogram fokszam.dbf állományában"_s))
+        return false;
     return storeAccounts(read.accounts);
 }
 
@@ -183,6 +195,8 @@ bool SheetImport::run()
               kTableUnchanged);
         return false;
     }
+    if (read.accounts.empty() && !emptyingAllowed(u"A fokimp.xls táblában"_s))
+        return false;
     if (!storeAccounts(read.accounts))
         return false;
     uzen1(u"Az importálás befejeződött!"_s);

@@ -26,13 +26,15 @@ enum class SheetLayout
 /// of the run's data session (the screen's table; opened exclusively for the run when
 /// it is not open). Returns true when the table was replaced; the caller then shows
 /// the table and its closing message. Every refusal and failure has shown its message
-/// and left the table as it was.
+/// and left the table as it was. An account file read whole but without an account
+/// empties the table only when the user says yes to the question that asks.
 bool fromBookkeeping(QWidget* parent);
 
 /// "Importálás Excelből" / "Importálás Excelből DAD": asks for the layout and for
 /// `fokimp.xls`, reads its first worksheet and replaces the table, then says so.
 /// Returns true when the table was replaced; otherwise the table is as it was and
-/// the reason has been shown.
+/// the reason has been shown. A sheet without an account row empties the table only
+/// when the user says yes to the question that asks.
 bool fromSpreadsheet(QWidget* parent, SheetLayout layout = SheetLayout::F);
 
 /// The spreadsheet import with its two questions replaceable (tests answer them).

@@ -59,8 +59,7 @@ bool fokszkepLogic::divide()
     if (!uzen3i(u"A táblázatban levő összegek e Ft helyett Ft-ban szerepelnek?"_s,
                 u"Biztosan szeretne minden számot ezerrel osztani?"_s, {}))
         return false;
-    divideByThousand(foksz());
-    return true;
+    return nyithiba([&] { divideByThousand(foksz()); });
 }
 
 bool fokszkepLogic::fromBookkeeping(QWidget* parent)

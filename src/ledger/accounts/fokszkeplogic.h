@@ -32,7 +32,8 @@ public:
     bool clear();
     /// "Adatok kézi módosítása": asks whether the table is to be edited by hand.
     bool askManualEdit();
-    /// "Összegek osztása 1000-rel": asks, then divides every amount.
+    /// "Összegek osztása 1000-rel": asks, then divides every amount. False when the user
+    /// said no, or when the table could not be written (then shown, every row as it was).
     bool divide();
     /// The bookkeeping take-over; after a replaced table the screen stays read-only and says
     /// how to edit it.

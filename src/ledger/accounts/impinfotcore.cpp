@@ -130,12 +130,12 @@ TrialRead readTrialCsv(const QByteArray& bytes)
     std::vector<TrialRow> rows;
     std::vector<QByteArray> fields;
     QByteArray field;
-    int line = 1;
+    int line = 1; // the file's line on which the current row begins
+    int at = 1;   // the file's line being read
     bool heading = true;
     // Ends the line: a row of seven fields, an empty line skipped, a shorter one refused.
     const auto endLine = [&]() -> bool {
-        if (fields.size() < size_t(kColumns))
-            fields.push_back(field);
+        fields.push_back(field);
         field.clear();
         const bool blank = std::all_of(fields.begin(), fields.end(),
                                        [](const QByteArray& f) { return f.trimmed().isEmpty(); }) &&
@@ -151,6 +151,7 @@ TrialRead readTrialCsv(const QByteArray& bytes)
         } else if (heading) {
             heading = false;
         } else {
+            // Fields after the seventh are ignored.
             TrialRow row;
             for (int c = 1; c <= kColumns && ok; ++c)
                 ok = store(row, c, decoded(fields[size_t(c - 1)]), false, 0, line, out);
@@ -158,29 +159,72 @@ TrialRead readTrialCsv(const QByteArray& bytes)
                 rows.push_back(std::move(row));
         }
         fields.clear();
-        ++line;
         return ok;
     };
+    const auto quoteFault = [&](TrialRead::Outcome o, int where) {
+        out.outcome = o;
+        out.line = where;
+        out.rows.clear();
+        return out;
+    };
 
+    // A cell may stand between double quotes, as spreadsheet programs write it: inside,
+    // a doubled quote is one quote, and semicolons and line breaks are part of the cell
+    // (a line break as a blank, since a name is one line). Blanks around the quotes are
+    // dropped; a quote inside an unquoted cell is plain text.
+    enum class Cell
+    {
+        Start,      ///< nothing but blanks read since the last separator
+        Plain,      ///< an unquoted cell
+        Quoted,     ///< inside the quotes
+        AfterQuote, ///< after the closing quote: only blanks may follow
+    };
+    Cell cell = Cell::Start;
+    int quoteOpened = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char b = bytes.at(i);
-        if (b == '\r' || b == '\n') {
-            if (b == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
+        const bool lineBreak = b == '\r' || b == '\n';
+        if (lineBreak && b == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
+            ++i;
+        if (cell == Cell::Quoted) {
+            if (lineBreak) {
+                field.append(' ');
+                ++at;
+            } else if (b != '"') {
+                field.append(b);
+            } else if (i + 1 < bytes.size() && bytes.at(i + 1) == '"') {
+                field.append('"');
                 ++i;
+            } else {
+                cell = Cell::AfterQuote;
+            }
+        } else if (lineBreak) {
             if (!endLine()) {
                 out.rows.clear();
                 return out;
             }
-        } else if (fields.size() >= size_t(kColumns)) {
-            // after the seventh field's semicolon: ignored up to the line break
+            cell = Cell::Start;
+            line = ++at;
         } else if (b == ';') {
             fields.push_back(field);
             field.clear();
+            cell = Cell::Start;
+        } else if (cell == Cell::AfterQuote) {
+            if (b != ' ' && b != '\t')
+                return quoteFault(TrialRead::Outcome::TextAfterQuote, at);
+        } else if (cell == Cell::Start && b == '"') {
+            field.clear();
+            cell = Cell::Quoted;
+            quoteOpened = at;
         } else {
             field.append(b);
+            if (b != ' ' && b != '\t')
+                cell = Cell::Plain;
         }
     }
-    if ((!fields.empty() || !field.isEmpty()) && !endLine()) {
+    if (cell == Cell::Quoted)
+        return quoteFault(TrialRead::Outcome::OpenQuote, quoteOpened);
+    if ((!fields.empty() || !field.isEmpty() || cell == Cell::AfterQuote) && !endLine()) {
         out.rows.clear();
         return out;
     }

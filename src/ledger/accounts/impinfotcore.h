@@ -38,11 +38,13 @@ struct TrialRead
     enum class Outcome
     {
         Done,
-        NoSeparator,   ///< a text file without any semicolon
-        ShortRow,      ///< a line with fewer than seven fields
-        BadNumber,     ///< an amount that is not one number
-        TooLarge,      ///< an amount that does not fit the work table
-        TooFewColumns, ///< a worksheet without the column `column`
+        NoSeparator,    ///< a text file without any semicolon
+        ShortRow,       ///< a line with fewer than seven fields
+        BadNumber,      ///< an amount that is not one number
+        TooLarge,       ///< an amount that does not fit the work table
+        TooFewColumns,  ///< a worksheet without the column `column`
+        OpenQuote,      ///< a text file's quoted cell, opened on `line`, never closed
+        TextAfterQuote, ///< a text file's quoted cell followed by more than blanks on `line`
     };
     Outcome outcome = Outcome::Done;
     std::vector<TrialRow> rows; ///< with Done: the accounts, heading row left out
@@ -64,7 +66,10 @@ std::optional<tbl::Decimal> trialAmount(const QString& text);
 /// The text file as bytes. A line break (LF, CR LF or CR) ends a row, a semicolon a field;
 /// a semicolon after the seventh field is allowed and anything after it is ignored; empty
 /// lines are skipped, and so are rows without an account number at the end of the file.
-/// There is no quoting. Text is UTF-8 when it is valid UTF-8, else code page 1250.
+/// A cell may be quoted as spreadsheet programs save it (`"1 234,00"`, `"Pénztár ""A"""`):
+/// the quotes are not kept, and a semicolon or line break inside them belongs to the cell
+/// (a line break read as a blank). `line` counts the file's lines, so a fault names the
+/// line an editor shows. Text is UTF-8 when it is valid UTF-8, else code page 1250.
 TrialRead readTrialCsv(const QByteArray& bytes);
 
 /// The first worksheet: row 1 is the heading; every later row is taken, also one without an

@@ -42,6 +42,16 @@ void readFault(const ledger::TrialRead& read, bool sheet)
         uzen1(u"Adatbeolvasási hiba a táblázat %1 oszlopában!"_s.arg(
             sheet::columnLetters(read.column - 1)));
         break;
+    case TrialRead::Outcome::OpenQuote:
+        uzen12(u"Hiba az importálásban! A fájl %1. sorában kezdődő idézőjeles adat nincs "
+               u"lezárva."_s.arg(read.line),
+               u"A főkönyvi számlák nem változtak."_s);
+        break;
+    case TrialRead::Outcome::TextAfterQuote:
+        uzen12(u"Hiba az importálásban! A fájl %1. sorában az idézőjeles adat után további "
+               u"szöveg áll."_s.arg(read.line),
+               u"A főkönyvi számlák nem változtak."_s);
+        break;
     case TrialRead::Outcome::NoSeparator:
         uzen1(u"Az import fájl nem CSV fájl (nem tartalmaz elválaszó jelet)!"_s);
         break;

@@ -19,7 +19,8 @@ InvoiceCutOff invoiceCutOff(int cutOffOption, int overdueOption, int pev, const 
     InvoiceCutOff c;
     c.nextYear = cutOffOption == 2;
     c.payments = c.nextYear ? merldat : QDate(pev, 12, 31);
-    c.dueBefore = overdueOption == 2 ? c.payments : QDate(9999, 12, 31);
+    if (overdueOption == 2)
+        c.dueBefore = c.payments;
     return c;
 }
 
@@ -32,7 +33,7 @@ InvoiceFiles invoiceFiles(InvoiceSide side)
 
 namespace {
 
-using Outcome = OpenInvoiceRead::Outcome;
+using Outcome = InvoiceReadStatus::Outcome;
 
 /// An empty date stands before every date, as the bookkeeping program compares them.
 bool onOrBefore(const QDate& d, const QDate& limit)
@@ -40,12 +41,50 @@ bool onOrBefore(const QDate& d, const QDate& limit)
     return !d.isValid() || d <= limit;
 }
 
+/// Without a limit every date passes.
 bool before(const QDate& d, const QDate& limit)
 {
-    return !d.isValid() || d < limit;
+    return !limit.isValid() || !d.isValid() || d < limit;
 }
 
-/// The payment slotsRead of a DOS-layout invoice file: 1 to 5, and each further group of five
+/// What differs between the lists' files: their names, and whether they are a
+/// foreign-currency list's (forint payments and exchange gains beside the currency ones,
+/// the direction, the currency and the year-end revaluation).
+struct InvoiceFileKind
+{
+    bool foreign = false;
+    QString invoices, payments, partners;
+};
+
+InvoiceFileKind domesticKind(InvoiceSide side)
+{
+    const InvoiceFiles f = invoiceFiles(side);
+    return {false, f.invoices, f.payments, f.partners};
+}
+
+InvoiceFileKind foreignKind(InvoiceSide side)
+{
+    const bool customers = side == InvoiceSide::Customers;
+    return {true, customers ? u"kulkisz.dbf"_s : u"kulbesz.dbf"_s,
+            customers ? u"pukkisz.dbf"_s : u"pukbesz.dbf"_s, invoiceFiles(side).partners};
+}
+
+/// The sums of counted payments: in the invoice's currency (a domestic list's forints),
+/// and a foreign list's forints and exchange gain.
+struct Paid
+{
+    Decimal currency, huf, gain;
+    void add(const xbase::DbfReader& r, const QString& suffix, bool foreign)
+    {
+        currency += r.number(u"fizossz"_s + suffix);
+        if (foreign) {
+            huf += r.number(u"fizft"_s + suffix);
+            gain += r.number(u"arfnyer"_s + suffix);
+        }
+    }
+};
+
+/// The payment slots of a DOS-layout invoice file: 1 to 5, and each further group of five
 /// when the file has the group's last amount field.
 int slotCount(const xbase::DbfReader& r)
 {
@@ -58,21 +97,32 @@ int slotCount(const xbase::DbfReader& r)
     return n;
 }
 
-Decimal slotSum(const xbase::DbfReader& r, int slotsRead, const QDate& limit)
+/// The payments in the slots of the current record dated on or before `limit`.
+Paid slotSum(const xbase::DbfReader& r, int count, const QDate& limit, bool foreign)
 {
-    Decimal sum;
-    for (int i = 1; i <= slotsRead; ++i) {
-        const Decimal amount = r.number(u"fizossz"_s + QString::number(i));
-        if (!amount.isZero() && onOrBefore(r.date(u"fizdat"_s + QString::number(i)), limit))
-            sum = sum + amount;
+    Paid p;
+    for (int i = 1; i <= count; ++i) {
+        const QString n = QString::number(i);
+        if (!r.number(u"fizossz"_s + n).isZero() && onOrBefore(r.date(u"fizdat"_s + n), limit))
+            p.add(r, n, foreign);
     }
-    return sum;
+    return p;
+}
+
+/// The fields of the first five payment slots.
+QStringList slotFields(const QStringList& names)
+{
+    QStringList out;
+    for (int i = 1; i <= 5; ++i)
+        for (const QString& n : names)
+            out << n + QString::number(i);
+    return out;
 }
 
 class Reader
 {
 public:
-    Reader(BookLayout layout, OpenInvoiceRead& out) : m_layout(layout), m_out(out) {}
+    Reader(BookLayout layout, InvoiceReadStatus& out) : m_layout(layout), m_out(out) {}
 
     /// Opens `name` of `folder`; nullptr with the outcome set when it cannot.
     std::unique_ptr<xbase::DbfReader> open(const QString& folder, const QString& name,
@@ -117,302 +167,107 @@ private:
         return nullptr;
     }
     BookLayout m_layout;
-    OpenInvoiceRead& m_out;
+    InvoiceReadStatus& m_out;
 };
 
 /// Payment sums by invoice number, of payments dated on or before `limit`.
-std::optional<QHash<QString, Decimal>> paymentSums(Reader& reader, xbase::DbfReader& r,
-                                                   const QString& name, const QDate& limit)
-{
-    QHash<QString, Decimal> sums;
-    if (!reader.walk(r, name, [&] {
-            if (onOrBefore(r.date(u"fizdat"_s), limit))
-                sums[r.text(u"szamla"_s)] =
-                    sums.value(r.text(u"szamla"_s)) + r.number(u"fizossz"_s);
-        }))
-        return std::nullopt;
-    return sums;
-}
-
-struct Invoice
-{
-    ImportedInvoice row;
-    QString partnerCode;
-    Decimal paid; ///< `fizo1`
-    qint64 record = 0;
-};
-
-} // namespace
-
-OpenInvoiceRead readOpenInvoices(InvoiceSide side, BookLayout layout, const QString& folder,
-                                 const QString& nextFolder, const InvoiceCutOff& cut)
-{
-    OpenInvoiceRead out;
-    Reader reader(layout, out);
-    const bool dos = layout == BookLayout::Dos;
-    const InvoiceFiles files = invoiceFiles(side);
-    const auto failed = [&] {
-        out.invoices.clear();
-        return out;
-    };
-
-    QStringList invoiceFields{u"szamla"_s, u"kibdat"_s, u"teljdat"_s, u"esedat"_s, u"vegossz"_s};
-    if (dos) {
-        invoiceFields << u"vsznev"_s;
-        for (int i = 1; i <= 5; ++i)
-            invoiceFields << u"fizossz"_s + QString::number(i) << u"fizdat"_s + QString::number(i);
-    } else {
-        invoiceFields << u"vsz"_s;
-    }
-    const QStringList paymentFields{u"szamla"_s, u"fizdat"_s, u"fizossz"_s};
-
-    auto invoices = reader.open(folder, files.invoices, Outcome::MissingFile, invoiceFields);
-    if (!invoices)
-        return failed();
-    std::unique_ptr<xbase::DbfReader> payments, partners, nextInvoices, nextPayments;
-    if (!dos) {
-        payments = reader.open(folder, files.payments, Outcome::MissingFile, paymentFields);
-        if (!payments)
-            return failed();
-        partners =
-            reader.open(folder, files.partners, Outcome::MissingFile, {u"vsz"_s, u"vsznev"_s});
-        if (!partners)
-            return failed();
-    }
-    if (cut.nextYear) {
-        QStringList nextFields{u"szamla"_s};
-        if (dos)
-            for (int i = 1; i <= 5; ++i)
-                nextFields << u"fizossz"_s + QString::number(i) << u"fizdat"_s + QString::number(i);
-        nextInvoices = reader.open(nextFolder, files.invoices, Outcome::NoNextYear, nextFields);
-        if (!nextInvoices)
-            return failed();
-        if (!dos) {
-            nextPayments =
-                reader.open(nextFolder, files.payments, Outcome::NoNextYear, paymentFields);
-            if (!nextPayments)
-                return failed();
-        }
-    }
-
-    // The business year's payments and the partners (Windows layout).
-    QHash<QString, Decimal> paid;
-    QHash<QString, QString> names;
-    if (!dos) {
-        auto sums = paymentSums(reader, *payments, files.payments, cut.payments);
-        if (!sums)
-            return failed();
-        paid = std::move(*sums);
-        if (!reader.walk(*partners, files.partners, [&] {
-                if (!names.contains(partners->text(u"vsz"_s)))
-                    names.insert(partners->text(u"vsz"_s), partners->text(u"vsznev"_s));
-            }))
-            return failed();
-    }
-
-    // The following year: what each invoice number has been paid by the preparation date.
-    QHash<QString, Decimal> nextPaid; // by the first next-year record of each number
-    if (cut.nextYear) {
-        const int slotsRead = dos ? slotCount(*nextInvoices) : 0;
-        QHash<QString, Decimal> nextPayments2;
-        if (!dos) {
-            auto sums = paymentSums(reader, *nextPayments, files.payments, cut.payments);
-            if (!sums)
-                return failed();
-            nextPayments2 = std::move(*sums);
-        }
-        if (!reader.walk(*nextInvoices, files.invoices, [&] {
-                const QString number = nextInvoices->text(u"szamla"_s);
-                if (nextPaid.contains(number))
-                    return;
-                nextPaid.insert(number, dos ? slotSum(*nextInvoices, slotsRead, cut.payments)
-                                            : nextPayments2.value(number));
-            }))
-            return failed();
-    }
-
-    const int slotsRead = dos ? slotCount(*invoices) : 0;
-    std::vector<Invoice> all;
-    if (!reader.walk(*invoices, files.invoices, [&] {
-            Invoice i;
-            i.row.szamla = invoices->text(u"szamla"_s).left(15);
-            i.row.kibdat = invoices->date(u"kibdat"_s);
-            i.row.teljdat = invoices->date(u"teljdat"_s);
-            i.row.esedat = invoices->date(u"esedat"_s);
-            i.row.vegossz = invoices->number(u"vegossz"_s);
-            if (dos) {
-                i.row.vsznev = invoices->text(u"vsznev"_s);
-                i.paid = slotSum(*invoices, slotsRead, cut.payments);
-            } else {
-                i.partnerCode = invoices->text(u"vsz"_s);
-                i.paid = paid.value(invoices->text(u"szamla"_s));
-            }
-            i.row.fizossz = i.paid;
-            const QString number = invoices->text(u"szamla"_s);
-            const Decimal gross = i.row.vegossz;
-            bool open = gross != i.paid && before(i.row.esedat, cut.dueBefore);
-            if (open && cut.nextYear && nextPaid.contains(number)) {
-                i.row.fizossz = nextPaid.value(number);
-                open = gross != i.row.fizossz;
-            }
-            if (open)
-                all.push_back(std::move(i));
-        }))
-        return failed();
-
-    // In fulfilment-date order, as the invoice file's date index walks it.
-    std::stable_sort(all.begin(), all.end(), [](const Invoice& a, const Invoice& b) {
-        if (!a.row.teljdat.isValid() || !b.row.teljdat.isValid())
-            return !a.row.teljdat.isValid() && b.row.teljdat.isValid();
-        return a.row.teljdat < b.row.teljdat;
-    });
-    for (Invoice& i : all) {
-        if (!dos) {
-            const auto name = names.constFind(i.partnerCode);
-            if (name != names.constEnd()) {
-                i.row.vsznev = *name;
-            } else {
-                // Kept under its code, so that closing the screen does not drop it.
-                i.row.vsznev = u'(' + i.partnerCode + u')';
-                if (!out.unknownPartners.contains(i.partnerCode))
-                    out.unknownPartners << i.partnerCode;
-            }
-        }
-        i.row.vsznev = i.row.vsznev.left(30);
-        if (!i.row.vegossz.fits(11, 0) || !i.row.fizossz.fits(11, 0)) {
-            out.outcome = Outcome::OutOfRange;
-            out.file = files.invoices;
-            out.szamla = i.row.szamla;
-            return failed();
-        }
-        out.invoices.push_back(std::move(i.row));
-    }
-    return out;
-}
-
-namespace {
-
-/// The three sums of counted payments.
-struct Paid
-{
-    Decimal currency, huf, gain;
-    void add(const xbase::DbfReader& r, const QString& suffix)
-    {
-        currency += r.number(u"fizossz"_s + suffix);
-        huf += r.number(u"fizft"_s + suffix);
-        gain += r.number(u"arfnyer"_s + suffix);
-    }
-};
-
-Paid foreignSlots(const xbase::DbfReader& r, int count, const QDate& limit)
-{
-    Paid p;
-    for (int i = 1; i <= count; ++i) {
-        const QString n = QString::number(i);
-        if (!r.number(u"fizossz"_s + n).isZero() && onOrBefore(r.date(u"fizdat"_s + n), limit))
-            p.add(r, n);
-    }
-    return p;
-}
-
-std::optional<QHash<QString, Paid>> foreignPayments(Reader& reader, xbase::DbfReader& r,
-                                                    const QString& name, const QDate& limit)
+std::optional<QHash<QString, Paid>> paymentSums(Reader& reader, xbase::DbfReader& r,
+                                                const QString& name, const QDate& limit,
+                                                bool foreign)
 {
     QHash<QString, Paid> sums;
     if (!reader.walk(r, name, [&] {
             if (onOrBefore(r.date(u"fizdat"_s), limit))
-                sums[r.text(u"szamla"_s)].add(r, {});
+                sums[r.text(u"szamla"_s)].add(r, {}, foreign);
         }))
         return std::nullopt;
     return sums;
 }
 
-QStringList slotFields(const QStringList& names)
+/// The one reading of both kinds of list: the invoices of `folder` still open at the
+/// cut-off, their payments followed into `nextFolder` up to the preparation date, in
+/// fulfilment-date order and checked against the fields of `limits`. A domestic list's
+/// invoices carry only the domestic part.
+ForeignInvoiceRead readInvoiceFiles(const InvoiceFileKind& kind, BookLayout layout,
+                                    const QString& folder, const QString& nextFolder,
+                                    const InvoiceCutOff& cut,
+                                    const std::vector<InvoiceAmount>& limits)
 {
-    QStringList out;
-    for (int i = 1; i <= 5; ++i)
-        for (const QString& n : names)
-            out << n + QString::number(i);
-    return out;
-}
-
-} // namespace
-
-ForeignInvoiceRead readForeignOpenInvoices(InvoiceSide side, BookLayout layout,
-                                           const QString& folder, const QString& nextFolder,
-                                           const InvoiceCutOff& cut)
-{
-    OpenInvoiceRead status;
     ForeignInvoiceRead out;
-    Reader reader(layout, status);
+    Reader reader(layout, out);
     const bool dos = layout == BookLayout::Dos;
-    const bool customers = side == InvoiceSide::Customers;
-    const QString invoiceFile = customers ? u"kulkisz.dbf"_s : u"kulbesz.dbf"_s;
-    const QString paymentFile = customers ? u"pukkisz.dbf"_s : u"pukbesz.dbf"_s;
-    const QString partnerFile = invoiceFiles(side).partners;
+    const bool foreign = kind.foreign;
     const auto failed = [&] {
-        out.outcome = status.outcome;
-        out.file = status.file;
-        out.field = status.field;
         out.invoices.clear();
         return out;
     };
-    const QStringList slotNames{u"fizossz"_s, u"fizdat"_s, u"fizft"_s, u"arfnyer"_s};
-    QStringList invoiceFields{
-        u"szamla"_s,  u"ezbelf"_s,  u"kibdat"_s, u"teljdat"_s, u"esedat"_s,
-        u"penznem"_s, u"vegossz"_s, u"vegoft"_s, u"atertek"_s, dos ? u"vsznev"_s : u"vsz"_s};
-    if (dos)
+    QStringList slotNames{u"fizossz"_s, u"fizdat"_s};
+    QStringList invoiceFields{u"szamla"_s, u"kibdat"_s,  u"teljdat"_s,
+                              u"esedat"_s, u"vegossz"_s, dos ? u"vsznev"_s : u"vsz"_s};
+    QStringList paymentFields{u"szamla"_s, u"fizdat"_s, u"fizossz"_s};
+    QStringList nextFields{u"szamla"_s};
+    if (foreign) {
+        slotNames << u"fizft"_s << u"arfnyer"_s;
+        invoiceFields << u"ezbelf"_s << u"penznem"_s << u"vegoft"_s << u"atertek"_s;
+        paymentFields << u"fizft"_s << u"arfnyer"_s;
+        nextFields << u"atertek"_s;
+    }
+    if (dos) {
         invoiceFields << slotFields(slotNames);
-    const QStringList paymentFields{u"szamla"_s, u"fizdat"_s, u"fizossz"_s, u"fizft"_s,
-                                    u"arfnyer"_s};
+        nextFields << slotFields(slotNames);
+    }
 
-    auto invoices = reader.open(folder, invoiceFile, Outcome::MissingFile, invoiceFields);
+    auto invoices = reader.open(folder, kind.invoices, Outcome::MissingFile, invoiceFields);
     if (!invoices)
         return failed();
     std::unique_ptr<xbase::DbfReader> payments, partners, nextInvoices, nextPayments;
     if (!dos) {
-        if (!(payments = reader.open(folder, paymentFile, Outcome::MissingFile, paymentFields)))
+        if (!(payments = reader.open(folder, kind.payments, Outcome::MissingFile, paymentFields)))
             return failed();
-        if (!(partners =
-                  reader.open(folder, partnerFile, Outcome::MissingFile, {u"vsz"_s, u"vsznev"_s})))
+        if (!(partners = reader.open(folder, kind.partners, Outcome::MissingFile,
+                                     {u"vsz"_s, u"vsznev"_s})))
             return failed();
     }
-    // The following year: required for the preparation date, else only the revaluation.
-    const auto nextYear = [&](const QString& name, const QStringList& fields) {
-        std::unique_ptr<xbase::DbfReader> r =
-            reader.open(nextFolder, name, Outcome::NoNextYear, fields);
-        if (!r && status.outcome == Outcome::NoNextYear && !cut.nextYear) {
-            status.outcome = Outcome::Done;
-            out.missingNextYear << name;
-        }
-        return r;
-    };
-    QStringList nextFields{u"szamla"_s, u"atertek"_s};
-    if (dos)
-        nextFields << slotFields(slotNames);
-    nextInvoices = nextYear(invoiceFile, nextFields);
-    if (status.outcome != Outcome::Done)
-        return failed();
-    if (!dos) {
-        nextPayments = nextYear(paymentFile, paymentFields);
-        if (status.outcome != Outcome::Done)
+    // The following year: required for the preparation date; a foreign list also takes the
+    // revaluation from it at 31 December, when it is there.
+    if (cut.nextYear || foreign) {
+        const auto nextYear = [&](const QString& name, const QStringList& fields) {
+            std::unique_ptr<xbase::DbfReader> r =
+                reader.open(nextFolder, name, Outcome::NoNextYear, fields);
+            if (!r && out.outcome == Outcome::NoNextYear && !cut.nextYear) {
+                out.outcome = Outcome::Done;
+                out.missingNextYear << name;
+            }
+            return r;
+        };
+        nextInvoices = nextYear(kind.invoices, nextFields);
+        if (out.outcome != Outcome::Done)
             return failed();
+        if (!dos) {
+            nextPayments = nextYear(kind.payments, paymentFields);
+            if (out.outcome != Outcome::Done)
+                return failed();
+        }
     }
     const bool complete = out.missingNextYear.isEmpty();
 
+    // The business year's payments and the partners (Windows layout).
     QHash<QString, Paid> paid;
     QHash<QString, QString> names;
     if (!dos) {
-        auto sums = foreignPayments(reader, *payments, paymentFile, cut.payments);
+        auto sums = paymentSums(reader, *payments, kind.payments, cut.payments, foreign);
         if (!sums)
             return failed();
         paid = std::move(*sums);
-        if (!reader.walk(*partners, partnerFile, [&] {
+        if (!reader.walk(*partners, kind.partners, [&] {
                 if (!names.contains(partners->text(u"vsz"_s)))
                     names.insert(partners->text(u"vsz"_s), partners->text(u"vsznev"_s));
             }))
             return failed();
     }
+
+    // The following year: what each invoice number has been paid by the preparation date,
+    // and its revaluation.
     struct Next
     {
         Paid paid;
@@ -423,18 +278,18 @@ ForeignInvoiceRead readForeignOpenInvoices(InvoiceSide side, BookLayout layout,
         const int count = dos ? slotCount(*nextInvoices) : 0;
         QHash<QString, Paid> nextSums;
         if (nextPayments) {
-            auto sums = foreignPayments(reader, *nextPayments, paymentFile, cut.payments);
+            auto sums = paymentSums(reader, *nextPayments, kind.payments, cut.payments, foreign);
             if (!sums)
                 return failed();
             nextSums = std::move(*sums);
         }
-        if (!reader.walk(*nextInvoices, invoiceFile, [&] {
+        if (!reader.walk(*nextInvoices, kind.invoices, [&] {
                 const QString number = nextInvoices->text(u"szamla"_s);
                 if (next.contains(number))
                     return;
-                next.insert(number, {dos ? foreignSlots(*nextInvoices, count, cut.payments)
+                next.insert(number, {dos ? slotSum(*nextInvoices, count, cut.payments, foreign)
                                          : nextSums.value(number),
-                                     nextInvoices->number(u"atertek"_s)});
+                                     foreign ? nextInvoices->number(u"atertek"_s) : Decimal()});
             }))
             return failed();
     }
@@ -446,59 +301,54 @@ ForeignInvoiceRead readForeignOpenInvoices(InvoiceSide side, BookLayout layout,
         QString partnerCode;
     };
     std::vector<Row> rows;
-    if (!reader.walk(*invoices, invoiceFile, [&] {
+    if (!reader.walk(*invoices, kind.invoices, [&] {
             Row r;
             ImportedForeignInvoice& i = r.row;
-            i.szamla = invoices->text(u"szamla"_s).left(15);
-            QString irany = invoices->text(u"ezbelf"_s).left(1);
-            if (irany == u"S")
-                irany = u"E"_s;
-            else if (irany == u"J")
-                irany = u"I"_s;
-            i.irany = irany;
+            const QString number = invoices->text(u"szamla"_s);
+            i.szamla = number.left(15);
             i.kibdat = invoices->date(u"kibdat"_s);
             i.teljdat = invoices->date(u"teljdat"_s);
             i.esedat = invoices->date(u"esedat"_s);
-            i.penznem = invoices->text(u"penznem"_s).left(3).toUpper();
             i.vegossz = invoices->number(u"vegossz"_s);
-            const QString number = invoices->text(u"szamla"_s);
-            Paid p1;
+            Paid counted;
             if (dos) {
                 i.vsznev = invoices->text(u"vsznev"_s);
-                p1 = foreignSlots(*invoices, count, cut.payments);
+                counted = slotSum(*invoices, count, cut.payments, foreign);
             } else {
                 r.partnerCode = invoices->text(u"vsz"_s);
-                p1 = paid.value(number);
+                counted = paid.value(number);
             }
             const auto found = next.constFind(number);
             const bool hasNext = found != next.constEnd();
-            Paid counted = p1;
-            bool open = i.vegossz != p1.currency;
-            if (cut.nextYear) {
-                if (open && hasNext) {
-                    counted = found->paid;
-                    open = i.vegossz != counted.currency;
-                }
-                open = open && before(i.esedat, cut.dueBefore);
+            bool open = i.vegossz != counted.currency && before(i.esedat, cut.dueBefore);
+            if (open && cut.nextYear && hasNext) {
+                counted = found->paid;
+                open = i.vegossz != counted.currency;
             }
             if (!open)
                 return;
             i.fizossz = counted.currency;
-            i.fizft = counted.huf;
-            i.arfnyer = counted.gain;
-            // The revaluation: the next year's record's when there is one (and, with the
-            // 31 December cut-off, the next year's data are complete); else the business
-            // year's, except in the Windows layout at the preparation date.
-            Decimal revaluation = invoices->number(u"atertek"_s);
-            if (hasNext && (cut.nextYear || complete))
-                revaluation = found->atertek;
-            else if (cut.nextYear && !dos)
-                revaluation = Decimal();
-            i.vegoft = invoices->number(u"vegoft"_s) + revaluation;
+            if (foreign) {
+                const QString irany = invoices->text(u"ezbelf"_s).left(1);
+                i.irany = irany == u"S" ? u"E"_s : irany == u"J" ? u"I"_s : irany;
+                i.penznem = invoices->text(u"penznem"_s).left(3).toUpper();
+                i.fizft = counted.huf;
+                i.arfnyer = counted.gain;
+                // The revaluation: the next year's record's when there is one (and, with the
+                // 31 December cut-off, the next year's data are complete); else the business
+                // year's, except in the Windows layout at the preparation date.
+                Decimal revaluation = invoices->number(u"atertek"_s);
+                if (hasNext && (cut.nextYear || complete))
+                    revaluation = found->atertek;
+                else if (cut.nextYear && !dos)
+                    revaluation = Decimal();
+                i.vegoft = invoices->number(u"vegoft"_s) + revaluation;
+            }
             rows.push_back(std::move(r));
         }))
         return failed();
 
+    // In fulfilment-date order, as the invoice file's date index walks it.
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         if (!a.row.teljdat.isValid() || !b.row.teljdat.isValid())
             return !a.row.teljdat.isValid() && b.row.teljdat.isValid();
@@ -511,22 +361,49 @@ ForeignInvoiceRead readForeignOpenInvoices(InvoiceSide side, BookLayout layout,
             if (name != names.constEnd()) {
                 i.vsznev = *name;
             } else {
+                // Kept under its code, so that closing the screen does not drop it.
                 i.vsznev = u'(' + r.partnerCode + u')';
                 if (!out.unknownPartners.contains(r.partnerCode))
                     out.unknownPartners << r.partnerCode;
             }
         }
         i.vsznev = i.vsznev.left(30);
-        if (!i.vegoft.fits(11, 0) || !i.fizft.fits(11, 0) || !i.vegossz.fits(12, 2) ||
-            !i.fizossz.fits(12, 2) || !i.arfnyer.fits(9, 0)) {
-            status.outcome = Outcome::OutOfRange;
-            status.file = invoiceFile;
+        if (amountBeyondField(i, limits) >= 0) {
+            out.outcome = Outcome::OutOfRange;
+            out.file = kind.invoices;
             out.szamla = i.szamla;
             return failed();
         }
         out.invoices.push_back(std::move(i));
     }
     return out;
+}
+
+} // namespace
+
+OpenInvoiceRead readOpenInvoices(InvoiceSide side, BookLayout layout, const QString& folder,
+                                 const QString& nextFolder, const InvoiceCutOff& cut)
+{
+    static const std::vector<InvoiceAmount> limits{{0, 0, 11, &ImportedForeignInvoice::vegossz},
+                                                   {0, 0, 11, &ImportedForeignInvoice::fizossz}};
+    ForeignInvoiceRead all =
+        readInvoiceFiles(domesticKind(side), layout, folder, nextFolder, cut, limits);
+    OpenInvoiceRead out;
+    static_cast<InvoiceReadStatus&>(out) = all;
+    out.invoices.assign(all.invoices.begin(), all.invoices.end());
+    return out;
+}
+
+ForeignInvoiceRead readForeignOpenInvoices(InvoiceSide side, BookLayout layout,
+                                           const QString& folder, const QString& nextFolder,
+                                           const InvoiceCutOff& cut)
+{
+    static const std::vector<InvoiceAmount> limits{{0, 0, 11, &ImportedForeignInvoice::vegoft},
+                                                   {0, 0, 11, &ImportedForeignInvoice::fizft},
+                                                   {0, 2, 12, &ImportedForeignInvoice::vegossz},
+                                                   {0, 2, 12, &ImportedForeignInvoice::fizossz},
+                                                   {0, 0, 9, &ImportedForeignInvoice::arfnyer}};
+    return readInvoiceFiles(foreignKind(side), layout, folder, nextFolder, cut, limits);
 }
 
 } // namespace ledger

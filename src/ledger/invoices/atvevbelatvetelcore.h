@@ -5,9 +5,9 @@
 // set, with the payments of the following year followed up to the balance-sheet preparation
 // date. No widgets.
 
-#include "ledger/invoices/atvevbelcore.h"
-#include "ledger/invoices/atvevkulsheet.h"
 #include "ledger/accounts/fokszimportcore.h"
+#include "ledger/invoices/atvevbelcore.h"
+#include "ledger/invoices/invoicefilecore.h"
 
 #include <QDate>
 #include <QString>
@@ -19,8 +19,8 @@ namespace ledger {
 /// The two dates the options give.
 struct InvoiceCutOff
 {
-    QDate payments;        ///< `pudat`: payments dated on or before it count
-    QDate dueBefore;       ///< `mesedat`: an invoice must fall due before it to be listed
+    QDate payments;  ///< `pudat`: payments dated on or before it count
+    QDate dueBefore; ///< `mesedat`: an invoice must fall due before it to be listed (none: all)
     bool nextYear = false; ///< the following year's files are followed (cut-off option 2)
 };
 
@@ -36,7 +36,8 @@ struct InvoiceFiles
 };
 InvoiceFiles invoiceFiles(InvoiceSide side);
 
-struct OpenInvoiceRead
+/// What reading the bookkeeping program's invoice files gave, apart from the invoices.
+struct InvoiceReadStatus
 {
     enum class Outcome
     {
@@ -48,13 +49,20 @@ struct OpenInvoiceRead
         OutOfRange,   ///< an amount the list cannot hold
     };
     Outcome outcome = Outcome::Done;
-    std::vector<ImportedInvoice> invoices; ///< with Done: in fulfilment-date order
     /// Windows layout: partner codes of listed invoices that the partner file lacks; those
     /// invoices carry the name "(" + code + ")".
     QStringList unknownPartners;
+    /// Foreign-currency lists, cut-off option 1: the following year's files that are missing
+    /// (the invoices then carry the business year's revaluation), one entry per file.
+    QStringList missingNextYear;
     QString file;   ///< the file concerned
     QString field;  ///< MissingField: the field
     QString szamla; ///< OutOfRange: the invoice
+};
+
+struct OpenInvoiceRead : InvoiceReadStatus
+{
+    std::vector<ImportedInvoice> invoices; ///< with Done: in fulfilment-date order
 };
 
 /// Reads the invoices of `folder` (the business year) and, with `cut.nextYear`, the invoice
@@ -64,20 +72,11 @@ OpenInvoiceRead readOpenInvoices(InvoiceSide side, BookLayout layout, const QStr
 
 // --- the foreign-currency lists ---
 
-struct ForeignInvoiceRead
+struct ForeignInvoiceRead : InvoiceReadStatus
 {
-    using Outcome = OpenInvoiceRead::Outcome;
-    Outcome outcome = Outcome::Done;
     /// With Done: in fulfilment-date order; the direction is the bookkeeping program's, "S"
     /// stored as "E" and "J" as "I".
     std::vector<ImportedForeignInvoice> invoices;
-    QStringList unknownPartners; ///< as OpenInvoiceRead's
-    /// Cut-off option 1: the following year's files that are missing (the invoices then
-    /// carry the business year's revaluation), one entry per file.
-    QStringList missingNextYear;
-    QString file;
-    QString field;
-    QString szamla;
 };
 
 /// The foreign-currency counterpart of readOpenInvoices(): `kulkisz` / `kulbesz` with their

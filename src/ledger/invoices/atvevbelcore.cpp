@@ -1,16 +1,11 @@
 #include "ledger/invoices/atvevbelcore.h"
 
-#include "ledger/accounts/fokszimportcore.h"
-#include "platform/sheet/sheet.h"
 #include "platform/table/workarea.h"
-#include "statements/import/adatkonv.h"
 
 #include <QDir>
 #include <QFile>
-#include <array>
 
 using namespace Qt::StringLiterals;
-using tbl::Decimal;
 
 namespace ledger {
 
@@ -114,62 +109,15 @@ void removeLeftoverCopies(const DomesticList& list, const QString& folder)
 
 InvoiceSheetRead readInvoiceSheet(const sheet::Sheet& s)
 {
+    // The list's fields hold eleven positions, a minus sign included.
+    static const InvoiceSheetLayout layout{7,
+                                           {{5, 0, 11, &ImportedForeignInvoice::vegossz},
+                                            {6, 0, 11, &ImportedForeignInvoice::fizossz}}};
+    InvoiceSheetRows rows = readInvoiceSheetRows(s, layout);
     InvoiceSheetRead out;
-    if (s.columnCount() < 7) {
-        out.outcome = InvoiceSheetRead::Outcome::TooFewColumns;
-        return out;
-    }
-    const auto convert = [&](int r, int c, QChar kind) {
-        return statements::adatkonv(importCell(s.cell(r, c)), kind, 0);
-    };
-    std::array<bool, 2> warned{};
-    for (int r = 1; r < s.rowCount(); ++r) {
-        std::array<Decimal, 2> amounts;
-        for (int k = 0; k < 2; ++k) {
-            const statements::Converted c = convert(r, 5 + k, u'N');
-            if (c.bad && !warned[size_t(k)]) {
-                warned[size_t(k)] = true;
-                out.unreadable.push_back(k);
-            }
-            amounts[size_t(k)] = c.value.toDecimal();
-            // The list's fields hold eleven positions, a minus sign included.
-            if (!amounts[size_t(k)].fits(11, 0)) {
-                out.outcome = InvoiceSheetRead::Outcome::OutOfRange;
-                out.row = r + 1;
-                out.amount = k;
-                out.invoices.clear();
-                return out;
-            }
-        }
-        ImportedInvoice i;
-        i.vsznev = convert(r, 0, u'C').value.toString().left(30);
-        if (i.vsznev.isEmpty())
-            continue;
-        i.szamla = convert(r, 1, u'C').value.toString().left(15);
-        i.kibdat = convert(r, 2, u'D').value.toDate();
-        i.teljdat = convert(r, 3, u'D').value.toDate();
-        i.esedat = convert(r, 4, u'D').value.toDate();
-        i.vegossz = amounts[0];
-        i.fizossz = amounts[1];
-        out.invoices.push_back(std::move(i));
-    }
+    static_cast<InvoiceSheetStatus&>(out) = rows;
+    out.invoices.assign(rows.invoices.begin(), rows.invoices.end());
     return out;
-}
-
-void replaceInvoices(tbl::WorkArea& list, const std::vector<ImportedInvoice>& invoices)
-{
-    tbl::Transaction tx(list.database());
-    list.zap();
-    for (const ImportedInvoice& i : invoices)
-        list.append({{u"vsznev"_s, i.vsznev},
-                     {u"szamla"_s, i.szamla},
-                     {u"kibdat"_s, i.kibdat},
-                     {u"teljdat"_s, i.teljdat},
-                     {u"esedat"_s, i.esedat},
-                     {u"vegossz"_s, i.vegossz},
-                     {u"fizossz"_s, i.fizossz}});
-    tx.commit();
-    list.goTop();
 }
 
 } // namespace ledger

@@ -3,6 +3,7 @@
 // What the domestic unpaid-invoice screens (customers `vevbel`, suppliers `szallbel`) compute
 // and store, apart from their widgets and questions.
 
+#include "ledger/invoices/invoicefilecore.h"
 #include "platform/table/value.h"
 
 #include <QDate>
@@ -83,41 +84,18 @@ void removeNamelessInvoices(tbl::WorkArea& list);
 /// Deletes those of the list's leftover bookkeeping copies that lie in `folder`.
 void removeLeftoverCopies(const DomesticList& list, const QString& folder);
 
-// --- the spreadsheets bvevo.xls and bszall.xls ---
+// --- the spreadsheets bvevo.xls and bszall.xls (stored with replaceInvoiceRows) ---
 
-/// One invoice as the spreadsheet import stores it.
-struct ImportedInvoice
+struct InvoiceSheetRead : InvoiceSheetStatus
 {
-    QString vsznev; ///< never empty: rows without a partner name are passed over
-    QString szamla;
-    QDate kibdat, teljdat, esedat;
-    tbl::Decimal vegossz, fizossz;
-};
-
-struct InvoiceSheetRead
-{
-    enum class Outcome
-    {
-        Done,
-        TooFewColumns, ///< fewer than seven columns (A to G)
-        OutOfRange,    ///< an amount does not fit the list's amount fields
-    };
-    Outcome outcome = Outcome::Done;
-    std::vector<ImportedInvoice> invoices; ///< with Done: in the sheet's row order
-    /// Amount columns (0 gross F, 1 paid G) whose text amounts could not be read and were
-    /// taken as 0, each once, in the order first met.
-    std::vector<int> unreadable;
-    int row = 0;    ///< OutOfRange: the sheet row (1-based, as the spreadsheet shows it)
-    int amount = 0; ///< OutOfRange: which amount (0 gross, 1 paid)
+    /// With Done: in the sheet's row order. `unreadable` and `amount` count 0 for the gross
+    /// amount (F) and 1 for the paid amount (G).
+    std::vector<ImportedInvoice> invoices;
 };
 
 /// Reads every row below the title row: A partner, B invoice number, C-E dates, F gross and
 /// G paid amount in whole forints. An amount beyond what the list's fields hold stops the
 /// read with the row named and no invoices.
 InvoiceSheetRead readInvoiceSheet(const sheet::Sheet& sheet);
-
-/// Empties the list (open exclusively) and appends the invoices, in one transaction; on any
-/// failure the former rows stay and the error goes on.
-void replaceInvoices(tbl::WorkArea& list, const std::vector<ImportedInvoice>& invoices);
 
 } // namespace ledger

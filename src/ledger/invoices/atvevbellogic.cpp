@@ -1,11 +1,11 @@
 #include "ledger/invoices/atvevbellogic.h"
 
-#include "ledger/invoices/atvevbelatvetelcore.h"
 #include "ledger/accounts/fokszimportcore.h"
 #include "ledger/accounts/fokszkepcore.h"
+#include "ledger/invoices/atvevbelatvetelcore.h"
 #include "ledger/invoices/invoicetakeover.h"
-#include "ledger/invoices/sheetopen.h"
 #include "ledger/invoices/print/vszbsz.h"
+#include "ledger/invoices/sheetopen.h"
 #include "platform/report/printdialogs.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
@@ -88,16 +88,12 @@ void atvevbelLogic::setOverdue(int option)
 
 QDate atvevbelLogic::merldat() const
 {
-    const tbl::WorkArea& b = session().area(u"bemutat"_s);
-    return b.eof() ? QDate() : b.date(u"merldat"_s);
+    return preparationDate();
 }
 
 void atvevbelLogic::setMerldat(const QDate& date)
 {
-    tbl::WorkArea& b = session().area(u"bemutat"_s);
-    if (b.eof() || b.date(u"merldat"_s) == date)
-        return;
-    nyithiba([&] { b.replace(u"merldat"_s, date); });
+    setPreparationDate(date);
 }
 
 void atvevbelLogic::setOrder(InvoiceOrder order)
@@ -142,11 +138,11 @@ TakeOver atvevbelLogic::fromBookkeeping()
     OpenInvoiceRead read;
     const TakeOver t = takeOverInvoices([&](const BookkeepingSource& s) {
         read = readOpenInvoices(m_kind.side, s.layout, s.folder, s.nextFolder, cut);
-        return TakeOverStatus{read.outcome, read.file, read.field, read.szamla};
+        return InvoiceReadStatus(read);
     });
     if (t != TakeOver::Done)
         return t;
-    if (!nyithiba([&] { replaceInvoices(list(), read.invoices); }))
+    if (!nyithiba([&] { replaceInvoiceRows(list(), read.invoices); }))
         return TakeOver::Refused;
     warnUnknownPartners(read.unknownPartners);
     return TakeOver::Done;
@@ -160,19 +156,11 @@ bool atvevbelLogic::fromSpreadsheet()
     if (!first)
         return false;
     const InvoiceSheetRead read = readInvoiceSheet(*first);
-    if (read.outcome == InvoiceSheetRead::Outcome::TooFewColumns) {
-        uzen1(u"A %1 táblát G szlopig fel kell tölteni!"_s.arg(file));
-        return false;
-    }
     static const QString kColumns[] = {u"F (Bruttó össz.)"_s, u"G (Teljesített)"_s};
-    for (int k : read.unreadable)
-        tellUnreadableColumn(kColumns[k]);
-    if (read.outcome == InvoiceSheetRead::Outcome::OutOfRange) {
-        tellOutOfRange(read.row, kColumns[read.amount], QString::fromUtf8(kListUnchanged));
+    if (!sheetReadUsable(read, file, u"G"_s, [](int k) { return kColumns[k]; }))
         return false;
-    }
     if (!nyithiba([&] {
-            replaceInvoices(list(), read.invoices);
+            replaceInvoiceRows(list(), read.invoices);
             ensureRow(list());
         }))
         return false;

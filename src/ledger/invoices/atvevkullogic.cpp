@@ -1,11 +1,11 @@
 #include "ledger/invoices/atvevkullogic.h"
 
+#include "ledger/accounts/fokszkepcore.h"
 #include "ledger/invoices/atvevbelatvetelcore.h"
 #include "ledger/invoices/atvevbelcore.h"
 #include "ledger/invoices/atvevkulsheet.h"
-#include "ledger/accounts/fokszkepcore.h"
-#include "ledger/invoices/sheetopen.h"
 #include "ledger/invoices/print/vszkbsz.h"
+#include "ledger/invoices/sheetopen.h"
 #include "platform/report/printdialogs.h"
 #include "platform/table/workarea.h"
 
@@ -13,8 +13,8 @@
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
-#include "statements/import/importdialogs.h"
 #include "statements/export/keszitlogic.h"
+#include "statements/import/importdialogs.h"
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -79,16 +79,12 @@ void atvevkulLogic::setCutOff(int option)
 
 QDate atvevkulLogic::merldat() const
 {
-    tbl::WorkArea& b = session().area(u"bemutat"_s);
-    return b.eof() ? QDate() : b.date(u"merldat"_s);
+    return preparationDate();
 }
 
 void atvevkulLogic::setMerldat(const QDate& date)
 {
-    tbl::WorkArea& b = session().area(u"bemutat"_s);
-    if (b.eof() || b.date(u"merldat"_s) == date)
-        return;
-    nyithiba([&] { b.replace(u"merldat"_s, date); });
+    setPreparationDate(date);
 }
 
 ForeignTotals atvevkulLogic::totals() const
@@ -131,31 +127,10 @@ bool atvevkulLogic::fromSpreadsheet()
     if (!first)
         return false;
     const ForeignSheetRead read = readForeignSheet(*first);
-    if (read.outcome == ForeignSheetRead::Outcome::TooFewColumns) {
-        uzen1(u"A %1 táblát L szlopig fel kell tölteni!"_s.arg(file));
+    if (!sheetReadUsable(read, file, u"L"_s, foreignSheetColumn))
         return false;
-    }
-    for (int k : read.unreadable)
-        tellUnreadableColumn(foreignSheetColumn(k));
-    switch (read.outcome) {
-    case ForeignSheetRead::Outcome::Done:
-    case ForeignSheetRead::Outcome::TooFewColumns:
-        break;
-    case ForeignSheetRead::Outcome::OutOfRange:
-        tellOutOfRange(read.row, foreignSheetColumn(read.amount),
-                       QString::fromUtf8(kListUnchanged));
-        return false;
-    case ForeignSheetRead::Outcome::BadDirection:
-        // Every list names the sales directions here, the suppliers' too.
-        uzen3sok(u"A "_s + read.szamla + u" számlaszám esetén rossz az irány!"_s,
-                 u"Az irány belföldi értékesítés esetén: X, tagállamba történő értékesítés "
-                 u"esetén: E"_s,
-                 u"Tagállamon kívülre való értékesítéskor: I"_s);
-        uzen2(u"A hibás sor: %1. sor."_s.arg(read.row), QString::fromUtf8(kListUnchanged));
-        return false;
-    }
     return nyithiba([&] {
-        replaceForeignInvoices(invoices(), read.invoices);
+        replaceInvoiceRows(invoices(), read.invoices);
         ensureRow(invoices());
     });
 }
@@ -180,14 +155,14 @@ TakeOver atvevkulLogic::fromBookkeeping()
     ForeignInvoiceRead read;
     const TakeOver t = takeOverInvoices([&](const BookkeepingSource& s) {
         read = readForeignOpenInvoices(side, s.layout, s.folder, s.nextFolder, cut);
-        return TakeOverStatus{read.outcome, read.file, read.field, read.szamla};
+        return InvoiceReadStatus(read);
     });
     if (t != TakeOver::Done)
         return t;
     for (qsizetype i = 0; i < read.missingNextYear.size(); ++i)
         uzen2(u"Mivel nincs az ügyfélnek a KÖVETKEZŐ ÉVRE adata a könyvelésben,"_s,
               u"így átértékelés nélkül kerülnek a listára a számlák!"_s);
-    if (!nyithiba([&] { replaceForeignInvoices(invoices(), read.invoices); }))
+    if (!nyithiba([&] { replaceInvoiceRows(invoices(), read.invoices); }))
         return TakeOver::Refused;
     warnUnknownPartners(read.unknownPartners);
     return TakeOver::Done;

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace ledger {
 
-TakeOver takeOverInvoices(const std::function<TakeOverStatus(const BookkeepingSource&)>& read)
+TakeOver takeOverInvoices(const std::function<InvoiceReadStatus(const BookkeepingSource&)>& read)
 {
     const RunState& st = state();
     if (st.atkonyv.isEmpty()) {
@@ -27,8 +27,8 @@ TakeOver takeOverInvoices(const std::function<TakeOverStatus(const BookkeepingSo
                                                           ceg.text(u"megh"_s), ceg.text(u"utv"_s),
                                                           st.pev + 1, st.pakonyv)};
 
-    using Outcome = OpenInvoiceRead::Outcome;
-    TakeOverStatus status{Outcome::Done, {}, {}, {}};
+    using Outcome = InvoiceReadStatus::Outcome;
+    InvoiceReadStatus status;
     // A file that is there but cannot be read is told as a failed copy is.
     if (!athiba([&] {
             status = read(source);
@@ -59,6 +59,20 @@ TakeOver takeOverInvoices(const std::function<TakeOverStatus(const BookkeepingSo
         break;
     }
     return TakeOver::Refused;
+}
+
+QDate preparationDate()
+{
+    const tbl::WorkArea& b = session().area(u"bemutat"_s);
+    return b.eof() ? QDate() : b.date(u"merldat"_s);
+}
+
+void setPreparationDate(const QDate& date)
+{
+    tbl::WorkArea& b = session().area(u"bemutat"_s);
+    if (b.eof() || b.date(u"merldat"_s) == date)
+        return;
+    nyithiba([&] { b.replace(u"merldat"_s, date); });
 }
 
 void warnUnknownPartners(const QStringList& codes)

@@ -5,6 +5,7 @@
 
 #include "ledger/invoices/atvevbelatvetelcore.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -25,18 +26,14 @@ struct BookkeepingSource
     QString nextFolder; ///< the following year's
 };
 
-/// What a read reports back.
-struct TakeOverStatus
-{
-    OpenInvoiceRead::Outcome outcome;
-    QString file;
-    QString field;
-    QString szamla;
-};
-
 /// Refuses a client without a bookkeeping code; otherwise runs `read` over the client's
 /// folders (a file that cannot be read is told as one in use) and tells why it refused.
-TakeOver takeOverInvoices(const std::function<TakeOverStatus(const BookkeepingSource&)>& read);
+TakeOver takeOverInvoices(const std::function<InvoiceReadStatus(const BookkeepingSource&)>& read);
+
+/// The balance-sheet preparation date `bemutat.merldat` that a list's cut-off may follow
+/// (null without the chapter-1 record), and its change on a list screen.
+QDate preparationDate();
+void setPreparationDate(const QDate& date);
 
 /// The warning about invoices kept under the code of a partner the partner file lacks.
 void warnUnknownPartners(const QStringList& codes);

@@ -62,4 +62,33 @@ void tellOutOfRange(int row, const QString& column, const QString& unchanged)
     uzen2(u"A hibás szám: %1. sor, %2 oszlop."_s.arg(QString::number(row), column), unchanged);
 }
 
+bool sheetReadUsable(const InvoiceSheetStatus& read, const QString& fileName,
+                     const QString& lastColumn, const std::function<QString(int)>& column)
+{
+    using Outcome = InvoiceSheetStatus::Outcome;
+    if (read.outcome == Outcome::TooFewColumns) {
+        uzen1(u"A %1 táblát %2 szlopig fel kell tölteni!"_s.arg(fileName, lastColumn));
+        return false;
+    }
+    for (int k : read.unreadable)
+        tellUnreadableColumn(column(k));
+    switch (read.outcome) {
+    case Outcome::Done:
+    case Outcome::TooFewColumns:
+        break;
+    case Outcome::OutOfRange:
+        tellOutOfRange(read.row, column(read.amount), QString::fromUtf8(kListUnchanged));
+        return false;
+    case Outcome::BadDirection:
+        // Every list names the sales directions here, the suppliers' too.
+        uzen3sok(u"A "_s + read.szamla + u" számlaszám esetén rossz az irány!"_s,
+                 u"Az irány belföldi értékesítés esetén: X, tagállamba történő értékesítés "
+                 u"esetén: E"_s,
+                 u"Tagállamon kívülre való értékesítéskor: I"_s);
+        uzen2(u"A hibás sor: %1. sor."_s.arg(read.row), QString::fromUtf8(kListUnchanged));
+        return false;
+    }
+    return true;
+}
+
 } // namespace ledger

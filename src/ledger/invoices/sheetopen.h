@@ -4,6 +4,7 @@
 // layout dialog, the file dialog, the file's name and path checks, opening the workbook's
 // first sheet, and the messages of unreadable and oversized amounts.
 
+#include "ledger/invoices/invoicefilecore.h"
 #include "platform/sheet/sheet.h"
 
 #include <QString>
@@ -34,5 +35,13 @@ void tellUnreadableColumn(const QString& column);
 /// An amount that does not fit: the range message, then the row and column named and that
 /// `unchanged` (the list) did not change.
 void tellOutOfRange(int row, const QString& column, const QString& unchanged);
+
+/// What a list's read sheet lets through: too few columns (the sheet must be filled up to
+/// `lastColumn`) and an amount beyond its field or a bad direction are told and refused;
+/// the warnings of unreadable amount columns come before any but the first. `column` names
+/// an amount column by its index in the layout, e.g. "G (Teljesített)". True when the rows
+/// may be stored.
+bool sheetReadUsable(const InvoiceSheetStatus& read, const QString& fileName,
+                     const QString& lastColumn, const std::function<QString(int)>& column);
 
 } // namespace ledger
