@@ -264,6 +264,9 @@ QString obr_keszLogic::make()
                   a.logo ? u"Töltse fel a képfájlt!"_s : u"Töltse fel a dokumentumot!"_s);
             return {};
         }
+    // Before anything on disk changes (the renaming below is the first change).
+    if (!formCodesFit(r))
+        return {};
     if (std::any_of(
             attachments().begin(), attachments().end(),
             [&](const Attachment& a) { return text::ek_kark(r.text(a.field(2)).trimmed()); }) &&

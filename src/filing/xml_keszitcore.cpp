@@ -127,6 +127,50 @@ bool modificationLeftOut(const CoverRecord& r, const std::vector<StatementRow>& 
            std::any_of(rows.begin(), rows.end(), [](const StatementRow& x) { return x.mod != 0; });
 }
 
+QStringList formCodeFault(const CoverRecord& r, int year)
+{
+    const QStringList conflict = codeConflict(r, year);
+    if (!conflict.isEmpty())
+        return {u"Az OBR fájl nem készíthető el, mert az OBR űrlapkód nem állapítható meg:"_s,
+                conflict.join(u' '), u"Javítsa a beszámoló adatait az OBR fedőlap 5. oldalán!"_s};
+    const FormCodes settled = formCodes(r.number(u"l20"_s), r.number(u"l21"_s), r.number(u"l22"_s),
+                                        r.number(u"l23"_s), year);
+    struct Code
+    {
+        QString field, statement;
+        std::optional<QString> settled;
+        QStringList known;
+    };
+    const Code codes[] = {
+        {u"a001"_s,
+         u"mérleg"_s,
+         settled.a001,
+         {u"M_51"_s, u"M_32"_s, u"M_28"_s, u"M_31"_s, year < 2020 ? u"M_48"_s : u"M_57"_s}},
+        {u"a002"_s,
+         u"eredménykimutatás"_s,
+         settled.a002,
+         {u"Ek_61"_s, u"Ek_59"_s, u"Ek_41"_s, u"Ek_38"_s, u"Ek_58"_s}},
+    };
+    for (const Code& c : codes) {
+        const QString stored = r.text(c.field).trimmed();
+        const QString shown = stored.isEmpty() ? u"nincs megadva"_s : stored;
+        if (c.settled && stored != *c.settled)
+            return {
+                u"Az OBR fedőlapon tárolt %1 űrlapkód (%2) nem felel meg a beszámoló "
+                u"adatainak, amelyekhez a(z) %3 tartozik!"_s.arg(c.statement, shown, *c.settled),
+                u"Lépjen be az OBR fedőlapba, ellenőrizze az 5. oldal 20-23. pontját, és "
+                u"zárja be a fedőlapot!"_s,
+                QString()};
+        if (!c.settled && !c.known.contains(stored))
+            return {u"Az OBR fedőlapon tárolt %1 űrlapkód (%2) a %3. évben nem érvényes!"_s.arg(
+                        c.statement, shown, QString::number(year)),
+                    u"A 20. pontban (Beadvány típusa) választott beadványhoz a program nem tud "
+                    u"űrlapkódot megállapítani."_s,
+                    u"Ellenőrizze az OBR fedőlap 5. oldalán a 17. és a 20. pontot!"_s};
+    }
+    return {};
+}
+
 QByteArray xmlOpening(const QString& formVersion)
 {
     QByteArray out;

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace tbl {
@@ -53,6 +54,12 @@ std::vector<StatementRow> readStatement(tbl::WorkArea& table, Statement s);
 
 /// Question 31 answered "Nem" while a row carries a modification: those values are left out.
 bool modificationLeftOut(const CoverRecord& r, const std::vector<StatementRow>& rows);
+
+/// Why the form codes `a001` and `a002` that prefix the statement ids are not fit for the
+/// file: the lines of the refusal, naming the cover-sheet item to mend; empty when they fit.
+/// Codes the report data settle must be the ones stored; where the report type settles
+/// none, a stored code must be one the government form knows for `year`.
+QStringList formCodeFault(const CoverRecord& r, int year);
 
 /// Lines 1 to 10: declaration, root with its namespaces, form information, `<mezok>`.
 QByteArray xmlOpening(const QString& formVersion);

@@ -115,6 +115,15 @@ protected:
         return out;
     }
     tbl::Value obradat(const QString& field) const { return rowValue(year, u"obradat"_s, field); }
+    /// The stored completion flag of a page ("U01" ... "U09", "U00").
+    bool pageDone(const char* lap) const
+    {
+        tbl::DataSession t;
+        auto db = t.openDatabase(clientDatabasePath(year), tbl::OpenMode::Shared);
+        auto& kesz = t.use(db, u"kesz"_s, {}, tbl::OpenMode::Shared);
+        kesz.setOrder(u"lap"_s);
+        return kesz.seek(QString::fromLatin1(lap)) && kesz.logical(u"lkesz"_s);
+    }
 
     QString year;
 };
@@ -173,39 +182,55 @@ TEST_F(CoverSheet, AMicroClientClosesWithMicroVersionsCodesAndAuditFlag)
     EXPECT_FALSE(state().menutilt);
 }
 
-TEST_F(CoverSheet, AnnualReportWithAMicroIncomeStatementIsRefusedOnClosing)
+TEST_F(CoverSheet, UnsettledFormCodesWarnOnEveryWayOutAndKeepPageFiveFlagged)
 {
+    // An annual report with a micro income statement settles no income-statement code.
     open({{u"beszmod"_s, u"2"_s}, {u"emod16"_s, u"M"_s}});
-    QPointer<k00obr> s;
-    {
+    const std::pair<const char*, std::function<void(k00obr*)>> ways[] = {
+        {"Kilépés", [](k00obr* s) { click(s, u"ki"_s); }},
+        {"Esc", [](k00obr* s) { QTest::keyClick(s, Qt::Key_Escape); }},
+        {"close box", [](k00obr* s) { s->close(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
         DialogResponder r;
-        s = k00obr::run();
+        QPointer<k00obr> s = k00obr::run();
         ASSERT_TRUE(s);
         EXPECT_EQ(s->logic().record().number(u"l20"_s), 1);
         EXPECT_EQ(s->logic().record().number(u"l23"_s), 3);
+        EXPECT_TRUE(s->flagged(5));
+        EXPECT_EQ(tab(s, 5), u"!  5.oldal"_s);
+        EXPECT_TRUE(s->captionBold(5));
+        EXPECT_FALSE(s->captionBold(1));
+        EXPECT_EQ(s->lp()->tabBar()->tabTextColor(4), QColor(Qt::red));
         r.answer(Qt::Key_Return);
-        s->close();
+        leave(s);
         QCoreApplication::processEvents();
+        EXPECT_FALSE(s) << "the screen stayed open";
         ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown().at(0).lines.value(0), u"Az OBR űrlapkód nem állapítható meg:"_s);
         EXPECT_TRUE(
             r.shown().at(0).lines.value(1).contains(u"mikrogazdálkodói eredménykimutatás"_s))
             << r.shown().at(0).lines.value(1).toStdString();
+        // The rest of the closing went through; the codes stay as they were.
+        EXPECT_EQ(obradat(u"a001"_s).toString(), QString());
+        EXPECT_EQ(obradat(u"a002"_s).toString(), QString());
+        EXPECT_EQ(obradat(u"a171"_s).toString(), u"- 2023.12.31"_s);
+        EXPECT_FALSE(pageDone("U05"));
+        EXPECT_FALSE(state().menutilt);
     }
-    // Nothing was stored and the screen stays open on the report data.
-    ASSERT_TRUE(s);
-    EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(s->aktlap(), 5);
-    EXPECT_EQ(rec(s, u"a001"_s), QString());
-    EXPECT_EQ(rec(s, u"a002"_s), QString());
-    EXPECT_EQ(rec(s, u"a171"_s), QString());
-    EXPECT_EQ(cegField(u"001"_s, u"emod16"_s).toString(), u"M"_s);
-    // Mended on page 5, the closing goes through.
+    // Mended on page 5, the flag goes and the closing settles the codes.
     DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->setAktlap(5);
     choose(s, u"l23"_s, 2);
+    EXPECT_FALSE(s->flagged(5));
+    EXPECT_FALSE(s->captionBold(5));
     s->close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(s);
-    EXPECT_TRUE(r.shown().empty());
+    EXPECT_TRUE(r.shown().empty()) << firstLines(r).join(u'|').toStdString();
     EXPECT_EQ(obradat(u"a001"_s).toString(), u"M_51"_s);
     EXPECT_EQ(obradat(u"a002"_s).toString(), u"Ek_59"_s);
     EXPECT_EQ(cegField(u"001"_s, u"emod16"_s).toString(), u"O"_s);
@@ -793,17 +818,10 @@ TEST_F(CoverSheet, TheCoverSheetIsDoneWhenEveryEnabledPageIs)
     EXPECT_EQ(visited, (QList<int>{1, 5, 6, 7, 8, 9}));
     ASSERT_FALSE(s);
     EXPECT_EQ(opened, 1);
-    const auto flag = [&](const char* lap) {
-        tbl::DataSession t;
-        auto db = t.openDatabase(clientDatabasePath(year), tbl::OpenMode::Shared);
-        auto& kesz = t.use(db, u"kesz"_s, {}, tbl::OpenMode::Shared);
-        kesz.setOrder(u"lap"_s);
-        return kesz.seek(QString::fromLatin1(lap)) && kesz.logical(u"lkesz"_s);
-    };
     for (const char* lap : {"U01", "U05", "U06", "U07", "U08", "U09", "U00"})
-        EXPECT_TRUE(flag(lap)) << lap;
+        EXPECT_TRUE(pageDone(lap)) << lap;
     for (const char* lap : {"U02", "U03", "U04"})
-        EXPECT_FALSE(flag(lap)) << lap;
+        EXPECT_FALSE(pageDone(lap)) << lap;
 }
 
 TEST_F(CoverSheet, TheFullCheckFlagsEveryFaultyPageAndLeavingClearsTheFlag)

@@ -8,7 +8,9 @@
 #include "platform/forms/dialogresponder.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -263,6 +265,90 @@ TEST_F(ObrKesz, FolderButtonsRestoreTheDefaultsAndWarnOfOddPaths)
     EXPECT_EQ(logic.record().text(u"e3301"_s), d.e3301);
     EXPECT_TRUE(QFileInfo(d.e3301).isDir());
     EXPECT_EQ(r.shown().size(), 4u);
+}
+
+} // namespace
+
+namespace {
+
+/// Every file and folder under `root` with its size and time of change.
+QStringList listing(const QString& root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f = it.nextFileInfo();
+        out << f.filePath() + u' ' + QString::number(f.size()) + u' ' +
+                   f.lastModified().toString(Qt::ISODateWithMs);
+    }
+    out.sort();
+    return out;
+}
+
+TEST_F(ObrKesz, FormCodesThatDoNotFitAreRefusedBeforeAnyFileIsTouched)
+{
+    const struct
+    {
+        const char* what;
+        int l17, l20, l21, l22, l23;
+        const char* a001;
+        const char* a002;
+        const char* first; ///< the start of the refusal's first line
+        const char* names; ///< the cover-sheet item it names
+    } cases[] = {
+        {"another version's code", 1, 1, 1, 1, 2, "M_32", "Ek_59",
+         "Az OBR fedőlapon tárolt mérleg űrlapkód (M_32)", "20-23. pont"},
+        {"an older year's code", 2, 2, 2, 0, 3, "M_48", "Ek_58",
+         "Az OBR fedőlapon tárolt mérleg űrlapkód (M_48)", "20-23. pont"},
+        {"a blank code", 1, 1, 1, 1, 2, "M_51", "",
+         "Az OBR fedőlapon tárolt eredménykimutatás űrlapkód (nincs megadva)", "20-23. pont"},
+        {"an interim report under the first regulation", 1, 3, 1, 1, 2, "M_51", "Ek_59",
+         "Az OBR fájl nem készíthető el, mert az OBR űrlapkód nem állapítható meg:", "20. pont"},
+        {"a liquidation report under the first regulation", 1, 4, 1, 1, 2, "", "",
+         "Az OBR fájl nem készíthető el, mert az OBR űrlapkód nem állapítható meg:", "20. pont"},
+        {"an interim report without codes", 4, 3, 0, 0, 0, "", "",
+         "Az OBR fedőlapon tárolt mérleg űrlapkód (nincs megadva) a 2023. évben", "20. pont"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setRow(state().pkonyv, u"obradat"_s,
+               {{u"l17"_s, c.l17},
+                {u"l20"_s, c.l20},
+                {u"l21"_s, c.l21},
+                {u"l22"_s, c.l22},
+                {u"l23"_s, c.l23},
+                {u"a001"_s, QString::fromUtf8(c.a001)},
+                {u"a002"_s, QString::fromUtf8(c.a002)}});
+        screen = obr_kesz::run();
+        ASSERT_TRUE(screen);
+        // An attachment whose accented name the run would otherwise rename on disk, and the
+        // form-data file of an earlier run.
+        filing::CoverRecord& r = screen->logic().record();
+        QDir().mkpath(upload());
+        writeAll(upload() + u"Mérleg.pdf"_s, "%PDF");
+        writeAll(upload() + u"../BalanceForm.xml"_s, "an earlier run");
+        r.set(u"a3303"_s, true);
+        r.set(u"a3302"_s, u"Mérleg.pdf"_s);
+        r.set(u"a3304"_s, u"4"_s);
+        const QStringList before = listing(program() + u"/OBR_FELTOLT"_s);
+        {
+            DialogResponder d;
+            d.answer(Qt::Key_Return);
+            click(u"keszit"_s);
+            ASSERT_EQ(d.shown().size(), 1u);
+            const QStringList lines = d.shown()[0].lines;
+            EXPECT_TRUE(lines.value(0).startsWith(QString::fromUtf8(c.first)))
+                << lines.join(u'|').toStdString();
+            EXPECT_TRUE(lines.join(u' ').contains(QString::fromUtf8(c.names)))
+                << lines.join(u'|').toStdString();
+        }
+        EXPECT_EQ(screen->logic().made(), QString());
+        EXPECT_EQ(listing(program() + u"/OBR_FELTOLT"_s), before);
+        click(u"ki"_s);
+        idle();
+        ASSERT_FALSE(screen);
+    }
 }
 
 } // namespace

@@ -14,9 +14,11 @@
 #include "statements/statementcore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 using filing::CoverRecord;
@@ -245,16 +247,22 @@ TEST_F(BalanceForm, TheLinesTheImportCutsAndTheRulesOfEmptyElements)
     // No detail line (level 1) in a simplified report: every statement row's value is plain.
     EXPECT_FALSE(text.contains(u"_1_0_0\"/>"_s));
 
-    // An existing file is replaced, not added to; question 31 "Nem" with modifications
-    // asks first, and "Nem" there stops the run before the income statement.
+    // An existing file is replaced, not added to.
+    const QByteArray complete = readAll(xmlPath());
+    {
+        DialogResponder yes;
+        yes.answer(Qt::Key_I).answer(Qt::Key_I);
+        ASSERT_TRUE(write().ok);
+    }
+    EXPECT_EQ(readAll(xmlPath()), complete);
+    // Question 31 "Nem" with modifications asks first, and "Nem" there stops the run before
+    // anything is written: the earlier file stays whole.
     DialogResponder r;
     record->set(u"l31"_s, 2);
     r.answer(Qt::Key_Return); // "Nem" has the focus
     EXPECT_FALSE(write().ok);
-    const QString partial = QString::fromUtf8(readAll(xmlPath()));
-    EXPECT_TRUE(partial.contains(u"FirmName"_s));
-    EXPECT_FALSE(partial.contains(u"</nyomtatvanyok>"_s));
-    EXPECT_EQ(partial.count(u"<?xml"_s), 1);
+    EXPECT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(readAll(xmlPath()), complete);
 
     record->set(u"l22"_s, 0);
     DialogResponder bad;
