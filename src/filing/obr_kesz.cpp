@@ -134,7 +134,7 @@ void obr_kesz::build()
         showAll();
     });
     connect(masik, &QPushButton::clicked, this, [this] {
-        const QString start = m_logic.defaults().e3302;
+        const QString start = m_logic.obrDialogStart();
         const QString folder =
             QFileDialog::getExistingDirectory(this, u"Exportálás helye:"_s, start);
         m_logic.chooseObr(folder);
@@ -188,6 +188,11 @@ void obr_kesz::showAll()
 
 void obr_kesz::feltoltes(const Attachment& a)
 {
+    // No file is chosen for a folder that cannot take it.
+    const bool ready = m_logic.uploadFolderReady();
+    showAll();
+    if (!ready)
+        return;
     if (m_vutvonal.isEmpty())
         m_vutvonal = m_logic.record().text(u"exphely"_s).trimmed();
     QString start = m_vutvonal;

@@ -352,3 +352,51 @@ TEST_F(ObrKesz, FormCodesThatDoNotFitAreRefusedBeforeAnyFileIsTouched)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ObrKesz, TheUploadFolderIsCheckedBeforeTheFileDialogAndTheChoiceMakesTheObrFolder)
+{
+    writeAll(program() + u"/foglalt"_s, "a file where the upload folder's parent should be");
+    setRow(state().pkonyv, u"obradat"_s,
+           {{u"e3301"_s, program() + u"/foglalt/CEGINFO_EB/"_s}, {u"a3303"_s, true}});
+    screen = obr_kesz::run();
+    ASSERT_TRUE(screen);
+    const ObrFolders d = screen->logic().defaults();
+    {
+        DialogResponder r;
+        r.answer(Qt::Key_Return); // "Nem": no file dialog follows
+        click(u"f330"_s);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines.value(0), u"A feltöltés helye mappa nem létezik!"_s);
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+    {
+        DialogResponder r;
+        r.answer(Qt::Key_I).answer(Qt::Key_Escape); // the default folder, then the file dialog
+        click(u"f330"_s);
+        ASSERT_EQ(r.shown().size(), 2u);
+        EXPECT_EQ(r.shown()[0].lines.value(0), u"A feltöltés helye mappa nem létezik!"_s);
+        EXPECT_EQ(r.shown()[1].caption, u"PDF dokumentum megkeresése"_s);
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+    EXPECT_EQ(upload(), d.e3301);
+    EXPECT_EQ(w<QLineEdit>(u"e3301"_s)->text(), d.e3301);
+
+    // "Másik mappa választása" makes the default OBR-file folder for its dialog to open in.
+    QDir(d.e3302).removeRecursively();
+    const QString stored = screen->logic().record().text(u"e3302"_s);
+    {
+        DialogResponder r;
+        r.answer(Qt::Key_Escape);
+        click(u"masik"_s);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+    EXPECT_TRUE(QFileInfo(d.e3302).isDir());
+    EXPECT_EQ(screen->logic().record().text(u"e3302"_s), stored);
+    click(u"ki"_s);
+    idle();
+}
+
+} // namespace
