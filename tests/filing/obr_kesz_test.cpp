@@ -18,6 +18,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using filing::Attachment;
 
 namespace {
 
@@ -395,6 +396,67 @@ TEST_F(ObrKesz, TheUploadFolderIsCheckedBeforeTheFileDialogAndTheChoiceMakesTheO
     }
     EXPECT_TRUE(QFileInfo(d.e3302).isDir());
     EXPECT_EQ(screen->logic().record().text(u"e3302"_s), stored);
+    click(u"ki"_s);
+    idle();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ObrKesz, LongNamesAreElidedAndTheScreenKeepsItsWidth)
+{
+    // The longest names an upload takes.
+    const auto longName = [](const Attachment& a) {
+        return a.logo ? QString(146, u'k') + u".png"_s : a.code + QString(143, u'n') + u".pdf"_s;
+    };
+    const auto& all = filing::attachments();
+    for (const Attachment& a : all)
+        writeAll(pick + longName(a), "%PDF");
+    setRow(state().pkonyv, u"obradat"_s, {{u"a382"_s, false}}); // audited: 332 may be ticked
+    screen = obr_kesz::run();
+    ASSERT_TRUE(screen);
+    idle();
+    const int width = screen->width();
+    EXPECT_LE(width, 1000);
+    {
+        DialogResponder r;
+        click(u"a3303"_s);
+        r.answer(typed(longName(all[0])));
+        click(u"f330"_s);
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+    idle();
+    ASSERT_EQ(screen->logic().record().text(u"a3302"_s), longName(all[0]));
+    EXPECT_EQ(screen->width(), width);
+    EXPECT_LE(screen->minimumSizeHint().width(), 1000);
+    click(u"ki"_s);
+    idle();
+
+    // Every row uploaded: the screen opens as wide, each name elided in its box.
+    {
+        filing::obr_keszLogic logic;
+        ASSERT_TRUE(logic.open());
+        DialogResponder r;
+        for (const Attachment& a : all) {
+            if (!logic.record().text(a.field(2)).isEmpty())
+                continue;
+            EXPECT_TRUE(logic.tick(a, true)) << a.code.toStdString();
+            EXPECT_TRUE(logic.upload(a, pick + longName(a))) << a.code.toStdString();
+        }
+        EXPECT_TRUE(r.shown().empty());
+    }
+    screen = obr_kesz::run();
+    ASSERT_TRUE(screen);
+    idle();
+    EXPECT_EQ(screen->width(), width);
+    for (const Attachment& a : all) {
+        auto* box = w<QLineEdit>(a.field(2));
+        EXPECT_TRUE(w(u"t"_s + a.code)->isVisible());
+        EXPECT_EQ(box->toolTip(), longName(a));
+        EXPECT_TRUE(box->text().contains(u"…"_s)) << box->text().toStdString();
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+    }
     click(u"ki"_s);
     idle();
 }
