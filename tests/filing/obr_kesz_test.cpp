@@ -2,6 +2,7 @@
 // rows, the upload through the file dialog, "OBR fájl elkészítése" and the ".obr" it makes.
 
 #include "filing/obr_kesz.h"
+#include "filing/obr_keszdialogs.h"
 #include "filing/obr_keszlogic.h"
 #include "obrfile_fixture.h"
 #include "platform/archive/sevenzip.h"
@@ -459,6 +460,24 @@ TEST_F(ObrKesz, LongNamesAreElidedAndTheScreenKeepsItsWidth)
     }
     click(u"ki"_s);
     idle();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ObrKesz, EnterClosesTheSuccessBox)
+{
+    filing::uzen3_obr box(u"Az OBR fájl lekészült."_s, u"Mappa neve: /x/"_s,
+                          u"Fájl neve: Minta.obr"_s);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QWidget* focus = box.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), u"ok"_s);
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
 }
 
 } // namespace
