@@ -72,6 +72,11 @@ tbl::WorkArea& k00obrLogic::ceg()
     return session().area(u"ceg"_s);
 }
 
+tbl::WorkArea& k00obrLogic::kesz()
+{
+    return m_session.area(u"kesz"_s);
+}
+
 tbl::WorkArea& k00obrLogic::bemutat()
 {
     return m_session.area(u"bemutat"_s);
@@ -235,7 +240,7 @@ bool k00obrLogic::closing(const QList<bool>& done, const QList<bool>& enabled)
     bool ran = false;
     try {
         ran = nyithiba([&] {
-            out = closeCover(*m_record, bemutat(), ceg(), m_session.area(u"kesz"_s),
+            out = closeCover(*m_record, bemutat(), ceg(), kesz(),
                              {state().pev, done, enabled, m_closingHook});
         });
     } catch (const TextTooLong& e) {

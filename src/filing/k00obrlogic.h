@@ -55,6 +55,7 @@ public:
     bool hasRecord() const { return m_record != nullptr; }
     tbl::WorkArea& ceg();
     tbl::WorkArea& bemutat();
+    tbl::WorkArea& kesz();
     const QList<bool>& openingFlags() const { return m_flags; }
 
     /// The company data at opening: copied when the tax number differs, asked first when

@@ -7,8 +7,10 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
+#include "platform/table/error.h"
 #include "platform/text/codepage.h"
 #include "shell/menu.h"
+#include "shell/messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -125,6 +127,50 @@ protected:
         return kesz.seek(QString::fromLatin1(lap)) && kesz.logical(u"lkesz"_s);
     }
 
+    /// Every row of a table as text, sorted: what a closing may change.
+    static QStringList dump(tbl::WorkArea& a)
+    {
+        QStringList out;
+        a.scan([&](tbl::WorkArea& row) {
+            out << dumpRow(row);
+            return true;
+        });
+        out.sort();
+        return out;
+    }
+    static QString dumpRow(const tbl::WorkArea& row)
+    {
+        QStringList values;
+        const tbl::Record record = row.record();
+        for (const tbl::Value& v : record.values())
+            values << v.toString();
+        return values.join(u'|');
+    }
+    /// The stored cover-sheet tables, the chapter-1 record, the completion rows and the
+    /// client's register row.
+    QStringList storedDump() const
+    {
+        tbl::DataSession t;
+        auto db = t.openDatabase(clientDatabasePath(year), tbl::OpenMode::Shared);
+        QStringList out;
+        for (const char* table : {"obradat", "obradat2", "bemutat", "kesz"})
+            out << QString::fromLatin1(table)
+                << dump(t.use(db, QString::fromLatin1(table), {}, tbl::OpenMode::Shared));
+        auto& ceg = t.use(programDb(), u"ceg"_s, {}, tbl::OpenMode::Shared);
+        ceg.setOrder(u"vkod"_s);
+        EXPECT_TRUE(ceg.seek(u"001"_s));
+        return out << u"ceg"_s << dumpRow(ceg);
+    }
+    /// The same, from the open screen's own tables.
+    static QStringList screenDump(k00obr* s)
+    {
+        filing::k00obrLogic& l = s->logic();
+        return QStringList{u"obradat"_s}
+               << dump(l.record().obradat()) << u"obradat2"_s << dump(l.record().obradat2())
+               << u"bemutat"_s << dump(l.bemutat()) << u"kesz"_s << dump(l.kesz()) << u"ceg"_s
+               << dumpRow(l.ceg());
+    }
+
     QString year;
 };
 
@@ -235,6 +281,46 @@ TEST_F(CoverSheet, UnsettledFormCodesWarnOnEveryWayOutAndKeepPageFiveFlagged)
     EXPECT_EQ(obradat(u"a002"_s).toString(), u"Ek_59"_s);
     EXPECT_EQ(cegField(u"001"_s, u"emod16"_s).toString(), u"O"_s);
     EXPECT_EQ(cegField(u"001"_s, u"beszmod"_s).toString(), u"2"_s);
+}
+
+TEST_F(CoverSheet, AClosingThatFailsHalfWayChangesNothing)
+{
+    open();
+    for (const char* failAt : {"obradat", "bemutat", "kesz", "ceg"}) {
+        SCOPED_TRACE(failAt);
+        DialogResponder r;
+        QPointer<k00obr> s = k00obr::run();
+        ASSERT_TRUE(s);
+        // What the closing would store: the income statement by function (its code and the
+        // register's version), page 1 done, the period in the chapter-1 record.
+        choose(s, u"l23"_s, 1);
+        r.click(u"Igen"_s);
+        click(s, u"Command1"_s);
+        ASSERT_TRUE(s->k(1));
+        const QStringList before = screenDump(s);
+        s->logic().setClosingHook([&](const QString& table) {
+            if (table == QLatin1String(failAt))
+                throw tbl::Error(tbl::Error::Kind::Io, u"disk full"_s);
+        });
+        r.answer(Qt::Key_Return);
+        s->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(s) << "a failed closing still lets the user out";
+        EXPECT_EQ(r.shown().back().lines.value(0), shell::kOpenFailed);
+        EXPECT_EQ(storedDump().join(u'\n').toStdString(), before.join(u'\n').toStdString());
+    }
+    // Without the failure the same closing stores all of it.
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    choose(s, u"l23"_s, 1);
+    const QStringList before = screenDump(s);
+    s->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(s);
+    EXPECT_NE(storedDump().join(u'\n').toStdString(), before.join(u'\n').toStdString());
+    EXPECT_EQ(obradat(u"a002"_s).toString(), u"Ek_41"_s);
+    EXPECT_EQ(cegField(u"001"_s, u"emod16"_s).toString(), u"F"_s);
 }
 
 TEST_F(CoverSheet, TheSignatoryCountEnablesPagesAndClearsSignatoriesAbove)
