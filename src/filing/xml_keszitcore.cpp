@@ -21,12 +21,12 @@ QByteArray line(const QByteArray& text)
 
 QByteArray field(const QString& id, const QByteArray& value)
 {
-    return line("<mezo eazon=\"" + id.toUtf8() + "\">" + value + "</mezo>");
+    return line("<mezo eazon=\"" + utf8kod(id) + "\">" + value + "</mezo>");
 }
 
 QByteArray emptyField(const QString& id)
 {
-    return line("<mezo eazon=\"" + id.toUtf8() + "\"/>");
+    return line("<mezo eazon=\"" + utf8kod(id) + "\"/>");
 }
 
 bool conditionHolds(const CoverRecord& r, const QString& feltet)
