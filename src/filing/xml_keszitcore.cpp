@@ -29,26 +29,16 @@ QByteArray emptyField(const QString& id)
     return line("<mezo eazon=\"" + utf8kod(id) + "\"/>");
 }
 
-bool conditionHolds(const CoverRecord& r, const QString& feltet)
+bool conditionHolds(const CoverValues& r, const QString& feltet)
 {
     if (feltet.trimmed().isEmpty())
         return true;
     const std::optional<ObrFeltetel> c = ObrFeltetel::parse(feltet);
     if (!c)
         return false; // a condition outside the grammar files nothing
-    tbl::WorkArea& obradat = r.obradat();
-    const ObrFeltetel::Result res = c->evaluate([&](const QString& f) -> std::optional<tbl::Value> {
-        if (!obradat.def().field(f))
-            return std::nullopt;
-        return obradat.value(f);
-    });
+    const ObrFeltetel::Result res = c->evaluate(
+        [&](const QString& f) -> std::optional<tbl::Value> { return r.obradatValue(f); });
     return res.ok && res.holds;
-}
-
-/// Signatories 2 to 10 ("A1403" up to "A15") live in `obradat2`; CoverRecord finds them.
-tbl::Value catalogueValue(const CoverRecord& r, const QString& field)
-{
-    return r.has(field) ? r.value(field) : tbl::Value();
 }
 
 QByteArray amount(qint64 v)
@@ -57,6 +47,39 @@ QByteArray amount(qint64 v)
 }
 
 } // namespace
+
+CoverValues::CoverValues(const CoverRecord& r)
+{
+    r.obradat().goTop();
+    r.obradat2().goTop();
+    m_obradat = r.obradat().record();
+    m_obradat2 = r.obradat2().record();
+}
+
+tbl::Value CoverValues::value(const QString& field) const
+{
+    // Signatories 2 to 10 ("A1403" up to "A15") live in `obradat2`.
+    if (!m_obradat2.isEmpty() && m_obradat2.def().field(field))
+        return m_obradat2.value(field);
+    return obradatValue(field).value_or(tbl::Value());
+}
+
+std::optional<tbl::Value> CoverValues::obradatValue(const QString& field) const
+{
+    if (m_obradat.isEmpty() || !m_obradat.def().field(field))
+        return std::nullopt;
+    return m_obradat.value(field);
+}
+
+QString CoverValues::text(const QString& field) const
+{
+    return value(field).toString();
+}
+
+int CoverValues::number(const QString& field) const
+{
+    return int(value(field).toDecimal().toInt64());
+}
 
 std::vector<CatalogueRow> readCatalogue(tbl::WorkArea& obr)
 {
@@ -76,7 +99,7 @@ std::vector<CatalogueRow> readCatalogue(tbl::WorkArea& obr)
     return rows;
 }
 
-QString statementTable(const CoverRecord& r, Statement s)
+QString statementTable(const CoverValues& r, Statement s)
 {
     if (s == Statement::Balance) {
         if (r.number(u"l21"_s) == 2)
@@ -121,7 +144,7 @@ std::vector<StatementRow> readStatement(tbl::WorkArea& table, Statement s)
     return rows;
 }
 
-bool modificationLeftOut(const CoverRecord& r, const std::vector<StatementRow>& rows)
+bool modificationLeftOut(const CoverValues& r, const std::vector<StatementRow>& rows)
 {
     return r.number(u"l31"_s) == 2 &&
            std::any_of(rows.begin(), rows.end(), [](const StatementRow& x) { return x.mod != 0; });
@@ -189,7 +212,7 @@ QByteArray xmlOpening(const QString& formVersion)
     return out;
 }
 
-QByteArray catalogueLines(const CoverRecord& r, const std::vector<CatalogueRow>& catalogue)
+QByteArray catalogueLines(const CoverValues& r, const std::vector<CatalogueRow>& catalogue)
 {
     QByteArray out;
     for (const CatalogueRow& row : catalogue) {
@@ -199,14 +222,12 @@ QByteArray catalogueLines(const CoverRecord& r, const std::vector<CatalogueRow>&
         const bool met = conditionHolds(r, row.feltet);
         if (row.tip == u"N"_s) {
             if (met) {
-                const QString f = u"l"_s + code;
-                const tbl::Value v =
-                    r.obradat().def().field(f) ? r.obradat().value(f) : tbl::Value();
+                const tbl::Value v = r.obradatValue(u"l"_s + code).value_or(tbl::Value());
                 out += field(row.xmlnev, amount(v.toDecimal().toInt64()));
             }
             continue;
         }
-        const tbl::Value v = catalogueValue(r, u"a"_s + code);
+        const tbl::Value v = r.value(u"a"_s + code);
         if (row.tip == u"C"_s) {
             const QString text = v.toString().trimmed();
             const QByteArray converted = utf8kod(text);
@@ -228,7 +249,7 @@ QByteArray catalogueLines(const CoverRecord& r, const std::vector<CatalogueRow>&
     return out;
 }
 
-QByteArray statementLines(const CoverRecord& r, Statement s, const std::vector<StatementRow>& rows)
+QByteArray statementLines(const CoverValues& r, Statement s, const std::vector<StatementRow>& rows)
 {
     const QString code = r.text(s == Statement::Balance ? u"a001"_s : u"a002"_s).trimmed();
     const bool full = r.number(u"l20"_s) == 1;
@@ -282,7 +303,7 @@ XmlFolder xmlFolder(const QString& e3301, const QString& defaultUpload)
     return {parentOf(defaultUpload), true};
 }
 
-QByteArray balanceForm(const CoverRecord& r, const std::vector<CatalogueRow>& catalogue,
+QByteArray balanceForm(const CoverValues& r, const std::vector<CatalogueRow>& catalogue,
                        const StatementRows& statements, const QString& formVersion)
 {
     return xmlOpening(formVersion) + catalogueLines(r, catalogue) +

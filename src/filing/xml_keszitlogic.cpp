@@ -39,7 +39,7 @@ StatementTexts texts(Statement s)
 /// nothing after the message when the step fails.
 std::optional<std::vector<StatementRow>> statementRows(tbl::DataSession& session,
                                                        const std::shared_ptr<tbl::Database>& db,
-                                                       const CoverRecord& r, Statement s)
+                                                       const CoverValues& r, Statement s)
 {
     const StatementTexts t = texts(s);
     const QString table = statementTable(r, s);
@@ -85,7 +85,8 @@ XmlRun xml_keszit(tbl::DataSession& session, const std::shared_ptr<tbl::Database
                   const QString& formVersion)
 {
     XmlRun run;
-    const XmlFolder place = xmlFolder(record.text(u"e3301"_s), defaultUpload);
+    const CoverValues values(record);
+    const XmlFolder place = xmlFolder(values.text(u"e3301"_s), defaultUpload);
     if (place.defaulted)
         uzen1(u"A feltöltés helye nem megfelelő!"_s);
     run.folder = place.folder;
@@ -98,7 +99,7 @@ XmlRun xml_keszit(tbl::DataSession& session, const std::shared_ptr<tbl::Database
         return run;
     StatementRows statements;
     for (Statement s : {Statement::Balance, Statement::Income}) {
-        std::optional<std::vector<StatementRow>> rows = statementRows(session, db, record, s);
+        std::optional<std::vector<StatementRow>> rows = statementRows(session, db, values, s);
         if (!rows)
             return run;
         (s == Statement::Balance ? statements.balance : statements.income) = std::move(*rows);
@@ -113,7 +114,7 @@ XmlRun xml_keszit(tbl::DataSession& session, const std::shared_ptr<tbl::Database
         return run;
     }
     const QString path = QDir(run.folder).filePath(kBalanceFormName);
-    const QByteArray bytes = balanceForm(record, catalogue, statements, formVersion);
+    const QByteArray bytes = balanceForm(values, catalogue, statements, formVersion);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         uzen2(u"File írási hiba!"_s, u"("_s + path + u")"_s);
