@@ -30,8 +30,8 @@ namespace {
 class CoverSheet : public ClientsTest
 {
 protected:
-    /// The open client "001" in 2023, registered with these fields.
-    void open(const tbl::Fields& more = {})
+    /// The open client `code` in 2023, registered with these fields.
+    void open(const tbl::Fields& more = {}, const QString& code = u"001"_s)
     {
         tbl::Fields fields{{u"adoszam"_s, u"12345676112"_s},
                            {u"cegjegy"_s, u"0109123456"_s},
@@ -54,11 +54,11 @@ protected:
             if (!replaced)
                 fields.push_back(f);
         }
-        addClient(u"001"_s, u"Teszt Kft"_s, fields);
+        addClient(code, u"Teszt Kft"_s, fields);
         RunState& st = state();
-        st.pvkod = u"001"_s;
+        st.pvkod = code;
         st.pev = 2023;
-        st.pkonyv = year = makeYear(u"001"_s, 2023);
+        st.pkonyv = year = makeYear(code, 2023);
     }
 
     void setInRegister(const QString& field, const tbl::Value& value) const
@@ -174,39 +174,65 @@ protected:
     QString year;
 };
 
-TEST_F(CoverSheet, OpensOnTheRegistersCompanyAndClosesWithItsVersions)
+TEST_F(CoverSheet, OpensOnTheRegistersCompanyAndClosesWithItsVersionsAndCodes)
 {
-    open();
-    DialogResponder r;
-    QPointer<k00obr> s = k00obr::run();
-    ASSERT_TRUE(s);
-    EXPECT_TRUE(state().menutilt);
-    EXPECT_TRUE(r.shown().empty()) << firstLines(r).join(u'|').toStdString();
-    EXPECT_EQ(rec(s, u"a010"_s), u"12345676-1-12"_s);
-    EXPECT_EQ(rec(s, u"a020"_s), u"01-09-123456"_s);
-    EXPECT_EQ(rec(s, u"a040"_s), u"12345676-6923-113-01"_s);
-    EXPECT_EQ(rec(s, u"a030"_s), u"Teszt Kft"_s);
-    EXPECT_EQ(w<InputBox>(s, u"a072"_s)->value(), u"Budapest"_s);
-    EXPECT_EQ(rec(s, u"a20"_s), u"Egyszerűsített éves beszámoló"_s);
-    EXPECT_EQ(rec(s, u"a23"_s), u"Összköltség eljárással"_s);
-    EXPECT_EQ(rec(s, u"a4002"_s), u"Budapest"_s);
-    s->close();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(s);
-    EXPECT_EQ(obradat(u"a001"_s).toString(), u"M_28"_s);
-    EXPECT_EQ(obradat(u"a002"_s).toString(), u"Ek_38"_s);
-    EXPECT_EQ(obradat(u"a171"_s).toString(), u"- 2023.12.31"_s);
-    EXPECT_EQ(cegField(u"001"_s, u"beszmod"_s).toString(), u"1"_s);
+    const struct
+    {
+        const char* code;
+        const char *mmod16, *emod16, *beszmod; ///< the register's versions and report kind
+        const char *a20, *a21, *a23;           ///< page 5 as the opening presets it
+        const char *a001, *a002, *a171;        ///< what the closing derives
+        const char *mmod16After, *emod16After, *beszmodAfter;
+    } cases[] = {
+        {"001", "A", "O", "1", "Egyszerűsített éves beszámoló", "Sztv. szerinti",
+         "Összköltség eljárással", "M_28", "Ek_38", "- 2023.12.31", "A", "O", "1"},
+        {"002", "B", "F", "2", "Éves beszámoló", "Sztv. szerinti", "Forgalmi költség eljárással",
+         "M_32", "Ek_61", "- 2023.12.31", "B", "F", "2"},
+        // A micro register row: regulation 2, whose report is always the simplified one.
+        {"003", "M", "M", "2", "Egyszerűsített éves beszámoló", "Mikrogazdálkodó",
+         "Mikrogazdálkodó", "M_57", "Ek_58", "", "M", "M", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString code = QString::fromLatin1(c.code);
+        open({{u"mmod16"_s, QString::fromLatin1(c.mmod16)},
+              {u"emod16"_s, QString::fromLatin1(c.emod16)},
+              {u"beszmod"_s, QString::fromLatin1(c.beszmod)}},
+             code);
+        DialogResponder r;
+        QPointer<k00obr> s = k00obr::run();
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(state().menutilt);
+        EXPECT_TRUE(r.shown().empty()) << firstLines(r).join(u'|').toStdString();
+        EXPECT_EQ(rec(s, u"a010"_s), u"12345676-1-12"_s);
+        EXPECT_EQ(rec(s, u"a020"_s), u"01-09-123456"_s);
+        EXPECT_EQ(rec(s, u"a040"_s), u"12345676-6923-113-01"_s);
+        EXPECT_EQ(rec(s, u"a030"_s), u"Teszt Kft"_s);
+        EXPECT_EQ(w<InputBox>(s, u"a072"_s)->value(), u"Budapest"_s);
+        EXPECT_EQ(rec(s, u"a4002"_s), u"Budapest"_s);
+        EXPECT_EQ(rec(s, u"a20"_s), QString::fromUtf8(c.a20));
+        EXPECT_EQ(rec(s, u"a21"_s), QString::fromUtf8(c.a21));
+        EXPECT_EQ(rec(s, u"a23"_s), QString::fromUtf8(c.a23));
+        s->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(s);
+        EXPECT_FALSE(state().menutilt);
+        EXPECT_EQ(obradat(u"a001"_s).toString(), QString::fromLatin1(c.a001));
+        EXPECT_EQ(obradat(u"a002"_s).toString(), QString::fromLatin1(c.a002));
+        EXPECT_EQ(obradat(u"a171"_s).toString(), QString::fromLatin1(c.a171));
+        EXPECT_EQ(cegField(code, u"mmod16"_s).toString(), QString::fromLatin1(c.mmod16After));
+        EXPECT_EQ(cegField(code, u"emod16"_s).toString(), QString::fromLatin1(c.emod16After));
+        EXPECT_EQ(cegField(code, u"beszmod"_s).toString(), QString::fromLatin1(c.beszmodAfter));
+    }
 }
 
-TEST_F(CoverSheet, AMicroClientClosesWithMicroVersionsCodesAndAuditFlag)
+TEST_F(CoverSheet, AMicroClientHidesWhatItHasNotAndKeepsTheAuditFlag)
 {
     open({{u"mmod16"_s, u"M"_s}, {u"emod16"_s, u"M"_s}, {u"beszmod"_s, u"2"_s}});
     DialogResponder r;
     QPointer<k00obr> s = k00obr::run();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->logic().record().number(u"l17"_s), 2);
-    EXPECT_EQ(rec(s, u"a21"_s), u"Mikrogazdálkodó"_s);
     // The micro regulation locks the report type and hides the version and closed years.
     EXPECT_FALSE(w<QWidget>(s, u"l20"_s)->isEnabled());
     EXPECT_TRUE(w<QWidget>(s, u"l22"_s)->isHidden());
@@ -218,14 +244,7 @@ TEST_F(CoverSheet, AMicroClientClosesWithMicroVersionsCodesAndAuditFlag)
     s->close();
     QCoreApplication::processEvents();
     ASSERT_FALSE(s);
-    EXPECT_EQ(cegField(u"001"_s, u"mmod16"_s).toString(), u"M"_s);
-    EXPECT_EQ(cegField(u"001"_s, u"emod16"_s).toString(), u"M"_s);
-    EXPECT_EQ(cegField(u"001"_s, u"beszmod"_s).toString(), u"1"_s);
-    EXPECT_EQ(obradat(u"a001"_s).toString(), u"M_57"_s);
-    EXPECT_EQ(obradat(u"a002"_s).toString(), u"Ek_58"_s);
-    EXPECT_EQ(obradat(u"a171"_s).toString(), QString());
     EXPECT_EQ(rowValue(year, u"bemutat"_s, u"beszell"_s).toDecimal(), tbl::Decimal(2));
-    EXPECT_FALSE(state().menutilt);
 }
 
 TEST_F(CoverSheet, UnsettledFormCodesWarnOnEveryWayOutAndKeepPageFiveFlagged)
