@@ -15,10 +15,8 @@ void FlagTabBar::setTabBold(int index, bool bold)
         m_bold.insert(index);
     else
         m_bold.remove(index);
-    // The wider caption needs a wider tab.
-    updateGeometry();
-    adjustSize();
-    update();
+    // The tab bar lays its tabs out again, wider for a bold caption, when a caption is set.
+    setTabText(index, tabText(index));
 }
 
 QFont FlagTabBar::boldFont() const

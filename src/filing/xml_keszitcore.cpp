@@ -185,11 +185,14 @@ QStringList formCodeFault(const CoverRecord& r, int year)
                 u"zárja be a fedőlapot!"_s,
                 QString()};
         if (!c.settled && !c.known.contains(stored))
-            return {u"Az OBR fedőlapon tárolt %1 űrlapkód (%2) a %3. évben nem érvényes!"_s.arg(
-                        c.statement, shown, QString::number(year)),
-                    u"A 20. pontban (Beadvány típusa) választott beadványhoz a program nem tud "
-                    u"űrlapkódot megállapítani."_s,
-                    u"Ellenőrizze az OBR fedőlap 5. oldalán a 17. és a 20. pontot!"_s};
+            return {
+                stored.isEmpty()
+                    ? u"Az OBR fedőlapon nincs megadva a %1 űrlapkódja!"_s.arg(c.statement)
+                    : u"Az OBR fedőlapon tárolt %1 űrlapkód (%2) a %3. évben nem érvényes!"_s.arg(
+                          c.statement, stored, QString::number(year)),
+                u"A 20. pontban (Beadvány típusa) választott beadványhoz a program nem tud "
+                u"űrlapkódot megállapítani."_s,
+                u"Ellenőrizze az OBR fedőlap 5. oldalán a 17. és a 20. pontot!"_s};
     }
     return {};
 }

@@ -310,7 +310,9 @@ TEST_F(ObrKesz, FormCodesThatDoNotFitAreRefusedBeforeAnyFileIsTouched)
         {"a liquidation report under the first regulation", 1, 4, 1, 1, 2, "", "",
          "Az OBR fájl nem készíthető el, mert az OBR űrlapkód nem állapítható meg:", "20. pont"},
         {"an interim report without codes", 4, 3, 0, 0, 0, "", "",
-         "Az OBR fedőlapon tárolt mérleg űrlapkód (nincs megadva) a 2023. évben", "20. pont"},
+         "Az OBR fedőlapon nincs megadva a mérleg űrlapkódja!", "20. pont"},
+        {"an interim report with an older year's code", 4, 3, 0, 0, 0, "M_48", "Ek_58",
+         "Az OBR fedőlapon tárolt mérleg űrlapkód (M_48) a 2023. évben nem érvényes!", "20. pont"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
