@@ -46,6 +46,7 @@ k00obr::k00obr(QWidget* parent) : ZoomForm(runZoom(), parent)
     setObjectName(u"k00obr"_s);
     setWindowTitle(u"OBR fedőlap"_s);
     setModal(false);
+    setKeyPreview(true); // Esc leaves the cover sheet from whichever input has the focus
     for (int n = 0; n < 9; ++n) {
         m_k << false;
         m_flagged << false;

@@ -253,7 +253,14 @@ TEST_F(CoverSheet, UnsettledFormCodesWarnOnEveryWayOutAndKeepPageFiveFlagged)
     open({{u"beszmod"_s, u"2"_s}, {u"emod16"_s, u"M"_s}});
     const std::pair<const char*, std::function<void(k00obr*)>> ways[] = {
         {"Kilépés", [](k00obr* s) { click(s, u"ki"_s); }},
-        {"Esc", [](k00obr* s) { QTest::keyClick(s, Qt::Key_Escape); }},
+        {"Esc", // where the user presses it: on the input that has the focus
+         [](k00obr* s) {
+             s->activateWindow();
+             QCoreApplication::processEvents();
+             QWidget* focus = s->focusWidget();
+             EXPECT_NE(focus, nullptr);
+             QTest::keyClick(focus ? focus : s, Qt::Key_Escape);
+         }},
         {"close box", [](k00obr* s) { s->close(); }},
     };
     for (const auto& [way, leave] : ways) {
