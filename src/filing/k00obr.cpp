@@ -1,5 +1,6 @@
 #include "filing/k00obr.h"
 
+#include "filing/flagtabs.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/coverinputs.h"
@@ -45,6 +46,7 @@ k00obr::k00obr(QWidget* parent) : ZoomForm(runZoom(), parent)
     setObjectName(u"k00obr"_s);
     setWindowTitle(u"OBR fedőlap"_s);
     setModal(false);
+    setKeyPreview(true); // Esc leaves the cover sheet from whichever input has the focus
     for (int n = 0; n < 9; ++n) {
         m_k << false;
         m_flagged << false;
@@ -265,9 +267,25 @@ void k00obr::ellOldal(int page, bool all)
 
 // --- pages ---
 
+bool k00obr::codeConflict() const
+{
+    return !m_closed && m_logic.hasRecord() &&
+           !filing::codeConflict(m_logic.record(), state().pev).isEmpty();
+}
+
+bool k00obr::flagged(int n) const
+{
+    return m_flagged.value(n - 1) || (n == 5 && codeConflict());
+}
+
+bool k00obr::captionBold(int n) const
+{
+    return m_tabBar->isTabBold(n - 1);
+}
+
 void k00obr::refreshCaption(int n)
 {
-    if (n < 1 || n > 9)
+    if (n < 1 || n > 9 || m_closed)
         return;
     const QString base = (n == 6 || n == 8) && !k(n) ? u"%1. oldal"_s.arg(n) : u"%1.oldal"_s.arg(n);
     QString caption = k(n) ? u"%1.o K"_s.arg(n) : base;
@@ -279,7 +297,8 @@ void k00obr::refreshCaption(int n)
         colour = paging::navy();
     }
     m_lp->setTabText(n - 1, caption);
-    m_lp->tabBar()->setTabTextColor(n - 1, colour);
+    m_tabBar->setTabTextColor(n - 1, colour);
+    m_tabBar->setTabBold(n - 1, flagged(n));
 }
 
 void k00obr::frontChanged(int index)
@@ -328,8 +347,6 @@ void k00obr::lapoz(bool done)
         if (done) {
             m_kovkep = true;
             close();
-            if (isVisible())
-                m_kovkep = false; // the closing was refused
             return;
         }
         setAktlap(8);
@@ -625,10 +642,9 @@ void k00obr::done(int r)
     QList<bool> enabled;
     for (int n = 1; n <= 9; ++n)
         enabled << pageEnabled(n);
-    if (!m_logic.closing(m_k, enabled)) {
-        setAktlap(5);
-        return;
-    }
+    // Never refused: what the closing could not settle it has shown, and the filing file
+    // refuses until it is mended.
+    m_logic.closing(m_k, enabled);
     m_closed = true;
     m_logic.closeTables();
     allbe();

@@ -22,6 +22,9 @@ class QVBoxLayout;
 namespace vorlib {
 class ocombo;
 }
+namespace filing {
+class FlagTabBar;
+}
 
 /// The cover sheet "OBR fedőlap": nine pages over the cover-sheet record, turned with
 /// "Kész / Lapoz" and "Nincs kész / Lapoz", checked page by page, and closed by deriving the
@@ -44,7 +47,10 @@ public:
     int aktlap() const;
     void setAktlap(int n);
     bool k(int n) const { return m_k.value(n - 1); }
-    bool flagged(int n) const { return m_flagged.value(n - 1); }
+    /// Flagged by a check, or page 5 while its report data settle no form code.
+    bool flagged(int n) const;
+    /// The caption of page `n` is drawn bold.
+    bool captionBold(int n) const;
     bool pageEnabled(int n) const;
     bool kovkep() const { return m_kovkep; }
 
@@ -121,6 +127,7 @@ private:
     bool check(Entry& e);
     void flagPage(int page);
     void refreshCaption(int n);
+    bool codeConflict() const;
     void frontChanged(int index);
     void atlep();
     void applyCount(int count);
@@ -145,6 +152,7 @@ private:
     filing::k00obrLogic m_logic;
     menu::MenuLock m_lock;
     QTabWidget* m_lp = nullptr;
+    filing::FlagTabBar* m_tabBar = nullptr;
     FocusButton* m_command1 = nullptr;
     FocusButton* m_command2 = nullptr;
     FocusButton* m_ellenorzes = nullptr;

@@ -666,6 +666,19 @@ FormCodes formCodes(int reportType, int layout, int balanceVersion, int incomeLa
     return c;
 }
 
+QStringList codeConflict(const CoverRecord& r, int year)
+{
+    const int reportType = r.number(u"l20"_s);
+    const int regulation = r.number(u"l17"_s);
+    if (reportType != 1 && reportType != 2 && regulation != 3 && regulation != 4)
+        return {reportType == 0
+                    ? u"Nincs kiválasztva a beadvány típusa (20. pont)."_s
+                    : u"A 20. pontban választott beadványtípushoz a 17. pontban választott "
+                      u"jogszabály szerint nem tartozik OBR űrlap (20. pont)."_s};
+    return formCodes(reportType, r.number(u"l21"_s), r.number(u"l22"_s), r.number(u"l23"_s), year)
+        .conflict;
+}
+
 void refreshCopiedBlocks(CoverRecord& r)
 {
     const auto org = [&](int block, int kind) {
@@ -800,41 +813,52 @@ ClosingOutcome closeCover(CoverRecord& r, tbl::WorkArea& bemutat, tbl::WorkArea&
                           tbl::WorkArea& kesz, const ClosingInput& in)
 {
     ClosingOutcome out;
-    const FormCodes codes = formCodes(r.number(u"l20"_s), r.number(u"l21"_s), r.number(u"l22"_s),
-                                      r.number(u"l23"_s), in.year);
-    if (!codes.conflict.isEmpty()) {
-        out.conflict = codes.conflict;
-        return out;
-    }
-    {
-        tbl::Transaction tx(r.obradat().database());
-        refreshCopiedBlocks(r);
-        r.set(u"a171"_s, r.number(u"l17"_s) == 2 ? QString() : u"- 2023.12.31"_s);
-        if (codes.a001)
-            r.set(u"a001"_s, *codes.a001);
-        if (codes.a002)
-            r.set(u"a002"_s, *codes.a002);
+    out.conflict = codeConflict(r, in.year);
+    const FormCodes codes = out.conflict.isEmpty()
+                                ? formCodes(r.number(u"l20"_s), r.number(u"l21"_s),
+                                            r.number(u"l22"_s), r.number(u"l23"_s), in.year)
+                                : FormCodes{};
+    const auto after = [&](const QString& table) {
+        if (in.afterTable)
+            in.afterTable(table);
+    };
+    // The register lives in the program folder's database: its transaction is opened inside
+    // the client's, so that a failure anywhere before the end undoes both.
+    tbl::Transaction tx(r.obradat().database());
+    tbl::Transaction registerTx(ceg.database());
+    refreshCopiedBlocks(r);
+    r.set(u"a171"_s, r.number(u"l17"_s) == 2 ? QString() : u"- 2023.12.31"_s);
+    if (codes.a001)
+        r.set(u"a001"_s, *codes.a001);
+    if (codes.a002)
+        r.set(u"a002"_s, *codes.a002);
+    after(u"obradat"_s);
 
-        bemutat.goTop();
-        const tbl::Value audit(r.number(u"l381"_s));
-        if (bemutat.value(u"beszell"_s) != audit)
-            bemutat.replace(u"beszell"_s, audit);
-        if (bemutat.date(u"kdat"_s) != r.date(u"a15"_s))
-            bemutat.replace(u"kdat"_s, tbl::Value(r.date(u"a15"_s)));
-        if (bemutat.date(u"vdat"_s) != r.date(u"a060"_s))
-            bemutat.replace(u"vdat"_s, tbl::Value(r.date(u"a060"_s)));
+    bemutat.goTop();
+    const tbl::Value audit(r.number(u"l381"_s));
+    if (bemutat.value(u"beszell"_s) != audit)
+        bemutat.replace(u"beszell"_s, audit);
+    if (bemutat.date(u"kdat"_s) != r.date(u"a15"_s))
+        bemutat.replace(u"kdat"_s, tbl::Value(r.date(u"a15"_s)));
+    if (bemutat.date(u"vdat"_s) != r.date(u"a060"_s))
+        bemutat.replace(u"vdat"_s, tbl::Value(r.date(u"a060"_s)));
+    after(u"bemutat"_s);
 
-        kesz.setOrder(u"lap"_s);
-        bool all = true;
-        for (int n = 1; n <= 9; ++n) {
-            const bool done = in.done.value(n - 1);
-            storeFlag(kesz, u"U0%1"_s.arg(n), done);
-            all = all && (done || !in.enabled.value(n - 1, true));
-        }
-        storeFlag(kesz, u"U00"_s, all);
-        tx.commit();
+    kesz.setOrder(u"lap"_s);
+    bool all = true;
+    for (int n = 1; n <= 9; ++n) {
+        // Unsettled codes keep the report data's page from being done.
+        const bool done = in.done.value(n - 1) && (n != 5 || out.conflict.isEmpty());
+        storeFlag(kesz, u"U0%1"_s.arg(n), done);
+        all = all && (done || !in.enabled.value(n - 1, true));
     }
+    storeFlag(kesz, u"U00"_s, all);
+    after(u"kesz"_s);
+
     writeRegister(r, ceg);
+    after(u"ceg"_s);
+    registerTx.commit();
+    tx.commit();
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -181,6 +182,12 @@ struct FormCodes
 };
 FormCodes formCodes(int reportType, int layout, int balanceVersion, int incomeLayout, int year);
 
+/// What keeps the report data of page 5 from settling the form codes: the conflicts of
+/// formCodes, or a report type (item 20) without codes under a regulation (item 17) that
+/// offers only the annual and the simplified report. Empty when the codes are settled, or
+/// when the regulation's own report types (interim and liquidation) leave them as stored.
+QStringList codeConflict(const CoverRecord& r, int year);
+
 /// The blocks copied from other blocks refreshed from their sources, in source order.
 void refreshCopiedBlocks(CoverRecord& r);
 
@@ -189,14 +196,20 @@ struct ClosingInput
     int year = 0;
     QList<bool> done;    ///< page flags 1-9
     QList<bool> enabled; ///< pages enabled 1-9
+    /// Called after each table is written ("obradat", "bemutat", "kesz", "ceg"); what it
+    /// throws undoes the whole closing.
+    std::function<void(const QString& table)> afterTable;
 };
 struct ClosingOutcome
 {
-    QStringList conflict; ///< non-empty: refused, nothing written
+    /// Non-empty: the form codes could not be settled; they were left as stored and page 5
+    /// was stored as not done.
+    QStringList conflict;
 };
 /// The closing: refreshed copies, `a171`, the form codes, the period and audit flag in
-/// `bemutat`, the statement versions in the register row `ceg` and the completion rows
-/// "U01"-"U09" and "U00" in `kesz`. Refused, writing nothing, when the form codes conflict.
+/// `bemutat`, the completion rows "U01"-"U09" and "U00" in `kesz` and the statement
+/// versions in the register row `ceg`, all or nothing. The closing is never refused: codes
+/// that cannot be settled stay as they were and the filing file refuses them.
 ClosingOutcome closeCover(CoverRecord& r, tbl::WorkArea& bemutat, tbl::WorkArea& ceg,
                           tbl::WorkArea& kesz, const ClosingInput& in);
 

@@ -72,6 +72,11 @@ tbl::WorkArea& k00obrLogic::ceg()
     return session().area(u"ceg"_s);
 }
 
+tbl::WorkArea& k00obrLogic::kesz()
+{
+    return m_session.area(u"kesz"_s);
+}
+
 tbl::WorkArea& k00obrLogic::bemutat()
 {
     return m_session.area(u"bemutat"_s);
@@ -232,18 +237,21 @@ void k00obrLogic::exitButton()
 bool k00obrLogic::closing(const QList<bool>& done, const QList<bool>& enabled)
 {
     ClosingOutcome out;
-    const bool ran = nyithiba([&] {
-        out = closeCover(*m_record, bemutat(), ceg(), m_session.area(u"kesz"_s),
-                         {state().pev, done, enabled});
-    });
-    if (!ran)
-        return false;
-    if (!out.conflict.isEmpty()) {
-        uzen3sok(u"Az OBR űrlapkód nem állapítható meg, a fedőlap nem zárható be:"_s,
-                 out.conflict.join(u' '), u"Javítsa a beszámoló adatait az 5. oldalon!"_s);
+    bool ran = false;
+    try {
+        ran = nyithiba([&] {
+            out = closeCover(*m_record, bemutat(), ceg(), kesz(),
+                             {state().pev, done, enabled, m_closingHook});
+        });
+    } catch (const TextTooLong& e) {
+        tooLongMessage(e);
         return false;
     }
-    return true;
+    if (ran && !out.conflict.isEmpty())
+        uzen3sok(u"Az OBR űrlapkód nem állapítható meg:"_s, out.conflict.join(u' '),
+                 u"Az OBR fájl addig nem készíthető el, amíg az 5. oldalon nem javítja a "
+                 u"beszámoló adatait!"_s);
+    return ran;
 }
 
 void k00obrLogic::closeTables()

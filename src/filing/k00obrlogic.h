@@ -53,8 +53,11 @@ public:
     /// cannot be opened: the screen does not open.
     bool open();
     CoverRecord& record() { return *m_record; }
+    const CoverRecord& record() const { return *m_record; }
+    bool hasRecord() const { return m_record != nullptr; }
     tbl::WorkArea& ceg();
     tbl::WorkArea& bemutat();
+    tbl::WorkArea& kesz();
     const QList<bool>& openingFlags() const { return m_flags; }
 
     /// The company data at opening: copied when the tax number differs, asked first when
@@ -91,9 +94,15 @@ public:
 
     /// "Kilépés": the acceptance date becomes the print date.
     void exitButton();
-    /// The closing. False when it is refused (conflicting form codes, after the message
-    /// naming the conflict) or failed: nothing was written then and the screen stays open.
+    /// The closing, all or nothing. Form codes that the report data do not settle are left
+    /// as stored, with a warning naming the conflict, and page 5 is stored as not done.
+    /// False when a table failed (after its message): nothing was written then.
     bool closing(const QList<bool>& done, const QList<bool>& enabled);
+    /// Called after each table the closing writes; what it throws undoes the closing.
+    void setClosingHook(std::function<void(const QString& table)> hook)
+    {
+        m_closingHook = std::move(hook);
+    }
     /// Gives the tables back.
     void closeTables();
 
@@ -101,6 +110,7 @@ private:
     tbl::DataSession m_session;
     std::unique_ptr<CoverRecord> m_record;
     QList<bool> m_flags;
+    std::function<void(const QString& table)> m_closingHook;
 };
 
 } // namespace filing

@@ -2,6 +2,7 @@
 
 #include "filing/k00obr.h"
 
+#include "filing/flagtabs.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/coverinputs.h"
@@ -192,6 +193,8 @@ k00obr::Entry& k00obr::choiceEntry(const QString& code, const QStringList& entri
             e->changed(combo->value());
         if (e->mandatory || e->faulty)
             check(*e);
+        if (e->page == 5)
+            refreshCaption(5); // the report data may have settled the form codes, or not
     });
     m_byField[e->field] = e;
     m_entries.push_back(std::move(owned));
@@ -400,7 +403,9 @@ k00obr::Block& k00obr::personBlock(int block, const QStringList& kinds, int page
 
 void k00obr::buildPages()
 {
-    m_lp = new QTabWidget(this);
+    auto* tabs = new filing::FlagTabs(this);
+    m_lp = tabs;
+    m_tabBar = tabs->flagBar();
     m_lp->setObjectName(u"lp"_s);
     buildPage1(pageLayout(1));
     buildSignatoryPage(pageLayout(2), 2);

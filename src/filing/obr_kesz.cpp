@@ -10,11 +10,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QUrl>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using filing::Attachment;
@@ -43,33 +46,92 @@ obr_kesz* obr_kesz::run()
     return screen.release();
 }
 
+namespace {
+
+/// The name of an uploaded file in its column: a long name is elided in the middle instead
+/// of widening the screen; the whole name is its tooltip.
+class NameBox : public QLineEdit
+{
+public:
+    explicit NameBox(QWidget* parent) : QLineEdit(parent)
+    {
+        setReadOnly(true);
+        setMinimumWidth(120);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    void setName(const QString& name)
+    {
+        m_name = name;
+        setToolTip(name);
+        elide();
+    }
+    const QString& name() const { return m_name; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QLineEdit::resizeEvent(e);
+        elide();
+    }
+
+private:
+    void elide()
+    {
+        // The frame and the text margins take their share of the box.
+        const int room =
+            contentsRect().width() - 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+        setText(fontMetrics().elidedText(m_name, Qt::ElideMiddle, std::max(room, 0)));
+        setCursorPosition(0);
+    }
+    QString m_name;
+};
+
+/// Shown and hidden with the row's state without moving the columns.
+void keepPlace(QWidget* w)
+{
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
+} // namespace
+
 void obr_kesz::build()
 {
-    auto* grid = new QGridLayout(this);
+    auto* page = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    page->addLayout(grid);
     int y = 0;
     grid->addWidget(new QLabel(u"32. Kitöltendő űrlapok"_s, this), y++, 0, 1, 8);
     grid->addWidget(new QLabel(u"-   mérleg"_s, this), y++, 0, 1, 8);
     grid->addWidget(new QLabel(u"-   eredménykimutatás"_s, this), y++, 0, 1, 8);
     grid->addWidget(new QLabel(u"33. Feltöltendő fájlok"_s, this), y++, 0, 1, 8);
+    grid->setColumnStretch(3, 1);
     for (const Attachment& a : filing::attachments()) {
         Row r;
         r.tick = new QCheckBox(a.caption, this);
         r.tick->setObjectName(a.field(3));
         r.upload = new QPushButton(u"…"_s, this);
         r.upload->setObjectName(u"f"_s + a.code);
+        r.upload->setFixedWidth(32);
         r.nameLabel = new QLabel(u"dokumentum neve:"_s, this);
-        r.name = new QLineEdit(this);
+        r.name = new NameBox(this);
         r.name->setObjectName(a.field(2));
-        r.name->setReadOnly(true);
         r.sizeLabel = new QLabel(u"mérete:"_s, this);
         r.size = new QLineEdit(this);
         r.size->setObjectName(u"m"_s + a.code + u"4"_s);
         r.size->setReadOnly(true);
+        r.size->setFixedWidth(80);
         r.view = new QPushButton(u"Megtekint"_s, this);
         r.view->setObjectName(u"n"_s + a.code);
         r.remove = new QPushButton(u"X"_s, this);
         r.remove->setObjectName(u"t"_s + a.code);
         r.remove->setToolTip(u"Melléklet törlése."_s);
+        r.remove->setFixedWidth(32);
+        for (QWidget* w : {static_cast<QWidget*>(r.upload), static_cast<QWidget*>(r.nameLabel),
+                           static_cast<QWidget*>(r.sizeLabel), static_cast<QWidget*>(r.view),
+                           static_cast<QWidget*>(r.remove)})
+            keepPlace(w);
         grid->addWidget(r.tick, y, 0);
         grid->addWidget(r.upload, y, 1);
         grid->addWidget(r.nameLabel, y, 2);
@@ -96,34 +158,43 @@ void obr_kesz::build()
         });
         m_rows[a.code] = r;
     }
-    grid->addWidget(new QLabel(u"Feltöltés helye: "_s, this), y, 0);
+    // The folders and the commands have columns of their own: their long captions do not
+    // widen the attachment rows.
+    auto* folders = new QGridLayout;
+    page->addLayout(folders);
+    folders->setColumnStretch(1, 1);
+    folders->addWidget(new QLabel(u"Feltöltés helye: "_s, this), 0, 0);
     m_e3301 = new QLineEdit(this);
     m_e3301->setObjectName(u"e3301"_s);
     m_e3301->setReadOnly(true);
-    grid->addWidget(m_e3301, y, 1, 1, 5);
+    folders->addWidget(m_e3301, 0, 1);
     auto* alap1 = new QPushButton(u"Alapértelmezett mappa visszaállítása"_s, this);
     alap1->setObjectName(u"alap1"_s);
-    grid->addWidget(alap1, y++, 6, 1, 2);
-    grid->addWidget(new QLabel(u"OBR fájl mentésének helye:"_s, this), y, 0);
+    folders->addWidget(alap1, 0, 2, 1, 2);
+    folders->addWidget(new QLabel(u"OBR fájl mentésének helye:"_s, this), 1, 0);
     m_e3302 = new QLineEdit(this);
     m_e3302->setObjectName(u"e3302"_s);
     m_e3302->setReadOnly(true);
-    grid->addWidget(m_e3302, y, 1, 1, 5);
+    folders->addWidget(m_e3302, 1, 1);
     auto* masik = new QPushButton(u"Másik mappa választása"_s, this);
     masik->setObjectName(u"masik"_s);
-    grid->addWidget(masik, y, 6);
+    folders->addWidget(masik, 1, 2);
     auto* alap2 = new QPushButton(u"Alapérelmezett mappa visszaállítása"_s, this);
     alap2->setObjectName(u"alap2"_s);
-    grid->addWidget(alap2, y++, 7);
+    folders->addWidget(alap2, 1, 3);
+    auto* commands = new QHBoxLayout;
+    page->addLayout(commands);
     auto* keszit = new FocusButton(u"OBR fájl elkészítése"_s, this);
     keszit->setObjectName(u"keszit"_s);
-    grid->addWidget(keszit, y, 0, 1, 2);
+    commands->addWidget(keszit);
+    commands->addStretch();
     auto* info = new QPushButton(u"AZ OBR RENDSZER"_s, this);
     info->setObjectName(u"info"_s);
-    grid->addWidget(info, y, 3, 1, 2);
+    commands->addWidget(info);
+    commands->addStretch();
     auto* ki = new FocusButton(u"Kilépés"_s, this);
     ki->setObjectName(u"ki"_s);
-    grid->addWidget(ki, y, 7);
+    commands->addWidget(ki);
 
     connect(alap1, &QPushButton::clicked, this, [this] {
         m_logic.restoreUpload();
@@ -134,7 +205,7 @@ void obr_kesz::build()
         showAll();
     });
     connect(masik, &QPushButton::clicked, this, [this] {
-        const QString start = m_logic.defaults().e3302;
+        const QString start = m_logic.obrDialogStart();
         const QString folder =
             QFileDialog::getExistingDirectory(this, u"Exportálás helye:"_s, start);
         m_logic.chooseObr(folder);
@@ -165,7 +236,7 @@ void obr_kesz::melleklet_all(const Attachment& a)
     const QString name = rec.text(a.field(2)).trimmed();
     const double kb = rec.text(a.field(4)).trimmed().toDouble() / 1024.0;
     r.tick->setChecked(ticked);
-    r.name->setText(name);
+    static_cast<NameBox*>(r.name)->setName(name);
     r.size->setText(kb > 0 && !name.isEmpty()
                         ? QLocale(QLocale::Hungarian).toString(kb, 'f', 2) + u" kB"_s
                         : QString());
@@ -188,6 +259,11 @@ void obr_kesz::showAll()
 
 void obr_kesz::feltoltes(const Attachment& a)
 {
+    // No file is chosen for a folder that cannot take it.
+    const bool ready = m_logic.uploadFolderReady();
+    showAll();
+    if (!ready)
+        return;
     if (m_vutvonal.isEmpty())
         m_vutvonal = m_logic.record().text(u"exphely"_s).trimmed();
     QString start = m_vutvonal;

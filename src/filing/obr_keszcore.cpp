@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 using namespace Qt::StringLiterals;
 
@@ -69,14 +70,14 @@ ObrOutcome buildObr(const QString& sevenZip, const QString& xmlFolder, const QSt
         out.error = entries ? u"BalanceForm.xml is not in the archive"_s : listed.error;
         return out;
     }
-    if (QFileInfo::exists(out.path) && !QFile::remove(out.path)) {
+    // Renamed over an earlier archive in one step: there is never a moment without one.
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(temporary).toStdString(),
+                            QFile::encodeName(out.path).toStdString(), failed);
+    if (failed) {
         QFile::remove(temporary);
-        out.error = u"cannot replace "_s + out.path;
-        return out;
-    }
-    if (!QFile::rename(temporary, out.path)) {
-        QFile::remove(temporary);
-        out.error = u"cannot rename "_s + temporary;
+        out.error =
+            u"cannot rename "_s + temporary + u": "_s + QString::fromStdString(failed.message());
         return out;
     }
     out.ok = true;

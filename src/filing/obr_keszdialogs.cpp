@@ -82,9 +82,13 @@ uzen3_obr::uzen3_obr(const QString& uzen1, const QString& uzen2, const QString& 
     setWindowTitle(u"Az OBR fájl elkészült!"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* v = new QVBoxLayout(this);
-    v->addWidget(readOnly(u"uzen1"_s, uzen1, this));
-    v->addWidget(readOnly(u"uzen2"_s, uzen2, this));
-    v->addWidget(readOnly(u"uzen3"_s, uzen3, this));
+    for (const auto& [name, text] : {std::pair{u"uzen1"_s, uzen1}, std::pair{u"uzen2"_s, uzen2},
+                                     std::pair{u"uzen3"_s, uzen3}}) {
+        // The lines may be selected and copied with the mouse; the keys belong to "OK".
+        QLineEdit* line = readOnly(name, text, this);
+        line->setFocusPolicy(Qt::ClickFocus);
+        v->addWidget(line);
+    }
     v->addWidget(new QLabel(u"Az OBR fájl importálása a "_s, this));
     v->addWidget(link(this));
     v->addWidget(new QLabel(
@@ -95,6 +99,7 @@ uzen3_obr::uzen3_obr(const QString& uzen1, const QString& uzen2, const QString& 
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     v->addWidget(ok, 0, Qt::AlignCenter);
+    ok->setFocus(); // Enter closes the box
     resize(560, 240);
 }
 

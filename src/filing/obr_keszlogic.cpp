@@ -110,19 +110,24 @@ bool obr_keszLogic::tick(const Attachment& a, bool on)
     return true;
 }
 
-bool obr_keszLogic::upload(const Attachment& a, const QString& source)
+bool obr_keszLogic::uploadFolderReady()
 {
     if (!uploadFolder().isEmpty())
         QDir().mkpath(uploadFolder());
-    if (uploadFolder().isEmpty() || !QFileInfo(uploadFolder()).isDir()) {
-        if (!uzen3i(u"A feltöltés helye mappa nem létezik!"_s,
-                    u"Szertné, hogy a program beállítson egy létező mappát feltöltés helyének?"_s,
-                    QString()))
-            return false;
-        restoreUpload();
-        if (!QFileInfo(uploadFolder()).isDir())
-            return false;
-    }
+    if (!uploadFolder().isEmpty() && QFileInfo(uploadFolder()).isDir())
+        return true;
+    if (!uzen3i(u"A feltöltés helye mappa nem létezik!"_s,
+                u"Szertné, hogy a program beállítson egy létező mappát feltöltés helyének?"_s,
+                QString()))
+        return false;
+    restoreUpload();
+    return QFileInfo(uploadFolder()).isDir();
+}
+
+bool obr_keszLogic::upload(const Attachment& a, const QString& source)
+{
+    if (!uploadFolderReady())
+        return false;
     QString name = QFileInfo(source).fileName();
     const QString lower = name.toLower();
     if (!a.logo && !lower.endsWith(u".pdf"_s)) {
@@ -242,6 +247,13 @@ void obr_keszLogic::restoreObr()
     store(u"e3302"_s, d.e3302);
 }
 
+QString obr_keszLogic::obrDialogStart() const
+{
+    const QString folder = defaults().e3302;
+    QDir().mkpath(folder);
+    return QFileInfo(folder).isDir() ? folder : state().pakonyv;
+}
+
 void obr_keszLogic::chooseObr(const QString& folder)
 {
     if (folder.trimmed().isEmpty())
@@ -264,6 +276,9 @@ QString obr_keszLogic::make()
                   a.logo ? u"Töltse fel a képfájlt!"_s : u"Töltse fel a dokumentumot!"_s);
             return {};
         }
+    // Before anything on disk changes (the renaming below is the first change).
+    if (!formCodesFit(r))
+        return {};
     if (std::any_of(
             attachments().begin(), attachments().end(),
             [&](const Attachment& a) { return text::ek_kark(r.text(a.field(2)).trimmed()); }) &&

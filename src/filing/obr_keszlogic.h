@@ -41,6 +41,9 @@ public:
     void refresh(const Attachment& a);
     /// The tick of `a` changed to `on`; false when it was refused (the tick goes back).
     bool tick(const Attachment& a, bool on);
+    /// The upload folder is there, made or, after the question, set back to the default;
+    /// false when the upload cannot go on. Asked before the file dialog opens.
+    bool uploadFolderReady();
     /// Copies `source` into the upload folder under its folded name, after the checks.
     bool upload(const Attachment& a, const QString& source);
     /// The "X" button: the uploaded file removed after the question.
@@ -53,6 +56,9 @@ public:
     /// "Alapértelmezett mappa visszaállítása" of the upload folder and of the OBR folder.
     void restoreUpload();
     void restoreObr();
+    /// Where the folder dialog of "Másik mappa választása" opens: the default OBR-file
+    /// folder, made when it is missing, else the program folder.
+    QString obrDialogStart() const;
     /// "Másik mappa választása" with the folder chosen (blank: cancelled).
     void chooseObr(const QString& folder);
 

@@ -21,34 +21,24 @@ QByteArray line(const QByteArray& text)
 
 QByteArray field(const QString& id, const QByteArray& value)
 {
-    return line("<mezo eazon=\"" + id.toUtf8() + "\">" + value + "</mezo>");
+    return line("<mezo eazon=\"" + utf8kod(id) + "\">" + value + "</mezo>");
 }
 
 QByteArray emptyField(const QString& id)
 {
-    return line("<mezo eazon=\"" + id.toUtf8() + "\"/>");
+    return line("<mezo eazon=\"" + utf8kod(id) + "\"/>");
 }
 
-bool conditionHolds(const CoverRecord& r, const QString& feltet)
+bool conditionHolds(const CoverValues& r, const QString& feltet)
 {
     if (feltet.trimmed().isEmpty())
         return true;
     const std::optional<ObrFeltetel> c = ObrFeltetel::parse(feltet);
     if (!c)
         return false; // a condition outside the grammar files nothing
-    tbl::WorkArea& obradat = r.obradat();
-    const ObrFeltetel::Result res = c->evaluate([&](const QString& f) -> std::optional<tbl::Value> {
-        if (!obradat.def().field(f))
-            return std::nullopt;
-        return obradat.value(f);
-    });
+    const ObrFeltetel::Result res = c->evaluate(
+        [&](const QString& f) -> std::optional<tbl::Value> { return r.obradatValue(f); });
     return res.ok && res.holds;
-}
-
-/// Signatories 2 to 10 ("A1403" up to "A15") live in `obradat2`; CoverRecord finds them.
-tbl::Value catalogueValue(const CoverRecord& r, const QString& field)
-{
-    return r.has(field) ? r.value(field) : tbl::Value();
 }
 
 QByteArray amount(qint64 v)
@@ -57,6 +47,39 @@ QByteArray amount(qint64 v)
 }
 
 } // namespace
+
+CoverValues::CoverValues(const CoverRecord& r)
+{
+    r.obradat().goTop();
+    r.obradat2().goTop();
+    m_obradat = r.obradat().record();
+    m_obradat2 = r.obradat2().record();
+}
+
+tbl::Value CoverValues::value(const QString& field) const
+{
+    // Signatories 2 to 10 ("A1403" up to "A15") live in `obradat2`.
+    if (!m_obradat2.isEmpty() && m_obradat2.def().field(field))
+        return m_obradat2.value(field);
+    return obradatValue(field).value_or(tbl::Value());
+}
+
+std::optional<tbl::Value> CoverValues::obradatValue(const QString& field) const
+{
+    if (m_obradat.isEmpty() || !m_obradat.def().field(field))
+        return std::nullopt;
+    return m_obradat.value(field);
+}
+
+QString CoverValues::text(const QString& field) const
+{
+    return value(field).toString();
+}
+
+int CoverValues::number(const QString& field) const
+{
+    return int(value(field).toDecimal().toInt64());
+}
 
 std::vector<CatalogueRow> readCatalogue(tbl::WorkArea& obr)
 {
@@ -76,7 +99,7 @@ std::vector<CatalogueRow> readCatalogue(tbl::WorkArea& obr)
     return rows;
 }
 
-QString statementTable(const CoverRecord& r, Statement s)
+QString statementTable(const CoverValues& r, Statement s)
 {
     if (s == Statement::Balance) {
         if (r.number(u"l21"_s) == 2)
@@ -121,10 +144,57 @@ std::vector<StatementRow> readStatement(tbl::WorkArea& table, Statement s)
     return rows;
 }
 
-bool modificationLeftOut(const CoverRecord& r, const std::vector<StatementRow>& rows)
+bool modificationLeftOut(const CoverValues& r, const std::vector<StatementRow>& rows)
 {
     return r.number(u"l31"_s) == 2 &&
            std::any_of(rows.begin(), rows.end(), [](const StatementRow& x) { return x.mod != 0; });
+}
+
+QStringList formCodeFault(const CoverRecord& r, int year)
+{
+    const QStringList conflict = codeConflict(r, year);
+    if (!conflict.isEmpty())
+        return {u"Az OBR fájl nem készíthető el, mert az OBR űrlapkód nem állapítható meg:"_s,
+                conflict.join(u' '), u"Javítsa a beszámoló adatait az OBR fedőlap 5. oldalán!"_s};
+    const FormCodes settled = formCodes(r.number(u"l20"_s), r.number(u"l21"_s), r.number(u"l22"_s),
+                                        r.number(u"l23"_s), year);
+    struct Code
+    {
+        QString field, statement;
+        std::optional<QString> settled;
+        QStringList known;
+    };
+    const Code codes[] = {
+        {u"a001"_s,
+         u"mérleg"_s,
+         settled.a001,
+         {u"M_51"_s, u"M_32"_s, u"M_28"_s, u"M_31"_s, year < 2020 ? u"M_48"_s : u"M_57"_s}},
+        {u"a002"_s,
+         u"eredménykimutatás"_s,
+         settled.a002,
+         {u"Ek_61"_s, u"Ek_59"_s, u"Ek_41"_s, u"Ek_38"_s, u"Ek_58"_s}},
+    };
+    for (const Code& c : codes) {
+        const QString stored = r.text(c.field).trimmed();
+        const QString shown = stored.isEmpty() ? u"nincs megadva"_s : stored;
+        if (c.settled && stored != *c.settled)
+            return {
+                u"Az OBR fedőlapon tárolt %1 űrlapkód (%2) nem felel meg a beszámoló "
+                u"adatainak, amelyekhez a(z) %3 tartozik!"_s.arg(c.statement, shown, *c.settled),
+                u"Lépjen be az OBR fedőlapba, ellenőrizze az 5. oldal 20-23. pontját, és "
+                u"zárja be a fedőlapot!"_s,
+                QString()};
+        if (!c.settled && !c.known.contains(stored))
+            return {
+                stored.isEmpty()
+                    ? u"Az OBR fedőlapon nincs megadva a %1 űrlapkódja!"_s.arg(c.statement)
+                    : u"Az OBR fedőlapon tárolt %1 űrlapkód (%2) a %3. évben nem érvényes!"_s.arg(
+                          c.statement, stored, QString::number(year)),
+                u"A 20. pontban (Beadvány típusa) választott beadványhoz a program nem tud "
+                u"űrlapkódot megállapítani."_s,
+                u"Ellenőrizze az OBR fedőlap 5. oldalán a 17. és a 20. pontot!"_s};
+    }
+    return {};
 }
 
 QByteArray xmlOpening(const QString& formVersion)
@@ -145,7 +215,7 @@ QByteArray xmlOpening(const QString& formVersion)
     return out;
 }
 
-QByteArray catalogueLines(const CoverRecord& r, const std::vector<CatalogueRow>& catalogue)
+QByteArray catalogueLines(const CoverValues& r, const std::vector<CatalogueRow>& catalogue)
 {
     QByteArray out;
     for (const CatalogueRow& row : catalogue) {
@@ -155,14 +225,12 @@ QByteArray catalogueLines(const CoverRecord& r, const std::vector<CatalogueRow>&
         const bool met = conditionHolds(r, row.feltet);
         if (row.tip == u"N"_s) {
             if (met) {
-                const QString f = u"l"_s + code;
-                const tbl::Value v =
-                    r.obradat().def().field(f) ? r.obradat().value(f) : tbl::Value();
+                const tbl::Value v = r.obradatValue(u"l"_s + code).value_or(tbl::Value());
                 out += field(row.xmlnev, amount(v.toDecimal().toInt64()));
             }
             continue;
         }
-        const tbl::Value v = catalogueValue(r, u"a"_s + code);
+        const tbl::Value v = r.value(u"a"_s + code);
         if (row.tip == u"C"_s) {
             const QString text = v.toString().trimmed();
             const QByteArray converted = utf8kod(text);
@@ -184,7 +252,7 @@ QByteArray catalogueLines(const CoverRecord& r, const std::vector<CatalogueRow>&
     return out;
 }
 
-QByteArray statementLines(const CoverRecord& r, Statement s, const std::vector<StatementRow>& rows)
+QByteArray statementLines(const CoverValues& r, Statement s, const std::vector<StatementRow>& rows)
 {
     const QString code = r.text(s == Statement::Balance ? u"a001"_s : u"a002"_s).trimmed();
     const bool full = r.number(u"l20"_s) == 1;
@@ -238,7 +306,7 @@ XmlFolder xmlFolder(const QString& e3301, const QString& defaultUpload)
     return {parentOf(defaultUpload), true};
 }
 
-QByteArray balanceForm(const CoverRecord& r, const std::vector<CatalogueRow>& catalogue,
+QByteArray balanceForm(const CoverValues& r, const std::vector<CatalogueRow>& catalogue,
                        const StatementRows& statements, const QString& formVersion)
 {
     return xmlOpening(formVersion) + catalogueLines(r, catalogue) +

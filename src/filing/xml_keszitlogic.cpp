@@ -3,11 +3,12 @@
 #include "platform/table/error.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
+#include "shell/state.h"
 #include "shell/uzen.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +39,7 @@ StatementTexts texts(Statement s)
 /// nothing after the message when the step fails.
 std::optional<std::vector<StatementRow>> statementRows(tbl::DataSession& session,
                                                        const std::shared_ptr<tbl::Database>& db,
-                                                       const CoverRecord& r, Statement s)
+                                                       const CoverValues& r, Statement s)
 {
     const StatementTexts t = texts(s);
     const QString table = statementTable(r, s);
@@ -70,15 +71,42 @@ std::optional<std::vector<StatementRow>> statementRows(tbl::DataSession& session
 
 } // namespace
 
+bool formCodesFit(const CoverRecord& record)
+{
+    const QStringList fault = formCodeFault(record, state().pev);
+    if (fault.isEmpty())
+        return true;
+    uzen3sok(fault.value(0), fault.value(1), fault.value(2));
+    return false;
+}
+
 XmlRun xml_keszit(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
                   const CoverRecord& record, tbl::WorkArea& obr, const QString& defaultUpload,
                   const QString& formVersion)
 {
     XmlRun run;
-    const XmlFolder place = xmlFolder(record.text(u"e3301"_s), defaultUpload);
+    const CoverValues values(record);
+    const XmlFolder place = xmlFolder(values.text(u"e3301"_s), defaultUpload);
     if (place.defaulted)
         uzen1(u"A feltöltés helye nem megfelelő!"_s);
     run.folder = place.folder;
+
+    std::vector<CatalogueRow> catalogue;
+    if (!nyithiba([&] {
+            obr.setOrder(u"kod"_s);
+            catalogue = readCatalogue(obr);
+        }))
+        return run;
+    StatementRows statements;
+    for (Statement s : {Statement::Balance, Statement::Income}) {
+        std::optional<std::vector<StatementRow>> rows = statementRows(session, db, values, s);
+        if (!rows)
+            return run;
+        (s == Statement::Balance ? statements.balance : statements.income) = std::move(*rows);
+    }
+    if (!formCodesFit(record))
+        return run;
+
     QDir().mkpath(run.folder);
     if (!QFileInfo(run.folder).isDir()) {
         uzen3sok(u"A feltöltés mappája nem létezik, a program nem tudja létrehozni a mappát!\t"_s,
@@ -86,29 +114,9 @@ XmlRun xml_keszit(tbl::DataSession& session, const std::shared_ptr<tbl::Database
         return run;
     }
     const QString path = QDir(run.folder).filePath(kBalanceFormName);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        uzen2(u"File írási hiba!"_s, u"("_s + path + u")"_s);
-        return run;
-    }
-    auto put = [&](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); };
-    bool written = put(xmlOpening(formVersion));
-    std::vector<CatalogueRow> catalogue;
-    if (!nyithiba([&] {
-            obr.setOrder(u"kod"_s);
-            catalogue = readCatalogue(obr);
-        }))
-        return run;
-    written = written && put(catalogueLines(record, catalogue));
-    for (Statement s : {Statement::Balance, Statement::Income}) {
-        const std::optional<std::vector<StatementRow>> rows = statementRows(session, db, record, s);
-        if (!rows)
-            return run;
-        written = written && put(statementLines(record, s, *rows));
-    }
-    written = written && put(xmlClosing());
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
+    const QByteArray bytes = balanceForm(values, catalogue, statements, formVersion);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         uzen2(u"File írási hiba!"_s, u"("_s + path + u")"_s);
         return run;
     }

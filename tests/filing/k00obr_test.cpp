@@ -7,8 +7,10 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
+#include "platform/table/error.h"
 #include "platform/text/codepage.h"
 #include "shell/menu.h"
+#include "shell/messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,8 +30,8 @@ namespace {
 class CoverSheet : public ClientsTest
 {
 protected:
-    /// The open client "001" in 2023, registered with these fields.
-    void open(const tbl::Fields& more = {})
+    /// The open client `code` in 2023, registered with these fields.
+    void open(const tbl::Fields& more = {}, const QString& code = u"001"_s)
     {
         tbl::Fields fields{{u"adoszam"_s, u"12345676112"_s},
                            {u"cegjegy"_s, u"0109123456"_s},
@@ -52,11 +54,11 @@ protected:
             if (!replaced)
                 fields.push_back(f);
         }
-        addClient(u"001"_s, u"Teszt Kft"_s, fields);
+        addClient(code, u"Teszt Kft"_s, fields);
         RunState& st = state();
-        st.pvkod = u"001"_s;
+        st.pvkod = code;
         st.pev = 2023;
-        st.pkonyv = year = makeYear(u"001"_s, 2023);
+        st.pkonyv = year = makeYear(code, 2023);
     }
 
     void setInRegister(const QString& field, const tbl::Value& value) const
@@ -115,43 +117,122 @@ protected:
         return out;
     }
     tbl::Value obradat(const QString& field) const { return rowValue(year, u"obradat"_s, field); }
+    /// The stored completion flag of a page ("U01" ... "U09", "U00").
+    bool pageDone(const char* lap) const
+    {
+        tbl::DataSession t;
+        auto db = t.openDatabase(clientDatabasePath(year), tbl::OpenMode::Shared);
+        auto& kesz = t.use(db, u"kesz"_s, {}, tbl::OpenMode::Shared);
+        kesz.setOrder(u"lap"_s);
+        return kesz.seek(QString::fromLatin1(lap)) && kesz.logical(u"lkesz"_s);
+    }
+
+    /// Every row of a table as text, sorted: what a closing may change.
+    static QStringList dump(tbl::WorkArea& a)
+    {
+        QStringList out;
+        a.scan([&](tbl::WorkArea& row) {
+            out << dumpRow(row);
+            return true;
+        });
+        out.sort();
+        return out;
+    }
+    static QString dumpRow(const tbl::WorkArea& row)
+    {
+        QStringList values;
+        const tbl::Record record = row.record();
+        for (const tbl::Value& v : record.values())
+            values << v.toString();
+        return values.join(u'|');
+    }
+    /// The stored cover-sheet tables, the chapter-1 record, the completion rows and the
+    /// client's register row.
+    QStringList storedDump() const
+    {
+        tbl::DataSession t;
+        auto db = t.openDatabase(clientDatabasePath(year), tbl::OpenMode::Shared);
+        QStringList out;
+        for (const char* table : {"obradat", "obradat2", "bemutat", "kesz"})
+            out << QString::fromLatin1(table)
+                << dump(t.use(db, QString::fromLatin1(table), {}, tbl::OpenMode::Shared));
+        auto& ceg = t.use(programDb(), u"ceg"_s, {}, tbl::OpenMode::Shared);
+        ceg.setOrder(u"vkod"_s);
+        EXPECT_TRUE(ceg.seek(u"001"_s));
+        return out << u"ceg"_s << dumpRow(ceg);
+    }
+    /// The same, from the open screen's own tables.
+    static QStringList screenDump(k00obr* s)
+    {
+        filing::k00obrLogic& l = s->logic();
+        return QStringList{u"obradat"_s}
+               << dump(l.record().obradat()) << u"obradat2"_s << dump(l.record().obradat2())
+               << u"bemutat"_s << dump(l.bemutat()) << u"kesz"_s << dump(l.kesz()) << u"ceg"_s
+               << dumpRow(l.ceg());
+    }
 
     QString year;
 };
 
-TEST_F(CoverSheet, OpensOnTheRegistersCompanyAndClosesWithItsVersions)
+TEST_F(CoverSheet, OpensOnTheRegistersCompanyAndClosesWithItsVersionsAndCodes)
 {
-    open();
-    DialogResponder r;
-    QPointer<k00obr> s = k00obr::run();
-    ASSERT_TRUE(s);
-    EXPECT_TRUE(state().menutilt);
-    EXPECT_TRUE(r.shown().empty()) << firstLines(r).join(u'|').toStdString();
-    EXPECT_EQ(rec(s, u"a010"_s), u"12345676-1-12"_s);
-    EXPECT_EQ(rec(s, u"a020"_s), u"01-09-123456"_s);
-    EXPECT_EQ(rec(s, u"a040"_s), u"12345676-6923-113-01"_s);
-    EXPECT_EQ(rec(s, u"a030"_s), u"Teszt Kft"_s);
-    EXPECT_EQ(w<InputBox>(s, u"a072"_s)->value(), u"Budapest"_s);
-    EXPECT_EQ(rec(s, u"a20"_s), u"Egyszerűsített éves beszámoló"_s);
-    EXPECT_EQ(rec(s, u"a23"_s), u"Összköltség eljárással"_s);
-    EXPECT_EQ(rec(s, u"a4002"_s), u"Budapest"_s);
-    s->close();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(s);
-    EXPECT_EQ(obradat(u"a001"_s).toString(), u"M_28"_s);
-    EXPECT_EQ(obradat(u"a002"_s).toString(), u"Ek_38"_s);
-    EXPECT_EQ(obradat(u"a171"_s).toString(), u"- 2023.12.31"_s);
-    EXPECT_EQ(cegField(u"001"_s, u"beszmod"_s).toString(), u"1"_s);
+    const struct
+    {
+        const char* code;
+        const char *mmod16, *emod16, *beszmod; ///< the register's versions and report kind
+        const char *a20, *a21, *a23;           ///< page 5 as the opening presets it
+        const char *a001, *a002, *a171;        ///< what the closing derives
+        const char *mmod16After, *emod16After, *beszmodAfter;
+    } cases[] = {
+        {"001", "A", "O", "1", "Egyszerűsített éves beszámoló", "Sztv. szerinti",
+         "Összköltség eljárással", "M_28", "Ek_38", "- 2023.12.31", "A", "O", "1"},
+        {"002", "B", "F", "2", "Éves beszámoló", "Sztv. szerinti", "Forgalmi költség eljárással",
+         "M_32", "Ek_61", "- 2023.12.31", "B", "F", "2"},
+        // A micro register row: regulation 2, whose report is always the simplified one.
+        {"003", "M", "M", "2", "Egyszerűsített éves beszámoló", "Mikrogazdálkodó",
+         "Mikrogazdálkodó", "M_57", "Ek_58", "", "M", "M", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString code = QString::fromLatin1(c.code);
+        open({{u"mmod16"_s, QString::fromLatin1(c.mmod16)},
+              {u"emod16"_s, QString::fromLatin1(c.emod16)},
+              {u"beszmod"_s, QString::fromLatin1(c.beszmod)}},
+             code);
+        DialogResponder r;
+        QPointer<k00obr> s = k00obr::run();
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(state().menutilt);
+        EXPECT_TRUE(r.shown().empty()) << firstLines(r).join(u'|').toStdString();
+        EXPECT_EQ(rec(s, u"a010"_s), u"12345676-1-12"_s);
+        EXPECT_EQ(rec(s, u"a020"_s), u"01-09-123456"_s);
+        EXPECT_EQ(rec(s, u"a040"_s), u"12345676-6923-113-01"_s);
+        EXPECT_EQ(rec(s, u"a030"_s), u"Teszt Kft"_s);
+        EXPECT_EQ(w<InputBox>(s, u"a072"_s)->value(), u"Budapest"_s);
+        EXPECT_EQ(rec(s, u"a4002"_s), u"Budapest"_s);
+        EXPECT_EQ(rec(s, u"a20"_s), QString::fromUtf8(c.a20));
+        EXPECT_EQ(rec(s, u"a21"_s), QString::fromUtf8(c.a21));
+        EXPECT_EQ(rec(s, u"a23"_s), QString::fromUtf8(c.a23));
+        s->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(s);
+        EXPECT_FALSE(state().menutilt);
+        EXPECT_EQ(obradat(u"a001"_s).toString(), QString::fromLatin1(c.a001));
+        EXPECT_EQ(obradat(u"a002"_s).toString(), QString::fromLatin1(c.a002));
+        EXPECT_EQ(obradat(u"a171"_s).toString(), QString::fromLatin1(c.a171));
+        EXPECT_EQ(cegField(code, u"mmod16"_s).toString(), QString::fromLatin1(c.mmod16After));
+        EXPECT_EQ(cegField(code, u"emod16"_s).toString(), QString::fromLatin1(c.emod16After));
+        EXPECT_EQ(cegField(code, u"beszmod"_s).toString(), QString::fromLatin1(c.beszmodAfter));
+    }
 }
 
-TEST_F(CoverSheet, AMicroClientClosesWithMicroVersionsCodesAndAuditFlag)
+TEST_F(CoverSheet, AMicroClientHidesWhatItHasNotAndKeepsTheAuditFlag)
 {
     open({{u"mmod16"_s, u"M"_s}, {u"emod16"_s, u"M"_s}, {u"beszmod"_s, u"2"_s}});
     DialogResponder r;
     QPointer<k00obr> s = k00obr::run();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->logic().record().number(u"l17"_s), 2);
-    EXPECT_EQ(rec(s, u"a21"_s), u"Mikrogazdálkodó"_s);
     // The micro regulation locks the report type and hides the version and closed years.
     EXPECT_FALSE(w<QWidget>(s, u"l20"_s)->isEnabled());
     EXPECT_TRUE(w<QWidget>(s, u"l22"_s)->isHidden());
@@ -163,53 +244,109 @@ TEST_F(CoverSheet, AMicroClientClosesWithMicroVersionsCodesAndAuditFlag)
     s->close();
     QCoreApplication::processEvents();
     ASSERT_FALSE(s);
-    EXPECT_EQ(cegField(u"001"_s, u"mmod16"_s).toString(), u"M"_s);
-    EXPECT_EQ(cegField(u"001"_s, u"emod16"_s).toString(), u"M"_s);
-    EXPECT_EQ(cegField(u"001"_s, u"beszmod"_s).toString(), u"1"_s);
-    EXPECT_EQ(obradat(u"a001"_s).toString(), u"M_57"_s);
-    EXPECT_EQ(obradat(u"a002"_s).toString(), u"Ek_58"_s);
-    EXPECT_EQ(obradat(u"a171"_s).toString(), QString());
     EXPECT_EQ(rowValue(year, u"bemutat"_s, u"beszell"_s).toDecimal(), tbl::Decimal(2));
-    EXPECT_FALSE(state().menutilt);
 }
 
-TEST_F(CoverSheet, AnnualReportWithAMicroIncomeStatementIsRefusedOnClosing)
+TEST_F(CoverSheet, UnsettledFormCodesWarnOnEveryWayOutAndKeepPageFiveFlagged)
 {
+    // An annual report with a micro income statement settles no income-statement code.
     open({{u"beszmod"_s, u"2"_s}, {u"emod16"_s, u"M"_s}});
-    QPointer<k00obr> s;
-    {
+    const std::pair<const char*, std::function<void(k00obr*)>> ways[] = {
+        {"Kilépés", [](k00obr* s) { click(s, u"ki"_s); }},
+        {"Esc", // where the user presses it: on the input that has the focus
+         [](k00obr* s) {
+             s->activateWindow();
+             QCoreApplication::processEvents();
+             QWidget* focus = s->focusWidget();
+             EXPECT_NE(focus, nullptr);
+             QTest::keyClick(focus ? focus : s, Qt::Key_Escape);
+         }},
+        {"close box", [](k00obr* s) { s->close(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
         DialogResponder r;
-        s = k00obr::run();
+        QPointer<k00obr> s = k00obr::run();
         ASSERT_TRUE(s);
         EXPECT_EQ(s->logic().record().number(u"l20"_s), 1);
         EXPECT_EQ(s->logic().record().number(u"l23"_s), 3);
+        EXPECT_TRUE(s->flagged(5));
+        EXPECT_EQ(tab(s, 5), u"!  5.oldal"_s);
+        EXPECT_TRUE(s->captionBold(5));
+        EXPECT_FALSE(s->captionBold(1));
+        EXPECT_EQ(s->lp()->tabBar()->tabTextColor(4), QColor(Qt::red));
         r.answer(Qt::Key_Return);
-        s->close();
+        leave(s);
         QCoreApplication::processEvents();
+        EXPECT_FALSE(s) << "the screen stayed open";
         ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown().at(0).lines.value(0), u"Az OBR űrlapkód nem állapítható meg:"_s);
         EXPECT_TRUE(
             r.shown().at(0).lines.value(1).contains(u"mikrogazdálkodói eredménykimutatás"_s))
             << r.shown().at(0).lines.value(1).toStdString();
+        // The rest of the closing went through; the codes stay as they were.
+        EXPECT_EQ(obradat(u"a001"_s).toString(), QString());
+        EXPECT_EQ(obradat(u"a002"_s).toString(), QString());
+        EXPECT_EQ(obradat(u"a171"_s).toString(), u"- 2023.12.31"_s);
+        EXPECT_FALSE(pageDone("U05"));
+        EXPECT_FALSE(state().menutilt);
     }
-    // Nothing was stored and the screen stays open on the report data.
-    ASSERT_TRUE(s);
-    EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(s->aktlap(), 5);
-    EXPECT_EQ(rec(s, u"a001"_s), QString());
-    EXPECT_EQ(rec(s, u"a002"_s), QString());
-    EXPECT_EQ(rec(s, u"a171"_s), QString());
-    EXPECT_EQ(cegField(u"001"_s, u"emod16"_s).toString(), u"M"_s);
-    // Mended on page 5, the closing goes through.
+    // Mended on page 5, the flag goes and the closing settles the codes.
     DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    s->setAktlap(5);
     choose(s, u"l23"_s, 2);
+    EXPECT_FALSE(s->flagged(5));
+    EXPECT_FALSE(s->captionBold(5));
     s->close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(s);
-    EXPECT_TRUE(r.shown().empty());
+    EXPECT_TRUE(r.shown().empty()) << firstLines(r).join(u'|').toStdString();
     EXPECT_EQ(obradat(u"a001"_s).toString(), u"M_51"_s);
     EXPECT_EQ(obradat(u"a002"_s).toString(), u"Ek_59"_s);
     EXPECT_EQ(cegField(u"001"_s, u"emod16"_s).toString(), u"O"_s);
     EXPECT_EQ(cegField(u"001"_s, u"beszmod"_s).toString(), u"2"_s);
+}
+
+TEST_F(CoverSheet, AClosingThatFailsHalfWayChangesNothing)
+{
+    open();
+    for (const char* failAt : {"obradat", "bemutat", "kesz", "ceg"}) {
+        SCOPED_TRACE(failAt);
+        DialogResponder r;
+        QPointer<k00obr> s = k00obr::run();
+        ASSERT_TRUE(s);
+        // What the closing would store: the income statement by function (its code and the
+        // register's version), page 1 done, the period in the chapter-1 record.
+        choose(s, u"l23"_s, 1);
+        r.click(u"Igen"_s);
+        click(s, u"Command1"_s);
+        ASSERT_TRUE(s->k(1));
+        const QStringList before = screenDump(s);
+        s->logic().setClosingHook([&](const QString& table) {
+            if (table == QLatin1String(failAt))
+                throw tbl::Error(tbl::Error::Kind::Io, u"disk full"_s);
+        });
+        r.answer(Qt::Key_Return);
+        s->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(s) << "a failed closing still lets the user out";
+        EXPECT_EQ(r.shown().back().lines.value(0), shell::kOpenFailed);
+        EXPECT_EQ(storedDump().join(u'\n').toStdString(), before.join(u'\n').toStdString());
+    }
+    // Without the failure the same closing stores all of it.
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    choose(s, u"l23"_s, 1);
+    const QStringList before = screenDump(s);
+    s->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(s);
+    EXPECT_NE(storedDump().join(u'\n').toStdString(), before.join(u'\n').toStdString());
+    EXPECT_EQ(obradat(u"a002"_s).toString(), u"Ek_41"_s);
+    EXPECT_EQ(cegField(u"001"_s, u"emod16"_s).toString(), u"F"_s);
 }
 
 TEST_F(CoverSheet, TheSignatoryCountEnablesPagesAndClearsSignatoriesAbove)
@@ -793,17 +930,10 @@ TEST_F(CoverSheet, TheCoverSheetIsDoneWhenEveryEnabledPageIs)
     EXPECT_EQ(visited, (QList<int>{1, 5, 6, 7, 8, 9}));
     ASSERT_FALSE(s);
     EXPECT_EQ(opened, 1);
-    const auto flag = [&](const char* lap) {
-        tbl::DataSession t;
-        auto db = t.openDatabase(clientDatabasePath(year), tbl::OpenMode::Shared);
-        auto& kesz = t.use(db, u"kesz"_s, {}, tbl::OpenMode::Shared);
-        kesz.setOrder(u"lap"_s);
-        return kesz.seek(QString::fromLatin1(lap)) && kesz.logical(u"lkesz"_s);
-    };
     for (const char* lap : {"U01", "U05", "U06", "U07", "U08", "U09", "U00"})
-        EXPECT_TRUE(flag(lap)) << lap;
+        EXPECT_TRUE(pageDone(lap)) << lap;
     for (const char* lap : {"U02", "U03", "U04"})
-        EXPECT_FALSE(flag(lap)) << lap;
+        EXPECT_FALSE(pageDone(lap)) << lap;
 }
 
 TEST_F(CoverSheet, TheFullCheckFlagsEveryFaultyPageAndLeavingClearsTheFlag)

@@ -2,13 +2,16 @@
 // rows, the upload through the file dialog, "OBR fájl elkészítése" and the ".obr" it makes.
 
 #include "filing/obr_kesz.h"
+#include "filing/obr_keszdialogs.h"
 #include "filing/obr_keszlogic.h"
 #include "obrfile_fixture.h"
 #include "platform/archive/sevenzip.h"
 #include "platform/forms/dialogresponder.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,6 +19,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using filing::Attachment;
 
 namespace {
 
@@ -263,6 +267,219 @@ TEST_F(ObrKesz, FolderButtonsRestoreTheDefaultsAndWarnOfOddPaths)
     EXPECT_EQ(logic.record().text(u"e3301"_s), d.e3301);
     EXPECT_TRUE(QFileInfo(d.e3301).isDir());
     EXPECT_EQ(r.shown().size(), 4u);
+}
+
+} // namespace
+
+namespace {
+
+/// Every file and folder under `root` with its size and time of change.
+QStringList listing(const QString& root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f = it.nextFileInfo();
+        out << f.filePath() + u' ' + QString::number(f.size()) + u' ' +
+                   f.lastModified().toString(Qt::ISODateWithMs);
+    }
+    out.sort();
+    return out;
+}
+
+TEST_F(ObrKesz, FormCodesThatDoNotFitAreRefusedBeforeAnyFileIsTouched)
+{
+    const struct
+    {
+        const char* what;
+        int l17, l20, l21, l22, l23;
+        const char* a001;
+        const char* a002;
+        const char* first; ///< the start of the refusal's first line
+        const char* names; ///< the cover-sheet item it names
+    } cases[] = {
+        {"another version's code", 1, 1, 1, 1, 2, "M_32", "Ek_59",
+         "Az OBR fedőlapon tárolt mérleg űrlapkód (M_32)", "20-23. pont"},
+        {"an older year's code", 2, 2, 2, 0, 3, "M_48", "Ek_58",
+         "Az OBR fedőlapon tárolt mérleg űrlapkód (M_48)", "20-23. pont"},
+        {"a blank code", 1, 1, 1, 1, 2, "M_51", "",
+         "Az OBR fedőlapon tárolt eredménykimutatás űrlapkód (nincs megadva)", "20-23. pont"},
+        {"an interim report under the first regulation", 1, 3, 1, 1, 2, "M_51", "Ek_59",
+         "Az OBR fájl nem készíthető el, mert az OBR űrlapkód nem állapítható meg:", "20. pont"},
+        {"a liquidation report under the first regulation", 1, 4, 1, 1, 2, "", "",
+         "Az OBR fájl nem készíthető el, mert az OBR űrlapkód nem állapítható meg:", "20. pont"},
+        {"an interim report without codes", 4, 3, 0, 0, 0, "", "",
+         "Az OBR fedőlapon nincs megadva a mérleg űrlapkódja!", "20. pont"},
+        {"an interim report with an older year's code", 4, 3, 0, 0, 0, "M_48", "Ek_58",
+         "Az OBR fedőlapon tárolt mérleg űrlapkód (M_48) a 2023. évben nem érvényes!", "20. pont"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setRow(state().pkonyv, u"obradat"_s,
+               {{u"l17"_s, c.l17},
+                {u"l20"_s, c.l20},
+                {u"l21"_s, c.l21},
+                {u"l22"_s, c.l22},
+                {u"l23"_s, c.l23},
+                {u"a001"_s, QString::fromUtf8(c.a001)},
+                {u"a002"_s, QString::fromUtf8(c.a002)}});
+        screen = obr_kesz::run();
+        ASSERT_TRUE(screen);
+        // An attachment whose accented name the run would otherwise rename on disk, and the
+        // form-data file of an earlier run.
+        filing::CoverRecord& r = screen->logic().record();
+        QDir().mkpath(upload());
+        writeAll(upload() + u"Mérleg.pdf"_s, "%PDF");
+        writeAll(upload() + u"../BalanceForm.xml"_s, "an earlier run");
+        r.set(u"a3303"_s, true);
+        r.set(u"a3302"_s, u"Mérleg.pdf"_s);
+        r.set(u"a3304"_s, u"4"_s);
+        const QStringList before = listing(program() + u"/OBR_FELTOLT"_s);
+        {
+            DialogResponder d;
+            d.answer(Qt::Key_Return);
+            click(u"keszit"_s);
+            ASSERT_EQ(d.shown().size(), 1u);
+            const QStringList lines = d.shown()[0].lines;
+            EXPECT_TRUE(lines.value(0).startsWith(QString::fromUtf8(c.first)))
+                << lines.join(u'|').toStdString();
+            EXPECT_TRUE(lines.join(u' ').contains(QString::fromUtf8(c.names)))
+                << lines.join(u'|').toStdString();
+        }
+        EXPECT_EQ(screen->logic().made(), QString());
+        EXPECT_EQ(listing(program() + u"/OBR_FELTOLT"_s), before);
+        click(u"ki"_s);
+        idle();
+        ASSERT_FALSE(screen);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ObrKesz, TheUploadFolderIsCheckedBeforeTheFileDialogAndTheChoiceMakesTheObrFolder)
+{
+    writeAll(program() + u"/foglalt"_s, "a file where the upload folder's parent should be");
+    setRow(state().pkonyv, u"obradat"_s,
+           {{u"e3301"_s, program() + u"/foglalt/CEGINFO_EB/"_s}, {u"a3303"_s, true}});
+    screen = obr_kesz::run();
+    ASSERT_TRUE(screen);
+    const ObrFolders d = screen->logic().defaults();
+    {
+        DialogResponder r;
+        r.answer(Qt::Key_Return); // "Nem": no file dialog follows
+        click(u"f330"_s);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines.value(0), u"A feltöltés helye mappa nem létezik!"_s);
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+    {
+        DialogResponder r;
+        r.answer(Qt::Key_I).answer(Qt::Key_Escape); // the default folder, then the file dialog
+        click(u"f330"_s);
+        ASSERT_EQ(r.shown().size(), 2u);
+        EXPECT_EQ(r.shown()[0].lines.value(0), u"A feltöltés helye mappa nem létezik!"_s);
+        EXPECT_EQ(r.shown()[1].caption, u"PDF dokumentum megkeresése"_s);
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+    EXPECT_EQ(upload(), d.e3301);
+    EXPECT_EQ(w<QLineEdit>(u"e3301"_s)->text(), d.e3301);
+
+    // "Másik mappa választása" makes the default OBR-file folder for its dialog to open in.
+    QDir(d.e3302).removeRecursively();
+    const QString stored = screen->logic().record().text(u"e3302"_s);
+    {
+        DialogResponder r;
+        r.answer(Qt::Key_Escape);
+        click(u"masik"_s);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+    EXPECT_TRUE(QFileInfo(d.e3302).isDir());
+    EXPECT_EQ(screen->logic().record().text(u"e3302"_s), stored);
+    click(u"ki"_s);
+    idle();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ObrKesz, LongNamesAreElidedAndTheScreenKeepsItsWidth)
+{
+    // The longest names an upload takes.
+    const auto longName = [](const Attachment& a) {
+        return a.logo ? QString(146, u'k') + u".png"_s : a.code + QString(143, u'n') + u".pdf"_s;
+    };
+    const auto& all = filing::attachments();
+    for (const Attachment& a : all)
+        writeAll(pick + longName(a), "%PDF");
+    setRow(state().pkonyv, u"obradat"_s, {{u"a382"_s, false}}); // audited: 332 may be ticked
+    screen = obr_kesz::run();
+    ASSERT_TRUE(screen);
+    idle();
+    const int width = screen->width();
+    EXPECT_LE(width, 1000);
+    {
+        DialogResponder r;
+        click(u"a3303"_s);
+        r.answer(typed(longName(all[0])));
+        click(u"f330"_s);
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+    idle();
+    ASSERT_EQ(screen->logic().record().text(u"a3302"_s), longName(all[0]));
+    EXPECT_EQ(screen->width(), width);
+    EXPECT_LE(screen->minimumSizeHint().width(), 1000);
+    click(u"ki"_s);
+    idle();
+
+    // Every row uploaded: the screen opens as wide, each name elided in its box.
+    {
+        filing::obr_keszLogic logic;
+        ASSERT_TRUE(logic.open());
+        DialogResponder r;
+        for (const Attachment& a : all) {
+            if (!logic.record().text(a.field(2)).isEmpty())
+                continue;
+            EXPECT_TRUE(logic.tick(a, true)) << a.code.toStdString();
+            EXPECT_TRUE(logic.upload(a, pick + longName(a))) << a.code.toStdString();
+        }
+        EXPECT_TRUE(r.shown().empty());
+    }
+    screen = obr_kesz::run();
+    ASSERT_TRUE(screen);
+    idle();
+    EXPECT_EQ(screen->width(), width);
+    for (const Attachment& a : all) {
+        auto* box = w<QLineEdit>(a.field(2));
+        EXPECT_TRUE(w(u"t"_s + a.code)->isVisible());
+        EXPECT_EQ(box->toolTip(), longName(a));
+        EXPECT_TRUE(box->text().contains(u"…"_s)) << box->text().toStdString();
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+    }
+    click(u"ki"_s);
+    idle();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ObrKesz, EnterClosesTheSuccessBox)
+{
+    filing::uzen3_obr box(u"Az OBR fájl lekészült."_s, u"Mappa neve: /x/"_s,
+                          u"Fájl neve: Minta.obr"_s);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QWidget* focus = box.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), u"ok"_s);
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
 }
 
 } // namespace

@@ -14,9 +14,12 @@
 #include "statements/statementcore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 using filing::CoverRecord;
@@ -27,6 +30,29 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/// The file passes the XML reader's check, and holds one element a line, each line ended
+/// by CR LF, as the statement import reads it.
+void expectWellFormed(const QString& path)
+{
+    const QString xmllint = QStandardPaths::findExecutable(u"xmllint"_s);
+    if (!xmllint.isEmpty()) {
+        QProcess p;
+        p.start(xmllint, {u"--noout"_s, path});
+        ASSERT_TRUE(p.waitForFinished());
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    const QByteArray bytes = readAll(path);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
+    QStringList lines = QString::fromUtf8(bytes).split(u"\r\n"_s);
+    lines.removeLast();
+    static const QRegularExpression element(
+        uR"(^(<\?xml [^<>]*\?>|<[^<>]*>|<mezo eazon="[^<>"]*">[^<>]*</mezo>|<(\w+)>[^<>]*</\2>)$)"_s);
+    for (const QString& l : std::as_const(lines))
+        EXPECT_TRUE(element.match(l).hasMatch()) << l.toStdString();
 }
 
 TEST(FilingText, TextsAreEscapedOnceAndEncodedAsUtf8)
@@ -170,6 +196,42 @@ protected:
 
     QString xmlPath() const { return program() + u"/OBR_FELTOLT/SEGED/00123/BalanceForm.xml"_s; }
 
+    /// The statement import reads `lines` back with the amounts of the annual report's
+    /// balance sheet A and income statement by nature.
+    void expectReadBack(const QStringList& lines)
+    {
+        const std::pair<statements::Kind, QString> kinds[] = {
+            {statements::Kind::BalanceA, u"merlega"_s}, {statements::Kind::IncomeO, u"eredmko"_s}};
+        for (const auto& [kind, table] : kinds) {
+            tbl::WorkArea& a = session.use(db, table, u"back"_s);
+            const std::vector<statements::ImportRow> rows =
+                statements::importRows(statements::statementDef(kind), a);
+            const statements::ObrRead read = statements::readObrLines(kind, lines, rows);
+            ASSERT_EQ(read.outcome, statements::ObrRead::Outcome::Ok) << table.toStdString();
+            EXPECT_TRUE(read.notes.empty()) << table.toStdString();
+            const filing::Statement s = kind == statements::Kind::BalanceA
+                                            ? filing::Statement::Balance
+                                            : filing::Statement::Income;
+            a.setOrder(filing::statementOrder(s));
+            const std::vector<filing::StatementRow> source = filing::readStatement(a, s);
+            int checked = 0;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                if (!rows[i].input || rows[i].xmlId.isEmpty())
+                    continue;
+                const statements::ImportAmounts got = read.plan.amounts.at(rows[i].code);
+                EXPECT_EQ(got[0].value_or(-999), tbl::Decimal(source[i].elozo))
+                    << rows[i].xmlId.toStdString();
+                EXPECT_EQ(got[1].value_or(-999), tbl::Decimal(source[i].mod))
+                    << rows[i].xmlId.toStdString();
+                EXPECT_EQ(got[2].value_or(-999), tbl::Decimal(source[i].targyev))
+                    << rows[i].xmlId.toStdString();
+                ++checked;
+            }
+            EXPECT_GT(checked, 20) << table.toStdString();
+            session.close(u"back"_s);
+        }
+    }
+
     tbl::DataSession session;
     std::shared_ptr<tbl::Database> db;
     tbl::WorkArea* obradat = nullptr;
@@ -198,13 +260,7 @@ TEST_P(BalanceForm, MatchesItsGoldenFileAndIsWellFormed)
         writeAll(golden, bytes);
     EXPECT_EQ(bytes, readAll(golden)) << "differs from " << golden.toStdString();
 
-    const QString xmllint = QStandardPaths::findExecutable(u"xmllint"_s);
-    if (!xmllint.isEmpty()) {
-        QProcess p;
-        p.start(xmllint, {u"--noout"_s, xmlPath()});
-        ASSERT_TRUE(p.waitForFinished());
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    }
+    expectWellFormed(xmlPath());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,16 +301,22 @@ TEST_F(BalanceForm, TheLinesTheImportCutsAndTheRulesOfEmptyElements)
     // No detail line (level 1) in a simplified report: every statement row's value is plain.
     EXPECT_FALSE(text.contains(u"_1_0_0\"/>"_s));
 
-    // An existing file is replaced, not added to; question 31 "Nem" with modifications
-    // asks first, and "Nem" there stops the run before the income statement.
+    // An existing file is replaced, not added to.
+    const QByteArray complete = readAll(xmlPath());
+    {
+        DialogResponder yes;
+        yes.answer(Qt::Key_I).answer(Qt::Key_I);
+        ASSERT_TRUE(write().ok);
+    }
+    EXPECT_EQ(readAll(xmlPath()), complete);
+    // Question 31 "Nem" with modifications asks first, and "Nem" there stops the run before
+    // anything is written: the earlier file stays whole.
     DialogResponder r;
     record->set(u"l31"_s, 2);
     r.answer(Qt::Key_Return); // "Nem" has the focus
     EXPECT_FALSE(write().ok);
-    const QString partial = QString::fromUtf8(readAll(xmlPath()));
-    EXPECT_TRUE(partial.contains(u"FirmName"_s));
-    EXPECT_FALSE(partial.contains(u"</nyomtatvanyok>"_s));
-    EXPECT_EQ(partial.count(u"<?xml"_s), 1);
+    EXPECT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(readAll(xmlPath()), complete);
 
     record->set(u"l22"_s, 0);
     DialogResponder bad;
@@ -312,37 +374,40 @@ TEST_F(BalanceForm, TheObrArchiveHoldsTheFormAndTheAttachmentsAndReadsBack)
     const statements::Extracted x =
         statements::extractBalanceForm(*sevenZip, made.path, out.path());
     ASSERT_EQ(x.outcome, statements::Extracted::Outcome::Ok) << x.error.toStdString();
-    const QStringList lines = statements::obrLines(readAll(x.path));
-    const std::pair<statements::Kind, QString> kinds[] = {
-        {statements::Kind::BalanceA, u"merlega"_s}, {statements::Kind::IncomeO, u"eredmko"_s}};
-    for (const auto& [kind, table] : kinds) {
-        tbl::WorkArea& a = session.use(db, table, u"back"_s);
-        const std::vector<statements::ImportRow> rows =
-            statements::importRows(statements::statementDef(kind), a);
-        const statements::ObrRead read = statements::readObrLines(kind, lines, rows);
-        ASSERT_EQ(read.outcome, statements::ObrRead::Outcome::Ok) << table.toStdString();
-        EXPECT_TRUE(read.notes.empty()) << table.toStdString();
-        int checked = 0;
-        a.setOrder(filing::statementOrder(kind == statements::Kind::BalanceA
-                                              ? filing::Statement::Balance
-                                              : filing::Statement::Income));
-        const std::vector<filing::StatementRow> source = filing::readStatement(
-            a, kind == statements::Kind::BalanceA ? filing::Statement::Balance
-                                                  : filing::Statement::Income);
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (!rows[i].input || rows[i].xmlId.isEmpty())
-                continue;
-            const statements::ImportAmounts got = read.plan.amounts.at(rows[i].code);
-            EXPECT_EQ(got[0].value_or(-999), tbl::Decimal(source[i].elozo))
-                << rows[i].xmlId.toStdString();
-            EXPECT_EQ(got[1].value_or(-999), tbl::Decimal(source[i].mod))
-                << rows[i].xmlId.toStdString();
-            EXPECT_EQ(got[2].value_or(-999), tbl::Decimal(source[i].targyev))
-                << rows[i].xmlId.toStdString();
-            ++checked;
-        }
-        EXPECT_GT(checked, 20) << table.toStdString();
-        session.close(u"back"_s);
+    expectReadBack(statements::obrLines(readAll(x.path)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BalanceForm, DamagedOrMultiLineTextsStayOnOneLineOfWellFormedXml)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"Minta\u0001 Kft"_s, u"Minta Kft"_s},
+        {u"Minta\tKft"_s, u"Minta Kft"_s},
+        {u"Minta\nKft"_s, u"Minta Kft"_s},
+        {u"Minta\r\nKft"_s, u"Minta Kft"_s},
+        {u"Minta\u0000\u001f\u007f\u0085\uffff Kft"_s, u"Minta Kft"_s},
+        {u"Minta \U0001D11E Kft"_s, u"Minta \U0001D11E Kft"_s}, // beyond U+FFFF: kept
+        {u"\tÁrvíztűrő & <Társa> \"Ő\" 'Bt'\n"_s,
+         u"Árvíztűrő &amp; &lt;Társa&gt; &quot;Ő&quot; &apos;Bt&apos;"_s},
+    };
+    fill({"x", 1, 1, 1, 2, 1, 1, 1, "M_51", "Ek_59", true});
+    for (const auto& [text, filed] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        CoverRecord& r = *record;
+        r.set(u"a030"_s, text);                            // the company's name
+        r.set(filing::signatoryPrefix(1) + u"02"_s, text); // a signatory
+        r.set(u"a3302"_s, text);                           // an attachment's name
+        ASSERT_TRUE(write().ok);
+        expectWellFormed(xmlPath());
+        const QString written = QString::fromUtf8(readAll(xmlPath()));
+        EXPECT_TRUE(written.contains(u"<mezo eazon=\"FirmName\">"_s + filed + u"</mezo>"_s));
+        EXPECT_TRUE(written.contains(u"<mezo eazon=\"SignatoryPersons_0_LastName\">"_s + filed +
+                                     u"</mezo>"_s));
+        EXPECT_EQ(written.count(u">"_s + filed + u"</mezo>"_s), 3); // with the attachment
+        expectReadBack(statements::obrLines(readAll(xmlPath())));
     }
 }
 

@@ -1,0 +1,62 @@
+#include "filing/flagtabs.h"
+
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
+namespace filing {
+
+FlagTabBar::FlagTabBar(QWidget* parent) : QTabBar(parent) {}
+
+void FlagTabBar::setTabBold(int index, bool bold)
+{
+    if (bold == isTabBold(index))
+        return;
+    if (bold)
+        m_bold.insert(index);
+    else
+        m_bold.remove(index);
+    // The tab bar lays its tabs out again, wider for a bold caption, when a caption is set.
+    setTabText(index, tabText(index));
+}
+
+QFont FlagTabBar::boldFont() const
+{
+    QFont f = font();
+    f.setBold(true);
+    return f;
+}
+
+QSize FlagTabBar::tabSizeHint(int index) const
+{
+    QSize size = QTabBar::tabSizeHint(index);
+    if (isTabBold(index)) {
+        const QString text = tabText(index);
+        size.rwidth() += QFontMetrics(boldFont()).horizontalAdvance(text) -
+                         fontMetrics().horizontalAdvance(text);
+    }
+    return size;
+}
+
+void FlagTabBar::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    // The tab in front overlaps its neighbours: it is drawn last.
+    const auto draw = [&](int i) {
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        p.setFont(isTabBold(i) ? boldFont() : font());
+        p.drawControl(QStyle::CE_TabBarTab, option);
+    };
+    for (int i = 0; i < count(); ++i)
+        if (i != currentIndex())
+            draw(i);
+    if (currentIndex() >= 0)
+        draw(currentIndex());
+}
+
+FlagTabs::FlagTabs(QWidget* parent) : QTabWidget(parent), m_bar(new FlagTabBar(this))
+{
+    setTabBar(m_bar);
+}
+
+} // namespace filing
