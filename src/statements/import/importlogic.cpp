@@ -26,6 +26,8 @@ namespace statements {
 namespace {
 
 const QString kFailed = u"Az átvétel sikertelen!"_s;
+const QString kNoAnswers =
+    u"A könyvelőprogramban nem található: Mikrogazdálkodói mérleg kérdései."_s;
 const QString kNotStored = u"Az adatok nem tárolhatók, a kimutatás összegei nem változtak."_s;
 
 /// An amount that does not fit its field refuses the whole import.
@@ -81,10 +83,10 @@ bool ImportLogic::fromBookkeeping()
         readBookStatement(kind, folder, layout, importRows(logic.def(), logic.table()));
     switch (read.outcome) {
     case BookRead::Outcome::Ok:
-    case BookRead::Outcome::MissingLines:
         break;
     case BookRead::Outcome::NoFolder:
     case BookRead::Outcome::NotFound:
+    case BookRead::Outcome::NoLines:
         uzen2(u"A könyvelőprogramban nincs meg a keresett adat."_s, kFailed);
         return false;
     case BookRead::Outcome::Unreadable:
@@ -109,18 +111,6 @@ bool ImportLogic::fromBookkeeping()
               kFailed);
         return false;
     }
-    if (read.outcome == BookRead::Outcome::MissingLines) {
-        // Nothing is taken from a file whose lines do not match the statement's.
-        const QString what = kind == Kind::Cash ? u"a Cash flow sorai"_s
-                             : isIncome(kind)   ? u"eredménykimutatás sorai"_s
-                                                : u"mérlegsorai"_s;
-        uzen3sok(u"Az adatátvétel nem teljes, nincs egyezőség a két program "_s + what +
-                     u" között."_s,
-                 u"A könyvelőprogram fájljából hiányzó sorok: "_s + read.missing.join(u", "_s) +
-                     u". "_s + kFailed,
-                 mismatchAdvice());
-        return false;
-    }
     if (const auto fault = firstOutOfRange(read.plan)) {
         tooLarge(logic.def(), *fault, kFailed);
         return false;
@@ -134,6 +124,11 @@ bool ImportLogic::fromBookkeeping()
             uzen2(u"Az adatokat a könyvelőprogramban használják!"_s, kFailed);
             return false;
         }
+        if (answers->outcome == AnswersRead::Outcome::Empty) {
+            // No record answers nothing: taking it would wipe the answers given.
+            uzen2(kNoAnswers, kFailed);
+            return false;
+        }
     }
     const bool withAnswers = answers && answers->outcome == AnswersRead::Outcome::Ok;
     tbl::WorkArea& obradat = m_screen.obradat;
@@ -145,8 +140,23 @@ bool ImportLogic::fromBookkeeping()
     });
     if (!stored)
         return false;
+    if (read.mismatch()) {
+        // What matched is taken; the user learns which lines did not.
+        QStringList unmatched;
+        if (!read.missing.isEmpty())
+            unmatched << u"A könyvelőprogram fájljából hiányzó sorok: "_s +
+                             read.missing.join(u", "_s) + u'.';
+        if (!read.extra.isEmpty())
+            unmatched << u"A kimutatásban nem szereplő sorok a fájlban: "_s +
+                             read.extra.join(u", "_s) + u'.';
+        uzen3sok(isIncome(kind) ? u"Az adatátvétel nem teljes, nincs egyezőség a két program "
+                                  u"eredménykimutatás sorai között."_s
+                                : u"Az adatátvétel nem teljes, nincs egyezőség a két program "
+                                  u"mérlegsorai között."_s,
+                 mismatchAdvice(), unmatched.join(u' '));
+    }
     if (answers && !withAnswers) {
-        uzen2(u"A könyvelőprogramban nem található: Mikrogazdálkodói mérleg kérdései."_s, kFailed);
+        uzen2(kNoAnswers, kFailed);
         return true;
     }
     if (withAnswers) {
