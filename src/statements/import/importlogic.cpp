@@ -28,6 +28,7 @@ namespace {
 const QString kFailed = u"Az átvétel sikertelen!"_s;
 const QString kNoAnswers =
     u"A könyvelőprogramban nem található: Mikrogazdálkodói mérleg kérdései."_s;
+const QString kNotDone = u"Az importálás nem sikerült."_s;
 const QString kNotStored = u"Az adatok nem tárolhatók, a kimutatás összegei nem változtak."_s;
 
 /// An amount that does not fit its field refuses the whole import.
@@ -242,8 +243,13 @@ bool ImportLogic::fromFilingFile()
             uzen1(u"Az importálandó fájl megnyitása sikertelelen"_s);
         return false;
     }
-    const QStringList lines = obrLines(file.readAll());
+    const QByteArray content = file.readAll();
     file.close();
+    if (!obrComplete(content)) {
+        uzen2(u"Az xml fájl nem teljes vagy sérült!"_s, kNotDone);
+        return false;
+    }
+    const QStringList lines = obrLines(content);
 
     const ObrCodes codes = obrCodes(kind);
     const ObrRead read = readObrLines(kind, lines, importRows(logic.def(), logic.table()));
@@ -253,7 +259,7 @@ bool ImportLogic::fromFilingFile()
               (income ? u"Az eredménykimutatás típusa az xml fájlban "_s
                       : u"A mérleg típusa az xml fájlban "_s) +
                   codes.accepted + u" legyen!"_s);
-        uzen1(u"Az importálás nem sikerült."_s);
+        uzen1(kNotDone);
         return false;
     }
     for (const ObrNote& note : read.notes) {
@@ -269,11 +275,11 @@ bool ImportLogic::fromFilingFile()
         uzen2(income ? u"Nem található megfelelő ereménykimutatás-sor a fájlban!"_s
                      : u"Nem található megfelelő mérlegsor a fájlban!"_s,
               codes.accepted);
-        uzen1(finished);
+        uzen1(kNotDone);
         return false;
     }
     if (const auto fault = firstOutOfRange(read.plan)) {
-        tooLarge(logic.def(), *fault, u"Az importálás nem sikerült."_s);
+        tooLarge(logic.def(), *fault, kNotDone);
         return false;
     }
     if (!store(read.plan))
@@ -339,6 +345,11 @@ bool ImportLogic::fromSpreadsheet()
     }
     const SheetRead read =
         readSheetLines(kind, mode, lines, importRows(logic.def(), logic.table()));
+    if (!read.anyRow && !read.outOfRangeRow) {
+        // A title row alone (or rows naming nothing) would only empty the statement.
+        uzen12(u"A "_s + name + u" táblában nincs a kimutatás egyetlen sora sem!"_s, kNotDone);
+        return false;
+    }
     static const QString columnNames[] = {u"B (Előző év)"_s, u"C (Módosítás)"_s, u"D (Tárgyév)"_s};
     const bool micro = sheetColumns(kind) == 3;
     for (const SheetNote& note : read.notes) {

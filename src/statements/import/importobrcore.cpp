@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 using tbl::Decimal;
@@ -84,6 +85,17 @@ QStringList obrLines(const QByteArray& content)
         } while (!line.isEmpty());
     }
     return out;
+}
+
+bool obrComplete(const QByteArray& content)
+{
+    // Decoded as the lines are, so the declared encoding is not looked at again.
+    QXmlStreamReader xml(QString::fromUtf8(content));
+    bool root = false;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            root = true;
+    return root && !xml.hasError();
 }
 
 ObrRead readObrLines(Kind kind, const QStringList& lines, const std::vector<ImportRow>& rows)

@@ -135,8 +135,10 @@ SheetRead readSheetLines(Kind kind, IdMode mode, const std::vector<SheetLine>& l
             id.isEmpty() ? std::vector<size_t>{} : sheetMatches(kind, mode, key, rows);
         // A name that several rows share: its n-th row in the sheet is the n-th of them.
         size_t nth = 0;
-        if (!found.empty())
+        if (!found.empty()) {
             nth = std::min(occurrences[found]++, found.size() - 1);
+            out.anyRow = true;
+        }
         if (id.isEmpty() || !anyAmount)
             continue;
         if (found.empty()) {
