@@ -313,6 +313,40 @@ TEST_F(StatementScreens, MicroQuestionsStoreTheirAnswersAndRefuseTheStatutoryLim
     EXPECT_EQ(rowValue(f, u"obradat"_s, u"a9905"_s).toString(), u"Nem."_s);
 }
 
+TEST_F(StatementScreens, TabOnTheCashFlowPassesTheTakeOverButtonAndThePrintDateBy)
+{
+    open(u"A"_s, u"O"_s);
+    DialogResponder r;
+    QPointer<kcash> s = kcash::run();
+    ASSERT_TRUE(s);
+    s->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), s.data());
+    // From the exit button round to the grid, forwards and backwards (in the grid Tab
+    // moves between its cells).
+    auto* exit = s->findChild<QPushButton*>(u"Kilep2"_s);
+    ASSERT_NE(exit, nullptr);
+    QStringList reached;
+    for (const Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+        exit->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 30; ++i) {
+            QWidget* at = QApplication::focusWidget();
+            ASSERT_NE(at, nullptr);
+            if (at == s->grid())
+                break;
+            reached << at->objectName();
+            QTest::keyClick(at, Qt::Key_Tab, direction);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), s->grid()) << reached.join(u' ').toStdString();
+    }
+    EXPECT_FALSE(reached.contains(u"ATNYOM"_s)) << reached.join(u' ').toStdString();
+    EXPECT_FALSE(reached.contains(u"nydat"_s)) << reached.join(u' ').toStdString();
+    EXPECT_GT(reached.size(), 2) << reached.join(u' ').toStdString();
+    // The mouse still reaches the button.
+    EXPECT_NE(s->findChild<QPushButton*>(u"ATNYOM"_s)->focusPolicy() & Qt::ClickFocus, 0);
+    EXPECT_TRUE(r.shown().empty());
+    s->close();
+}
+
 TEST_F(StatementScreens, CashFlowSignsAndZero)
 {
     open(u"A"_s, u"O"_s);
