@@ -31,11 +31,6 @@ bool isNumberType(char t)
     return t == 'N' || t == 'F' || t == 'I' || t == 'Y' || t == 'B';
 }
 
-bool isMicro(Kind kind)
-{
-    return kind == Kind::BalanceM || kind == Kind::IncomeM;
-}
-
 /// The amounts of one line of the file.
 struct Line
 {
@@ -51,23 +46,8 @@ BookLayout bookLayout(int ktip)
 
 QString bookFileName(Kind kind, BookLayout layout)
 {
-    switch (kind) {
-    case Kind::IncomeO:
-        return u"erkim6o.dbf"_s;
-    case Kind::IncomeF:
-        return u"erkim6f.dbf"_s;
-    case Kind::IncomeM:
-        return u"erkim6m.dbf"_s;
-    case Kind::BalanceA:
-        return u"merleg6a.dbf"_s;
-    case Kind::BalanceB:
-        return u"merleg6b.dbf"_s;
-    case Kind::BalanceM:
-        return u"merleg6m.dbf"_s;
-    case Kind::Cash:
-        return layout == BookLayout::Dos ? u"cashflo2.dbf"_s : u"cashflow.dbf"_s;
-    }
-    return {};
+    const KindNames& n = statementDef(kind).names;
+    return layout == BookLayout::Dos ? n.bookFileDos : n.bookFile;
 }
 
 BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
@@ -96,8 +76,9 @@ BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
         out.field = u"osszegk"_s;
         return out;
     }
+    const StatementDef& def = statementDef(kind);
     QStringList amountFields{u"elozoev"_s, u"osszegk"_s};
-    if (!cash && !isMicro(kind))
+    if (def.hasMod())
         amountFields.insert(1, u"onell"_s);
     for (const QString& f : QStringList{u"sor"_s} + amountFields) {
         if (!r.hasField(f)) {
@@ -149,11 +130,8 @@ BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
         lines[code] = {*amounts[0], *amounts[1], *amounts[2]};
     }
 
-    const StatementDef& def = statementDef(kind);
     if (!cash)
         out.plan.cleared = {Column::Elozo, Column::Mod, Column::Targyev};
-    const bool withModColumn =
-        std::find(def.columns.begin(), def.columns.end(), Column::Mod) != def.columns.end();
     std::set<QString> items;
     bool anyTaken = false;
     for (const ImportRow& row : rows) {
@@ -170,7 +148,7 @@ BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
         if (!row.input)
             continue; // computed rows take their formula's value
         out.plan.set(row.code, Column::Elozo, it->second.elozo);
-        if (withModColumn)
+        if (def.hasMod())
             out.plan.set(row.code, Column::Mod, it->second.mod);
         out.plan.set(row.code, Column::Targyev, it->second.targyev);
     }

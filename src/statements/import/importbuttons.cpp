@@ -20,23 +20,7 @@ namespace {
 
 QString bookkeepingCaption(Kind kind)
 {
-    QString first;
-    switch (kind) {
-    case Kind::IncomeO:
-    case Kind::IncomeF:
-    case Kind::IncomeM:
-        first = u"Eredménykimutatás átvétele a könyvelő programból"_s;
-        break;
-    case Kind::BalanceA:
-    case Kind::BalanceB:
-    case Kind::BalanceM:
-        first = u"Mérleg átvétele a könyvelő programból"_s;
-        break;
-    case Kind::Cash:
-        first = u"Cash flow átvétele a könyvelő programból"_s;
-        break;
-    }
-    return first + u"\nEZER FT-RA KEREKÍTVE lekért kimutatás alapján"_s;
+    return statementDef(kind).names.takeOver + u"\nEZER FT-RA KEREKÍTVE lekért kimutatás alapján"_s;
 }
 
 void successBox(QWidget* parent)
