@@ -296,17 +296,13 @@ TEST_F(StatementLayouts, AmountsBeyondTheirFieldPrintTheOverflowMarkInEveryLayou
                 g.pmodos ? QStringList{"elozo", "mod", "targyev"} : QStringList{"elozo", "targyev"};
         const QString text = pdfOf(l.layout(g), rows, QString("over_") + l.what);
         const QStringList lines = QString(text).replace('\f', '\n').split('\n');
+        // The Hungarian row names, by statement: balance sheets, income statements, cash flow.
+        const char* nameField = kNameFields[l.what[0] == 'c' ? 2 : l.what[0] == 'e' ? 1 : 0][0];
         tbl::Cursor r = rows;
         r.goTop();
-        const QString first = compact(nameStart(r.value(kNameFields[l.what[0] == 'c'   ? 2
-                                                                    : l.what[0] == 'e' ? 1
-                                                                                       : 0][0])
-                                                    .toString()));
+        const QString first = compact(nameStart(r.value(nameField).toString()));
         r.skip();
-        const QString second = compact(nameStart(r.value(kNameFields[l.what[0] == 'c'   ? 2
-                                                                     : l.what[0] == 'e' ? 1
-                                                                                        : 0][0])
-                                                     .toString()));
+        const QString second = compact(nameStart(r.value(nameField).toString()));
         const auto lineOf = [&](const QString& name) {
             for (const QString& line : lines)
                 if (compact(line).contains(name))
