@@ -16,11 +16,7 @@ namespace {
 
 QWidget* dialogParent()
 {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
-    return state().foablak.data();
+    return openingWindow(state().foablak.data());
 }
 
 bool show(MessageDialogKind kind, const QStringList& lines)

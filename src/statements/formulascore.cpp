@@ -44,6 +44,42 @@ Subtotal always(int code, std::vector<Term> terms)
     return Subtotal{code, std::move(terms), {}};
 }
 
+/// The names every balance sheet shares, with those of its version.
+KindNames balanceNames(KindNames n)
+{
+    n.itemField = u"mszam"_s;
+    n.xmlField = u"mxml"_s;
+    n.nameField = u"mnev"_s;
+    n.takeOver = u"Mérleg átvétele a könyvelő programból"_s;
+    n.bookFileDos = n.bookFile;
+    if (n.darkRedLevels.isEmpty()) { // the looks of versions A and B
+        n.darkRedLevels = u"2456"_s;
+        n.yellowLevels = u"56"_s;
+        n.boldLevels = u"456"_s;
+    }
+    return n;
+}
+
+/// The names every income statement shares, with those of its version.
+KindNames incomeNames(KindNames n)
+{
+    n.itemField = u"eszam"_s;
+    n.xmlField = u"exml"_s;
+    n.nameField = u"ernev"_s;
+    n.takeOver = u"Eredménykimutatás átvétele a könyvelő programból"_s;
+    n.bookFileDos = n.bookFile;
+    n.darkRedLevels = u"234"_s;
+    n.yellowLevels = u"4"_s;
+    n.boldLevels = u"34"_s;
+    return n;
+}
+
+StatementDef named(StatementDef def, KindNames names)
+{
+    def.names = std::move(names);
+    return def;
+}
+
 const std::vector<Column> kAllColumns{Column::Elozo, Column::Mod, Column::Targyev};
 const std::vector<Column> kNoModColumns{Column::Elozo, Column::Targyev};
 
@@ -114,8 +150,15 @@ StatementDef balanceA()
         {109, plus({61, 72, 76, 105}), {{62, 108}}},
     };
     s.insert(s.end(), liabilities.begin(), liabilities.end());
-    return balanceSheet(Kind::BalanceA, u"merlega"_s, kAllColumns, {63, 94}, std::move(s), 64,
-                        {60, 109});
+    return named(balanceSheet(Kind::BalanceA, u"merlega"_s, kAllColumns, {63, 94}, std::move(s), 64,
+                              {60, 109}),
+                 balanceNames({.nameHeader = u"M   É   R   L   E   G         \"A\""_s,
+                               .caption = u"%1    -    M É R L E G    \"A\""_s,
+                               .version = u"A"_s,
+                               .bookFile = u"merleg6a.dbf"_s,
+                               .obrAccepted = u"M_51"_s,
+                               .obrRefused = u"M_28"_s,
+                               .sheetFile = u"merleg_a.xls"_s}));
 }
 
 StatementDef balanceB()
@@ -136,8 +179,15 @@ StatementDef balanceB()
         always(79, plus({1, 78})),
     };
     s.insert(s.end(), liabilities.begin(), liabilities.end());
-    return balanceSheet(Kind::BalanceB, u"merlegb"_s, kAllColumns, {63, 102}, std::move(s), 103,
-                        {60, 111});
+    return named(balanceSheet(Kind::BalanceB, u"merlegb"_s, kAllColumns, {63, 102}, std::move(s),
+                              103, {60, 111}),
+                 balanceNames({.nameHeader = u"M   É   R   L   E   G           \"B\""_s,
+                               .caption = u"%1    -    M É R L E G    \"B\""_s,
+                               .version = u"B"_s,
+                               .bookFile = u"merleg6b.dbf"_s,
+                               .obrAccepted = u"M_32"_s,
+                               .obrRefused = u"M_31"_s,
+                               .sheetFile = u"merleg_b.xls"_s}));
 }
 
 StatementDef balanceM()
@@ -150,8 +200,18 @@ StatementDef balanceM()
         {72, plus({73, 77, 86}), {{73, 73}, {77, 77}, {86, 86}}},
         {102, plus({57, 68, 72, 98}), {{58, 98}}},
     };
-    return balanceSheet(Kind::BalanceM, u"merlegm"_s, kNoModColumns, {59}, std::move(s),
-                        std::nullopt, {56, 102});
+    return named(balanceSheet(Kind::BalanceM, u"merlegm"_s, kNoModColumns, {59}, std::move(s),
+                              std::nullopt, {56, 102}),
+                 balanceNames({.nameHeader = u"M I K R O G A Z D Á L K O D Ó I "_s,
+                               .caption = u"%1    -    M É R L E G    Mikrogazdálkodói"_s,
+                               .version = u"M"_s,
+                               .bookFile = u"merleg6m.dbf"_s,
+                               .obrAccepted = u"M_57"_s,
+                               .obrRefused = u"M_31"_s,
+                               .sheetFile = u"merleg_m.xls"_s,
+                               .darkRedLevels = u"23456"_s,
+                               .yellowLevels = u"356"_s,
+                               .boldLevels = u"3456"_s}));
 }
 
 StatementDef incomeO()
@@ -168,8 +228,16 @@ StatementDef incomeO()
         always(45, plus({22, 44})),
         always(47, {{45, +1}, {46, -1}}),
     };
-    return incomeStatement(Kind::IncomeO, u"eredmko"_s, kAllColumns,
-                           {8, 21, 24, 26, 28, 30, 32, 35, 37, 39, 42}, std::move(s));
+    return named(
+        incomeStatement(Kind::IncomeO, u"eredmko"_s, kAllColumns,
+                        {8, 21, 24, 26, 28, 30, 32, 35, 37, 39, 42}, std::move(s)),
+        incomeNames({.nameHeader = u"Ö S S Z K Ö L T S É G"_s,
+                     .caption = u"%1      -      EREDMENYKIMUTATÁS     Ö S S Z K Ö L T S É G"_s,
+                     .version = u"O"_s,
+                     .bookFile = u"erkim6o.dbf"_s,
+                     .obrAccepted = u"Ek_59"_s,
+                     .obrRefused = u"Ek_38"_s,
+                     .sheetFile = u"eredmk_o.xls"_s}));
 }
 
 StatementDef incomeF()
@@ -186,8 +254,17 @@ StatementDef incomeF()
         always(40, plus({17, 39})),
         always(42, {{40, +1}, {41, -1}}),
     };
-    return incomeStatement(Kind::IncomeF, u"eredmkf"_s, kAllColumns,
-                           {14, 16, 19, 21, 23, 25, 27, 30, 32, 34, 37}, std::move(s));
+    return named(
+        incomeStatement(Kind::IncomeF, u"eredmkf"_s, kAllColumns,
+                        {14, 16, 19, 21, 23, 25, 27, 30, 32, 34, 37}, std::move(s)),
+        incomeNames({.nameHeader = u"F  O R G A L M I    K Ö L T S É G"_s,
+                     .caption = u"%1      -      EREDMENYKIMUTATÁS     F O R G A L M I    K Ö L "
+                                u"T S É G"_s,
+                     .version = u"F"_s,
+                     .bookFile = u"erkim6f.dbf"_s,
+                     .obrAccepted = u"Ek_61"_s,
+                     .obrRefused = u"Ek_41"_s,
+                     .sheetFile = u"eredmk_f.xls"_s}));
 }
 
 StatementDef incomeM()
@@ -198,7 +275,16 @@ StatementDef incomeM()
         always(45, plus({22, 40})),
         always(47, {{45, +1}, {46, -1}}),
     };
-    return incomeStatement(Kind::IncomeM, u"eredmkm"_s, kNoModColumns, {}, std::move(s));
+    return named(
+        incomeStatement(Kind::IncomeM, u"eredmkm"_s, kNoModColumns, {}, std::move(s)),
+        incomeNames({.nameHeader = u"M I K R O G A Z D Á L K O D Ó  I"_s,
+                     .caption = u"%1      -      EREDMENYKIMUTATÁS     M I K R O G A Z D Á L K O "
+                                u"D Ó I"_s,
+                     .version = u"M"_s,
+                     .bookFile = u"erkim6m.dbf"_s,
+                     .obrAccepted = u"Ek_58"_s,
+                     .obrRefused = u"Ek_38"_s,
+                     .sheetFile = u"eredmk_m.xls"_s}));
 }
 
 StatementDef cash()
@@ -220,9 +306,29 @@ StatementDef cash()
     };
     // Row 05 (level 2) is computed but walked by the full pass: its recomputation
     // rewrites only the always-rows.
-    return StatementDef{Kind::Cash, u"cash"_s,    u"ckod"_s,    u"cszint"_s,   2,
-                        35,         u"1"_s,       u"12"_s,      kNoModColumns, kNoModColumns,
-                        {3},        std::move(s), std::nullopt, std::nullopt};
+    return StatementDef{Kind::Cash,
+                        u"cash"_s,
+                        u"ckod"_s,
+                        u"cszint"_s,
+                        2,
+                        35,
+                        u"1"_s,
+                        u"12"_s,
+                        kNoModColumns,
+                        kNoModColumns,
+                        {3},
+                        std::move(s),
+                        std::nullopt,
+                        std::nullopt,
+                        {.itemField = u"cszam"_s,
+                         .nameField = u"cnev"_s,
+                         .caption = u"Cash flow"_s,
+                         .takeOver = u"Cash flow átvétele a könyvelő programból"_s,
+                         .bookFile = u"cashflow.dbf"_s,
+                         .bookFileDos = u"cashflo2.dbf"_s,
+                         .darkRedLevels = u"23"_s,
+                         .yellowLevels = u"3"_s,
+                         .boldLevels = u"23"_s}};
 }
 
 } // namespace

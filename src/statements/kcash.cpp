@@ -19,7 +19,7 @@ kcash::kcash(QWidget* parent) : StatementScreen(u"kcash"_s, parent)
     setWindowTitle(windowCaption(Kind::Cash, ceg().text(u"vnev"_s)));
     setUp(Kind::Cash);
     FocusButton* exit = screenButton(this, u"Kilep2"_s, u"Kilépés"_s);
-    connect(exit, &QPushButton::clicked, this, [this] { leave(logic().tablaellenor()); });
+    connect(exit, &QPushButton::clicked, this, [this] { leave(); });
     addImportButtons(this, buttonRow(),
                      {logic(),
                       data().area(u"obradat"_s),

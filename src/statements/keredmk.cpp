@@ -25,13 +25,11 @@ keredmk::keredmk(QWidget* parent) : StatementScreen(u"keredmk"_s, parent)
     setUp(*kind);
     FocusButton* next = screenButton(this, u"Kilep1"_s, u"Következő képernyő"_s);
     connect(next, &QPushButton::clicked, this, [this] {
-        if (!logic().tablaellenor())
-            return;
-        leave(true);
-        kmerleg::run();
+        if (leave())
+            kmerleg::run();
     });
     FocusButton* exit = screenButton(this, u"Kilep2"_s, u"Kilépés"_s);
-    connect(exit, &QPushButton::clicked, this, [this] { leave(logic().tablaellenor()); });
+    connect(exit, &QPushButton::clicked, this, [this] { leave(); });
     addImportButtons(this, buttonRow(),
                      {logic(),
                       data().area(u"obradat"_s),

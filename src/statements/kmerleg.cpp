@@ -62,7 +62,7 @@ kmerleg::kmerleg(QWidget* parent) : StatementScreen(u"kmerleg"_s, parent)
                       },
                       [this] { grid()->gridModel()->refresh(); }});
     FocusButton* exit = screenButton(this, u"Kilep1"_s, u"Kilépés"_s);
-    connect(exit, &QPushButton::clicked, this, [this] { leave(logic().exitButton()); });
+    connect(exit, &QPushButton::clicked, this, [this] { leave(); });
     buttonRow()->addStretch();
     exitRow()->addWidget(exit);
 }
@@ -70,6 +70,11 @@ kmerleg::kmerleg(QWidget* parent) : StatementScreen(u"kmerleg"_s, parent)
 kmerleg* kmerleg::run()
 {
     return openScreen<kmerleg>();
+}
+
+bool kmerleg::exitCheck()
+{
+    return logic().exitButton();
 }
 
 void kmerleg::closing()

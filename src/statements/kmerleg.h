@@ -5,8 +5,8 @@
 class QTabWidget;
 
 /// The balance-sheet entry screen: the version the register names (`mmod16`), with the
-/// micro-entity questions as a second page for the micro version. "Kilépés" checks the
-/// amounts and the balance; Esc only the amounts.
+/// micro-entity questions as a second page for the micro version. Every way out (Kilépés,
+/// Esc, the close box) checks the amounts and the balance.
 class kmerleg : public statements::StatementScreen
 {
     Q_OBJECT
@@ -17,6 +17,8 @@ public:
     static kmerleg* run();
 
 protected:
+    /// The amounts fit, and an unbalanced sheet is left only when the user chooses to.
+    bool exitCheck() override;
     void closing() override;
 
 private:

@@ -42,6 +42,11 @@ bool StatementDef::isInputLevel(const QString& level) const
     return level.size() == 1 && inputLevels.contains(level);
 }
 
+bool StatementDef::hasMod() const
+{
+    return std::find(columns.begin(), columns.end(), Column::Mod) != columns.end();
+}
+
 const Subtotal* StatementDef::subtotal(int code) const
 {
     for (const Subtotal& s : subtotals)

@@ -75,6 +75,27 @@ struct Subtotal
     bool triggeredBy(int code) const;
 };
 
+/// What names a statement version's rows and where each import finds the version (each
+/// name defaulted, so a definition spells out only those it has).
+struct KindNames
+{
+    QString itemField = {};   ///< the rows' item code: "mszam", "eszam", "cszam"
+    QString xmlField = {};    ///< the rows' id in a filing file: "mxml", "exml" (none: cash flow)
+    QString nameField = {};   ///< the rows' Hungarian name: "mnev", "ernev", "cnev"
+    QString nameHeader = {};  ///< the header of the name column
+    QString caption = {};     ///< the screen's window caption; "%1" stands for the client's name
+    QString version = {};     ///< the letter of the client register ("A", "O" ...; none: cash flow)
+    QString takeOver = {};    ///< the first line of the bookkeeping take-over button
+    QString bookFile = {};    ///< the bookkeeping program's file of the version (Windows layout)
+    QString bookFileDos = {}; ///< the same in the DOS layout
+    QString obrAccepted = {}; ///< the filing-file form code the version takes
+    QString obrRefused = {};  ///< the simplified report's form code, refused
+    QString sheetFile = {};   ///< the spreadsheet the import reads (none: cash flow)
+    QString darkRedLevels = {}; ///< grid rows in dark red text, by level
+    QString yellowLevels = {};  ///< grid rows on yellow
+    QString boldLevels = {};    ///< grid rows in bold
+};
+
 /// A statement version as data.
 struct StatementDef
 {
@@ -93,9 +114,13 @@ struct StatementDef
     std::optional<int> unpaidCapital;   ///< the line that must not be positive
     /// Balance sheets: the assets and liabilities totals that must agree.
     std::optional<std::pair<int, int>> totals;
+    KindNames names = {};
 
     QString codeText(int code) const; ///< "005" / "05"
     bool isInputLevel(const QString& level) const;
+    /// The modifications column is one of the amounts (not in the micro versions and the
+    /// cash flow).
+    bool hasMod() const;
     const Subtotal* subtotal(int code) const;
     /// The subtotals an edit of `code` rewrites, in their order.
     std::vector<int> rewrittenBy(int code) const;

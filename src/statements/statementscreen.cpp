@@ -14,6 +14,7 @@
 #include "statements/statementlogic.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
@@ -265,9 +266,22 @@ bool StatementScreen::previewKey(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape)
         return false;
-    if (m_logic && m_logic->tablaellenor())
-        leave(true);
+    leave();
     return true;
+}
+
+void StatementScreen::closeEvent(QCloseEvent* event)
+{
+    // A screen that did not open closes as asked; any other only through its checks.
+    if (m_leaving || !m_logic || !m_opened || readyToLeave())
+        kep1::closeEvent(event);
+    else
+        event->ignore();
+}
+
+bool StatementScreen::exitCheck()
+{
+    return m_logic->tablaellenor();
 }
 
 FocusButton* screenButton(QWidget* parent, const QString& name, const QString& caption)
@@ -277,13 +291,25 @@ FocusButton* screenButton(QWidget* parent, const QString& name, const QString& c
     return b;
 }
 
-void StatementScreen::leave(bool checked)
+bool StatementScreen::readyToLeave()
 {
-    if (!checked)
-        return;
-    closing();
+    if (m_leaving)
+        return true;
+    if (m_logic && m_opened && !exitCheck())
+        return false;
+    m_leaving = true;
+    if (m_opened)
+        closing();
     m_lock->release();
+    return true;
+}
+
+bool StatementScreen::leave()
+{
+    if (!readyToLeave())
+        return false;
     close();
+    return true;
 }
 
 } // namespace statements

@@ -27,7 +27,8 @@ class keszitPanel;
 /// own, the menu locked while it is open, one grid over the version's statement table
 /// (level colours, computed rows that take no focus, amounts grouped with "."), the
 /// recomputation whenever an amount cell is left, the print date and the report period,
-/// and the exit check on Esc. The screens add their buttons and their own closing steps.
+/// and one way out: Kilépés, Esc and the window's close box all run the screen's exit check
+/// and closing steps. The screens add their buttons, their check and their closing steps.
 class StatementScreen : public kep1
 {
     Q_OBJECT
@@ -69,10 +70,19 @@ protected:
     void showPeriod();
     QBoxLayout* mainLayout() const { return m_layout; }
 
-    /// Esc: the exit check, then the screen closes.
+    /// Esc: the way out of leave().
     bool previewKey(QKeyEvent* event) override;
-    /// Closes after `check` passed: the screen's closing steps, the menu lock released.
-    void leave(bool checked);
+    /// The close box (or any close from the window system): the way out of leave().
+    void closeEvent(QCloseEvent* event) override;
+    /// The one way out: the exit check, then the screen's closing steps, the menu lock
+    /// released and the window closed. False when the check kept the screen open.
+    bool leave();
+    /// The exit check, then (once) the closing steps and the menu lock released; false when
+    /// the check keeps the screen open.
+    bool readyToLeave();
+    /// What must hold before the screen closes; it has told the user when not. The amounts
+    /// must fit their fields.
+    virtual bool exitCheck();
     /// The screen's own steps when it closes (after its checks passed).
     virtual void closing() {}
 
@@ -80,6 +90,7 @@ protected:
     QDate m_vdat = QDate::currentDate();
     int m_kellen = 1;
     bool m_opened = false;
+    bool m_leaving = false; ///< the checks passed: the close goes through
 
 private:
     void addPrintPanel();

@@ -108,11 +108,18 @@ TEST_F(BookImport, IncomeStatementByNatureIsLookedUpByCodeAndItsSubtotalsRecompu
     std::reverse(lines.begin(), lines.end());
     writeLines(book.file(u"ERKIM6O.DBF"_s), Layout::Dos, lines);
 
-    r.answer(Qt::Key_Return);
+    r.answer(Qt::Key_Return).answer(Qt::Key_Return);
     click(s, u"ATNYOM"_s);
-    ASSERT_EQ(names(r), QStringList{u"sikeres"_s});
-    EXPECT_EQ(r.shown()[0].caption, u"Kiegészítő melléklet"_s);
-    EXPECT_EQ(r.shown()[0].lines.value(0), u"Sikeres adatátvétel!"_s);
+    // The lines that do not pair up are named, and what matched is taken.
+    ASSERT_EQ(names(r), (QStringList{u"uzen3sok"_s, u"sikeres"_s}));
+    EXPECT_EQ(r.shown()[0].lines,
+              (QStringList{u"Az adatátvétel nem teljes, nincs egyezőség a két program "
+                           u"eredménykimutatás sorai között."_s,
+                           statements::mismatchAdvice(),
+                           u"A könyvelőprogram fájljából hiányzó sorok: 18A. A kimutatásban nem "
+                           u"szereplő sorok a fájlban: 99X."_s}));
+    EXPECT_EQ(r.shown()[1].caption, u"Kiegészítő melléklet"_s);
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"Sikeres adatátvétel!"_s);
 
     for (const ImportRow& row : rows(s)) {
         if (!row.input || row.item == u"18A"_s)
@@ -213,11 +220,6 @@ TEST_F(BookImport, RefusedFilesLeaveTheStatementAsItWas)
     const auto before = amounts(s);
     const QString failed = u"Az átvétel sikertelen!"_s;
 
-    const auto without = [&](const QString& sor) {
-        std::vector<Line> l = good;
-        std::erase_if(l, [&](const Line& x) { return x.sor == sor; });
-        return l;
-    };
     const auto changed = [&](const QString& sor, qint64 value) {
         std::vector<Line> l = good;
         for (Line& x : l)
@@ -265,11 +267,22 @@ TEST_F(BookImport, RefusedFilesLeaveTheStatementAsItWas)
         {"an amount that is no number",
          [&] { writeLines(path, Layout::Dos, good, textAmount); },
          {u"A könyvelőprogram fájljában a(z) elozoev mező típusa eltérő."_s, failed}},
-        {"missing lines",
-         [&] { writeLines(path, Layout::Dos, without(u"AI2"_s)); },
-         {u"Az adatátvétel nem teljes, nincs egyezőség a két program mérlegsorai között."_s,
-          u"A könyvelőprogram fájljából hiányzó sorok: AI2. Az átvétel sikertelen!"_s,
-          statements::mismatchAdvice()}},
+        {"no record",
+         [&] { writeLines(path, Layout::Dos, {}); },
+         {u"A könyvelőprogramban nincs meg a keresett adat."_s, failed}},
+        {"no line of the statement",
+         [&] {
+             writeLines(path, Layout::Dos, {{u"99X"_s, 1, 2, 3}, {u"98Y"_s, 4, 5, 6}});
+         },
+         {u"A könyvelőprogramban nincs meg a keresett adat."_s, failed}},
+        {"cut short",
+         [&] {
+             writeLines(path, Layout::Dos, good);
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.resize(f.size() / 2);
+         },
+         {u"Az adatokat a könyvelőprogramban használják!"_s, failed}},
         {"too large",
          [&] { writeLines(path, Layout::Dos, changed(u"AI3"_s, 1000000000)); },
          {u"Túl nagy szám (max 9 jegy) a(z) 005. sorban: 1000000000"_s, failed}},
@@ -297,7 +310,39 @@ TEST_F(BookImport, RefusedFilesLeaveTheStatementAsItWas)
     EXPECT_EQ(r.unexpected(), 0);
 }
 
-TEST_F(BookImport, CashFlowWithoutCurrentAmountsOrWithMissingRowsIsRefused)
+TEST_F(BookImport, BalanceSheetWithMissingLinesTakesTheOthersAndNamesThem)
+{
+    open(u"A"_s, u"O"_s);
+    DialogResponder r;
+    QPointer<kmerleg> s = kmerleg::run();
+    ASSERT_TRUE(s);
+    const std::vector<ImportRow> all = rows(s);
+    std::vector<Line> lines = linesFor(all, *s->logic().def().unpaidCapital);
+    std::erase_if(lines, [](const Line& l) { return l.sor == u"AI2"_s || l.sor == u"AII1"_s; });
+    writeLines(book.file(u"merleg6a.dbf"_s), Layout::Dos, lines);
+    r.answer(Qt::Key_Return).answer(Qt::Key_Return).answer(Qt::Key_Return);
+    click(s, u"ATNYOM"_s);
+    ASSERT_EQ(names(r).last(), u"sikeres"_s);
+    ASSERT_EQ(r.shown()[0].name, u"uzen3sok"_s);
+    EXPECT_EQ(r.shown()[0].lines,
+              (QStringList{u"Az adatátvétel nem teljes, nincs egyezőség a két program "
+                           u"mérlegsorai között."_s,
+                           statements::mismatchAdvice(),
+                           u"A könyvelőprogram fájljából hiányzó sorok: AI2, AII1."_s}));
+    EXPECT_EQ(of(s, u"AI2"_s), (std::array<Decimal, 3>{}));
+    EXPECT_EQ(of(s, u"AII1"_s), (std::array<Decimal, 3>{}));
+    for (const ImportRow& row : all) {
+        if (!row.input || row.item == u"AI2"_s || row.item == u"AII1"_s ||
+            row.code == *s->logic().def().unpaidCapital)
+            continue;
+        EXPECT_EQ(amounts(s)[row.codeText][2], Decimal(1000 + 3 * row.code))
+            << row.item.toStdString();
+    }
+    const auto taken = amounts(s);
+    EXPECT_EQ(recomputed(s), taken);
+}
+
+TEST_F(BookImport, CashFlowWithoutCurrentAmountsIsRefusedAndMissingRowsKeepTheirAmounts)
 {
     open(u"A"_s, u"O"_s, 2);
     DialogResponder r;
@@ -313,19 +358,37 @@ TEST_F(BookImport, CashFlowWithoutCurrentAmountsOrWithMissingRowsIsRefused)
     EXPECT_EQ(r.shown()[0].lines.value(1), u"mérlegét, eredménykimutatását és a Chash Flow-t!"_s);
     EXPECT_EQ(amounts(s), amounts(s));
 
-    // A row without its line is reported: it is neither left stale nor taken half.
+    // A first take-over, then one from a file without an input row's line: that row keeps
+    // what it had, silently; every other row takes the file's amounts.
+    std::vector<Line> first = lines;
+    for (Line& l : first)
+        l.osszegk += 7;
+    writeLines(path, Layout::Windows, first, statementFields(false));
+    r.clearShown();
+    r.answer(Qt::Key_Return);
+    click(s, u"ATNYOM"_s);
+    ASSERT_EQ(names(r), QStringList{u"sikeres"_s});
     const auto before = amounts(s);
-    lines.erase(lines.begin() + 4);
+    const std::vector<ImportRow> all = rows(s);
+    const auto gone = std::find_if(all.begin() + 1, all.end(),
+                                   [](const ImportRow& x) { return x.input && !x.item.isEmpty(); });
+    ASSERT_NE(gone, all.end());
+    std::erase_if(lines, [&](const Line& l) { return l.sor == gone->item; });
     writeLines(path, Layout::Windows, lines, statementFields(false));
     r.clearShown();
     r.answer(Qt::Key_Return);
     click(s, u"ATNYOM"_s);
-    ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_EQ(
-        r.shown()[0].lines.value(0),
-        u"Az adatátvétel nem teljes, nincs egyezőség a két program a Cash flow sorai között."_s);
-    EXPECT_TRUE(r.shown()[0].lines.value(1).contains(rows(s)[4].item));
-    EXPECT_EQ(amounts(s), before);
+    ASSERT_EQ(names(r), QStringList{u"sikeres"_s});
+    EXPECT_EQ(amounts(s)[gone->codeText], before.at(gone->codeText));
+    EXPECT_EQ(amounts(s)[gone->codeText][2], Decimal(1000 + 3 * gone->code + 7));
+    for (const ImportRow& row : all) {
+        if (row.input && !row.item.isEmpty() && row.code != gone->code) {
+            EXPECT_EQ(amounts(s)[row.codeText][2], Decimal(1000 + 3 * row.code))
+                << row.item.toStdString();
+        }
+    }
+    const auto taken = amounts(s);
+    EXPECT_EQ(recomputed(s), taken);
 }
 
 class MicroAnswers : public BookImport, public ::testing::WithParamInterface<Layout>
@@ -404,16 +467,33 @@ TEST_P(MicroAnswers, MicroBalanceSheetTakesTheAnswers)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MicroAnswers, ::testing::Values(Layout::Dos, Layout::Windows));
 
-TEST_F(BookImport, WindowsAnswersWithoutTheirMemoFileTakeOnlyTheStatement)
+struct AnswersCase
 {
-    open(u"M"_s, u"O"_s, 2);
+    const char* what;
+    Layout layout;
+    bool withRecord;
+    bool statementTaken; ///< the statement is taken though the answers are not
+};
+
+class AnswersNotTaken : public BookImport, public ::testing::WithParamInterface<AnswersCase>
+{
+};
+
+TEST_P(AnswersNotTaken, AnswersThatCannotBeTakenLeaveTheFormerOnes)
+{
+    const AnswersCase c = GetParam();
+    open(u"M"_s, u"O"_s, c.layout == Layout::Windows ? 2 : 1);
     DialogResponder r;
     QPointer<kmerleg> s = kmerleg::run();
     ASSERT_TRUE(s);
-    writeLines(book.file(u"merleg6m.dbf"_s), Layout::Windows, linesFor(rows(s)),
-               statementFields(false));
-    DbfWriter answers(Layout::Windows, {{u"bkezd"_s, 'D', 8}});
-    answers.addRecord({"20230101"});
+    tbl::WorkArea& obradat = s->data().area(u"obradat"_s);
+    obradat.goTop();
+    obradat.replace({{u"szemely"_s, true}, {u"sznev"_s, u"Kovács Ödön"_s}, {u"ecs"_s, true}});
+    const auto before = amounts(s);
+    writeLines(book.file(u"merleg6m.dbf"_s), c.layout, linesFor(rows(s)), statementFields(false));
+    DbfWriter answers(c.layout, {{u"bkezd"_s, 'D', 8}, {u"vksz"_s, 'C', 1}});
+    if (c.withRecord)
+        answers.addRecord({"20230101", "N"});
     ASSERT_TRUE(answers.write(book.file(u"mikrom.dbf"_s)));
     r.answer(Qt::Key_Return);
     click(s, u"ATNYOM"_s);
@@ -422,10 +502,27 @@ TEST_F(BookImport, WindowsAnswersWithoutTheirMemoFileTakeOnlyTheStatement)
         r.shown()[0].lines,
         (QStringList{u"A könyvelőprogramban nem található: Mikrogazdálkodói mérleg kérdései."_s,
                      u"Az átvétel sikertelen!"_s}));
-    const std::vector<ImportRow> all = rows(s);
-    const ImportRow first =
-        *std::find_if(all.begin(), all.end(), [](const ImportRow& x) { return x.input; });
-    EXPECT_EQ(amounts(s)[first.codeText][2], Decimal(1000 + 3 * first.code));
+    if (c.statementTaken) {
+        const std::vector<ImportRow> all = rows(s);
+        const ImportRow first =
+            *std::find_if(all.begin(), all.end(), [](const ImportRow& x) { return x.input; });
+        EXPECT_EQ(amounts(s)[first.codeText][2], Decimal(1000 + 3 * first.code));
+    } else {
+        EXPECT_EQ(amounts(s), before);
+    }
+    obradat.goTop();
+    EXPECT_TRUE(obradat.logical(u"szemely"_s));
+    EXPECT_EQ(obradat.text(u"sznev"_s).trimmed(), u"Kovács Ödön"_s);
+    EXPECT_TRUE(obradat.logical(u"ecs"_s));
+    EXPECT_EQ(r.unexpected(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnswersNotTaken,
+                         ::testing::Values(AnswersCase{"Windows layout without the memo file",
+                                                       Layout::Windows, true, true},
+                                           AnswersCase{"no record", Layout::Dos, false, false}),
+                         [](const auto& info) {
+                             return info.param.withRecord ? "NoMemoFile" : "NoRecord";
+                         });
 
 } // namespace

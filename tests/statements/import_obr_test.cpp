@@ -245,10 +245,13 @@ TEST_F(ObrImport, RefusedFilesLeaveTheStatementAsItWas)
     large << field(u"M_51_Msor_a011_3_2_0"_s, u"1000000000"_s);
     writeFile(QDir(folder).filePath(u"nagy.xml"_s), formData(large));
     writeFile(QDir(folder).filePath(u"ez.txt"_s), formData({}));
+    const QByteArray whole = formData(good(u"M_51"_s));
+    writeFile(QDir(folder).filePath(u"fel.xml"_s), whole.left(whole.size() / 2));
+    writeObr(u"fel.obr"_s, whole.left(whole.size() / 2));
     QDir(folder).mkpath(u"a b"_s);
     writeFile(QDir(folder).filePath(u"a b/x.xml"_s), formData(good(u"M_51"_s)));
 
-    const QString finished = u"Az importálás befejeződött!"_s;
+    const QString notDone = u"Az importálás nem sikerült."_s;
     struct Case
     {
         const char* what;
@@ -287,16 +290,23 @@ TEST_F(ObrImport, RefusedFilesLeaveTheStatementAsItWas)
          {{u"Csak éves beszámolónak megfelelő xml adatokból tud importálni, az összesítő sorok "
            u"számolt adatok!"_s,
            u"A mérleg típusa az xml fájlban M_51 legyen!"_s},
-          {u"Az importálás nem sikerült."_s}}},
+          {notDone}}},
         {"another version's form",
          u"M_51"_s,
          typed(u"masik.xml"_s),
-         {{u"Nem található megfelelő mérlegsor a fájlban!"_s, u"M_51"_s}, {finished}}},
+         {{u"Nem található megfelelő mérlegsor a fájlban!"_s, u"M_51"_s}, {notDone}}},
+        {"a form-data file cut short",
+         u"M_51"_s,
+         typed(u"fel.xml"_s),
+         {{u"Az xml fájl nem teljes vagy sérült!"_s, notDone}}},
+        {"an archive whose form-data file is cut short",
+         u"M_51"_s,
+         typed(u"fel.obr"_s),
+         {{u"Az xml fájl nem teljes vagy sérült!"_s, notDone}}},
         {"too large",
          u"M_51"_s,
          typed(u"nagy.xml"_s),
-         {{u"Túl nagy szám (max 9 jegy) a(z) 003. sorban: 1000000000"_s,
-           u"Az importálás nem sikerült."_s}}},
+         {{u"Túl nagy szám (max 9 jegy) a(z) 003. sorban: 1000000000"_s, notDone}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

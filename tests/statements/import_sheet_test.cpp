@@ -280,6 +280,19 @@ TEST_F(SheetImport, RefusedSheetsLeaveTheStatementAsItWas)
         inClient(u"idegen/merleg_a.xls"_s),
         {{u"Alapítás-átszervezés aktivált értéke"_s, 1, 0, 1}, {u"Idegen sor"_s, 1, 0, 1}}));
     ASSERT_TRUE(writeSheet(inClient(u"merleg_b.xls"_s), rowsOk));
+    QDir(state().pkonyv).mkpath(u"cim"_s);
+    ASSERT_TRUE(writeSheet(inClient(u"cim/merleg_a.xls"_s), {}));
+    QDir(state().pkonyv).mkpath(u"semmi"_s);
+    ASSERT_TRUE(writeSheet(inClient(u"semmi/merleg_a.xls"_s), {{u"ZZ1"_s, 1, 0, 1}}));
+    QDir(state().pkonyv).mkpath(u"fel"_s);
+    ASSERT_TRUE(writeSheet(inClient(u"fel/merleg_a.xls"_s), rowsOk));
+    {
+        QFile half(inClient(u"fel/merleg_a.xls"_s));
+        ASSERT_TRUE(half.open(QIODevice::ReadWrite));
+        half.resize(half.size() / 2);
+    }
+    const QStringList noRow{u"A merleg_a.xls táblában nincs a kimutatás egyetlen sora sem!"_s,
+                            u"Az importálás nem sikerült."_s};
 
     const QStringList tooLarge{u"Túl nagy szám (max 9 jegy), vagy rossz a formátuma!"_s,
                                u"Alakítsa át a számadatokat tartalmazó oszlopokat szöveggé!"_s,
@@ -317,6 +330,14 @@ TEST_F(SheetImport, RefusedSheetsLeaveTheStatementAsItWas)
          u"keves/merleg_a.xls"_s,
          1,
          {{u"A merleg_a.xls táblát D szlopig fel kell tölteni!"_s}}},
+        {"cut short",
+         2,
+         u"fel/merleg_a.xls"_s,
+         1,
+         {{u"A "_s + inClient(u"fel/merleg_a.xls"_s) + u" fájl nem lehet megynyitni!"_s,
+           u"Használatban van, vagy nem megfelelő formátumú."_s}}},
+        {"a title row alone", 2, u"cim/merleg_a.xls"_s, 1, {noRow}},
+        {"no row of the statement", 2, u"semmi/merleg_a.xls"_s, 1, {noRow}},
         {"too large", 2, u"nagy/merleg_a.xls"_s, 1, {tooLarge}},
         {"too small", 2, u"kicsi/merleg_a.xls"_s, 1, {tooLarge}},
         {"stopped at an unknown row",

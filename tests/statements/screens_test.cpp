@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using statements::StatementScreen;
@@ -145,40 +146,59 @@ TEST_F(StatementScreens, RowsLookByTheirLevel)
     }
 }
 
-TEST_F(StatementScreens, UnbalancedSheetWarnsOnKilepesButNotOnEsc)
+TEST_F(StatementScreens, UnbalancedSheetWarnsOnEveryWayOut)
 {
     open(u"B"_s, u"O"_s);
     const int locks = state().menuLocks;
     DialogResponder r;
+    const struct
+    {
+        const char* what;
+        std::function<void(kmerleg*)> leave;
+    } ways[] = {
+        {"Kilépés", [](kmerleg* s) { click(s, u"Kilep1"_s); }},
+        {"Esc",
+         [](kmerleg* s) {
+             s->grid()->setFocus();
+             QTest::keyClick(s->grid(), Qt::Key_Escape);
+         }},
+        {"the close box", [](kmerleg* s) { s->close(); }},
+    };
+    bool typed = false;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        QPointer<kmerleg> s = kmerleg::run();
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->grid()->objectName(), u"merlegb"_s);
+        if (!typed)
+            type(s, u"003"_s, u"targyev"_s, u"10"_s);
+        typed = true;
+
+        r.clearShown();
+        r.click(u"Javítás"_s);
+        way.leave(s);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(firstLines(r), QStringList{statements::kUnbalanced});
+        ASSERT_TRUE(s && s->isVisible()) << "Javítás keeps the screen open";
+        EXPECT_TRUE(state().menutilt);
+
+        // "Kilépés" in the warning closes; the amounts stay.
+        r.clearShown();
+        r.click(u"Kilépés"_s);
+        way.leave(s);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(firstLines(r), QStringList{statements::kUnbalanced});
+        EXPECT_TRUE(!s || !s->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(s);
+        EXPECT_EQ(state().menuLocks, locks);
+    }
     QPointer<kmerleg> s = kmerleg::run();
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->grid()->objectName(), u"merlegb"_s);
-    type(s, u"003"_s, u"targyev"_s, u"10"_s);
-
-    r.click(u"Javítás"_s);
-    click(s, u"Kilep1"_s);
-    EXPECT_EQ(firstLines(r), QStringList{statements::kUnbalanced});
-    ASSERT_TRUE(s && s->isVisible()) << "Javítás keeps the screen open";
-    EXPECT_TRUE(state().menutilt);
-
-    r.clearShown();
-    s->grid()->setFocus();
-    QTest::keyClick(s->grid(), Qt::Key_Escape);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(r.shown().empty()) << "Esc does not check the balance";
-    EXPECT_TRUE(!s || !s->isVisible());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(s);
-    EXPECT_EQ(state().menuLocks, locks);
-
-    // "Kilépés" in the warning closes too; the amounts stay.
-    s = kmerleg::run();
-    ASSERT_TRUE(s);
     EXPECT_EQ(amount(s, u"060"_s), tbl::Decimal(10));
+    EXPECT_EQ(r.unexpected(), 0);
     r.click(u"Kilépés"_s);
     click(s, u"Kilep1"_s);
-    EXPECT_EQ(r.shown().size(), 1u);
-    EXPECT_TRUE(!s || !s->isVisible());
 }
 
 TEST_F(StatementScreens, OverflowIsShownAsAsterisksAndKeepsTheScreenOpen)
@@ -311,6 +331,40 @@ TEST_F(StatementScreens, MicroQuestionsStoreTheirAnswersAndRefuseTheStatutoryLim
     EXPECT_EQ(rowValue(f, u"obradat"_s, u"a9901"_s).toString(), u"100"_s);
     EXPECT_EQ(rowValue(f, u"obradat"_s, u"a9903"_s).toString(), u"Voltak."_s);
     EXPECT_EQ(rowValue(f, u"obradat"_s, u"a9905"_s).toString(), u"Nem."_s);
+}
+
+TEST_F(StatementScreens, TabOnTheCashFlowPassesTheTakeOverButtonAndThePrintDateBy)
+{
+    open(u"A"_s, u"O"_s);
+    DialogResponder r;
+    QPointer<kcash> s = kcash::run();
+    ASSERT_TRUE(s);
+    s->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), s.data());
+    // From the exit button round to the grid, forwards and backwards (in the grid Tab
+    // moves between its cells).
+    auto* exit = s->findChild<QPushButton*>(u"Kilep2"_s);
+    ASSERT_NE(exit, nullptr);
+    QStringList reached;
+    for (const Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+        exit->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 30; ++i) {
+            QWidget* at = QApplication::focusWidget();
+            ASSERT_NE(at, nullptr);
+            if (at == s->grid())
+                break;
+            reached << at->objectName();
+            QTest::keyClick(at, Qt::Key_Tab, direction);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), s->grid()) << reached.join(u' ').toStdString();
+    }
+    EXPECT_FALSE(reached.contains(u"ATNYOM"_s)) << reached.join(u' ').toStdString();
+    EXPECT_FALSE(reached.contains(u"nydat"_s)) << reached.join(u' ').toStdString();
+    EXPECT_GT(reached.size(), 2) << reached.join(u' ').toStdString();
+    // The mouse still reaches the button.
+    EXPECT_NE(s->findChild<QPushButton*>(u"ATNYOM"_s)->focusPolicy() & Qt::ClickFocus, 0);
+    EXPECT_TRUE(r.shown().empty());
+    s->close();
 }
 
 TEST_F(StatementScreens, CashFlowSignsAndZero)

@@ -13,7 +13,31 @@ void badDataBox(QWidget* parent, const QString& text)
     box.exec();
 }
 
-ActiveWindowKeeper::ActiveWindowKeeper() : m_window(QApplication::activeWindow()) {}
+QWidget* openingWindow(QWidget* main)
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    QWidget* at = main ? main->window() : nullptr;
+    for (bool deeper = at != nullptr; deeper;) {
+        deeper = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != at && w->isVisible() && w->parentWidget() &&
+                w->parentWidget()->window() == at) {
+                at = w;
+                deeper = true;
+                break;
+            }
+    }
+    return at;
+}
+
+ActiveWindowKeeper::ActiveWindowKeeper(QWidget* fallback)
+    : m_window(QApplication::activeWindow() ? QApplication::activeWindow()
+                                            : (fallback ? fallback->window() : nullptr))
+{
+}
 
 ActiveWindowKeeper::~ActiveWindowKeeper()
 {

@@ -249,7 +249,7 @@ bool runMessageDialog(MessageDialogKind kind, const QStringList& lines, const Zo
 
     int result = 0;
     {
-        ActiveWindowKeeper keeper;
+        ActiveWindowKeeper keeper(parent);
         result = form->exec() - kFirstButtonResult;
     }
     // Only a button closes the dialog; a close from the program itself counts as the

@@ -49,6 +49,8 @@ struct Item
     };
     Kind kind = Kind::Text;
     bool numeric = false; ///< a number that does not fit prints as asterisks, never cut
+    /// What a number wider than its item prints instead (empty: asterisks filling the width).
+    QString overflowMark;
     double x = 0;
     double y = 0;
     double width = 0;

@@ -59,6 +59,8 @@ QString fitted(const Item& item, const Font& font, QString text)
         return text;
     if (item.numeric) {
         // Digits are never cut off: the column shows asterisks instead.
+        if (!item.overflowMark.isEmpty())
+            return item.overflowMark;
         QString stars;
         while (textWidth(font, stars + QLatin1Char('*')) <= item.width)
             stars += QLatin1Char('*');

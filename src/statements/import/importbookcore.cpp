@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -30,11 +31,6 @@ bool isNumberType(char t)
     return t == 'N' || t == 'F' || t == 'I' || t == 'Y' || t == 'B';
 }
 
-bool isMicro(Kind kind)
-{
-    return kind == Kind::BalanceM || kind == Kind::IncomeM;
-}
-
 /// The amounts of one line of the file.
 struct Line
 {
@@ -50,23 +46,8 @@ BookLayout bookLayout(int ktip)
 
 QString bookFileName(Kind kind, BookLayout layout)
 {
-    switch (kind) {
-    case Kind::IncomeO:
-        return u"erkim6o.dbf"_s;
-    case Kind::IncomeF:
-        return u"erkim6f.dbf"_s;
-    case Kind::IncomeM:
-        return u"erkim6m.dbf"_s;
-    case Kind::BalanceA:
-        return u"merleg6a.dbf"_s;
-    case Kind::BalanceB:
-        return u"merleg6b.dbf"_s;
-    case Kind::BalanceM:
-        return u"merleg6m.dbf"_s;
-    case Kind::Cash:
-        return layout == BookLayout::Dos ? u"cashflo2.dbf"_s : u"cashflow.dbf"_s;
-    }
-    return {};
+    const KindNames& n = statementDef(kind).names;
+    return layout == BookLayout::Dos ? n.bookFileDos : n.bookFile;
 }
 
 BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
@@ -95,8 +76,9 @@ BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
         out.field = u"osszegk"_s;
         return out;
     }
+    const StatementDef& def = statementDef(kind);
     QStringList amountFields{u"elozoev"_s, u"osszegk"_s};
-    if (!cash && !isMicro(kind))
+    if (def.hasMod())
         amountFields.insert(1, u"onell"_s);
     for (const QString& f : QStringList{u"sor"_s} + amountFields) {
         if (!r.hasField(f)) {
@@ -114,6 +96,7 @@ BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
 
     // The first line of each code, as an index on `sor` finds it.
     std::unordered_map<QString, Line> lines;
+    QStringList order; // the codes in the file's order
     const bool withMod = amountFields.contains(u"onell"_s);
     for (qint64 i = 0; i < r.recordCount(); ++i) {
         if (!r.read(i)) {
@@ -125,6 +108,7 @@ BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
         const QString code = r.text(u"sor"_s);
         if (lines.count(code))
             continue;
+        order << code;
         std::optional<Decimal> amounts[3];
         const QString names[3] = {u"elozoev"_s, u"onell"_s, u"osszegk"_s};
         for (int k = 0; k < 3; ++k) {
@@ -146,29 +130,36 @@ BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
         lines[code] = {*amounts[0], *amounts[1], *amounts[2]};
     }
 
-    const StatementDef& def = statementDef(kind);
     if (!cash)
         out.plan.cleared = {Column::Elozo, Column::Mod, Column::Targyev};
+    std::set<QString> items;
+    bool anyTaken = false;
     for (const ImportRow& row : rows) {
         if (row.item.isEmpty())
             continue;
+        items.insert(row.item);
         const auto it = lines.find(row.item);
         if (it == lines.end()) {
-            const bool noSuchLine =
-                row.item == u"18A"_s && (kind == Kind::IncomeO || kind == Kind::IncomeF);
-            if (!noSuchLine)
+            if (!cash)
                 out.missing << row.item;
             continue;
         }
+        anyTaken = true;
         if (!row.input)
             continue; // computed rows take their formula's value
         out.plan.set(row.code, Column::Elozo, it->second.elozo);
-        if (std::find(def.columns.begin(), def.columns.end(), Column::Mod) != def.columns.end())
+        if (def.hasMod())
             out.plan.set(row.code, Column::Mod, it->second.mod);
         out.plan.set(row.code, Column::Targyev, it->second.targyev);
     }
-    if (!out.missing.isEmpty())
-        out.outcome = BookRead::Outcome::MissingLines;
+    if (!cash)
+        for (const QString& code : order)
+            if (!code.isEmpty() && !items.count(code))
+                out.extra << code;
+    if (!anyTaken) {
+        out.outcome = BookRead::Outcome::NoLines;
+        out.plan = {};
+    }
     return out;
 }
 
@@ -187,8 +178,10 @@ AnswersRead readMicroAnswers(const QString& folder, BookLayout layout)
         return out;
     }
     // The first record holds the answers; a file without one answers nothing.
-    if (r.recordCount() == 0)
+    if (r.recordCount() == 0) {
+        out.outcome = AnswersRead::Outcome::Empty;
         return out;
+    }
     if (!r.read(0)) {
         out.outcome = AnswersRead::Outcome::Unreadable;
         return out;

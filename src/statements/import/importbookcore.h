@@ -2,8 +2,9 @@
 
 // The import from the bookkeeping program's ready statements, cash flow and micro-entity
 // answers, read in place in its data folder of the client and year. Each statement row
-// is looked up in the file by its item code; the whole file is read and checked before
-// anything is written.
+// is looked up in the file by its item code and takes the line found; the rows and lines
+// that do not pair up are reported. The whole file is read and checked before anything is
+// written.
 
 #include "platform/table/decimal.h"
 #include "statements/import/importcore.h"
@@ -37,7 +38,7 @@ struct BookRead
         NoAmount,     ///< no `osszegk` field (an older build of the program)
         MissingField, ///< another field read is missing (`field`)
         WrongType,    ///< a field read has another type (`field`)
-        MissingLines, ///< statement rows without a line in the file (`missing`)
+        NoLines,      ///< no line of the file belongs to the statement
         BadNumber,    ///< an amount that is no number or beyond the number type (`field`, `record`)
     };
     Outcome outcome = Outcome::Ok;
@@ -45,14 +46,20 @@ struct BookRead
     QString field;
     int record = 0;      ///< BadNumber: the file's record, 1-based
     QStringList missing; ///< item codes of the statement rows the file lacks
+    QStringList extra;   ///< codes of the file's lines the statement lacks
     ImportPlan plan;
+
+    /// The rows and lines did not all pair up (the cash flow never reports it).
+    bool mismatch() const { return !missing.isEmpty() || !extra.isEmpty(); }
 };
 
 /// Reads the statement file of `kind` from `folder` and looks every row of `rows` up by its
-/// item code (trailing blanks do not count, case does). A row of the income statements by
-/// nature and by function with the item code "18A" may be missing: the program's files
-/// have no such line, and the row is 0. The plan clears every amount column first
-/// (except for the cash flow, whose every row must be in the file).
+/// item code (trailing blanks do not count, case does). The plan clears every amount column
+/// of a statement first, so a row without its line is 0 (the income statements' "18A"
+/// row always is: the program's files have no such line, and it is reported like any
+/// other). The cash flow is not cleared: a row without its line keeps its amounts, and
+/// neither missing nor extra lines are reported for it. A file with no line of the
+/// statement at all is refused (NoLines): taking it would only empty the statement.
 BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
                            const std::vector<ImportRow>& rows);
 
@@ -84,6 +91,7 @@ struct AnswersRead
         Ok,
         Missing,    ///< no answers file (or, in the Windows layout, no memo file)
         Unreadable, ///< it cannot be opened or read
+        Empty,      ///< it holds no record: it answers nothing
     };
     Outcome outcome = Outcome::Ok;
     MicroAnswers answers;

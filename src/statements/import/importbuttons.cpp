@@ -20,23 +20,7 @@ namespace {
 
 QString bookkeepingCaption(Kind kind)
 {
-    QString first;
-    switch (kind) {
-    case Kind::IncomeO:
-    case Kind::IncomeF:
-    case Kind::IncomeM:
-        first = u"Eredménykimutatás átvétele a könyvelő programból"_s;
-        break;
-    case Kind::BalanceA:
-    case Kind::BalanceB:
-    case Kind::BalanceM:
-        first = u"Mérleg átvétele a könyvelő programból"_s;
-        break;
-    case Kind::Cash:
-        first = u"Cash flow átvétele a könyvelő programból"_s;
-        break;
-    }
-    return first + u"\nEZER FT-RA KEREKÍTVE lekért kimutatás alapján"_s;
+    return statementDef(kind).names.takeOver + u"\nEZER FT-RA KEREKÍTVE lekért kimutatás alapján"_s;
 }
 
 void successBox(QWidget* parent)
@@ -77,13 +61,18 @@ void addImportButtons(QWidget* screen, QBoxLayout* row, const ImportScreen& targ
         b->setObjectName(name);
         QObject::connect(b, &QPushButton::clicked, screen, [logic, run] { ((*logic).*run)(); });
         row->addWidget(b);
+        return b;
     };
     logic->askMode = [screen](const QString& mod, const QString& tipus) {
         return askIdMode(screen, mod, tipus);
     };
-    add(u"ATNYOM"_s, bookkeepingCaption(kind), &ImportLogic::fromBookkeeping);
-    if (kind == Kind::Cash)
+    FocusButton* takeOver =
+        add(u"ATNYOM"_s, bookkeepingCaption(kind), &ImportLogic::fromBookkeeping);
+    if (kind == Kind::Cash) {
+        // On the cash flow Tab passes it by: the take-over replaces the amounts unasked.
+        takeOver->setFocusPolicy(Qt::ClickFocus);
         return;
+    }
     add(u"imp_xml"_s, u"Importálás OBR vagy XML fájlból"_s, &ImportLogic::fromFilingFile);
     // One button per version; the screen carries its own version's.
     static const std::map<Kind, const char*> sheetButtons = {

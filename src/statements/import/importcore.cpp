@@ -12,36 +12,12 @@ namespace statements {
 
 QString itemField(Kind kind)
 {
-    switch (kind) {
-    case Kind::BalanceA:
-    case Kind::BalanceB:
-    case Kind::BalanceM:
-        return u"mszam"_s;
-    case Kind::IncomeO:
-    case Kind::IncomeF:
-    case Kind::IncomeM:
-        return u"eszam"_s;
-    case Kind::Cash:
-        return u"cszam"_s;
-    }
-    return {};
+    return statementDef(kind).names.itemField;
 }
 
 QString xmlField(Kind kind)
 {
-    switch (kind) {
-    case Kind::BalanceA:
-    case Kind::BalanceB:
-    case Kind::BalanceM:
-        return u"mxml"_s;
-    case Kind::IncomeO:
-    case Kind::IncomeF:
-    case Kind::IncomeM:
-        return u"exml"_s;
-    case Kind::Cash:
-        return {};
-    }
-    return {};
+    return statementDef(kind).names.xmlField;
 }
 
 std::vector<ImportRow> importRows(const StatementDef& def, tbl::WorkArea& table)

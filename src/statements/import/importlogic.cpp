@@ -26,6 +26,9 @@ namespace statements {
 namespace {
 
 const QString kFailed = u"Az átvétel sikertelen!"_s;
+const QString kNoAnswers =
+    u"A könyvelőprogramban nem található: Mikrogazdálkodói mérleg kérdései."_s;
+const QString kNotDone = u"Az importálás nem sikerült."_s;
 const QString kNotStored = u"Az adatok nem tárolhatók, a kimutatás összegei nem változtak."_s;
 
 /// An amount that does not fit its field refuses the whole import.
@@ -81,10 +84,10 @@ bool ImportLogic::fromBookkeeping()
         readBookStatement(kind, folder, layout, importRows(logic.def(), logic.table()));
     switch (read.outcome) {
     case BookRead::Outcome::Ok:
-    case BookRead::Outcome::MissingLines:
         break;
     case BookRead::Outcome::NoFolder:
     case BookRead::Outcome::NotFound:
+    case BookRead::Outcome::NoLines:
         uzen2(u"A könyvelőprogramban nincs meg a keresett adat."_s, kFailed);
         return false;
     case BookRead::Outcome::Unreadable:
@@ -109,18 +112,6 @@ bool ImportLogic::fromBookkeeping()
               kFailed);
         return false;
     }
-    if (read.outcome == BookRead::Outcome::MissingLines) {
-        // Nothing is taken from a file whose lines do not match the statement's.
-        const QString what = kind == Kind::Cash ? u"a Cash flow sorai"_s
-                             : isIncome(kind)   ? u"eredménykimutatás sorai"_s
-                                                : u"mérlegsorai"_s;
-        uzen3sok(u"Az adatátvétel nem teljes, nincs egyezőség a két program "_s + what +
-                     u" között."_s,
-                 u"A könyvelőprogram fájljából hiányzó sorok: "_s + read.missing.join(u", "_s) +
-                     u". "_s + kFailed,
-                 mismatchAdvice());
-        return false;
-    }
     if (const auto fault = firstOutOfRange(read.plan)) {
         tooLarge(logic.def(), *fault, kFailed);
         return false;
@@ -134,6 +125,11 @@ bool ImportLogic::fromBookkeeping()
             uzen2(u"Az adatokat a könyvelőprogramban használják!"_s, kFailed);
             return false;
         }
+        if (answers->outcome == AnswersRead::Outcome::Empty) {
+            // No record answers nothing: taking it would wipe the answers given.
+            uzen2(kNoAnswers, kFailed);
+            return false;
+        }
     }
     const bool withAnswers = answers && answers->outcome == AnswersRead::Outcome::Ok;
     tbl::WorkArea& obradat = m_screen.obradat;
@@ -145,8 +141,23 @@ bool ImportLogic::fromBookkeeping()
     });
     if (!stored)
         return false;
+    if (read.mismatch()) {
+        // What matched is taken; the user learns which lines did not.
+        QStringList unmatched;
+        if (!read.missing.isEmpty())
+            unmatched << u"A könyvelőprogram fájljából hiányzó sorok: "_s +
+                             read.missing.join(u", "_s) + u'.';
+        if (!read.extra.isEmpty())
+            unmatched << u"A kimutatásban nem szereplő sorok a fájlban: "_s +
+                             read.extra.join(u", "_s) + u'.';
+        uzen3sok(isIncome(kind) ? u"Az adatátvétel nem teljes, nincs egyezőség a két program "
+                                  u"eredménykimutatás sorai között."_s
+                                : u"Az adatátvétel nem teljes, nincs egyezőség a két program "
+                                  u"mérlegsorai között."_s,
+                 mismatchAdvice(), unmatched.join(u' '));
+    }
     if (answers && !withAnswers) {
-        uzen2(u"A könyvelőprogramban nem található: Mikrogazdálkodói mérleg kérdései."_s, kFailed);
+        uzen2(kNoAnswers, kFailed);
         return true;
     }
     if (withAnswers) {
@@ -232,8 +243,13 @@ bool ImportLogic::fromFilingFile()
             uzen1(u"Az importálandó fájl megnyitása sikertelelen"_s);
         return false;
     }
-    const QStringList lines = obrLines(file.readAll());
+    const QByteArray content = file.readAll();
     file.close();
+    if (!obrComplete(content)) {
+        uzen2(u"Az xml fájl nem teljes vagy sérült!"_s, kNotDone);
+        return false;
+    }
+    const QStringList lines = obrLines(content);
 
     const ObrCodes codes = obrCodes(kind);
     const ObrRead read = readObrLines(kind, lines, importRows(logic.def(), logic.table()));
@@ -243,7 +259,7 @@ bool ImportLogic::fromFilingFile()
               (income ? u"Az eredménykimutatás típusa az xml fájlban "_s
                       : u"A mérleg típusa az xml fájlban "_s) +
                   codes.accepted + u" legyen!"_s);
-        uzen1(u"Az importálás nem sikerült."_s);
+        uzen1(kNotDone);
         return false;
     }
     for (const ObrNote& note : read.notes) {
@@ -259,11 +275,11 @@ bool ImportLogic::fromFilingFile()
         uzen2(income ? u"Nem található megfelelő ereménykimutatás-sor a fájlban!"_s
                      : u"Nem található megfelelő mérlegsor a fájlban!"_s,
               codes.accepted);
-        uzen1(finished);
+        uzen1(kNotDone);
         return false;
     }
     if (const auto fault = firstOutOfRange(read.plan)) {
-        tooLarge(logic.def(), *fault, u"Az importálás nem sikerült."_s);
+        tooLarge(logic.def(), *fault, kNotDone);
         return false;
     }
     if (!store(read.plan))
@@ -329,6 +345,11 @@ bool ImportLogic::fromSpreadsheet()
     }
     const SheetRead read =
         readSheetLines(kind, mode, lines, importRows(logic.def(), logic.table()));
+    if (!read.anyRow && !read.outOfRangeRow) {
+        // A title row alone (or rows naming nothing) would only empty the statement.
+        uzen12(u"A "_s + name + u" táblában nincs a kimutatás egyetlen sora sem!"_s, kNotDone);
+        return false;
+    }
     static const QString columnNames[] = {u"B (Előző év)"_s, u"C (Módosítás)"_s, u"D (Tárgyév)"_s};
     const bool micro = sheetColumns(kind) == 3;
     for (const SheetNote& note : read.notes) {

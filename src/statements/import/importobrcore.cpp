@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 using tbl::Decimal;
@@ -52,23 +53,8 @@ std::optional<Column> columnOf(const QString& suffix)
 
 ObrCodes obrCodes(Kind kind)
 {
-    switch (kind) {
-    case Kind::IncomeO:
-        return {u"Ek_59"_s, u"Ek_38"_s};
-    case Kind::IncomeF:
-        return {u"Ek_61"_s, u"Ek_41"_s};
-    case Kind::IncomeM:
-        return {u"Ek_58"_s, u"Ek_38"_s};
-    case Kind::BalanceA:
-        return {u"M_51"_s, u"M_28"_s};
-    case Kind::BalanceB:
-        return {u"M_32"_s, u"M_31"_s};
-    case Kind::BalanceM:
-        return {u"M_57"_s, u"M_31"_s};
-    case Kind::Cash:
-        return {};
-    }
-    return {};
+    const KindNames& n = statementDef(kind).names;
+    return {n.obrAccepted, n.obrRefused};
 }
 
 QStringList obrLines(const QByteArray& content)
@@ -84,6 +70,17 @@ QStringList obrLines(const QByteArray& content)
         } while (!line.isEmpty());
     }
     return out;
+}
+
+bool obrComplete(const QByteArray& content)
+{
+    // Decoded as the lines are, so the declared encoding is not looked at again.
+    QXmlStreamReader xml(QString::fromUtf8(content));
+    bool root = false;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            root = true;
+    return root && !xml.hasError();
 }
 
 ObrRead readObrLines(Kind kind, const QStringList& lines, const std::vector<ImportRow>& rows)

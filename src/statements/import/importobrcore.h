@@ -25,6 +25,10 @@ ObrCodes obrCodes(Kind kind);
 /// ends a line, a line longer than 254 characters is taken in pieces, each trimmed.
 QStringList obrLines(const QByteArray& content);
 
+/// Whether the form-data file is one whole XML document. A file cut short (a copy broken
+/// off, a full disk) holds only part of the statement and does not parse to its end.
+bool obrComplete(const QByteArray& content);
+
 /// A line of the accepted form that does not fit the statement.
 struct ObrNote
 {

@@ -16,37 +16,17 @@ bool same(const QString& a, const QString& b, qsizetype cut = -1)
                    : x.left(cut).compare(y.left(cut), Qt::CaseInsensitive) == 0;
 }
 
-bool isMicro(Kind k)
-{
-    return k == Kind::IncomeM || k == Kind::BalanceM;
-}
-
 } // namespace
 
 QString sheetFileName(Kind kind)
 {
-    switch (kind) {
-    case Kind::IncomeO:
-        return u"eredmk_o.xls"_s;
-    case Kind::IncomeF:
-        return u"eredmk_f.xls"_s;
-    case Kind::IncomeM:
-        return u"eredmk_m.xls"_s;
-    case Kind::BalanceA:
-        return u"merleg_a.xls"_s;
-    case Kind::BalanceB:
-        return u"merleg_b.xls"_s;
-    case Kind::BalanceM:
-        return u"merleg_m.xls"_s;
-    case Kind::Cash:
-        return {};
-    }
-    return {};
+    return statementDef(kind).names.sheetFile;
 }
 
 int sheetColumns(Kind kind)
 {
-    return isMicro(kind) ? 3 : 4;
+    // Column A names the row; one column follows for each amount.
+    return int(statementDef(kind).columns.size()) + 1;
 }
 
 std::vector<size_t> sheetMatches(Kind kind, IdMode mode, const QString& id,
@@ -101,10 +81,8 @@ SheetRead readSheetLines(Kind kind, IdMode mode, const std::vector<SheetLine>& l
                          const std::vector<ImportRow>& rows)
 {
     SheetRead out;
-    const bool micro = isMicro(kind);
-    const std::vector<Column> columns =
-        micro ? std::vector<Column>{Column::Elozo, Column::Targyev}
-              : std::vector<Column>{Column::Elozo, Column::Mod, Column::Targyev};
+    const std::vector<Column>& columns = statementDef(kind).columns;
+    const bool micro = !statementDef(kind).hasMod();
     out.plan.cleared = columns;
     const bool dotAlways = kind != Kind::IncomeO && kind != Kind::BalanceA;
     std::array<bool, 3> flagged{};
@@ -135,8 +113,10 @@ SheetRead readSheetLines(Kind kind, IdMode mode, const std::vector<SheetLine>& l
             id.isEmpty() ? std::vector<size_t>{} : sheetMatches(kind, mode, key, rows);
         // A name that several rows share: its n-th row in the sheet is the n-th of them.
         size_t nth = 0;
-        if (!found.empty())
+        if (!found.empty()) {
             nth = std::min(occurrences[found]++, found.size() - 1);
+            out.anyRow = true;
+        }
         if (id.isEmpty() || !anyAmount)
             continue;
         if (found.empty()) {

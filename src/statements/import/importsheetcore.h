@@ -53,6 +53,8 @@ struct SheetRead
     std::vector<SheetNote> notes;
     /// The first amount that does not fit (the sheet row), where the reading stopped.
     std::optional<int> outOfRangeRow;
+    /// Some sheet row names a statement row (with an amount or without).
+    bool anyRow = false;
     ImportPlan plan;
 };
 

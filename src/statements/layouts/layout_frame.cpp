@@ -2,6 +2,7 @@
 
 #include "platform/report/document.h"
 #include "platform/text/dateformat.h"
+#include "statements/statementcore.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -26,6 +27,18 @@ constexpr double kCodeWidth = 13;
 constexpr double kSignWidth = 7;
 constexpr double kLine = 4.6;       // one printed row
 constexpr double kDetailIndent = 3; // detail rows stand in from the main rows
+
+/// A statement amount as the grids show it: one beyond the field's range prints the same
+/// overflow mark as one too wide for its column, in every layout and font.
+Item statementAmount(const QString& field, double x)
+{
+    Item i =
+        Item::expression([field](const Context& c) { return shownAmount(c.number(field), false); },
+                         x, kAmountWidth, Align::Right);
+    i.numeric = true;
+    i.overflowMark = QString::fromUtf16(kOverflowText);
+    return i;
+}
 
 int language(const PrintGlobals& g)
 {
@@ -270,8 +283,8 @@ rpt::Layout statementLayout(const StatementForm& form, const StatementHeading& h
     if (!form.signField.isEmpty())
         d.add(Item::field(form.signField, signX, kSignWidth, Align::Center).at(0.6));
     for (size_t i = 0; i < form.amounts.size(); ++i) {
-        d.add(Item::amount(form.amounts[i].field, amountX[i], kAmountWidth).when(detail).at(0.6));
-        d.add(Item::amount(form.amounts[i].field, amountX[i], kAmountWidth)
+        d.add(statementAmount(form.amounts[i].field, amountX[i]).when(detail).at(0.6));
+        d.add(statementAmount(form.amounts[i].field, amountX[i])
                   .withFont(Font::sans(8.5, true))
                   .when(main)
                   .at(0.6));

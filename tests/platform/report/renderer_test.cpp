@@ -194,6 +194,15 @@ TEST_F(Renderer, WrappedTextGrowsItsBandAndNumbersNeverLoseDigits)
     const QString last = lines.filter("Rövid").value(0);
     EXPECT_TRUE(last.contains("***")) << qPrintable(last);
     EXPECT_FALSE(last.contains("123.456")) << qPrintable(last);
+
+    // An item with its own overflow mark prints that mark, whatever its width and font.
+    Item marked = Item::amount("osszeg", 40, 12);
+    marked.overflowMark = "#OVER#";
+    Layout m;
+    m.detail = Band(5, {Item::field("nev", 0, 30), marked});
+    const QStringList markedLines = squeezedLines(toText(render(m, rows)));
+    EXPECT_EQ(markedLines.filter("Rövid").value(0), "Rövid #OVER#");
+    EXPECT_TRUE(markedLines.join(' ').contains("123")) << "a number that fits is printed";
 }
 
 TEST_F(Renderer, EmptyRowsStillGiveOnePageWithItsFrame)

@@ -5,6 +5,7 @@
 #include "statements/layouts/layout_statements.h"
 
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace statements;
@@ -233,6 +234,91 @@ TEST_F(StatementLayouts, TheModificationColumnShowsOnlyWhenARowHasOne)
     const tbl::Cursor without = keszitMerl(a, "A", o);
     EXPECT_FALSE(pdfOf(merleg(heading(), printGlobals(o, without)), without, "mod0")
                      .contains("Előző év(ek)"));
+}
+
+TEST_F(StatementLayouts, AmountsBeyondTheirFieldPrintTheOverflowMarkInEveryLayout)
+{
+    // The first row of every statement holds amounts beyond the field's range at both
+    // ends and in the width of a number the column could still hold; the second the
+    // field's limits, which print as numbers.
+    for (const char* table :
+         {"merlega", "merlegb", "merlegm", "eredmko", "eredmkf", "eredmkm", "cash"}) {
+        tbl::WorkArea& t = m_session.area(table);
+        t.goTop();
+        const bool cash = QString(table) == "cash";
+        tbl::Fields over = {{"targyev", qint64(1'000'000'000)}, {"elozo", qint64(-100'000'000)}};
+        tbl::Fields limits = {{"targyev", qint64(999'999'999)}, {"elozo", qint64(-99'999'999)}};
+        if (!cash) {
+            over.push_back({"mod", qint64(123'456'789'012)});
+            limits.push_back({"mod", qint64(5)});
+        }
+        t.replace(over);
+        t.skip();
+        t.replace(limits);
+    }
+    const struct
+    {
+        const char* what;
+        std::function<tbl::Cursor(const PrintOptions&)> rows;
+        std::function<rpt::Layout(const PrintGlobals&)> layout;
+        int evek;
+    } layouts[] = {
+        {"merleg",
+         [&](const PrintOptions& o) { return keszitMerl(m_session.area("merlega"), "A", o); },
+         [&](const PrintGlobals& g) { return merleg(heading(), g); }, 2},
+        {"merleg2",
+         [&](const PrintOptions& o) { return keszitMerl(m_session.area("merlegb"), "B", o); },
+         [&](const PrintGlobals& g) { return merleg2(heading(), g); }, 1},
+        {"merleg_m",
+         [&](const PrintOptions& o) { return keszitMerl(m_session.area("merlegm"), "M", o); },
+         [&](const PrintGlobals& g) { return merleg_m(heading(), g); }, 2},
+        {"eredm",
+         [&](const PrintOptions& o) { return keszitEredm(m_session.area("eredmkf"), "F", o); },
+         [&](const PrintGlobals& g) { return eredm(heading(), g); }, 2},
+        {"eredm2",
+         [&](const PrintOptions& o) { return keszitEredm(m_session.area("eredmko"), "O", o); },
+         [&](const PrintGlobals& g) { return eredm2(heading(), g); }, 1},
+        {"eredm_m",
+         [&](const PrintOptions& o) { return keszitEredm(m_session.area("eredmkm"), "M", o); },
+         [&](const PrintGlobals& g) { return eredm_m(heading(), g); }, 2},
+        {"cashk", [&](const PrintOptions&) { return keszitCash(m_session.area("cash")); },
+         [&](const PrintGlobals& g) { return cashk(heading(), g); }, 2},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.what);
+        const PrintOptions o{1, 3, l.evek};
+        const tbl::Cursor rows = l.rows(o);
+        PrintGlobals g = printGlobals(o, rows);
+        g.pevek = l.evek;
+        QStringList marked = {"targyev"};
+        if (l.evek == 2)
+            marked =
+                g.pmodos ? QStringList{"elozo", "mod", "targyev"} : QStringList{"elozo", "targyev"};
+        const QString text = pdfOf(l.layout(g), rows, QString("over_") + l.what);
+        const QStringList lines = QString(text).replace('\f', '\n').split('\n');
+        // The Hungarian row names, by statement: balance sheets, income statements, cash flow.
+        const char* nameField = kNameFields[l.what[0] == 'c' ? 2 : l.what[0] == 'e' ? 1 : 0][0];
+        tbl::Cursor r = rows;
+        r.goTop();
+        const QString first = compact(nameStart(r.value(nameField).toString()));
+        r.skip();
+        const QString second = compact(nameStart(r.value(nameField).toString()));
+        const auto lineOf = [&](const QString& name) {
+            for (const QString& line : lines)
+                if (compact(line).contains(name))
+                    return line;
+            ADD_FAILURE() << "no line " << qPrintable(name);
+            return QString();
+        };
+        const QStringList marks(marked.size(), "*********");
+        EXPECT_TRUE(lineOf(first).endsWith(" " + marks.join(' '))) << qPrintable(lineOf(first));
+        EXPECT_FALSE(text.contains("1.000.000.000")) << "never a number that is cut";
+        EXPECT_FALSE(text.contains("**********")) << "the mark is nine stars everywhere";
+        QStringList limits;
+        for (const QString& c : marked)
+            limits << (c == "elozo" ? "-99.999.999" : c == "mod" ? "5" : "999.999.999");
+        EXPECT_TRUE(lineOf(second).endsWith(" " + limits.join(' '))) << qPrintable(lineOf(second));
+    }
 }
 
 TEST(TaxNumber, ElevenDigitsAreGrouped)

@@ -272,6 +272,33 @@ TEST_F(ScreenPrint, TheCashFlowScreenPreviewsPrintsAndExports)
     s->close();
 }
 
+TEST_F(ScreenPrint, TheScreenIsActiveAgainAfterTheExportMessage)
+{
+    open(u"2"_s, u"A"_s, u"O"_s);
+    window->showMaximized();
+    DialogResponder r;
+    QPointer<kmerleg> s = kmerleg::run();
+    ASSERT_TRUE(s);
+    s->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), s.data());
+
+    // Each dialog stands over the window that opened it, and closing the message gives the
+    // screen back, not the main window behind it.
+    std::vector<QWidget*> owners;
+    r.onOpen([&](QWidget* dialog) { owners.push_back(dialog->parentWidget()); });
+    r.answer({{Qt::Key_M}, {Qt::Key_Return}}).answer(Qt::Key_Return);
+    click(panel(s)->exportButton());
+    r.onOpen({});
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"Az exportálás befejeződött!"_s);
+    ASSERT_EQ(owners.size(), 2u);
+    EXPECT_EQ(owners[0], s.data());
+    EXPECT_EQ(owners[1], s.data());
+    QTRY_COMPARE(QApplication::activeWindow(), s.data());
+    EXPECT_EQ(r.unexpected(), 0);
+    s->close();
+}
+
 /// One CSV line split at the commas outside quotes.
 QStringList csvFields(const QString& line)
 {
