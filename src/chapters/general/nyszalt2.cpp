@@ -408,12 +408,11 @@ printing::ChapterProgram nyszalt2Program()
 {
     // The asset-group list has no key column: its blank rows are passed over where it is
     // printed.
-    return {
-        u"12"_s,
-        u"nyszalt2"_s,
-        nyszalt2,
-        {{u"erteljv"_s, u"eszkoz"_s}, {u"ertelv"_s, u"szov"_s}},
-        {u"bemutat"_s, u"tleiras"_s, u"erteljv"_s, u"ertelv"_s}};
+    return {u"12"_s,
+            u"nyszalt2"_s,
+            nyszalt2,
+            {{u"erteljv"_s, u"eszkoz"_s}, {u"ertelv"_s, u"szov"_s}},
+            {u"bemutat"_s, u"tleiras"_s, u"erteljv"_s, u"ertelv"_s}};
 }
 
 } // namespace chapters

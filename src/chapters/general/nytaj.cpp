@@ -134,8 +134,7 @@ void holdings(printing::TextRun& run, const WorkArea& tajek)
          u"Adózott "_s},
         {u"tarsultv"_s, u"tarsult"_s, u"A vállalkozás társult vállalkozása:"_s,
          u"A vállalkozás társult vállalkozásai:"_s, true, u"Adózott"_s},
-        {u"egyebv"_s, u"egyeb"_s,
-         u"A társasággal egyéb részesedési viszonyban levő vállalkozás:"_s,
+        {u"egyebv"_s, u"egyeb"_s, u"A társasággal egyéb részesedési viszonyban levő vállalkozás:"_s,
          u"A társasággal egyéb részesedési viszonyban levő vállalkozások:"_s, false, QString()},
     };
     SectionWriter& out = run.out();
@@ -288,6 +287,22 @@ Organs organs(const WorkArea& ceg)
     return Organs::None;
 }
 
+/// The wording that names the company's organs.
+QString byOrgans(Organs o, const QString& boardAndSupervisory, const QString& board,
+                 const QString& managementAndSupervisory, const QString& management)
+{
+    switch (o) {
+    case Organs::BoardAndSupervisory:
+        return boardAndSupervisory;
+    case Organs::Board:
+        return board;
+    case Organs::ManagementAndSupervisory:
+        return managementAndSupervisory;
+    default:
+        return management;
+    }
+}
+
 /// The four lines that split an amount between the board or the management and the
 /// supervisory board.
 QStringList breakdown(const QString& firstLabel, Decimal first, Decimal supervisory)
@@ -304,19 +319,17 @@ void paySentences(QStringList& paragraphs, const WorkArea& tajek, const WorkArea
     const Organs o = organs(ceg);
     if (o == Organs::None)
         return;
-    const bool supervisory = o == Organs::BoardAndSupervisory || o == Organs::ManagementAndSupervisory;
+    const bool supervisory =
+        o == Organs::BoardAndSupervisory || o == Organs::ManagementAndSupervisory;
     const QString firstLabel =
         ceg.logical(u"ig"_s) ? u"Igazgatóság         :"_s : u"Ügyvezetés          :"_s;
 
     const int jaran = answer(tajek, u"jaran"_s);
     const Decimal igjar = tajek.number(u"igjar"_s);
     if (jaran == 1 || jaran == 2) {
-        const QString who = o == Organs::BoardAndSupervisory
-                                ? u"Az igazgatóság és a felügyelő bizottság tagjai"_s
-                            : o == Organs::Board ? u"Az igazgatóság tagjai"_s
-                            : o == Organs::ManagementAndSupervisory
-                                ? u"Az ügyvezetés és a felügyelő bizottság tagjai"_s
-                                : u"Az ügyvezetés tagjai"_s;
+        const QString who = byOrgans(
+            o, u"Az igazgatóság és a felügyelő bizottság tagjai"_s, u"Az igazgatóság tagjai"_s,
+            u"Az ügyvezetés és a felügyelő bizottság tagjai"_s, u"Az ügyvezetés tagjai"_s);
         paragraphs << QString();
         if (jaran == 1)
             paragraphs << who + u" tevékenységükért járandóságot nem vettek fel."_s;
@@ -334,12 +347,9 @@ void paySentences(QStringList& paragraphs, const WorkArea& tajek, const WorkArea
     const int nyugdij = answer(tajek, u"nyugdij"_s);
     const Decimal igny = tajek.number(u"igny"_s);
     if (nyugdij == 1 || nyugdij == 2) {
-        const QString whom = o == Organs::BoardAndSupervisory
-                                 ? u"igazgatósági és felügyelő bizottsági tagjaival"_s
-                             : o == Organs::Board ? u"igazgatósági tagjaival"_s
-                             : o == Organs::ManagementAndSupervisory
-                                 ? u"ügyvezetőivel és felügyelő bizottsági tagjaival"_s
-                                 : u"ügyvezetőivel"_s;
+        const QString whom = byOrgans(
+            o, u"igazgatósági és felügyelő bizottsági tagjaival"_s, u"igazgatósági tagjaival"_s,
+            u"ügyvezetőivel és felügyelő bizottsági tagjaival"_s, u"ügyvezetőivel"_s);
         const QString s =
             u"A társaság korábbi "_s + whom + u" szemben fennálló nyugdíjfizetési kötelezettség"_s;
         if (nyugdij == 1)
@@ -402,12 +412,13 @@ void advancesTables(printing::TextRun& run, const WorkArea& ceg)
     if (!supervisory) {
         out.kim = four(label.leftJustified(19), szam, blanks(2));
     } else {
-        out.kim = QStringList{four(label.leftJustified(20), szam, blanks(2)),
-                              QString(75, emDash),
-                              four(supervisoryLabel, [&](int c) { return szam(c + 6); }, blanks(1)),
+        out.kim = QStringList{four(label.leftJustified(20), szam, blanks(2)), QString(75, emDash),
+                              four(
+                                  supervisoryLabel, [&](int c) { return szam(c + 6); }, blanks(1)),
                               QString(75, u'='),
-                              four(u" Ö s s z e s e n :  "_s,
-                                   [&](int c) { return szam(c) + szam(c + 6); }, blanks(1))}
+                              four(
+                                  u" Ö s s z e s e n :  "_s,
+                                  [&](int c) { return szam(c) + szam(c + 6); }, blanks(1))}
                       .join(crlf);
     }
     out.szakaszir();

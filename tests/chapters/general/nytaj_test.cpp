@@ -15,20 +15,7 @@ protected:
         return printedLines(m_db, u"21"_s);
     }
 
-    /// The codes of the sections chapter 21 wrote, in code order.
-    QStringList sections()
-    {
-        tbl::DataSession s;
-        tbl::WorkArea& csopfej = s.use(m_db, u"csopfej"_s);
-        QStringList codes;
-        csopfej.scan([&](tbl::WorkArea& a) {
-            if (a.text(u"cskod"_s).startsWith(u"21"_s))
-                codes << a.text(u"cskod"_s);
-            return true;
-        });
-        codes.sort();
-        return codes;
-    }
+    QStringList sections() { return sectionCodes(u"21"_s); }
 
     /// The client's organs in its register row.
     void organs(bool ig, bool ugyv, bool fb)
@@ -129,17 +116,16 @@ TEST_F(Nytaj, FullReportOfABoardWithSupervisoryBoard)
                                          {u"hol"_s, u"Eger"_s},
                                          {u"jtoke"_s, 3000},
                                          {u"szavaz"_s, tbl::Decimal(75)}}});
-    fill(u"kapcsugy"_s,
-         std::vector<Row>{{{u"nev"_s, u"Alfa Termelő Kft."_s},
-                           {u"jelleg"_s, u"leányvállalat"_s},
-                           {u"ertek"_s, 12500000},
-                           {u"inf"_s, u"Ingatlan bérbeadása piaci ár alatt"_s},
-                           {u"hatas"_s, u"A bevétel 2 millió Ft-tal kevesebb"_s}},
-                          {{u"nev"_s, u"Kovács János"_s},
-                           {u"jelleg"_s, u"többségi tag"_s},
-                           {u"ertek"_s, 9999999999LL},
-                           {u"inf"_s, u" "_s},
-                           {u"hatas"_s, u""_s}}});
+    fill(u"kapcsugy"_s, std::vector<Row>{{{u"nev"_s, u"Alfa Termelő Kft."_s},
+                                          {u"jelleg"_s, u"leányvállalat"_s},
+                                          {u"ertek"_s, 12500000},
+                                          {u"inf"_s, u"Ingatlan bérbeadása piaci ár alatt"_s},
+                                          {u"hatas"_s, u"A bevétel 2 millió Ft-tal kevesebb"_s}},
+                                         {{u"nev"_s, u"Kovács János"_s},
+                                          {u"jelleg"_s, u"többségi tag"_s},
+                                          {u"ertek"_s, 9999999999LL},
+                                          {u"inf"_s, u" "_s},
+                                          {u"hatas"_s, u""_s}}});
     advances({500, 200, 1500, 1500, 90, 45, 0, 0, 99999999, 12345, 7, 1234567});
     EXPECT_TRUE(matchesGolden(chapter(), golden("21_teljes.txt")));
 }
@@ -297,9 +283,9 @@ TEST_F(Nytaj, TransactionsAnsweredYesWithoutAnyEntryWriteNothing)
 {
     fill(u"tajek"_s, {{u"kugylet"_s, 1}, {u"mkugylet"_s, u"  \r\n"_s}, {u"elkolcs"_s, 4}});
     fill(u"kapcsugy"_s, std::vector<Row>{{{u"nev"_s, u" "_s}, {u"jelleg"_s, u"tag"_s}}});
-    EXPECT_EQ(chapter(), (QStringList{u""_s, u""_s,
-                                      QString(21, u' ') + u"T á j é k o z t a t ó    r é s z"_s,
-                                      u""_s}));
+    EXPECT_EQ(chapter(),
+              (QStringList{u""_s, u""_s, QString(21, u' ') + u"T á j é k o z t a t ó    r é s z"_s,
+                           u""_s}));
     // Only the title's two sections.
     EXPECT_EQ(sections(), (QStringList{u"2100101"_s, u"2100102"_s}));
     // Further information alone is printed under the heading.
