@@ -296,6 +296,30 @@ TEST_F(Nytaj, TransactionsAnsweredYesWithoutAnyEntryWriteNothing)
                                  u"információk:\r\n\r\nEgyéb információ."_s));
 }
 
+TEST_F(Nytaj, PayTotalBeyondItsColumnPrintsWhole)
+{
+    organs(true, false, true);
+    fill(u"tajek"_s, {{u"jaran"_s, 2}, {u"igjar"_s, 9999999999LL}, {u"ugyvjar"_s, 9999999999LL}});
+    const QStringList lines = chapter();
+    EXPECT_TRUE(lines.contains(u"     Igazgatóság         :9.999.999.999 ezer Ft"_s));
+    EXPECT_TRUE(lines.contains(u"                Összesen :19.999.999.998 ezer Ft"_s));
+}
+
+TEST_F(Nytaj, PreviewPassesOverNamelessRowsWithoutRemovingThem)
+{
+    fill(u"tajek"_s, {{u"egyeb"_s, 2}});
+    fill(u"egyebv"_s, std::vector<Row>{{{u"nev"_s, u""_s}, {u"szek"_s, u"Sehol"_s}},
+                                       {{u"nev"_s, u"Delta Bt."_s}, {u"szek"_s, u"Szeged"_s}}});
+    const QStringList lines =
+        printing::printedLines(printing::preview(m_session, m_db, chapters::nytajProgram(), true));
+    // One entry: the singular heading and the entry numbered 1.
+    EXPECT_TRUE(lines.contains(u"A társasággal egyéb részesedési viszonyban levő vállalkozás:"_s));
+    EXPECT_TRUE(lines.contains(u"    1  Delta Bt."_s + QString(25, u' ') + u"Szeged"_s));
+    EXPECT_FALSE(lines.join(u'\n').contains(u"Sehol"_s));
+    tbl::DataSession s;
+    EXPECT_EQ(s.use(m_db, u"egyebv"_s).count(), 2);
+}
+
 TEST_F(Nytaj, ProgramEntryNamesTheChapterItsListsAndTables)
 {
     const printing::ChapterProgram p = chapters::nytajProgram();
