@@ -16,6 +16,7 @@
 #include "shell/core/version.h"
 #include "tempfolder.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -84,6 +85,21 @@ protected:
     void regenerate(const printing::ChapterProgram& program)
     {
         printing::regenerate(m_session, m_db, program, true);
+    }
+
+    /// The codes of the sections the chapter or document `nykod` wrote, in code order.
+    QStringList sectionCodes(const QString& nykod)
+    {
+        tbl::DataSession s;
+        tbl::WorkArea& csopfej = s.use(m_db, QStringLiteral("csopfej"));
+        QStringList codes;
+        csopfej.scan([&](tbl::WorkArea& a) {
+            if (a.text(QStringLiteral("cskod")).startsWith(nykod))
+                codes << a.text(QStringLiteral("cskod"));
+            return true;
+        });
+        codes.sort();
+        return codes;
     }
 
     TempFolder m_dir;

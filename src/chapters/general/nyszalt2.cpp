@@ -29,42 +29,6 @@ QString framed(const QString& text)
     return text.isEmpty() ? QString() : crlf + text + crlf;
 }
 
-/// A whole number right-aligned in `width` columns, without grouping; a wider number takes
-/// the columns it needs rather than losing digits.
-QString whole(tbl::Decimal value, int width)
-{
-    return text::formatNumber(value, 0, text::Grouping::None).rightJustified(width);
-}
-
-/// A table cell of `width` columns over as many lines as its text needs, so that a long name
-/// is continued below instead of being cut.
-QStringList cell(const QString& text, int width)
-{
-    QStringList lines = printing::sortores(text, width);
-    for (QString& l : lines)
-        l = l.leftJustified(width);
-    return lines;
-}
-
-/// The lines of one table row made of cells side by side, each cell padded to its width and
-/// preceded by its gap; shorter cells are blank on the further lines.
-QStringList rowLines(const std::vector<std::pair<QString, QStringList>>& cells)
-{
-    qsizetype count = 0;
-    for (const auto& c : cells)
-        count = std::max(count, c.second.size());
-    QStringList lines;
-    for (qsizetype i = 0; i < count; ++i) {
-        QString line;
-        for (const auto& [gap, text] : cells) {
-            const qsizetype width = text.isEmpty() ? 0 : text.first().size();
-            line += gap + (i < text.size() ? text.at(i) : QString(width, u' '));
-        }
-        lines << line;
-    }
-    return lines;
-}
-
 /// Table rows joined by a rule of em dashes (`indent` blanks before it); none after the last.
 QString withSeparators(const QList<QStringList>& rows, int indent, int length)
 {
@@ -399,6 +363,36 @@ QString placed(std::initializer_list<std::pair<int, QString>> texts)
     return line;
 }
 
+QString whole(tbl::Decimal value, int width)
+{
+    return text::formatNumber(value, 0, text::Grouping::None).rightJustified(width);
+}
+
+QStringList cell(const QString& text, int width)
+{
+    QStringList lines = printing::sortores(text, width);
+    for (QString& l : lines)
+        l = l.leftJustified(width);
+    return lines;
+}
+
+QStringList rowLines(const std::vector<std::pair<QString, QStringList>>& cells)
+{
+    qsizetype count = 0;
+    for (const auto& c : cells)
+        count = std::max(count, c.second.size());
+    QStringList lines;
+    for (qsizetype i = 0; i < count; ++i) {
+        QString line;
+        for (const auto& [gap, text] : cells) {
+            const qsizetype width = text.isEmpty() ? 0 : text.first().size();
+            line += gap + (i < text.size() ? text.at(i) : QString(width, u' '));
+        }
+        lines << line;
+    }
+    return lines;
+}
+
 void nyszalt2(printing::TextRun& run)
 {
     WorkArea& bemutat = run.table(u"bemutat"_s);
@@ -414,12 +408,11 @@ printing::ChapterProgram nyszalt2Program()
 {
     // The asset-group list has no key column: its blank rows are passed over where it is
     // printed.
-    return {
-        u"12"_s,
-        u"nyszalt2"_s,
-        nyszalt2,
-        {{u"erteljv"_s, u"eszkoz"_s}, {u"ertelv"_s, u"szov"_s}},
-        {u"bemutat"_s, u"tleiras"_s, u"erteljv"_s, u"ertelv"_s}};
+    return {u"12"_s,
+            u"nyszalt2"_s,
+            nyszalt2,
+            {{u"erteljv"_s, u"eszkoz"_s}, {u"ertelv"_s, u"szov"_s}},
+            {u"bemutat"_s, u"tleiras"_s, u"erteljv"_s, u"ertelv"_s}};
 }
 
 } // namespace chapters

@@ -33,20 +33,7 @@ protected:
         return printedLines(m_db, u"12"_s);
     }
 
-    /// The codes of the sections chapter 12 wrote.
-    QStringList sections()
-    {
-        tbl::DataSession s;
-        tbl::WorkArea& csopfej = s.use(m_db, u"csopfej"_s);
-        QStringList codes;
-        csopfej.scan([&](tbl::WorkArea& a) {
-            if (a.text(u"cskod"_s).startsWith(u"12"_s))
-                codes << a.text(u"cskod"_s);
-            return true;
-        });
-        codes.sort();
-        return codes;
-    }
+    QStringList sections() { return sectionCodes(u"12"_s); }
 
     static QString golden(const char* name)
     {
