@@ -5,6 +5,7 @@
 
 #include "database/createab.h"
 #include "pairs.h"
+#include "platform/table/lockfile.h"
 #include "platform/table/workarea.h"
 
 #include <QCoreApplication>
@@ -237,19 +238,61 @@ QString readText(sqlite3* db, const char* sql)
     return out;
 }
 
-/// The same values read with plain opens of the two files.
+/// The same values read with plain opens of the two files, taking the locks the
+/// engine takes (the database byte of each open, the table's open byte, a record
+/// lock) through the same lock files, and opening as often: the container once
+/// exclusively (after the same probe), the client copy three times.
 void plainOpen()
 {
+    using tbl::LockFile;
     const QString folder = work->filePath("model/");
-    sqlite3* c = plainOpen(containerPath(folder), SQLITE_OPEN_READWRITE);
+    const QString container = containerPath(folder);
+    const QString cegall = cegallPath(folder);
+    const std::int64_t cegallRegion = LockFile::regionOf(QStringLiteral("cegall"));
+    const std::int64_t obradatRegion = LockFile::regionOf(QStringLiteral("obradat"));
+    const auto retry = std::chrono::milliseconds(5000);
+    {
+        LockFile probe(container);
+        if (!probe.tryLock(LockFile::kDatabaseByte, 1, LockFile::Type::Write))
+            throw std::logic_error("in use");
+    }
+    LockFile held(container);
+    held.lock(LockFile::kDatabaseByte, 1, LockFile::Type::Write, retry);
+    sqlite3* c = plainOpen(container, SQLITE_OPEN_READWRITE);
     if (readText(c, "SELECT value FROM _meta WHERE key = 'marker.createdcompletely'") != u"1")
         throw std::logic_error("not created");
-    sqlite3* g = plainOpen(cegallPath(folder), SQLITE_OPEN_READWRITE);
-    readText(g, "SELECT cverzio FROM cegall ORDER BY _r LIMIT 1");
+    auto readBuild = [&] {
+        LockFile dbLock(cegall);
+        dbLock.lock(LockFile::kDatabaseByte, 1, LockFile::Type::Read, retry);
+        LockFile tableLock(cegall);
+        tableLock.lock(cegallRegion + LockFile::kOpenOffset, 1, LockFile::Type::Write, retry);
+        sqlite3* g = plainOpen(cegall, SQLITE_OPEN_READWRITE);
+        readText(g, "SELECT cverzio FROM cegall ORDER BY _r LIMIT 1");
+        sqlite3_close(g);
+    };
+    readBuild();
+    readBuild();
     if (readText(c, "SELECT value FROM _meta WHERE key = 'marker.indexvalid'") != u"1")
         throw std::logic_error("index not valid");
-    readText(c, "SELECT a28 FROM obradat ORDER BY _r LIMIT 1");
-    sqlite3_close(g);
+    held.lock(LockFile::kDatabaseByte, 1, LockFile::Type::Read, retry);
+    {
+        LockFile dbLock(cegall);
+        dbLock.lock(LockFile::kDatabaseByte, 1, LockFile::Type::Read, retry);
+        LockFile tableLock(cegall);
+        tableLock.lock(cegallRegion + LockFile::kOpenOffset, 1, LockFile::Type::Read, retry);
+        sqlite3* g = plainOpen(cegall, SQLITE_OPEN_READWRITE);
+        readText(g, "SELECT cverzio FROM cegall ORDER BY _r LIMIT 1");
+        tableLock.lock(cegallRegion + LockFile::kTableOffset, 1, LockFile::Type::Read, retry);
+        tableLock.lock(cegallRegion + LockFile::kRecordOffset + 1, 1, LockFile::Type::Write, retry);
+        tableLock.unlock(cegallRegion + LockFile::kRecordOffset + 1, 1);
+        tableLock.unlock(cegallRegion + LockFile::kTableOffset, 1);
+        sqlite3_close(g);
+    }
+    {
+        LockFile tableLock(container);
+        tableLock.lock(obradatRegion + LockFile::kOpenOffset, 1, LockFile::Type::Read, retry);
+        readText(c, "SELECT a28 FROM obradat ORDER BY _r LIMIT 1");
+    }
     sqlite3_close(c);
 }
 

@@ -134,14 +134,16 @@ public:
     void reset() { sqlite3_reset(m_s); }
     void bind(int i, const QString& t)
     {
-        sqlite3_bind_text16(m_s, i, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        // UTF-8, as the engine binds: UTF-16 would make SQLite convert on every call.
+        const QByteArray u = t.toUtf8();
+        sqlite3_bind_text(m_s, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
     }
     void bind(int i, qint64 v) { sqlite3_bind_int64(m_s, i, v); }
     qint64 int64(int c) const { return sqlite3_column_int64(m_s, c); }
     QString text(int c) const
     {
-        return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(m_s, c)),
-                       sqlite3_column_bytes16(m_s, c) / 2);
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_s, c));
+        return QString::fromUtf8(p, sqlite3_column_bytes(m_s, c));
     }
 
 private:
@@ -643,13 +645,13 @@ int main(int argc, char** argv)
         {"relation walk", engineRelationWalk, plainRelationWalk, 1.3},
         {"seek, then read 20", engineSeekRead20, plainSeekRead20, 1.3},
         {"replace inside a scan", engineReplaceInScan, plainReplaceInScan, 1.5},
-        {"key changes", engineKeyChanges, plainKeyChanges},
+        {"key changes", engineKeyChanges, plainKeyChanges, 1.5},
         {"index rebuild", engineReindex, plainReindex, 1.5},
-        {"delete and pack", engineDeletePack, plainDeletePack, 0, restoreSmall},
-        {"count and sum", engineCountSum, plainCountSum},
-        {"count with a condition", engineCountIf, plainCountIf},
-        {"append", engineAppend, plainAppend, 0, emptyTarget},
-        {"append from a table", engineAppendFrom, plainAppendFrom, 0, emptyTarget},
+        {"delete and pack", engineDeletePack, plainDeletePack, 1.5, restoreSmall},
+        {"count and sum", engineCountSum, plainCountSum, 1.3},
+        {"count with a condition", engineCountIf, plainCountIf, 1.3},
+        {"append", engineAppend, plainAppend, 1.5, emptyTarget},
+        {"append from a table", engineAppendFrom, plainAppendFrom, 1.5, emptyTarget},
     };
     return bench::run(pairs, options) == 0 ? 0 : 1;
 }

@@ -953,13 +953,21 @@ void Database::Impl::recomputeKeys(const TableInfo& t)
     std::vector<Value> row = t.initialRow;
     Statement upd = prepare(updateSql);
     const int keyColumn0 = int(used.size()) + 1;
+    std::vector<QString> keys(t.keys.size());
     while (read.step()) {
         for (size_t j = 0; j < used.size(); ++j)
             row[size_t(used[j])] = readColumn(read.get(), int(j) + 1, t.def->fields[used[j]].type);
-        const auto keys = t.keysOf(row);
         bool same = true;
-        for (size_t k = 0; k < keys.size() && same; ++k)
-            same = keys[k] == readText(read.get(), keyColumn0 + int(k));
+        for (size_t k = 0; k < keys.size(); ++k) {
+            keys[k] = t.keys[k].key(row);
+            if (same) {
+                // Compared with the stored UTF-8 as it stands: most keys are right.
+                const int c = keyColumn0 + int(k);
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(read.get(), c));
+                same = QAnyStringView::equal(
+                    keys[k], QUtf8StringView(p, p ? sqlite3_column_bytes(read.get(), c) : 0));
+            }
+        }
         if (same)
             continue;
         for (size_t k = 0; k < keys.size(); ++k)

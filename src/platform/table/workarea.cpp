@@ -422,9 +422,22 @@ void WorkArea::Impl::goEof()
     fireRelations();
 }
 
+void WorkArea::Impl::forgetWanted()
+{
+    // A walk from either end selects only the fields read during it: what earlier work
+    // read (a screen's other fields, another scan's) would otherwise be decoded on every
+    // row. Each field read anew costs one reopen of the walk, once.
+    for (FieldSlot& s : m_slots)
+        if (s.wanted) {
+            s.wanted = 0;
+            m_wantedGrew = true;
+        }
+}
+
 void WorkArea::Impl::goTop(const Condition* extra)
 {
     ensureSchema();
+    forgetWanted();
     openLive(m_sql.first, true);
     m_found = false;
     if (!advance(extra)) {
@@ -436,6 +449,7 @@ void WorkArea::Impl::goTop(const Condition* extra)
 void WorkArea::Impl::goBottom()
 {
     ensureSchema();
+    forgetWanted();
     openLive(m_sql.last, false);
     m_found = false;
     if (!advance(nullptr)) {

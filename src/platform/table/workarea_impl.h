@@ -189,6 +189,7 @@ private:
         QString first, last, forward, backward, seek, one;
     };
     void buildSql();
+    void forgetWanted();
     void openLive(const QString& sql, bool forward);
     /// The field is read through this work area: its live statements select it from now on.
     void want(int index)
