@@ -428,6 +428,60 @@ TEST_F(ClientData, TakeOverRefusals)
     EXPECT_EQ(r.unexpected(), 0);
 }
 
+// One value that cannot be read (the asterisks of a number that did not fit) stops the
+// take-over only when it stands in a field the form takes, and then the field is named.
+TEST_F(ClientData, AnUnreadableNumberStopsTheTakeOverOnlyInAFieldItTakes)
+{
+    struct Case
+    {
+        const char* what;
+        const char* numberField; ///< the number field of the file
+        bool done;
+    };
+    const Case cases[] = {
+        {"a field the form does not take", "letszam", true},
+        {"the postcode, which the form takes", "irszam", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<DbfWriter::Field> fields = cegekFields();
+        const QString number = QString::fromLatin1(c.numberField);
+        fields.removeIf([&](const DbfWriter::Field& f) { return f.name == number; });
+        fields.push_back({number, 'N', 4});
+        DbfWriter w(DbfWriter::Layout::Windows, fields);
+        QList<QByteArray> row(fields.size());
+        row[0] = "012";
+        row[1] = "Minta Bt";
+        row[2] = "6720";
+        row[3] = "Szeged";
+        row.back() = "****"; // where the bookkeeping program's value did not fit
+        w.addRecord(row);
+        QDir().mkpath(driveC() + u"DIZORIRI"_s);
+        ASSERT_TRUE(w.write(driveC() + u"DIZORIRI/CEGEK.DBF"_s));
+
+        DialogResponder r;
+        r.answer(Qt::Key_Return);
+        cegkarbLogic logic(registerOn(u"001"_s), false, true);
+        logic.row.ktip = 2;
+        logic.row.atkod = u"012"_s;
+        const QString before = logic.row.vnev;
+        EXPECT_EQ(logic.takeOver().done, c.done);
+        if (c.done) {
+            EXPECT_TRUE(r.shown().empty());
+            EXPECT_EQ(logic.row.vnev, u"Minta Bt"_s);
+            EXPECT_EQ(logic.row.varos, u"Szeged"_s);
+        } else {
+            ASSERT_EQ(r.shown().size(), 1u);
+            EXPECT_EQ(r.shown()[0].lines,
+                      (QStringList{u"A könyvelőprogram CEGEK.DBF állományában az ügyfél IRSZAM "
+                                   u"mezőjének értéke hibás."_s,
+                                   u"Az átvétel sikertelen!"_s}));
+            EXPECT_EQ(logic.row.vnev, before);
+        }
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+}
+
 // A message over the form and the bookkeeping inputs that appear afterwards leave the zoom
 // as it was: the form grows by its new controls only, and the next form opens as usual.
 TEST_F(ClientData, AMessageAndTheFormsOwnGrowthLeaveTheZoomAlone)
