@@ -1,7 +1,7 @@
 #include "filing/obrimportlogic.h"
 
-#include "clients/register/cegek.h"
 #include "clients/clientpaths.h"
+#include "clients/register/cegek.h"
 #include "filing/k00obrlogic.h"
 #include "filing/obrimportcore.h"
 #include "platform/table/error.h"
@@ -46,6 +46,9 @@ bool konyvelobol(CoverRecord& r)
         // The file is read where it lies: one that cannot be read is held by the
         // bookkeeping program.
         athiba([&] { throw tbl::Error(tbl::Error::Kind::InUse, found.path); });
+        return false;
+    case clients::CegekLookup::Outcome::Damaged:
+        athiba([&] { throw tbl::Error(tbl::Error::Kind::Corrupt, found.path); });
         return false;
     case clients::CegekLookup::Outcome::NotFound:
         uzen2(u"Nincs "_s + atkod + u" kódú ügyfél a könyvelésben!"_s, QString());

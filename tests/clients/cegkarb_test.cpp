@@ -398,18 +398,21 @@ TEST_F(ClientData, TakeOverRefusals)
                   u"Nincs %1 kódú ügyfél a könyvelésben!"_s.arg(QLatin1String(code)));
     }
 
-    // A file that is not a table.
+    // A file that is not a table, and an empty one: damaged, not in use.
     QFile bad(driveC() + u"derovev/cegek.dbf"_s);
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    bad.write("nem tabla");
-    bad.close();
-    r.answer(Qt::Key_Return);
-    logic.row.atkod = u"012"_s;
-    EXPECT_FALSE(logic.takeOver().done);
-    EXPECT_EQ(r.shown().back().lines,
-              (QStringList{u"Az adatokat a könyvelőprogramban használják!"_s,
-                           u"Az átvétel sikertelen!"_s}));
-    EXPECT_EQ(logic.row.vnev, before);
+    for (const char* contents : {"", "nem tabla"}) {
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write(contents);
+        bad.close();
+        r.answer(Qt::Key_Return);
+        logic.row.atkod = u"012"_s;
+        EXPECT_FALSE(logic.takeOver().done) << contents;
+        EXPECT_EQ(r.shown().back().lines,
+                  (QStringList{u"A(z) cegek.dbf állomány sérült, nem olvasható."_s,
+                               u"Az átvétel sikertelen!"_s}))
+            << contents;
+        EXPECT_EQ(logic.row.vnev, before);
+    }
 
     // A table whose field widths do not add up to its records: its values
     // would land shifted in the wrong fields, so it is not read at all.
@@ -421,7 +424,7 @@ TEST_F(ClientData, TakeOverRefusals)
     r.answer(Qt::Key_Return);
     EXPECT_FALSE(logic.takeOver().done);
     EXPECT_EQ(r.shown().back().lines,
-              (QStringList{u"Az adatokat a könyvelőprogramban használják!"_s,
+              (QStringList{u"A(z) cegek.dbf állomány sérült, nem olvasható."_s,
                            u"Az átvétel sikertelen!"_s}));
     EXPECT_EQ(logic.row.vnev, before);
     EXPECT_EQ(logic.row.varos, town);

@@ -220,7 +220,7 @@ TEST_F(CoverImports, EveryBadBookkeepingInputEndsWithItsMessageAndChangesNothing
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("no table here");
          },
-         "Az adatokat a könyvelőprogramban használják!"},
+         "A(z) cegek.dbf állomány sérült, nem olvasható."},
         {"no such client",
          [&] {
              Row other = client012();

@@ -255,7 +255,13 @@ TEST_F(BookImport, RefusedFilesLeaveTheStatementAsItWas)
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write(QByteArray(600, 'x'));
          },
-         {u"Az adatokat a könyvelőprogramban használják!"_s, failed}},
+         {u"A(z) merleg6a.dbf állomány sérült, nem olvasható."_s, failed}},
+        {"an empty file",
+         [&] {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         },
+         {u"A(z) merleg6a.dbf állomány sérült, nem olvasható."_s, failed}},
         {"a missing field",
          [&] { writeLines(path, Layout::Dos, good, statementFields(false)); },
          {u"A könyvelőprogram fájljában nincs meg a(z) onell mező."_s, failed}},

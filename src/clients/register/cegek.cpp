@@ -73,13 +73,15 @@ CegekLookup findCegek(const QString& folder, CegekLayout layout, const QString& 
     out.path = *path;
     xbase::DbfReader r(decoderFor(layout));
     if (!r.open(*path) || !r.hasField(u"vkod"_s)) {
-        out.outcome = CegekLookup::Outcome::Unreadable;
+        const bool held = !r.isDamaged() && !r.errorString().isEmpty();
+        out.outcome = held ? CegekLookup::Outcome::Unreadable : CegekLookup::Outcome::Damaged;
         return out;
     }
     const QString wanted = code.trimmed();
     for (qint64 i = 0; i < r.recordCount(); ++i) {
         if (!r.read(i)) {
-            out.outcome = CegekLookup::Outcome::Unreadable;
+            out.outcome =
+                r.isDamaged() ? CegekLookup::Outcome::Damaged : CegekLookup::Outcome::Unreadable;
             return out;
         }
         if (r.isDeleted())

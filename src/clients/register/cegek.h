@@ -42,7 +42,8 @@ struct CegekLookup
     {
         Found,
         NoFile,     ///< no cegek.dbf in the folder
-        Unreadable, ///< the file is there but cannot be read
+        Unreadable, ///< the file is there but cannot be opened (held by another program)
+        Damaged,    ///< the file opens but is no sound table (empty, broken, no `vkod`)
         NotFound,   ///< the file holds no such client
     };
     Outcome outcome = Outcome::NoFile;

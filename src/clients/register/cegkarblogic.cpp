@@ -155,11 +155,13 @@ cegkarbLogic::Outcome cegkarbLogic::takeOver()
         uzen1(u"Nincsenek könyvelési adatok a gépen!"_s);
         return {false, Focus::None};
     }
-    // The file is read where it lies; one that cannot be read gets the
-    // message of a file the bookkeeping program holds.
+    // The file is read where it lies; one that cannot be opened gets the
+    // message of a file the bookkeeping program holds, a broken one says so.
     if (!athiba([&] {
             if (found.outcome == CegekLookup::Outcome::Unreadable)
                 throw tbl::Error(tbl::Error::Kind::InUse, found.path);
+            if (found.outcome == CegekLookup::Outcome::Damaged)
+                throw tbl::Error(tbl::Error::Kind::Corrupt, found.path);
         }))
         return {false, Focus::None};
     if (found.outcome == CegekLookup::Outcome::NotFound) {
