@@ -5,9 +5,9 @@
 // set, with the payments of the following year followed up to the balance-sheet preparation
 // date. No widgets.
 
+#include "ledger/accounts/fokszimportcore.h"
 #include "ledger/invoices/atvevbelcore.h"
 #include "ledger/invoices/atvevkulsheet.h"
-#include "ledger/accounts/fokszimportcore.h"
 
 #include <QDate>
 #include <QString>
@@ -52,9 +52,10 @@ struct OpenInvoiceRead
     /// Windows layout: partner codes of listed invoices that the partner file lacks; those
     /// invoices carry the name "(" + code + ")".
     QStringList unknownPartners;
-    QString file;   ///< the file concerned
-    QString field;  ///< MissingField: the field
-    QString szamla; ///< OutOfRange: the invoice
+    QString file;         ///< the file concerned
+    QString field;        ///< MissingField: the field
+    QString szamla;       ///< OutOfRange: the invoice
+    bool damaged = false; ///< Unreadable: the file opens but is no sound table
 };
 
 /// Reads the invoices of `folder` (the business year) and, with `cut.nextYear`, the invoice
@@ -78,6 +79,7 @@ struct ForeignInvoiceRead
     QString file;
     QString field;
     QString szamla;
+    bool damaged = false; ///< as OpenInvoiceRead's
 };
 
 /// The foreign-currency counterpart of readOpenInvoices(): `kulkisz` / `kulbesz` with their

@@ -1,11 +1,11 @@
 #include "ledger/invoices/atvevbellogic.h"
 
-#include "ledger/invoices/atvevbelatvetelcore.h"
 #include "ledger/accounts/fokszimportcore.h"
 #include "ledger/accounts/fokszkepcore.h"
+#include "ledger/invoices/atvevbelatvetelcore.h"
 #include "ledger/invoices/invoicetakeover.h"
-#include "ledger/invoices/sheetopen.h"
 #include "ledger/invoices/print/vszbsz.h"
+#include "ledger/invoices/sheetopen.h"
 #include "platform/report/printdialogs.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
@@ -142,7 +142,7 @@ TakeOver atvevbelLogic::fromBookkeeping()
     OpenInvoiceRead read;
     const TakeOver t = takeOverInvoices([&](const BookkeepingSource& s) {
         read = readOpenInvoices(m_kind.side, s.layout, s.folder, s.nextFolder, cut);
-        return TakeOverStatus{read.outcome, read.file, read.field, read.szamla};
+        return TakeOverStatus{read.outcome, read.file, read.field, read.szamla, read.damaged};
     });
     if (t != TakeOver::Done)
         return t;

@@ -1,11 +1,11 @@
 #include "ledger/invoices/atvevkullogic.h"
 
+#include "ledger/accounts/fokszkepcore.h"
 #include "ledger/invoices/atvevbelatvetelcore.h"
 #include "ledger/invoices/atvevbelcore.h"
 #include "ledger/invoices/atvevkulsheet.h"
-#include "ledger/accounts/fokszkepcore.h"
-#include "ledger/invoices/sheetopen.h"
 #include "ledger/invoices/print/vszkbsz.h"
+#include "ledger/invoices/sheetopen.h"
 #include "platform/report/printdialogs.h"
 #include "platform/table/workarea.h"
 
@@ -13,8 +13,8 @@
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
-#include "statements/import/importdialogs.h"
 #include "statements/export/keszitlogic.h"
+#include "statements/import/importdialogs.h"
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -180,7 +180,7 @@ TakeOver atvevkulLogic::fromBookkeeping()
     ForeignInvoiceRead read;
     const TakeOver t = takeOverInvoices([&](const BookkeepingSource& s) {
         read = readForeignOpenInvoices(side, s.layout, s.folder, s.nextFolder, cut);
-        return TakeOverStatus{read.outcome, read.file, read.field, read.szamla};
+        return TakeOverStatus{read.outcome, read.file, read.field, read.szamla, read.damaged};
     });
     if (t != TakeOver::Done)
         return t;

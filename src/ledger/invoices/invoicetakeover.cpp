@@ -28,12 +28,13 @@ TakeOver takeOverInvoices(const std::function<TakeOverStatus(const BookkeepingSo
                                                           st.pev + 1, st.pakonyv)};
 
     using Outcome = OpenInvoiceRead::Outcome;
-    TakeOverStatus status{Outcome::Done, {}, {}, {}};
+    TakeOverStatus status{Outcome::Done, {}, {}, {}, false};
     // A file that is there but cannot be read is told as a failed copy is.
     if (!athiba([&] {
             status = read(source);
             if (status.outcome == Outcome::Unreadable)
-                throw tbl::Error(tbl::Error::Kind::Io, status.file);
+                throw tbl::Error(status.damaged ? tbl::Error::Kind::Corrupt : tbl::Error::Kind::Io,
+                                 status.file);
         }))
         return TakeOver::Refused;
     const QString failed = u"Az átvétel sikertelen!"_s;

@@ -32,6 +32,7 @@ struct TakeOverStatus
     QString file;
     QString field;
     QString szamla;
+    bool damaged = false; ///< Unreadable: the file opens but is no sound table
 };
 
 /// Refuses a client without a bookkeeping code; otherwise runs `read` over the client's
