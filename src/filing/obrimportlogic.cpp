@@ -56,7 +56,7 @@ bool konyvelobol(CoverRecord& r)
     case clients::CegekLookup::Outcome::Found:
         break;
     }
-    const ImportPlan plan = planBookkeeping(r, found.row.fields);
+    const ImportPlan plan = planBookkeeping(r, found.row.fields, found.row.unreadable);
     if (!plan.faults.isEmpty()) {
         faultsMessage(u"A könyvelő program ügyféladatai közül ezek nem vehetők át:"_s, plan.faults);
         return false;
