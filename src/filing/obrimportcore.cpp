@@ -82,10 +82,15 @@ private:
 class CegekReader
 {
 public:
-    CegekReader(const CegekFields& f, Planner& p) : m_f(f), m_p(p) {}
+    CegekReader(const CegekFields& f, const QStringList& unreadable, Planner& p)
+        : m_f(f), m_unreadable(unreadable), m_p(p)
+    {
+    }
 
     QString get(const QString& name) const
     {
+        if (m_unreadable.contains(name) && !m_p.plan.faults.contains(unreadableFault(name)))
+            m_p.fault(unreadableFault(name));
         const auto it = m_f.find(name);
         return it == m_f.end() ? QString() : it->second.trimmed();
     }
@@ -124,7 +129,12 @@ public:
     }
 
 private:
+    static QString unreadableFault(const QString& name)
+    {
+        return u"%1: az értéke nem olvasható"_s.arg(name);
+    }
     const CegekFields& m_f;
+    const QStringList& m_unreadable;
     Planner& m_p;
 };
 
@@ -229,10 +239,11 @@ std::optional<QString> bookkeepingCompanyNumber(const QString& cegj)
     return rest.mid(0, 2) + u'-' + rest.mid(2, 2) + u'-' + rest.mid(4, 6);
 }
 
-ImportPlan planBookkeeping(const CoverRecord& r, const CegekFields& source)
+ImportPlan planBookkeeping(const CoverRecord& r, const CegekFields& source,
+                           const QStringList& unreadable)
 {
     Planner p(r);
-    CegekReader src(source, p);
+    CegekReader src(source, unreadable, p);
 
     // First signatory: every part; a Hungarian or missing country makes it domestic.
     src.personParts(u'v', u"1402"_s, 1, true);

@@ -34,8 +34,10 @@ using CegekFields = std::map<QString, QString>;
 
 /// The first signatory (group "v"), the sender organisation and person with the capacity of
 /// representation ("b"), the bookkeeping organisation and bookkeeper ("z") and the audit
-/// ("k"), with the kind rules of each group over the record's kept kinds.
-ImportPlan planBookkeeping(const CoverRecord& r, const CegekFields& source);
+/// ("k"), with the kind rules of each group over the record's kept kinds. A field of
+/// `unreadable` (its value in the file could not be read) that the plan reads is a fault.
+ImportPlan planBookkeeping(const CoverRecord& r, const CegekFields& source,
+                           const QStringList& unreadable = {});
 
 /// The previous year's cover-sheet record, by field name; `obradat2` is empty when that
 /// table could not be read, and then the signatories are not taken over.

@@ -1,7 +1,7 @@
 #include "filing/obrimportlogic.h"
 
-#include "clients/register/cegek.h"
 #include "clients/clientpaths.h"
+#include "clients/register/cegek.h"
 #include "filing/k00obrlogic.h"
 #include "filing/obrimportcore.h"
 #include "platform/table/error.h"
@@ -47,13 +47,16 @@ bool konyvelobol(CoverRecord& r)
         // bookkeeping program.
         athiba([&] { throw tbl::Error(tbl::Error::Kind::InUse, found.path); });
         return false;
+    case clients::CegekLookup::Outcome::Damaged:
+        athiba([&] { throw tbl::Error(tbl::Error::Kind::Corrupt, found.path); });
+        return false;
     case clients::CegekLookup::Outcome::NotFound:
         uzen2(u"Nincs "_s + atkod + u" kódú ügyfél a könyvelésben!"_s, QString());
         return false;
     case clients::CegekLookup::Outcome::Found:
         break;
     }
-    const ImportPlan plan = planBookkeeping(r, found.row.fields);
+    const ImportPlan plan = planBookkeeping(r, found.row.fields, found.row.unreadable);
     if (!plan.faults.isEmpty()) {
         faultsMessage(u"A könyvelő program ügyféladatai közül ezek nem vehetők át:"_s, plan.faults);
         return false;

@@ -3,7 +3,7 @@
 #include "printing/justify.h"
 #include "printing/sections.h"
 #include "statements/export/keszit.h"
-#include "statements/layouts/layout_statements.h"
+#include "statements/layouts/layout_frame.h"
 
 #include <QHash>
 
@@ -57,8 +57,9 @@ rpt::Document cover(const QString& name, const QStringList& title, const QString
                  .wrapped());
     y += 16;
     if (!client.adoszam.trimmed().isEmpty()) {
-        band.add(
-            Item::constant(u"Adószám: "_s + client.adoszam.trimmed(), 0, w, Align::Center).at(y));
+        band.add(Item::constant(u"Adószám: "_s + statements::taxNumberText(client.adoszam), 0, w,
+                                Align::Center)
+                     .at(y));
         y += 7;
     }
     if (!client.cegjegy.trimmed().isEmpty()) {
@@ -216,6 +217,7 @@ rpt::Document notesDocument(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, tbl::Wo
                                                    client.cegjegy,  firstDay(client),
                                                    lastDay(client), client.pev};
         statements::PrintGlobals globals;
+        globals.pnyelv = client.pnyelv;
         doc.append(rpt::render(statements::cashk(heading, globals), statements::keszitCash(cash),
                                rpt::RenderOptions{client.nydat}));
     }

@@ -26,6 +26,7 @@ struct PrintClient
     QDate kdat;      ///< first and last day of the period (empty: the year's)
     QDate vdat;
     QDate nydat = QDate::currentDate(); ///< print date
+    int pnyelv = 1; ///< language of the statements printed with the notes (the cash flow)
 };
 
 /// Which lines an output takes, by their section code.

@@ -2,6 +2,7 @@
 
 #include "platform/report/pdfkit.h"
 #include "platform/report/printdialogs.h"
+#include "platform/text/conversions.h"
 #include "printing/printorder.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
@@ -169,6 +170,7 @@ QDate nyomtatLogic::adoptionDate() const
 bool nyomtatLogic::press(Output output, PrintButton button)
 {
     m_client.nydat = state().nydat;
+    m_client.pnyelv = m_pdfSet ? 1 : nyelv;
     if (isStatement(output))
         return statement(output, button);
     rpt::Document doc;
@@ -218,9 +220,7 @@ bool nyomtatLogic::statement(Output output, PrintButton button)
             return false;
     }
     press.askPdfFile = [&](const QString&, const QString& name) {
-        QString path = askPdfFile(folder, name);
-        if (!path.trimmed().isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += u".pdf"_s;
+        const QString path = text::withPdfSuffix(askPdfFile(folder, name));
         if (path.trimmed().isEmpty())
             return path;
         return replaceAllowed(path) ? path : QString();
@@ -261,11 +261,10 @@ bool nyomtatLogic::writePdf(Output output, const rpt::Document& doc)
     const QString folder = pdfFolder();
     if (folder.isEmpty())
         return false;
-    QString path = askPdfFile(folder, pdfFileName(m_client.vnev, m_client.pev, output));
+    const QString path =
+        text::withPdfSuffix(askPdfFile(folder, pdfFileName(m_client.vnev, m_client.pev, output)));
     if (path.trimmed().isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u".pdf"_s;
     if (!replaceAllowed(path))
         return false;
     // The file is written under a temporary name and renamed at the end: an old file of the

@@ -6,6 +6,8 @@
 #include "shell/state.h"
 #include "shell/uzen.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 bool nyithiba(const std::function<void()>& open)
@@ -24,11 +26,19 @@ bool athiba(const std::function<void()>& copy)
     state().pvissza = true;
     try {
         copy();
-    } catch (const tbl::Error&) {
-        uzen2(u"Az adatokat a könyvelőprogramban használják!"_s, u"Az átvétel sikertelen!"_s);
+    } catch (const tbl::Error& e) {
+        if (e.kind() == tbl::Error::Kind::Corrupt)
+            uzen2(damagedFileText(e.message()), u"Az átvétel sikertelen!"_s);
+        else
+            uzen2(u"Az adatokat a könyvelőprogramban használják!"_s, u"Az átvétel sikertelen!"_s);
         state().pvissza = false;
     }
     return state().pvissza;
+}
+
+QString damagedFileText(const QString& path)
+{
+    return u"A(z) %1 állomány sérült, nem olvasható."_s.arg(QFileInfo(path).fileName());
 }
 
 void allbe()

@@ -17,7 +17,12 @@ bool nyithiba(const std::function<void()>& open);
 /// Runs a copy of the bookkeeping program's files. Sets state().pvissza true
 /// first; a table-engine failure shows "Az adatokat a könyvelőprogramban
 /// használják!" / "Az átvétel sikertelen!" and sets it false. Returns state().pvissza.
+/// A failure of kind Corrupt, whose message is the file's path or name, says instead
+/// that the file is damaged (damagedFileText), so the user is not sent to close a program.
 bool athiba(const std::function<void()>& copy);
+
+/// "A(z) cegek.dbf állomány sérült, nem olvasható." for the file `path` (a path or a name).
+QString damagedFileText(const QString& path);
 
 /// Closes every open table of the run's data session (databases stay open).
 void allbe();

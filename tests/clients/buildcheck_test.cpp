@@ -32,10 +32,14 @@ TEST(JudgeYear, TheEditionsYearAndTheOneAfterIt)
     // A year of two digits would name the folder of another year.
     EXPECT_EQ(judgeYear(23, 2023).action, YearAction::Refuse);
     EXPECT_EQ(judgeYear(0, 2023).action, YearAction::Refuse);
-    // So would one of another century: 1923 is 2023's folder.
-    for (const int year : {1923, 1899, 1999}) {
+    EXPECT_EQ(judgeYear(23, 2023).lines, QStringList{kFourDigitYear});
+    EXPECT_EQ(judgeYear(0, 2023).lines, QStringList{kFourDigitYear});
+    // So would one of another century (1923 is 2023's folder): said so in words.
+    for (const int year : {1923, 1899, 1999, 1000}) {
         EXPECT_EQ(judgeYear(year, 2023).action, YearAction::Refuse) << year;
-        EXPECT_EQ(judgeYear(year, 2023).lines, QStringList{kFourDigitYear}) << year;
+        EXPECT_EQ(judgeYear(year, 2023).lines,
+                  QStringList{u"A 2000 előtti évek beszámolóit a program nem kezeli."_s})
+            << year;
     }
     EXPECT_EQ(judgeYear(2000, 2023).action, YearAction::Go);
 }

@@ -398,18 +398,21 @@ TEST_F(ClientData, TakeOverRefusals)
                   u"Nincs %1 kódú ügyfél a könyvelésben!"_s.arg(QLatin1String(code)));
     }
 
-    // A file that is not a table.
+    // A file that is not a table, and an empty one: damaged, not in use.
     QFile bad(driveC() + u"derovev/cegek.dbf"_s);
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    bad.write("nem tabla");
-    bad.close();
-    r.answer(Qt::Key_Return);
-    logic.row.atkod = u"012"_s;
-    EXPECT_FALSE(logic.takeOver().done);
-    EXPECT_EQ(r.shown().back().lines,
-              (QStringList{u"Az adatokat a könyvelőprogramban használják!"_s,
-                           u"Az átvétel sikertelen!"_s}));
-    EXPECT_EQ(logic.row.vnev, before);
+    for (const char* contents : {"", "nem tabla"}) {
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write(contents);
+        bad.close();
+        r.answer(Qt::Key_Return);
+        logic.row.atkod = u"012"_s;
+        EXPECT_FALSE(logic.takeOver().done) << contents;
+        EXPECT_EQ(r.shown().back().lines,
+                  (QStringList{u"A(z) cegek.dbf állomány sérült, nem olvasható."_s,
+                               u"Az átvétel sikertelen!"_s}))
+            << contents;
+        EXPECT_EQ(logic.row.vnev, before);
+    }
 
     // A table whose field widths do not add up to its records: its values
     // would land shifted in the wrong fields, so it is not read at all.
@@ -421,11 +424,65 @@ TEST_F(ClientData, TakeOverRefusals)
     r.answer(Qt::Key_Return);
     EXPECT_FALSE(logic.takeOver().done);
     EXPECT_EQ(r.shown().back().lines,
-              (QStringList{u"Az adatokat a könyvelőprogramban használják!"_s,
+              (QStringList{u"A(z) cegek.dbf állomány sérült, nem olvasható."_s,
                            u"Az átvétel sikertelen!"_s}));
     EXPECT_EQ(logic.row.vnev, before);
     EXPECT_EQ(logic.row.varos, town);
     EXPECT_EQ(r.unexpected(), 0);
+}
+
+// One value that cannot be read (the asterisks of a number that did not fit) stops the
+// take-over only when it stands in a field the form takes, and then the field is named.
+TEST_F(ClientData, AnUnreadableNumberStopsTheTakeOverOnlyInAFieldItTakes)
+{
+    struct Case
+    {
+        const char* what;
+        const char* numberField; ///< the number field of the file
+        bool done;
+    };
+    const Case cases[] = {
+        {"a field the form does not take", "letszam", true},
+        {"the postcode, which the form takes", "irszam", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<DbfWriter::Field> fields = cegekFields();
+        const QString number = QString::fromLatin1(c.numberField);
+        fields.removeIf([&](const DbfWriter::Field& f) { return f.name == number; });
+        fields.push_back({number, 'N', 4});
+        DbfWriter w(DbfWriter::Layout::Windows, fields);
+        QList<QByteArray> row(fields.size());
+        row[0] = "012";
+        row[1] = "Minta Bt";
+        row[2] = "6720";
+        row[3] = "Szeged";
+        row.back() = "****"; // where the bookkeeping program's value did not fit
+        w.addRecord(row);
+        QDir().mkpath(driveC() + u"DIZORIRI"_s);
+        ASSERT_TRUE(w.write(driveC() + u"DIZORIRI/CEGEK.DBF"_s));
+
+        DialogResponder r;
+        r.answer(Qt::Key_Return);
+        cegkarbLogic logic(registerOn(u"001"_s), false, true);
+        logic.row.ktip = 2;
+        logic.row.atkod = u"012"_s;
+        const QString before = logic.row.vnev;
+        EXPECT_EQ(logic.takeOver().done, c.done);
+        if (c.done) {
+            EXPECT_TRUE(r.shown().empty());
+            EXPECT_EQ(logic.row.vnev, u"Minta Bt"_s);
+            EXPECT_EQ(logic.row.varos, u"Szeged"_s);
+        } else {
+            ASSERT_EQ(r.shown().size(), 1u);
+            EXPECT_EQ(r.shown()[0].lines,
+                      (QStringList{u"A könyvelőprogram CEGEK.DBF állományában az ügyfél IRSZAM "
+                                   u"mezőjének értéke hibás."_s,
+                                   u"Az átvétel sikertelen!"_s}));
+            EXPECT_EQ(logic.row.vnev, before);
+        }
+        EXPECT_EQ(r.unexpected(), 0);
+    }
 }
 
 // A message over the form and the bookkeeping inputs that appear afterwards leave the zoom

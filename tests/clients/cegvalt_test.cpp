@@ -184,12 +184,13 @@ TEST_F(Selection, TheMenuStaysLockedBehindTheSelectionWhateverTheDataFormDid)
 }
 
 // The year typed in the selection: the folder takes its last two digits, so a year below
-// 2000 would open (or make) the folder of another year; it is refused with the year message.
+// 2000 would open (or make) the folder of another year; it is refused, saying why.
 TEST_F(Selection, YearsThatWouldNameAnotherYearsFolderAreRefused)
 {
     addClient(u"001"_s, u"Minta Kft"_s);
     const QString f2023 = makeYear(u"001"_s, 2023);
     const QStringList refused{u"Adja meg a beszámoló évét négy számjeggyel!"_s, QString()};
+    const char* const kBefore2000 = "A 2000 előtti évek beszámolóit a program nem kezeli.";
     struct Case
     {
         int year;
@@ -199,9 +200,10 @@ TEST_F(Selection, YearsThatWouldNameAnotherYearsFolderAreRefused)
         bool opened;
     };
     const Case cases[] = {
-        {1923, Qt::Key_Return, "uzen2", nullptr, false},
-        {1899, Qt::Key_Return, "uzen2", nullptr, false},
-        {1999, Qt::Key_Return, "uzen2", nullptr, false},
+        {1923, Qt::Key_Return, "uzen2", kBefore2000, false},
+        {1899, Qt::Key_Return, "uzen2", kBefore2000, false},
+        {1999, Qt::Key_Return, "uzen2", kBefore2000, false},
+        {23, Qt::Key_Return, "uzen2", nullptr, false},
         {2000, Qt::Key_N, "uzen4m", "A 001 kódú ügyfélnek nincsenek adatállományai a 2000 évben!",
          false},
         {2024, Qt::Key_N, "uzen3i",
@@ -225,7 +227,7 @@ TEST_F(Selection, YearsThatWouldNameAnotherYearsFolderAreRefused)
         QTest::keyClicks(box("vev"), u"1923"_s);
         QTest::mouseClick(button("helyreallit"), Qt::LeftButton);
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_EQ(r.shown()[0].lines, refused);
+        EXPECT_EQ(r.shown()[0].lines, (QStringList{QString::fromUtf8(kBefore2000), QString()}));
         EXPECT_EQ(r.unexpected(), 0);
         EXPECT_TRUE(form->isVisible());
     }
@@ -367,6 +369,92 @@ TEST_F(Selection, DataOfAnEarlierBuildAreMigratedAndOpened)
     session().closeDatabases();
     EXPECT_EQ(rowValue(f, u"cegall"_s, u"cverzio"_s).toString(), u"837"_s);
     EXPECT_TRUE(tbl::Database::open(containerPath(f))->marker(tbl::Marker::IndexValid));
+}
+
+// A refused year is corrected by typing on: the year field has the focus again, and the
+// fields do not move when the code field's hint comes and goes.
+TEST_F(Selection, AfterARefusedYearTheNextYearTypedGoesIntoTheYearField)
+{
+    addClient(u"001"_s, u"Minta Kft"_s);
+    makeYear(u"001"_s, 2023);
+    ASSERT_TRUE(open());
+    auto* code = box("vckod");
+    auto* year = box("vev");
+    ASSERT_TRUE(code->hasFocus());
+    ASSERT_TRUE(form->findChild<QLabel*>(u"hint"_s)->isVisible());
+    const QPoint yearAt = year->pos();
+    QTest::keyClicks(code, u"1"_s);
+    QTest::keyClick(code, Qt::Key_Return);
+    ASSERT_TRUE(year->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(year->pos(), yearAt); // the hint went, the year field stayed
+
+    // Typed where the focus is, once the form is active again after a dialog.
+    const auto typeYear = [this](const QString& digits) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        for (const QChar c : digits)
+            QTest::keyClick(form->focusWidget(), char(c.unicode()));
+    };
+    struct Case
+    {
+        const char* year;
+        int answer;
+        const char* first;
+    };
+    const Case refusals[] = {
+        {"1999", Qt::Key_Return, "A 2000 előtti évek beszámolóit a program nem kezeli."},
+        {"2025", Qt::Key_Return,
+         "Ez a verzió a 2023. évről szóló beszámolóhoz készíti el a kiegészítő mellékletet."},
+        {"2024", Qt::Key_N,
+         "Az OBR rendszer és a jogszabályok változása miatt ezzel a verzióval nem készíthető el "
+         "a 2024. évi beszámoló!"},
+    };
+    year->selectAll();
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.year);
+        DialogResponder r;
+        r.answer(c.answer);
+        typeYear(QString::fromLatin1(c.year));
+        EXPECT_EQ(year->displayText(), QString::fromLatin1(c.year));
+        QTest::mouseClick(button("belep"), Qt::LeftButton);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines.value(0), QString::fromUtf8(c.first));
+        EXPECT_EQ(r.unexpected(), 0);
+        EXPECT_EQ(form->focusWidget(), year);
+    }
+
+    // "Nem" to creating a year: back in the code field, whose hint shows; nothing moves.
+    {
+        DialogResponder r;
+        r.answer(Qt::Key_N);
+        typeYear(u"2022"_s);
+        QTest::mouseClick(button("belep"), Qt::LeftButton);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].name, u"uzen4m"_s);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        EXPECT_EQ(form->focusWidget(), code);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->findChild<QLabel*>(u"hint"_s)->isVisible());
+        EXPECT_EQ(year->pos(), yearAt);
+    }
+
+    // The year typed after a refusal opens it.
+    {
+        DialogResponder r;
+        r.answer(Qt::Key_Return);
+        QTest::keyClick(code, Qt::Key_Return);
+        ASSERT_TRUE(year->hasFocus());
+        year->selectAll();
+        typeYear(u"1999"_s);
+        QTest::mouseClick(button("belep"), Qt::LeftButton);
+        ASSERT_EQ(r.shown().size(), 1u);
+        typeYear(u"2023"_s);
+        QTest::mouseClick(button("belep"), Qt::LeftButton);
+        EXPECT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+    EXPECT_EQ(state().pvkod, u"001"_s);
+    EXPECT_EQ(state().pev, 2023);
 }
 
 } // namespace

@@ -164,4 +164,47 @@ TEST_F(ClientList, ANewClientFromTheList)
     EXPECT_EQ(state().billkod, 13);
 }
 
+// After the client data form is saved, the focus is back in the list, so the next Enter
+// chooses the client: never on a command that changes the register.
+TEST_F(ClientList, AfterSavingTheClientFormTheFocusIsInTheList)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<ResponderKey> open; ///< typed in the list
+        std::vector<ResponderKey> form; ///< typed in the client data form
+        const char* code;               ///< the current client afterwards
+    };
+    const Case cases[] = {
+        {"a new client", {{Qt::Key_F}}, {{Qt::Key_4}, {Qt::Key_Tab}}, "004"},
+        {"a changed client", {{Qt::Key_M}}, {}, "009"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogResponder r;
+        if (!c.form.empty())
+            r.answer(c.form);
+        r.click(u"Mentés"_s);
+        gyceg list(ceg(), u"009"_s, window.get());
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+        auto* grid = list.findChild<QTableView*>(u"grid"_s);
+        for (const ResponderKey& k : c.open)
+            QTest::keyClick(grid, Qt::Key(k.key), k.modifiers);
+        ASSERT_GE(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].name, u"cegkarb"_s);
+        EXPECT_EQ(r.unexpected(), 0);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+        QWidget* focus = list.focusWidget();
+        ASSERT_TRUE(focus);
+        EXPECT_EQ(focus, grid) << focus->objectName().toStdString();
+        EXPECT_EQ(current(), QString::fromLatin1(c.code));
+        // The next Enter chooses the client, whatever has the focus.
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_EQ(r.shown().size(), 1u); // no renumbering asked for
+        EXPECT_EQ(state().billkod, 13);
+        EXPECT_FALSE(list.isVisible());
+    }
+}
+
 } // namespace

@@ -210,7 +210,7 @@ TEST_F(Opening, AFailedMigrationIsRefused)
 TEST_F(Opening, YearChecks)
 {
     // The year after the edition's: the warning, then (going on) the creation question.
-    EXPECT_EQ(belep(u"001"_s, 2024, {kNem}), Result::Refused);
+    EXPECT_EQ(belep(u"001"_s, 2024, {kNem}), Result::FocusYear);
     EXPECT_EQ(names(), QStringList{u"uzen3i"_s});
     EXPECT_EQ(belep(u"001"_s, 2024, {kIgen, kNem}), Result::FocusCode);
     ASSERT_EQ(names(), (QStringList{u"uzen3i"_s, u"uzen4m"_s}));
@@ -219,7 +219,7 @@ TEST_F(Opening, YearChecks)
                            u"Szeretné létrehozni?"_s}));
     EXPECT_FALSE(QFileInfo::exists(yearFolder(u"001"_s, 2024)));
 
-    EXPECT_EQ(belep(u"001"_s, 2025, {kOk}), Result::Refused);
+    EXPECT_EQ(belep(u"001"_s, 2025, {kOk}), Result::FocusYear);
     ASSERT_EQ(names(), QStringList{u"uzen3sok"_s});
     EXPECT_EQ(shown[0].lines[1],
               u"A 2025 év beszámolóját már nem tudja elkészíteni ezzel a verzióval."_s);

@@ -49,8 +49,10 @@ protected:
         st.pkonyv = makeYear(u"001"_s, year);
     }
 
-    /// `cegek.dbf` with a client "011" and the rows given, every field text of width 60.
-    static void writeCegek(const QString& path, DbfWriter::Layout layout, const QList<Row>& rows)
+    /// `cegek.dbf` with a client "011" and the rows given, every field text of width 60 but
+    /// those of `numbers`, numbers of width 4.
+    static void writeCegek(const QString& path, DbfWriter::Layout layout, const QList<Row>& rows,
+                           const QStringList& numbers = {})
     {
         QStringList names{u"vkod"_s};
         for (const Row& row : rows)
@@ -59,7 +61,7 @@ protected:
                     names << name;
         QList<DbfWriter::Field> fields;
         for (const QString& n : std::as_const(names))
-            fields.push_back({n, 'C', 60});
+            fields.push_back({n, numbers.contains(n) ? 'N' : 'C', numbers.contains(n) ? 4 : 60});
         const text::CodePage page =
             layout == DbfWriter::Layout::Dos ? text::CodePage::Cp852 : text::CodePage::Cp1250;
         DbfWriter w(layout, fields);
@@ -220,7 +222,7 @@ TEST_F(CoverImports, EveryBadBookkeepingInputEndsWithItsMessageAndChangesNothing
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("no table here");
          },
-         "Az adatokat a könyvelőprogramban használják!"},
+         "A(z) cegek.dbf állomány sérült, nem olvasható."},
         {"no such client",
          [&] {
              Row other = client012();
@@ -228,6 +230,15 @@ TEST_F(CoverImports, EveryBadBookkeepingInputEndsWithItsMessageAndChangesNothing
              writeCegek(file, DbfWriter::Layout::Dos, {other});
          },
          "Nincs 012 kódú ügyfél a könyvelésben!"},
+        {"an unreadable number it takes",
+         [&] {
+             Row bad = client012();
+             for (auto& [name, value] : bad)
+                 if (name == u"bkmin"_s)
+                     value = u"****"_s;
+             writeCegek(file, DbfWriter::Layout::Dos, {bad}, {u"bkmin"_s});
+         },
+         "A könyvelő program ügyféladatai közül ezek nem vehetők át:"},
         {"too long", [&] { writeCegek(file, DbfWriter::Layout::Dos, {tooLong}); },
          "A könyvelő program ügyféladatai közül ezek nem vehetők át:"},
     };
@@ -240,8 +251,23 @@ TEST_F(CoverImports, EveryBadBookkeepingInputEndsWithItsMessageAndChangesNothing
         ASSERT_EQ(r.shown().size(), 1u) << c.name << lines(r).join(u'|').toStdString();
         EXPECT_EQ(r.shown().at(0).lines.value(0), QString::fromUtf8(c.firstLine)) << c.name;
         EXPECT_EQ(snapshot(s), before) << c.name;
+        if (QByteArray(c.name) == "an unreadable number it takes") {
+            EXPECT_TRUE(lines(r).value(0).contains(u"bkmin: az értéke nem olvasható"_s))
+                << lines(r).join(u'|').toStdString();
+        }
     }
     EXPECT_TRUE(lines(r).value(0).contains(u"vveznev"_s));
+
+    // An unreadable number in a field the cover sheet does not take stops nothing.
+    Row unused = client012();
+    unused.append({u"letszam"_s, u"****"_s});
+    writeCegek(file, DbfWriter::Layout::Dos, {unused}, {u"letszam"_s});
+    r.clearShown();
+    r.answer(Qt::Key_Return);
+    click(s, u"gkonyvelo"_s);
+    ASSERT_EQ(r.shown().size(), 1u) << lines(r).join(u'|').toStdString();
+    EXPECT_EQ(r.shown().at(0).lines.value(0), u"Az adatok átvétele megtörtént."_s);
+    EXPECT_NE(snapshot(s), before);
     s->close();
 }
 

@@ -349,4 +349,32 @@ TEST_F(TakeOverButton, WithoutTheFollowingYearThePreparationDateIsRefused)
     EXPECT_EQ(r.unexpected(), 0);
 }
 
+// A bookkeeping file that opens but is no table is said to be damaged, by name: it is not in
+// use, and closing the bookkeeping program would not help.
+TEST_F(TakeOverButton, ADamagedInvoiceFileIsNamedAndChangesNothing)
+{
+    for (const char* contents : {"", "nem tabla"}) {
+        SCOPED_TRACE(contents);
+        QFile f(QDir(state().atkonyv).filePath(u"kisz.dbf"_s));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contents);
+        f.close();
+        DialogResponder r;
+        QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        r.answer(Qt::Key_Return);
+        click(s, u"atvetel"_s);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines,
+                  (QStringList{u"A(z) kisz.dbf állomány sérült, nem olvasható."_s,
+                               u"Az átvétel sikertelen!"_s}));
+        EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s), QStringList{u"Kézzel"_s});
+        ASSERT_TRUE(s);
+        s->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+}
+
 } // namespace

@@ -151,7 +151,13 @@ TEST_F(FokszImportLogic, RefusedBookkeepingTakeOversLeaveTheTableAsItWas)
              ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
              f.write("naplo;fokszam\n");
          },
-         "Az adatokat a könyvelőprogramban használják! / Az átvétel sikertelen!"},
+         "A(z) nt.dbf állomány sérült, nem olvasható. / Az átvétel sikertelen!"},
+        {"empty account file",
+         [&] {
+             QFile f(book + u"fokszam.dbf"_s);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         },
+         "A(z) fokszam.dbf állomány sérült, nem olvasható. / Az átvétel sikertelen!"},
         {"amount beyond the table",
          [&] {
              writeBookkeeping(book, Layout::Dos,
@@ -390,7 +396,7 @@ TEST_F(FokszImportLogic, AnAccountFileCutShortIsRefusedAndChangesNothing)
         EXPECT_FALSE(fokszimportLogic::fromBookkeeping(nullptr)) << keep;
         ASSERT_EQ(r.shown().size(), 1u) << keep;
         EXPECT_EQ(r.shown()[0].lines.join(u" / "_s).toStdString(),
-                  "Az adatokat a könyvelőprogramban használják! / Az átvétel sikertelen!");
+                  "A(z) fokszam.dbf állomány sérült, nem olvasható. / Az átvétel sikertelen!");
         EXPECT_EQ(table(), kOldTable) << keep;
     }
 }

@@ -91,6 +91,16 @@ protected:
         ceg.replace(u"beszmod"_s, u"1"_s);
     }
 
+    /// Replaces fields of the client's register row.
+    void setClient(const tbl::Fields& values) const
+    {
+        tbl::DataSession s;
+        auto& ceg = s.use(programDb(), u"ceg"_s);
+        ceg.goTop();
+        for (const auto& [name, value] : values)
+            ceg.replace(name, value);
+    }
+
     QString exportFolder() const { return folder.path() + u"export/"_s; }
 
     /// Answers the save dialog with `file` in the folder it offers, noting what it offered.
@@ -100,6 +110,13 @@ protected:
             offered << QDir(folder).filePath(name);
             return file.isEmpty() ? QDir(folder).filePath(name) : file;
         };
+    }
+    /// The PDF set or the print dialog.
+    static std::unique_ptr<PrintForm> openForm(bool pdfSet)
+    {
+        if (pdfSet)
+            return std::make_unique<elektron>();
+        return std::make_unique<nyomtat>();
     }
     void click(PrintForm& f, Output o, PrintButton b)
     {
@@ -313,6 +330,70 @@ TEST_F(PrintDialog, TheStatementPdfOfThePdfSetIsHungarian)
     EXPECT_FALSE(f.button(Output::Cover, PrintButton::Pdf)); // not among the PDF set's files
     EXPECT_FALSE(f.button(Output::Attorney, PrintButton::Pdf));
     EXPECT_FALSE(f.button(Output::Business, PrintButton::Pdf));
+}
+
+TEST_F(PrintDialog, ANameWithAnInnerDotStillGetsItsPdfSuffix)
+{
+    setClient({{u"vnev"_s, u"Kovács és Tsa. Kft."_s}});
+    const QString stem = exportFolder() + u"Kovacs es Tsa. Kft 2023 "_s;
+    const struct
+    {
+        bool pdfSet;
+        Output output;
+        const char16_t* file;
+        const char16_t* inside;
+    } cases[] = {
+        {false, Output::Notes, u"kiegeszito melleklet.pdf", u"KIEGÉSZÍTŐ MELLÉKLET"},
+        {false, Output::Cover, u"fedolap beszamolo.pdf", u"ÉVES BESZÁMOLÓ"},
+        {false, Output::Minutes, u"jegyzokonyv.pdf", u"JEGYZŐKÖNYV a taggyűlésről"},
+        {false, Output::Balance, u"merleg.pdf", u"MÉRLEG"},
+        {true, Output::Income, u"eredmenykimutatas.pdf", u"EREDMÉNYKIMUTATÁS"},
+        {true, Output::ProfitUse, u"adozott eredmenyfelhasznalas hatarozat.pdf",
+         u"HATÁROZAT az adózott eredmény"},
+    };
+    for (const auto& c : cases) {
+        const QString file = stem + QString::fromUtf16(c.file);
+        SCOPED_TRACE(file.toStdString());
+        const std::unique_ptr<PrintForm> f = openForm(c.pdfSet);
+        ASSERT_TRUE(f->ready());
+        answerWith(*f); // the save dialog returns the offered name as it stands
+        click(*f, c.output, PrintButton::Pdf);
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_FALSE(QFile::exists(file.chopped(4)));
+        EXPECT_TRUE(pdfText(file).contains(QString::fromUtf16(c.inside)));
+    }
+}
+
+TEST_F(PrintDialog, TheNotesCashFlowFollowsTheChosenLanguageAndTheCoverGroupsTheTaxNumber)
+{
+    setClient({{u"adoszam"_s, u"12345678112"_s}});
+    const struct
+    {
+        bool pdfSet;
+        int language;
+        const char16_t* title;
+        const char16_t* line;
+    } cases[] = {
+        {false, 1, u"CASH FLOW-KIMUTATÁS", u"Adózás előtti eredmény"},
+        {false, 2, u"CASH FLOW STATEMENT", u"Income before taxes"},
+        {false, 3, u"KAPITALFLUSSRECHNUNG", u"Ergebnis vor Steuern"},
+        {true, 2, u"CASH FLOW-KIMUTATÁS", u"Adózás előtti eredmény"}, // the PDF set: Hungarian
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language + (c.pdfSet ? 10 : 0));
+        state().pnyelv = c.language;
+        const std::unique_ptr<PrintForm> f = openForm(c.pdfSet);
+        ASSERT_TRUE(f->ready());
+        offered.clear();
+        answerWith(*f);
+        QDir(exportFolder()).removeRecursively(); // no replace question
+        click(*f, Output::Notes, PrintButton::Pdf);
+        ASSERT_EQ(offered.size(), 1);
+        const QString text = squeezedLines(pdfText(offered.at(0) + u".pdf"_s)).join(u'\n');
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.title))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.line)));
+        EXPECT_TRUE(text.contains(u"Adószám: 12345678-1-12"_s));
+    }
 }
 
 TEST(PrintDialogNames, DefaultFileNamesAreSafe)

@@ -257,7 +257,13 @@ TEST_F(BookImport, RefusedFilesLeaveTheStatementAsItWas)
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write(QByteArray(600, 'x'));
          },
-         {u"Az adatokat a könyvelőprogramban használják!"_s, failed}},
+         {u"A(z) merleg6a.dbf állomány sérült, nem olvasható."_s, failed}},
+        {"an empty file",
+         [&] {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         },
+         {u"A(z) merleg6a.dbf állomány sérült, nem olvasható."_s, failed}},
         {"a missing field",
          [&] { writeLines(path, Layout::Dos, good, statementFields(false)); },
          {u"A könyvelőprogram fájljában nincs meg a(z) onell mező."_s, failed}},
@@ -282,7 +288,7 @@ TEST_F(BookImport, RefusedFilesLeaveTheStatementAsItWas)
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
              f.resize(f.size() / 2);
          },
-         {u"Az adatokat a könyvelőprogramban használják!"_s, failed}},
+         {u"A(z) merleg6a.dbf állomány sérült, nem olvasható."_s, failed}},
         {"too large",
          [&] { writeLines(path, Layout::Dos, changed(u"AI3"_s, 1000000000)); },
          {u"Túl nagy szám (max 9 jegy) a(z) 005. sorban: 1000000000"_s, failed}},

@@ -24,9 +24,12 @@ namespace {
 
 /// A sheet: the title row, then `rows`.
 bool writeSheet(const QString& path, const QList<QVariantList>& rows,
-                XlsWriter::Format format = XlsWriter::Format::Biff8, int columns = 4)
+                XlsWriter::Format format = XlsWriter::Format::Biff8, int columns = 4,
+                int codePage = 0)
 {
     XlsWriter w(format);
+    if (codePage)
+        w.codePage(codePage).compressedStrings(); // as Gnumeric writes a workbook
     QVariantList titles{u"Sor"_s, u"Előző év"_s, u"Módosítás"_s, u"Tárgyév"_s};
     w.row(0, titles.mid(0, columns));
     for (int i = 0; i < rows.size(); ++i)
@@ -205,6 +208,27 @@ TEST_F(SheetImport, ANameOfSeveralRowsFillsThemInTurnInTheOlderFormat)
     EXPECT_EQ(ofItem(s, u"14A"_s)[0], Decimal(0));
     EXPECT_EQ(ofItem(s, u"15A"_s)[0], Decimal(33));
     EXPECT_EQ(ofItem(s, u"16A"_s)[0], Decimal(0));
+}
+
+TEST_F(SheetImport, AWorkbookDeclaringUtf16IsImported)
+{
+    open(u"A"_s, u"O"_s);
+    for (const XlsWriter::Format format : {XlsWriter::Format::Biff8, XlsWriter::Format::Biff5}) {
+        SCOPED_TRACE(int(format));
+        DialogResponder r;
+        QPointer<keredmk> s = keredmk::run();
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(writeSheet(inClient(u"eredmk_o.xls"_s),
+                               {{u"Belföldi értékesítés nettó árbevétele"_s, 1, 0, 2},
+                                {u"Exportértékesítés nettó árbevétele"_s, 3, 0, 4}},
+                               format, 4, 1200));
+        press(s, u"importoa"_s, 1, u"eredmk_o.xls"_s, {{}}, r);
+        EXPECT_EQ(messages(r), std::vector<QStringList>{{u"Az importálás befejeződött!"_s}});
+        EXPECT_EQ(ofItem(s, u"01"_s), (std::array<Decimal, 3>{1, 0, 2}));
+        EXPECT_EQ(ofItem(s, u"02"_s), (std::array<Decimal, 3>{3, 0, 4}));
+        s->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(SheetImport, BalanceSheetsFindRowsByNumberAndTheMicroResultLine)

@@ -124,6 +124,18 @@ XlsWriter::XlsWriter(Format format) : m_format(format)
     m_sheets.push_back({QStringLiteral("Munka1"), {}});
 }
 
+XlsWriter& XlsWriter::codePage(int codePage)
+{
+    m_codePage = codePage;
+    return *this;
+}
+
+XlsWriter& XlsWriter::compressedStrings(bool on)
+{
+    m_compressed = on;
+    return *this;
+}
+
 XlsWriter& XlsWriter::addSheet(const QString& name)
 {
     m_sheets.push_back({name, {}});
@@ -170,6 +182,11 @@ void XlsWriter::row(int row, const QVariantList& values)
 QByteArray XlsWriter::stream() const
 {
     const bool biff8 = m_format == Format::Biff8;
+
+    const auto narrow = [this](const QString& s) {
+        return m_compressed &&
+               std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    };
 
     // The shared strings, each once, in order of first use.
     QStringList strings;
@@ -229,7 +246,7 @@ QByteArray XlsWriter::stream() const
     // The workbook globals; the sheet records point at their substreams.
     QByteArray head;
     record(head, 0x0809, bof(biff8, 0x0005));
-    record(head, 0x0042, Bytes().u16(biff8 ? 1200 : 1250).data());
+    record(head, 0x0042, Bytes().u16(m_codePage ? m_codePage : biff8 ? 1200 : 1250).data());
     record(head, 0x0022, Bytes().u16(0).data());
     for (int i = 0; i < 4; ++i)
         record(head, 0x0031, font(biff8));
@@ -246,7 +263,11 @@ QByteArray XlsWriter::stream() const
         int type = 0x00FC;
         for (const QString& s : strings) {
             Bytes one;
-            one.u16(int(s.size())).u8(1).utf16(s);
+            one.u16(int(s.size()));
+            if (narrow(s))
+                one.u8(0).raw(s.toLatin1());
+            else
+                one.u8(1).utf16(s);
             if (body.size() + one.size() > kMaxRecord) {
                 record(tail, type, body);
                 type = 0x003C;
@@ -264,8 +285,11 @@ QByteArray XlsWriter::stream() const
         for (int i = 0; i < m_sheets.size(); ++i) {
             Bytes b;
             b.u32(quint32(at)).u8(0).u8(0);
-            if (biff8)
-                b.u8(int(m_sheets[i].name.size())).u8(1).utf16(m_sheets[i].name);
+            const QString& name = m_sheets[i].name;
+            if (biff8 && narrow(name))
+                b.u8(int(name.size())).u8(0).raw(name.toLatin1());
+            else if (biff8)
+                b.u8(int(name.size())).u8(1).utf16(name);
             else
                 b.raw(QByteArray(1, char(cp1250(m_sheets[i].name).size())))
                     .raw(cp1250(m_sheets[i].name));

@@ -30,6 +30,14 @@ public:
 
     explicit XlsWriter(Format format = Format::Biff8);
 
+    /// The code page the workbook declares (CODEPAGE record); by default 1200
+    /// for BIFF8 and 1250 for BIFF5.
+    XlsWriter& codePage(int codePage);
+    /// BIFF8: texts whose letters all fit in one byte (Latin-1) are stored one
+    /// byte a letter, as Excel and Gnumeric store them; by default every text
+    /// is stored in two bytes a letter.
+    XlsWriter& compressedStrings(bool on = true);
+
     /// Starts a further worksheet; cells written afterwards go to it.
     XlsWriter& addSheet(const QString& name);
 
@@ -68,5 +76,7 @@ private:
     void put(Cell cell);
 
     Format m_format;
+    int m_codePage = 0;
+    bool m_compressed = false;
     QList<Sheet> m_sheets;
 };

@@ -256,11 +256,10 @@ bool lapform::nyomtatas(const QString& nykod, bool csakold, bool csakszerk, bool
     // The chapter PDFs go beside the client folders, into "PDF".
     const QString proposed = QDir(state().pkonyv).absoluteFilePath(u"../PDF/"_s + name + u".pdf"_s);
     QDir().mkpath(QFileInfo(proposed).absolutePath());
-    QString path = askPdfFile ? askPdfFile(QDir::cleanPath(proposed)) : QString();
+    const QString path =
+        text::withPdfSuffix(askPdfFile ? askPdfFile(QDir::cleanPath(proposed)) : QString());
     if (path.trimmed().isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u".pdf"_s;
     if (!printLines(prefix, path, state().hasznk.trimmed())) {
         uzen1(u"A pdf fájl használatban van!"_s);
         return false;

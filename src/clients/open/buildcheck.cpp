@@ -8,10 +8,15 @@ using namespace Qt::StringLiterals;
 
 namespace clients {
 
+QString badYearText(int year)
+{
+    return year >= 1000 && year < 2000 ? kBefore2000 : kFourDigitYear;
+}
+
 YearVerdict judgeYear(int year, int ey, const QString& contact)
 {
     if (!yearHasItsFolder(year))
-        return {YearAction::Refuse, {kFourDigitYear}};
+        return {YearAction::Refuse, {badYearText(year)}};
     if (year == ey + 1) {
         const QString next = QString::number(year);
         const QString edition = QString::number(year % 100).rightJustified(2, u'0') + u"REZ"_s;

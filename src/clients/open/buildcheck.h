@@ -37,11 +37,18 @@ struct YearVerdict
 
 /// The refusal of a year whose folder would be another year's.
 inline const QString kFourDigitYear = QStringLiteral("Adja meg a beszámoló évét négy számjeggyel!");
+/// The refusal of a four-digit year before 2000.
+inline const QString kBefore2000 =
+    QStringLiteral("A 2000 előtti évek beszámolóit a program nem kezeli.");
+
+/// The refusal of a year that has no folder of its own: kBefore2000 for the
+/// years 1000-1999, kFourDigitYear for the others.
+QString badYearText(int year);
 
 /// The year check against the edition's year `ey`: the year after it asks
 /// whether to go on, later years are refused, and so are years below 2000
 /// (whose folder would name another year: see yearHasItsFolder) with
-/// kFourDigitYear. `contact` is the maker's e-mail address for the warning
+/// badYearText. `contact` is the maker's e-mail address for the warning
 /// ("" when none is set).
 YearVerdict judgeYear(int year, int ey, const QString& contact = {});
 

@@ -1,11 +1,11 @@
 #include "clients/open/cegvalt.h"
 
-#include "clients/register/cegkarb.h"
-#include "clients/register/checkedbox.h"
 #include "clients/clientpaths.h"
-#include "clients/register/gyceg.h"
 #include "clients/open/konvertlogic.h"
 #include "clients/open/migration_hooks.h"
+#include "clients/register/cegkarb.h"
+#include "clients/register/checkedbox.h"
+#include "clients/register/gyceg.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/zoom.h"
@@ -73,6 +73,11 @@ cegvalt::cegvalt(QWidget* parent)
     m_name->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     grid->addWidget(m_name, 1, 2, 1, 2);
     m_hint->setObjectName(u"hint"_s);
+    // The hint comes and goes with the code field's focus; its row stays, so the fields
+    // under it never move under the mouse.
+    QSizePolicy keepRow = m_hint->sizePolicy();
+    keepRow.setRetainSizeWhenHidden(true);
+    m_hint->setSizePolicy(keepRow);
     m_hint->hide();
     grid->addWidget(m_hint, 2, 1, 1, 2);
 
@@ -258,6 +263,11 @@ void cegvalt::handle(Result r)
         break;
     case Result::FocusCode:
         m_code->setFocus(Qt::OtherFocusReason);
+        break;
+    case Result::FocusYear:
+        // What is typed next replaces the refused year.
+        m_year->setFocus(Qt::OtherFocusReason);
+        m_year->selectAll();
         break;
     case Result::EndProgram:
         endApplication();

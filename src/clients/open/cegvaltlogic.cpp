@@ -1,15 +1,15 @@
 #include "clients/open/cegvaltlogic.h"
 
-#include "clients/open/buildcheck.h"
-#include "clients/register/cegadatcore.h"
-#include "clients/open/cegvaltcore.h"
+#include "clients/backup/visszatlogic.h"
 #include "clients/clientfolders.h"
 #include "clients/clientpaths.h"
-#include "clients/open/indexlogic.h"
 #include "clients/messages.h"
+#include "clients/open/buildcheck.h"
+#include "clients/open/cegvaltcore.h"
+#include "clients/open/indexlogic.h"
 #include "clients/open/migration_hooks.h"
+#include "clients/register/cegadatcore.h"
 #include "clients/register/torleslogic.h"
-#include "clients/backup/visszatlogic.h"
 #include "database/createab.h"
 #include "platform/table/workarea.h"
 #include "shell/core/progtables.h"
@@ -237,9 +237,9 @@ cegvaltLogic::Result cegvaltLogic::repair(const QString& typedCode, const QStrin
         return Result::Refused;
     }
     case RepairRequest::Result::BadYear:
-        uzen2(kFourDigitYear, QString());
+        uzen2(badYearText(req.year), QString());
         cegny();
-        return Result::Refused;
+        return Result::FocusYear;
     case RepairRequest::Result::Ok:
         break;
     }
@@ -445,15 +445,19 @@ cegvaltLogic::Result cegvaltLogic::belep(const QString& typedCode, int year)
     const int ey = editionYear();
 
     const YearVerdict yv = judgeYear(year, ey, makerEmail());
+    // A refused year is corrected next: the year field gets the focus.
     if (yv.action == YearAction::Ask &&
-        !uzen3i(yv.lines.value(0), yv.lines.value(1), yv.lines.value(2)))
-        return refuse();
+        !uzen3i(yv.lines.value(0), yv.lines.value(1), yv.lines.value(2))) {
+        refuse();
+        return Result::FocusYear;
+    }
     if (yv.action == YearAction::Refuse) {
         if (yv.lines.size() == 3)
             uzen3sok(yv.lines[0], yv.lines[1], yv.lines[2]);
         else
             uzen2(yv.lines.value(0), QString());
-        return refuse();
+        refuse();
+        return Result::FocusYear;
     }
 
     bool created = false;

@@ -54,6 +54,7 @@ public:
         Opened,     ///< the client and year are open: the form closes
         Refused,    ///< the form waits for the next attempt
         FocusCode,  ///< refused; the code field gets the focus
+        FocusYear,  ///< the year refused; the year field gets the focus
         CloseForm,  ///< the register could not be reopened: the form closes
         EndProgram, ///< the program ends (after a repair)
     };

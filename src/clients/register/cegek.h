@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <optional>
 
@@ -16,10 +17,18 @@ struct CegekRow
     QString szvnev, banksz95, telefon, adoszam, cegjegyz, kshszam;
     QDate alakul;
     QString erkim, merleg, erkim16, merleg16;
-    /// Every field of the row as text (right-trimmed), by its lower-case name: the people
-    /// and organisations of the cover sheet are read from here.
+    /// Every readable field of the row as text (right-trimmed), by its lower-case name: the
+    /// people and organisations of the cover sheet are read from here.
     std::map<QString, QString> fields;
+    /// The fields whose value cannot be read (a number of asterisks, a broken date), by
+    /// lower-case name. They stay empty above; only a caller that uses one refuses.
+    QStringList unreadable;
 };
+
+/// The fields of `cegek.dbf` the client data form takes.
+const QStringList& cegekFormFields();
+/// The first field of `used` that the row could not read; empty when there is none.
+QString firstUnreadable(const CegekRow& row, const QStringList& used);
 
 enum class CegekLayout
 {
@@ -33,7 +42,8 @@ struct CegekLookup
     {
         Found,
         NoFile,     ///< no cegek.dbf in the folder
-        Unreadable, ///< the file is there but cannot be read
+        Unreadable, ///< the file is there but cannot be opened (held by another program)
+        Damaged,    ///< the file opens but is no sound table (empty, broken, no `vkod`)
         NotFound,   ///< the file holds no such client
     };
     Outcome outcome = Outcome::NoFile;

@@ -1,8 +1,8 @@
 #include "clients/register/cegkarblogic.h"
 
-#include "clients/register/cegadatcore.h"
 #include "clients/clientpaths.h"
 #include "clients/messages.h"
+#include "clients/register/cegadatcore.h"
 #include "database/createab.h"
 #include "platform/table/workarea.h"
 #include "shell/gykozt.h"
@@ -11,6 +11,7 @@
 #include "shell/state.h"
 #include "shell/uzen.h"
 
+#include <QFileInfo>
 #include <QMainWindow>
 
 using namespace Qt::StringLiterals;
@@ -154,16 +155,25 @@ cegkarbLogic::Outcome cegkarbLogic::takeOver()
         uzen1(u"Nincsenek könyvelési adatok a gépen!"_s);
         return {false, Focus::None};
     }
-    // The file is read where it lies; one that cannot be read gets the
-    // message of a file the bookkeeping program holds.
+    // The file is read where it lies; one that cannot be opened gets the
+    // message of a file the bookkeeping program holds, a broken one says so.
     if (!athiba([&] {
             if (found.outcome == CegekLookup::Outcome::Unreadable)
                 throw tbl::Error(tbl::Error::Kind::InUse, found.path);
+            if (found.outcome == CegekLookup::Outcome::Damaged)
+                throw tbl::Error(tbl::Error::Kind::Corrupt, found.path);
         }))
         return {false, Focus::None};
     if (found.outcome == CegekLookup::Outcome::NotFound) {
         uzen2(u"Nincs %1 kódú ügyfél a könyvelésben!"_s.arg(row.atkod), QString());
         return {false, Focus::Atkod};
+    }
+    // A bad value in a field the form does not take stops nothing; one it takes is named.
+    if (const QString bad = firstUnreadable(found.row, cegekFormFields()); !bad.isEmpty()) {
+        uzen2(u"A könyvelőprogram %1 állományában az ügyfél %2 mezőjének értéke hibás."_s.arg(
+                  QFileInfo(found.path).fileName(), bad.toUpper()),
+              u"Az átvétel sikertelen!"_s);
+        return {false, Focus::None};
     }
     fill(found.row);
     return {true, Focus::ReportKind};

@@ -1,14 +1,15 @@
 #include "clients/register/gyceg.h"
 
 #include "clients/register/cegkarb.h"
-#include "clients/runregister.h"
 #include "clients/register/torles.h"
+#include "clients/runregister.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/tablepicker.h"
 #include "platform/table/workarea.h"
 #include "shell/uzen.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -105,6 +106,14 @@ void gyceg::done(int result)
     kep1::done(result);
 }
 
+void gyceg::focusList()
+{
+    // The closed form leaves the activation to whatever the desktop picks.
+    if (QApplication::activeWindow() != this)
+        activateWindow();
+    m_picker->grid()->setFocus(Qt::OtherFocusReason);
+}
+
 void gyceg::refreshGrid()
 {
     m_order = m_logic.ceg().order();
@@ -142,7 +151,7 @@ void gyceg::modify()
         return;
     }
     refreshGrid();
-    m_picker->grid()->setFocus();
+    focusList();
 }
 
 void gyceg::remove()
@@ -151,7 +160,7 @@ void gyceg::remove()
         return;
     torles::run(this);
     refreshGrid();
-    m_picker->grid()->setFocus();
+    focusList();
 }
 
 void gyceg::addNew()
@@ -163,8 +172,12 @@ void gyceg::addNew()
         return;
     }
     refreshGrid();
-    if (!m_logic.ceg().eof())
-        m_picker->grid()->setFocus();
+    if (!m_logic.ceg().eof()) {
+        focusList();
+    } else {
+        activateWindow(); // nothing saved into an empty register: "F" again
+        m_new->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void gyceg::renumber()
@@ -174,7 +187,7 @@ void gyceg::renumber()
     atsor::run(this);
     m_logic.core().codeOrder();
     refreshGrid();
-    m_picker->grid()->setFocus();
+    focusList();
 }
 
 void gyceg::choose()

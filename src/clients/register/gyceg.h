@@ -35,6 +35,9 @@ protected:
 private:
     bool command(int key);
     void refreshGrid();
+    /// Back from a form the list opened: the list is the active window again and the grid
+    /// has the focus, so the next Enter chooses a client and starts no command.
+    void focusList();
     int search(const QString& text);
     bool refuseEmpty(const QString& line1);
     void modify();

@@ -100,6 +100,11 @@ BookkeepingRead readBookkeeping(const QString& folder, BookLayout layout, const 
         out.accounts.clear();
         return out;
     };
+    auto unreadable = [&](const xbase::DbfReader& r, const QString& file) {
+        fail(BookkeepingRead::Outcome::Unreadable, file);
+        out.damaged = r.isDamaged();
+        return out;
+    };
 
     const std::optional<QString> accountPath = xbase::findFile(folder, u"fokszam.dbf"_s);
     if (!accountPath)
@@ -111,7 +116,7 @@ BookkeepingRead readBookkeeping(const QString& folder, BookLayout layout, const 
     auto decode = [layout](const QByteArray& b) { return decoded(b, layout); };
     xbase::DbfReader accounts(decode);
     if (!accounts.open(*accountPath))
-        return fail(BookkeepingRead::Outcome::Unreadable, u"fokszam.dbf"_s);
+        return unreadable(accounts, u"fokszam.dbf"_s);
     QStringList accountFields = {u"fokszam"_s, u"foknev"_s, u"konyvel"_s, u"itart"_s, u"ikov"_s};
     if (dos)
         accountFields << u"szint"_s << u"nytart"_s << u"nykov"_s;
@@ -121,7 +126,7 @@ BookkeepingRead readBookkeeping(const QString& folder, BookLayout layout, const 
     }
     xbase::DbfReader journal(decode);
     if (!journal.open(*journalPath))
-        return fail(BookkeepingRead::Outcome::Unreadable, u"nt.dbf"_s);
+        return unreadable(journal, u"nt.dbf"_s);
     for (const QString& f : {u"naplo"_s, u"fokszam"_s, u"tk"_s, u"ossz"_s}) {
         if (!journal.hasField(f))
             return fail(BookkeepingRead::Outcome::MissingField, u"nt.dbf"_s, f);
@@ -131,7 +136,7 @@ BookkeepingRead readBookkeeping(const QString& folder, BookLayout layout, const 
     QHash<QString, size_t> byNumber; // the first row of each number, as a seek finds it
     for (qint64 i = 0; i < accounts.recordCount(); ++i) {
         if (!accounts.read(i))
-            return fail(BookkeepingRead::Outcome::Unreadable, u"fokszam.dbf"_s);
+            return unreadable(accounts, u"fokszam.dbf"_s);
         if (accounts.isDeleted())
             continue;
         BookAccount b;
@@ -173,7 +178,7 @@ BookkeepingRead readBookkeeping(const QString& folder, BookLayout layout, const 
     const QString opening = rtrimmed(nyn);
     for (qint64 i = 0; i < journal.recordCount(); ++i) {
         if (!journal.read(i))
-            return fail(BookkeepingRead::Outcome::Unreadable, u"nt.dbf"_s);
+            return unreadable(journal, u"nt.dbf"_s);
         if (journal.isDeleted() || rtrimmed(journal.text(u"naplo"_s)) != opening)
             continue;
         const auto it = byNumber.constFind(rtrimmed(journal.text(u"fokszam"_s)));

@@ -66,6 +66,7 @@ struct BookkeepingRead
     Outcome outcome = Outcome::Done;
     std::vector<ImportedAccount> accounts; ///< with Done: in the account file's order
     QString file;                          ///< the file concerned ("fokszam.dbf", "nt.dbf")
+    bool damaged = false;                  ///< Unreadable: the file opens but is no sound table
     QString field;                         ///< MissingField: the field
     int row = 0;                           ///< OutOfRange: the account file's record (1-based)
     QString fokszam;                       ///< OutOfRange: the account

@@ -100,7 +100,8 @@ bool fromBookkeeping(QWidget* /*parent*/)
     if (!athiba([&] {
             read = ledger::readBookkeeping(st.atkonyv, reg->layout, reg->nyn);
             if (read.outcome == BookkeepingRead::Outcome::Unreadable)
-                throw tbl::Error(tbl::Error::Kind::Io, read.file);
+                throw tbl::Error(read.damaged ? tbl::Error::Kind::Corrupt : tbl::Error::Kind::Io,
+                                 read.file);
         }))
         return false;
 

@@ -135,8 +135,10 @@ public:
             m_layout == BookLayout::Dos ? text::CodePage::Cp852 : text::CodePage::Cp1250;
         auto r = std::make_unique<xbase::DbfReader>(
             [page](const QByteArray& b) { return text::fromCodePage(b, page); });
-        if (!r->open(*path))
+        if (!r->open(*path)) {
+            m_out.damaged = r->isDamaged();
             return fail(Outcome::Unreadable, name);
+        }
         for (const QString& f : fields)
             if (!r->hasField(f)) {
                 m_out.field = f;
@@ -150,6 +152,7 @@ public:
     {
         for (qint64 i = 0; i < r.recordCount(); ++i) {
             if (!r.read(i)) {
+                m_out.damaged = r.isDamaged();
                 fail(Outcome::Unreadable, name);
                 return false;
             }

@@ -55,9 +55,10 @@ struct InvoiceReadStatus
     /// Foreign-currency lists, cut-off option 1: the following year's files that are missing
     /// (the invoices then carry the business year's revaluation), one entry per file.
     QStringList missingNextYear;
-    QString file;   ///< the file concerned
-    QString field;  ///< MissingField: the field
-    QString szamla; ///< OutOfRange: the invoice
+    QString file;         ///< the file concerned
+    QString field;        ///< MissingField: the field
+    QString szamla;       ///< OutOfRange: the invoice
+    bool damaged = false; ///< Unreadable: the file opens but is no sound table
 };
 
 struct OpenInvoiceRead : InvoiceReadStatus

@@ -33,7 +33,8 @@ TakeOver takeOverInvoices(const std::function<InvoiceReadStatus(const Bookkeepin
     if (!athiba([&] {
             status = read(source);
             if (status.outcome == Outcome::Unreadable)
-                throw tbl::Error(tbl::Error::Kind::Io, status.file);
+                throw tbl::Error(status.damaged ? tbl::Error::Kind::Corrupt : tbl::Error::Kind::Io,
+                                 status.file);
         }))
         return TakeOver::Refused;
     const QString failed = u"Az átvétel sikertelen!"_s;

@@ -203,7 +203,8 @@ std::optional<StreamPlace> workbookStream(const QByteArray& file)
             rootStart = u32At(dir, at + 116);
             rootSize = u32At(dir, at + 120);
         } else if (type == 2 && bookStart < 0 &&
-                   (name.compare(u"Workbook", Qt::CaseInsensitive) == 0)) {
+                   (name.compare(u"Workbook", Qt::CaseInsensitive) == 0 ||
+                    name.compare(u"Book", Qt::CaseInsensitive) == 0)) {
             bookStart = u32At(dir, at + 116);
             bookSize = u32At(dir, at + 120);
         }
@@ -467,8 +468,43 @@ std::optional<QByteArray> withoutEmptyStrings(QByteArray s)
     return s;
 }
 
+/// An Excel 5.0/95 stream declaring the code page 1200 (UTF-16), as some
+/// programs write it, declaring 1250 instead: its texts are one byte a letter,
+/// so UTF-16 cannot be their code page, and freexl refuses it. 1250 reads the
+/// Hungarian letters right, and the accented letters that 1252 shares with it
+/// alike. Nothing when the stream declares anything else.
+std::optional<QByteArray> withSingleByteCodePage(QByteArray s)
+{
+    if (s.size() < 8 || u16At(s, 0) != 0x0809 || u16At(s, 4) != 0x0500)
+        return std::nullopt;
+    for (qint64 at = 0; at + 4 <= s.size();) {
+        const int type = u16At(s, at);
+        const qint64 end = at + 4 + u16At(s, at + 2);
+        if (end > s.size() || type == 0x000A) // the globals end
+            break;
+        if (type == 0x0042 && end - at == 6) {
+            if (u16At(s, at + 4) != 1200)
+                return std::nullopt;
+            put16(s, at + 4, 1250);
+            return s;
+        }
+        at = end;
+    }
+    return std::nullopt;
+}
+
+/// The workbook stream with what freexl refuses in a sound workbook mended, or
+/// nothing when there is nothing to mend.
+std::optional<QByteArray> mendedStream(const QByteArray& stream)
+{
+    std::optional<QByteArray> mended = withoutEmptyStrings(stream);
+    if (std::optional<QByteArray> declared = withSingleByteCodePage(mended.value_or(stream)))
+        mended = std::move(declared);
+    return mended;
+}
+
 /// The compound file with its workbook stream mended, or nothing.
-std::optional<QByteArray> withoutEmptySharedStrings(QByteArray file)
+std::optional<QByteArray> mendedWorkbook(QByteArray file)
 {
     const std::optional<StreamPlace> place = workbookStream(file);
     if (!place)
@@ -477,7 +513,7 @@ std::optional<QByteArray> withoutEmptySharedStrings(QByteArray file)
     for (qint64 unit : place->units)
         stream += file.mid(unit, place->unitSize);
     stream.truncate(place->size);
-    const std::optional<QByteArray> mended = withoutEmptyStrings(stream);
+    const std::optional<QByteArray> mended = mendedStream(stream);
     if (!mended)
         return std::nullopt;
     for (std::size_t i = 0; i < place->units.size(); ++i) {
@@ -724,7 +760,7 @@ Workbook Workbook::open(const QString& path)
     Workbook read = WorkbookReader::inChild(QFile::encodeName(path));
     if (read.m_error != Error::Damaged || !file.seek(0))
         return read;
-    const std::optional<QByteArray> mended = withoutEmptySharedStrings(file.readAll());
+    const std::optional<QByteArray> mended = mendedWorkbook(file.readAll());
     file.close();
     if (!mended)
         return read;

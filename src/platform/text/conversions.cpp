@@ -129,6 +129,13 @@ QString memtor2(const QString& memszov)
     return out;
 }
 
+QString withPdfSuffix(const QString& path)
+{
+    if (path.trimmed().isEmpty() || path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return path;
+    return path + QLatin1String(".pdf");
+}
+
 QString nevkeres(const QString& filenev)
 {
     const QString path = filenev.trimmed();

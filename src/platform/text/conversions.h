@@ -46,6 +46,10 @@ QString memtor2(const QString& memszov);
 /// separator.
 QString nevkeres(const QString& filenev);
 
+/// `path` with ".pdf" added unless it already ends so (in any case): a dot inside the name
+/// ("Kovacs es Tsa. Kft 2023 merleg") is no extension. An empty path stays as it is.
+QString withPdfSuffix(const QString& path);
+
 /// The paragraphs of a memo: split at every CR LF, lone LF or lone CR, so
 /// text typed in our editors (LF) and text from older data (CR LF) read alike.
 /// An empty text has one empty paragraph.

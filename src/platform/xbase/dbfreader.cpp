@@ -76,6 +76,7 @@ bool DbfReader::refuse(const QString& why)
 {
     m_error = QStringLiteral("%1: %2").arg(m_file.fileName(), why);
     close();
+    m_damaged = true;
     return false;
 }
 
@@ -83,6 +84,7 @@ bool DbfReader::open(const QString& path)
 {
     close();
     m_error.clear();
+    m_damaged = false;
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("cannot open %1: %2").arg(path, m_file.errorString());
@@ -162,8 +164,11 @@ bool DbfReader::openMemo(const QString& path)
     } else {
         return refuse(QStringLiteral("memo file missing"));
     }
-    if (!m_memo.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("memo file cannot be opened: %1").arg(m_memo.errorString()));
+    if (!m_memo.open(QIODevice::ReadOnly)) {
+        refuse(QStringLiteral("memo file cannot be opened: %1").arg(m_memo.errorString()));
+        m_damaged = false; // there, but held or forbidden
+        return false;
+    }
     const QByteArray mh = m_memo.read(32);
     if (m_foxMemo && mh.size() >= 8)
         m_memoBlock = qFromBigEndian<quint16>(mh.constData() + 6);
@@ -222,13 +227,17 @@ bool DbfReader::read(qint64 index)
         return false;
     m_record = m_file.read(m_recordLength);
     m_current = index;
+    // open() checked that the records fit in the file: one that cannot be read whole, or
+    // whose memo lies outside the memo file, belongs to a damaged table.
     if (m_record.size() != m_recordLength) {
         m_record.clear();
+        m_damaged = true;
         return false;
     }
     for (const FieldInfo& f : std::as_const(m_fields))
         if (isMemoType(f) && !memoFits(f)) {
             m_record.clear();
+            m_damaged = true;
             return false;
         }
     return true;

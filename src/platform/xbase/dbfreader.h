@@ -45,6 +45,10 @@ public:
     bool open(const QString& path);
     void close();
     QString errorString() const { return m_error; }
+    /// After a failed open() or read(): the file could be opened but is no sound table (empty,
+    /// its header or a record broken, its memo file missing or broken). False when the file
+    /// itself could not be opened, as when another program holds it.
+    bool isDamaged() const { return m_damaged; }
 
     const QList<FieldInfo>& fields() const { return m_fields; }
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
@@ -96,6 +100,7 @@ private:
     QByteArray m_record;
     qint64 m_current = -1; ///< the record read last
     QString m_error;
+    bool m_damaged = false;
 };
 
 } // namespace xbase

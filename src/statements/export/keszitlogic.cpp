@@ -1,12 +1,13 @@
 #include "statements/export/keszitlogic.h"
 
 #include "clients/clientpaths.h"
-#include "statements/export/keszit_xlsx.h"
-#include "statements/layouts/layout_statements.h"
 #include "platform/report/pdfkit.h"
 #include "platform/report/printdialogs.h"
+#include "platform/text/conversions.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
+#include "statements/export/keszit_xlsx.h"
+#include "statements/layouts/layout_statements.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -172,11 +173,9 @@ bool keszitLogic::press(PrintButton button, tbl::WorkArea& table, const QString&
     const QString name = m_from == PressFrom::PrintSettings
                              ? printSettingsPdfName(client.vnev, client.pev, m_what)
                              : defaultPdfName(client.vnev, client.pev, m_what);
-    QString path = askPdfFile(startFolder(client), name);
-    if (path.isEmpty())
+    const QString path = text::withPdfSuffix(askPdfFile(startFolder(client), name));
+    if (path.trimmed().isEmpty())
         return false;
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && !QFileInfo::exists(path))
-        path += QLatin1String(".pdf");
     rpt::PdfKit kit;
     if (!kit.start(path)) {
         uzen1(QString::fromUtf16(kPdfInUse));

@@ -68,6 +68,7 @@ BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
     xbase::DbfReader r(decoderFor(layout));
     if (!r.open(*path)) {
         out.outcome = BookRead::Outcome::Unreadable;
+        out.damaged = r.isDamaged();
         return out;
     }
     const bool cash = kind == Kind::Cash;
@@ -101,6 +102,7 @@ BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
     for (qint64 i = 0; i < r.recordCount(); ++i) {
         if (!r.read(i)) {
             out.outcome = BookRead::Outcome::Unreadable;
+            out.damaged = r.isDamaged();
             return out;
         }
         if (r.isDeleted())
@@ -172,9 +174,11 @@ AnswersRead readMicroAnswers(const QString& folder, BookLayout layout)
         out.outcome = AnswersRead::Outcome::Missing;
         return out;
     }
+    out.path = *path;
     xbase::DbfReader r(decoderFor(layout));
     if (!r.open(*path)) {
         out.outcome = AnswersRead::Outcome::Unreadable;
+        out.damaged = r.isDamaged();
         return out;
     }
     // The first record holds the answers; a file without one answers nothing.
@@ -184,6 +188,7 @@ AnswersRead readMicroAnswers(const QString& folder, BookLayout layout)
     }
     if (!r.read(0)) {
         out.outcome = AnswersRead::Outcome::Unreadable;
+        out.damaged = r.isDamaged();
         return out;
     }
     const auto value = [&](const QString& f) { return r.hasField(f) ? r.value(f) : tbl::Value(); };

@@ -42,6 +42,7 @@ struct BookRead
         BadNumber,    ///< an amount that is no number or beyond the number type (`field`, `record`)
     };
     Outcome outcome = Outcome::Ok;
+    bool damaged = false; ///< Unreadable: the file opens but is no sound table
     QString path;
     QString field;
     int record = 0;      ///< BadNumber: the file's record, 1-based
@@ -94,6 +95,8 @@ struct AnswersRead
         Empty,      ///< it holds no record: it answers nothing
     };
     Outcome outcome = Outcome::Ok;
+    bool damaged = false; ///< Unreadable: the file opens but is no sound table
+    QString path;
     MicroAnswers answers;
 };
 AnswersRead readMicroAnswers(const QString& folder, BookLayout layout);

@@ -3,6 +3,7 @@
 #include "clients/clientpaths.h"
 
 #include "platform/table/workarea.h"
+#include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
 #include "statements/import/importbookcore.h"
@@ -91,7 +92,9 @@ bool ImportLogic::fromBookkeeping()
         uzen2(u"A könyvelőprogramban nincs meg a keresett adat."_s, kFailed);
         return false;
     case BookRead::Outcome::Unreadable:
-        uzen2(u"Az adatokat a könyvelőprogramban használják!"_s, kFailed);
+        uzen2(read.damaged ? damagedFileText(read.path)
+                           : u"Az adatokat a könyvelőprogramban használják!"_s,
+              kFailed);
         return false;
     case BookRead::Outcome::NoAmount:
         uzen3sok(u"Ha kapott a könyvelőprogramból új verziót, készítse el újra az ügyfél"_s,
@@ -122,7 +125,9 @@ bool ImportLogic::fromBookkeeping()
     if (kind == Kind::BalanceM) {
         answers = readMicroAnswers(folder, layout);
         if (answers->outcome == AnswersRead::Outcome::Unreadable) {
-            uzen2(u"Az adatokat a könyvelőprogramban használják!"_s, kFailed);
+            uzen2(answers->damaged ? damagedFileText(answers->path)
+                                   : u"Az adatokat a könyvelőprogramban használják!"_s,
+                  kFailed);
             return false;
         }
         if (answers->outcome == AnswersRead::Outcome::Empty) {

@@ -244,3 +244,53 @@ TEST(Sheet, EmptyTextCellsLeaveTheOtherCellsRight)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"ures.xls"_s}) << c.what;
     }
 }
+
+TEST(Sheet, AWorkbookDeclaringUtf16IsRead)
+{
+    // Gnumeric, like Excel, stores a text of Latin-1 letters one byte a letter
+    // and declares the code page 1200 (UTF-16), which applies to nothing in a
+    // 97-2003 workbook, whose texts are Unicode already; a 5.0/95 workbook
+    // declaring it holds one-byte texts all the same.
+    TempFolder dir;
+    struct Case
+    {
+        const char* what;
+        XlsWriter::Format format;
+        bool compressed;
+        int codePage;
+    };
+    using enum XlsWriter::Format;
+    const Case cases[] = {
+        {"97-2003, 1200, one byte a letter", Biff8, true, 1200},
+        {"97-2003, 1200, two bytes a letter", Biff8, false, 1200},
+        {"97-2003, 1252, one byte a letter", Biff8, true, 1252},
+        {"5.0/95, 1200", Biff5, false, 1200},
+    };
+    for (const Case& c : cases) {
+        XlsWriter w(c.format);
+        w.codePage(c.codePage).compressedStrings(c.compressed);
+        w.row(0, {u"Főkönyvi szám"_s, u"Megnevezés"_s, u"Nyitó T"_s});
+        w.row(1, {u"381"_s, u"Pénztár"_s, 1400});
+        w.row(2, {u"Ügyfél É"_s, u"őű"_s, -2.5});
+        w.addSheet(u"Második"_s);
+        w.text(0, 0, u"másik"_s);
+        const QString path = dir.file(u"gnumeric.xls"_s);
+        ASSERT_TRUE(w.write(path)) << c.what;
+
+        Workbook book = Workbook::open(path);
+        ASSERT_TRUE(book.ok()) << c.what << " " << int(book.error());
+        EXPECT_EQ(book.sheetNames(), (QStringList{u"Munka1"_s, u"Második"_s})) << c.what;
+        const std::optional<sheet::Sheet> s = book.sheet(0);
+        ASSERT_TRUE(s) << c.what;
+        EXPECT_EQ(s->cell(0, 0).text, u"Főkönyvi szám"_s) << c.what;
+        EXPECT_EQ(s->cell(0, 1).text, u"Megnevezés"_s) << c.what;
+        EXPECT_EQ(s->cell(1, 0).text, u"381"_s) << c.what;
+        EXPECT_EQ(s->cell(1, 1).text, u"Pénztár"_s) << c.what;
+        EXPECT_EQ(s->cell(1, 2).number, 1400) << c.what;
+        EXPECT_EQ(s->cell(2, 0).text, u"Ügyfél É"_s) << c.what;
+        EXPECT_EQ(s->cell(2, 1).text, u"őű"_s) << c.what;
+        const std::optional<sheet::Sheet> second = book.sheet(1);
+        ASSERT_TRUE(second) << c.what;
+        EXPECT_EQ(second->cell(0, 0).text, u"másik"_s) << c.what;
+    }
+}

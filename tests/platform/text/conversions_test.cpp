@@ -215,6 +215,23 @@ TEST(Nevkeres, TakesTheBaseNameOfAPath)
     }
 }
 
+TEST(PdfSuffix, IsAddedUnlessTheNameEndsInPdf)
+{
+    const TextCase cases[] = {
+        {u"/x/Kovacs es Tsa. Kft 2023 merleg", u"/x/Kovacs es Tsa. Kft 2023 merleg.pdf"},
+        {u"/x/Minta Kft 2023 merleg", u"/x/Minta Kft 2023 merleg.pdf"},
+        {u"/x/Minta Kft 2023 merleg.pdf", u"/x/Minta Kft 2023 merleg.pdf"},
+        {u"/x/Minta Kft 2023 merleg.PDF", u"/x/Minta Kft 2023 merleg.PDF"},
+        {u"/x/v1.2/jelentes", u"/x/v1.2/jelentes.pdf"},
+        {u"/x/jelentes.txt", u"/x/jelentes.txt.pdf"},
+        {u"", u""},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(q(c.input).toStdString());
+        EXPECT_EQ(text::withPdfSuffix(q(c.input)), q(c.expected));
+    }
+}
+
 TEST(Paragraphs, LfAndCrLfReadAlike)
 {
     const QStringList expected = {"egy", "", "kettő", "három"};

@@ -145,10 +145,20 @@ TEST(DbfReader, RefusesWhatIsNoTable)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("not a table at all");
     f.close();
+    QFile empty(dir.file("ures.dbf"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
     DbfReader r(latin1);
     EXPECT_FALSE(r.open(dir.file("rossz.dbf")));
     EXPECT_FALSE(r.errorString().isEmpty());
+    EXPECT_TRUE(r.isDamaged());
+    EXPECT_FALSE(r.open(dir.file("ures.dbf")));
+    EXPECT_TRUE(r.isDamaged());
+    // A file that cannot be opened at all is not said to be damaged: it may be held.
     EXPECT_FALSE(r.open(dir.file("nincs.dbf")));
+    EXPECT_FALSE(r.isDamaged());
+    EXPECT_FALSE(r.open(dir.path()));
+    EXPECT_FALSE(r.isDamaged());
 }
 
 namespace {
@@ -244,6 +254,7 @@ TEST(DbfReader, RefusesInconsistentHeaders)
         DbfReader r(latin1);
         EXPECT_FALSE(r.open(dir.file("cegek.dbf")));
         EXPECT_FALSE(r.errorString().isEmpty());
+        EXPECT_TRUE(r.isDamaged());
         EXPECT_TRUE(r.fields().isEmpty());
         EXPECT_EQ(r.recordCount(), 0);
         EXPECT_FALSE(r.read(0));
@@ -294,6 +305,7 @@ TEST(DbfReader, RefusesRecordsWithMemoPointersOutsideTheMemoFile)
         for (int i = 1; i <= 4; ++i) {
             SCOPED_TRACE(i);
             EXPECT_FALSE(r.read(i));
+            EXPECT_TRUE(r.isDamaged());
             EXPECT_EQ(r.text("megj"), "");
             EXPECT_EQ(r.text("kod"), "");
         }
