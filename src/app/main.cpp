@@ -1,6 +1,7 @@
+#include "chapters/general/screens.h"
+#include "clients/backup/ment.h"
 #include "clients/open/cegvalt.h"
 #include "clients/open/databaseprograms.h"
-#include "clients/backup/ment.h"
 #include "filing/screens.h"
 #include "ledger/screens.h"
 #include "printing/screens.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
     registerPrintingScreens();
     registerFilingScreens();
     registerLedgerScreens();
+    registerGeneralScreens();
     return foprog();
 }

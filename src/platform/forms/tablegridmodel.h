@@ -133,6 +133,8 @@ public:
 
     tbl::WorkArea& area() const { return m_area; }
     const GridColumn& column(int c) const { return m_columns[size_t(c)]; }
+    /// A new header caption for a column (a header that follows an answer of the page).
+    void setCaption(int column, const QString& caption);
     int columnOf(const QString& field) const; ///< -1 when no column shows it
 
     void setRowStyle(RowStyle style);
