@@ -76,16 +76,19 @@ int PageList::firstVisibleColumn() const
 
 bool PageList::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_grid || event->type() != QEvent::KeyPress || m_grid->editing())
+    if (watched != m_grid || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const QModelIndex at = m_grid->currentIndex();
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool firstCell = !at.isValid() || (at.row() == 0 && at.column() == firstVisibleColumn());
+    // Up reaches the grid from an open editor too (the editor has no use for it).
     if (firstCell && key->key() == Qt::Key_Up && m_up && m_up->isEnabled()) {
         m_up->setFocus(Qt::BacktabFocusReason);
         return true;
     }
+    if (m_grid->editing())
+        return QWidget::eventFilter(watched, event);
     if (firstCell && enter && m_enter && m_enter->isVisible() && m_enter->isEnabled()) {
         m_enter->setFocus(Qt::TabFocusReason);
         return true;

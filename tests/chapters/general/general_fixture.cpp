@@ -3,6 +3,7 @@
 #include "clients/clientpaths.h"
 #include "database/createab.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/inputbox.h"
 #include "shell/foprog.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
@@ -111,7 +112,13 @@ void GeneralTest::setRegister(const tbl::Fields& values)
 
 general::k01alt1* GeneralTest::open()
 {
-    return general::k01alt1::run();
+    general::k01alt1* s = general::k01alt1::run();
+    if (s) {
+        // Keys and focus as on a desktop: the screen is the active window.
+        s->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(s));
+    }
+    return s;
 }
 
 void GeneralTest::pageTo(general::k01alt1* s, int n)
@@ -126,5 +133,7 @@ void GeneralTest::typeInto(QWidget* box, const QString& text)
     if (auto* line = qobject_cast<QLineEdit*>(box))
         line->selectAll();
     QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
+    // A one-digit answer box typed full leaves by itself; other boxes are left with Tab.
+    if (!qobject_cast<DigitBox*>(box))
+        QTest::keyClick(box, Qt::Key_Tab);
 }

@@ -3,6 +3,7 @@
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/general/k01alt1pages.h"
+#include "chapters/general/screens.h"
 #include "general_fixture.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
@@ -14,6 +15,7 @@
 #include "shell/menu.h"
 #include "shell/routines.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -29,6 +31,11 @@ using namespace general;
 namespace {
 
 using K01alt1Test = GeneralTest;
+
+k01alt1Logic& logic(k01alt1* s)
+{
+    return s->logic();
+}
 
 template <class P> P* pageOf(k01alt1* s, int n)
 {
@@ -133,7 +140,7 @@ TEST_F(K01alt1Test, AnswerBoxesRefuseWhatTheirQuestionDoesNotList)
         r.clearShown();
         r.answer(Qt::Key_Return);
         typeInto(box, QString::fromUtf8(c.typed));
-        ASSERT_GE(r.shown().size(), 1u) << c.box;
+        ASSERT_EQ(r.shown().size(), 1u) << c.box;
         EXPECT_EQ(r.shown()[0].caption, u"Hibás adat!"_s);
         EXPECT_EQ(r.shown()[0].lines.join(u' '), QString::fromUtf8(c.message)) << c.box;
         EXPECT_EQ(s->focusWidget(), box) << c.box;
@@ -242,6 +249,9 @@ TEST_F(K01alt1Test, ListsGetABlankRowOnEntryGrowWithDownAndLoseBlankRowsOnLeavin
     QTest::keyClick(g, Qt::Key_F2);
     QTest::keyClicks(g->focusWidget(), u"januar"_s);
     QTest::keyClick(g->focusWidget(), Qt::Key_Tab);
+    g->setCurrentIndex(g->model()->index(0, 0));
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(s->focusWidget(), p9->utem->box());
     s->setAktlap(10);
     EXPECT_EQ(column(u"utemez"_s, u"teendo"_s), QStringList{u"Leltar"_s});
     s->close();
@@ -262,7 +272,6 @@ TEST_F(K01alt1Test, FeeRulesShowTheirPartsAndTotalTheList)
     auto* p7 = pageOf<k01alt1Page7>(s, 7);
     const auto shown = [&](QWidget* w) { return w->isVisibleTo(s->page(7)); };
     s->setAktlap(7);
-    EXPECT_EQ(s->focusWidget() == p7->kedij2->box() || true, true);
     EXPECT_TRUE(shown(p7->auditFee));
     EXPECT_TRUE(shown(p7->fees));
     EXPECT_TRUE(shown(p7->fees->totalBox()));
@@ -474,6 +483,170 @@ TEST_F(K01alt1Test, TakeOverFromAnOlderBuildNamesEachMissingGroup)
     EXPECT_EQ(r.shown()[0].lines[0], u"Az átveendő ügyfél adatai régebbi verzióban készültek,"_s);
     EXPECT_EQ(r.shown()[0].lines[2], u"Nem vett át: az anyavállalatok adatai"_s);
     s->close();
+}
+
+TEST_F(K01alt1Test, CoverSheetKindDecidesWhoKeepsTheBooks)
+{
+    struct Case
+    {
+        int l37101;
+        int konyvnBefore;
+        int konyvn;
+        const char* kulso;
+        bool editable;
+        bool providerShown;
+    };
+    const Case cases[] = {
+        {4, 2, 1, "", false, false},
+        {1, 2, 2, "", true, false},
+        {3, 1, 2, "1111 Budapest, Fő utca 12.", false, true},
+        {0, 1, 1, "régi", false, true}, // nothing chosen on the cover sheet: nothing changes
+    };
+    for (const Case& c : cases) {
+        edit(u"obradat"_s, [&](tbl::WorkArea& o) {
+            o.replace({{u"l37101"_s, c.l37101},
+                       {u"a37104"_s, u"1111"_s},
+                       {u"a37105"_s, u"Budapest"_s},
+                       {u"a37106"_s, u"Fő"_s},
+                       {u"a37107"_s, u"utca"_s},
+                       {u"a37108"_s, u"12"_s}});
+        });
+        edit(u"bemutat"_s, [&](tbl::WorkArea& b) {
+            b.replace({{u"konyvn"_s, c.konyvnBefore}, {u"kulso"_s, u"régi"_s}});
+        });
+        k01alt1* s = open();
+        ASSERT_TRUE(s);
+        auto* p5 = pageOf<k01alt1Page5>(s, 5);
+        EXPECT_EQ(bemutat(u"konyvn"_s).toDecimal().toInt64(), c.konyvn) << c.l37101;
+        EXPECT_EQ(bemutat(u"kulso"_s).toString(), QString::fromUtf8(c.kulso)) << c.l37101;
+        EXPECT_EQ(p5->konyvn->box()->isEnabled(), c.editable) << c.l37101;
+        EXPECT_EQ(p5->provider->isVisibleTo(s->page(5)), c.providerShown) << c.l37101;
+        s->close();
+    }
+}
+
+TEST_F(K01alt1Test, AuditorTextsComeFromTheCoverSheetOnlyForAnAuditedReport)
+{
+    edit(u"obradat"_s, [](tbl::WorkArea& o) {
+        o.replace({{u"a383202"_s, u"dr."_s},
+                   {u"a383203"_s, u"Hosszúnevű-Kétszerannyi"_s},
+                   {u"a383204"_s, u"Bernadett"_s},
+                   {u"a383205"_s, u"Zsófia"_s},
+                   {u"a383104"_s, u"9000"_s},
+                   {u"a383105"_s, u"Győr"_s},
+                   {u"a383106"_s, u"Baross"_s},
+                   {u"a383107"_s, u"út"_s},
+                   {u"a383108"_s, u"5."_s}});
+    });
+    edit(u"bemutat"_s, [](tbl::WorkArea& b) {
+        b.replace({{u"beszell"_s, 2}, {u"kvnev"_s, u"Régi"_s}});
+    });
+    k01alt1* s = open();
+    ASSERT_TRUE(s);
+    s->close();
+    EXPECT_EQ(bemutat(u"kvnev"_s).toString(), u"Régi"_s); // not audited: kept
+    edit(u"bemutat"_s, [](tbl::WorkArea& b) { b.replace(u"beszell"_s, 3); });
+    s = open();
+    ASSERT_TRUE(s);
+    s->close();
+    const QString name = u"dr. Hosszúnevű-Kétszerannyi Bernadett Zsófia"_s;
+    EXPECT_EQ(bemutat(u"kvnev"_s).toString(), name.left(30));
+    // No firm name: no seat, however full its address.
+    EXPECT_EQ(bemutat(u"kvcszekh"_s).toString(), QString());
+    edit(u"obradat"_s, [](tbl::WorkArea& o) { o.replace(u"a383102"_s, u"Revízor Kft."_s); });
+    s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(pageOf<k01alt1Page6>(s, 6)->firstInput(), pageOf<k01alt1Page6>(s, 6)->kvcnyilvsz);
+    s->close();
+    EXPECT_EQ(bemutat(u"kvcszekh"_s).toString(), u"9000 Győr, Baross út 5."_s);
+}
+
+TEST_F(K01alt1Test, PolicyPagesTakeTheirSentencesAndSamples)
+{
+    setRegister({{u"beszmod"_s, u"2"_s}, {u"emod16"_s, u"F"_s}, {u"mmod16"_s, u"B"_s}});
+    k01alt1* s = open();
+    ASSERT_TRUE(s);
+    auto* p11 = pageOf<k01alt1Page11>(s, 11);
+    auto* p12 = pageOf<k01alt1Page12>(s, 12);
+    auto* p7 = pageOf<k01alt1Page7>(s, 7);
+    s->setAktlap(11);
+    ASSERT_FALSE(logic(s).standard(u"0002"_s, u'd').isEmpty());
+    QTest::mouseClick(p11->beszamol->button(1), Qt::LeftButton);
+    EXPECT_EQ(bemutat(u"beszamol"_s).toString(),
+              logic(s).standard(u"0002"_s, u'd') + u' ' + versionSentence(u"B"_s));
+    EXPECT_EQ(s->focusWidget(), p11->beszamol->edit());
+    s->setAktlap(12);
+    QTest::mouseClick(p12->kkonyv->button(2), Qt::LeftButton);
+    EXPECT_EQ(bemutat(u"kkonyv"_s).toString(), logic(s).standard(u"0004"_s, u'b'));
+    EXPECT_FALSE(bemutat(u"kkonyv"_s).toString().isEmpty());
+    s->setAktlap(7);
+    p7->kolthasz->edit()->setPlainText(u"átírt"_s);
+    QTest::mouseClick(p7->kolthasz->button(1), Qt::LeftButton);
+    EXPECT_EQ(bemutat(u"kolthasz"_s).toString(), logic(s).standard(u"0014"_s, u'a'));
+    s->close();
+}
+
+TEST_F(K01alt1Test, ValuationBoxesFollowTheirTicksAndTheTicksTheirBoxes)
+{
+    edit(u"bemutat"_s, [](tbl::WorkArea& b) { b.replace(u"imjava"_s, true); });
+    k01alt1* s = open();
+    ASSERT_TRUE(s);
+    auto* p14 = pageOf<k01alt1Page14>(s, 14);
+    s->setAktlap(14);
+    EXPECT_EQ(p14->yesNo[0]->digit(), 1);
+    EXPECT_EQ(p14->word[0]->text(), u"Igen"_s);
+    EXPECT_EQ(p14->yesNo[1]->digit(), 2);
+    EXPECT_EQ(p14->word[1]->text(), u"Nem"_s);
+    p14->check[1]->click();
+    EXPECT_EQ(p14->yesNo[1]->digit(), 1);
+    EXPECT_EQ(p14->word[1]->text(), u"Igen"_s);
+    EXPECT_TRUE(bemutat(u"imjavb"_s).toBool());
+    typeInto(p14->yesNo[0], u"2"_s);
+    EXPECT_FALSE(p14->check[0]->isChecked());
+    EXPECT_FALSE(bemutat(u"imjava"_s).toBool());
+    EXPECT_EQ(p14->word[0]->text(), u"Nem"_s);
+    s->close();
+}
+
+TEST_F(K01alt1Test, MemberListOpensANewRowWithEnterInItsLastVisibleColumn)
+{
+    edit(u"tagok"_s, [](tbl::WorkArea& t) { t.append({{u"nev"_s, u"Tag"_s}}); });
+    k01alt1* s = open();
+    ASSERT_TRUE(s);
+    auto* p4 = pageOf<k01alt1Page4>(s, 4);
+    s->setAktlap(4);
+    TableGrid* g = p4->members->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1)); // address, shares hidden (aranykell 2)
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(p4->members->model()->rowCount(), 2);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    // With the shares shown, Enter in the address goes to the share cell.
+    p4->aranykell->option(1)->click();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(g->currentIndex().column(), 2);
+    EXPECT_EQ(p4->members->model()->rowCount(), 2);
+    // Leaving the page drops the blank member; closing packs the list.
+    s->setAktlap(5);
+    EXPECT_EQ(column(u"tagok"_s, u"nev"_s), QStringList{u"Tag"_s});
+    s->close();
+}
+
+TEST_F(K01alt1Test, TheMenuOpensTheScreen)
+{
+    registerGeneralScreens();
+    ASSERT_TRUE(menu::screen(u"k01alt1"_s));
+    menu::screen(u"k01alt1"_s)();
+    k01alt1* s = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<k01alt1*>(w); k && k->isVisible())
+            s = k;
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(state().menutilt);
+    s->close();
+    EXPECT_FALSE(state().menutilt);
 }
 
 TEST(K01alt1Core, CoverAddressesAndNames)
