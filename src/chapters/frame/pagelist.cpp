@@ -33,8 +33,14 @@ PageList::PageList(tbl::WorkArea& area, std::vector<GridColumn> columns, QWidget
 
 void PageList::setMoves(QWidget* up, QWidget* enter)
 {
+    QPointer<QWidget> target(enter);
+    setMoves(up, [target]() -> QWidget* { return target; });
+}
+
+void PageList::setMoves(QWidget* up, std::function<QWidget*()> enter)
+{
     m_up = up;
-    m_enter = enter;
+    m_enter = std::move(enter);
 }
 
 void PageList::entered()
@@ -89,9 +95,12 @@ bool PageList::eventFilter(QObject* watched, QEvent* event)
     }
     if (m_grid->editing())
         return QWidget::eventFilter(watched, event);
-    if (firstCell && enter && m_enter && m_enter->isVisible() && m_enter->isEnabled()) {
-        m_enter->setFocus(Qt::TabFocusReason);
-        return true;
+    if (firstCell && enter && m_enter) {
+        QWidget* target = m_enter();
+        if (target && target->isVisible() && target->isEnabled()) {
+            target->setFocus(Qt::TabFocusReason);
+            return true;
+        }
     }
     if (enter && at.isValid()) {
         if (at.column() == lastVisibleColumn()) {

@@ -23,6 +23,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class TableGrid;
@@ -42,6 +43,9 @@ public:
 
     void setKeyField(const QString& field) { m_key = field; }
     void setMoves(QWidget* up, QWidget* enter);
+    /// The same, with the forward control chosen when Enter is pressed (the first of several
+    /// that is shown).
+    void setMoves(QWidget* up, std::function<QWidget*()> enter);
     void setEnterAppends(bool on) { m_enterAppends = on; }
 
     /// The page came to the front: an empty list gets one blank row.
@@ -67,7 +71,7 @@ private:
     TableGridModel* m_model = nullptr;
     QString m_key;
     QPointer<QWidget> m_up;
-    QPointer<QWidget> m_enter;
+    std::function<QWidget*()> m_enter;
     bool m_enterAppends = false;
 };
 

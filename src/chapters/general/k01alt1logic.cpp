@@ -30,12 +30,26 @@ struct TableUse
 
 // The screen's own tables; the register and the statements come through their openers.
 constexpr TableUse kTables[] = {
-    {u"bemutat", OpenMode::Shared, u""},      {u"mszov", OpenMode::Shared, u"standkod"},
-    {u"kesz", OpenMode::Shared, u"lap"},      {u"tagok", OpenMode::Exclusive, u""},
-    {u"telhely", OpenMode::Exclusive, u""},   {u"utemez", OpenMode::Exclusive, u""},
-    {u"konyvdij", OpenMode::Exclusive, u""},  {u"obradat", OpenMode::Shared, u""},
-    {u"obradat2", OpenMode::Shared, u""},     {u"csopfej", OpenMode::Exclusive, u"cskod"},
+    {u"bemutat", OpenMode::Shared, u""},
+    {u"mszov", OpenMode::Shared, u"standkod"},
+    {u"kesz", OpenMode::Shared, u"lap"},
+    {u"tagok", OpenMode::Exclusive, u""},
+    {u"telhely", OpenMode::Exclusive, u""},
+    {u"utemez", OpenMode::Exclusive, u""},
+    {u"konyvdij", OpenMode::Exclusive, u""},
+    {u"obradat", OpenMode::Shared, u""},
+    {u"obradat2", OpenMode::Shared, u""},
+    {u"csopfej", OpenMode::Exclusive, u"cskod"},
     {u"nyom", OpenMode::Exclusive, u"cskod"},
+    // Not used here, but held for the time of the screen as the informative chapter's
+    // screen holds them, so that the general part's texts and those lists change together.
+    {u"jelbef1", OpenMode::Shared, u""},
+    {u"jelbef2", OpenMode::Exclusive, u""},
+    {u"tobbef1", OpenMode::Exclusive, u""},
+    {u"tobbef2", OpenMode::Exclusive, u""},
+    {u"kozbef1", OpenMode::Exclusive, u""},
+    {u"kozbef2", OpenMode::Exclusive, u""},
+    {u"szaltal", OpenMode::Exclusive, u""},
 };
 
 } // namespace

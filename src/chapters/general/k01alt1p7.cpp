@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -69,7 +70,9 @@ k01alt1Page7::k01alt1Page7(k01alt1& screen) : k01alt1Page(screen, 7)
     layout->addWidget(new QLabel(u"88.§ (8)    96.§ (5)    3. § (6) 1.    16.§ (5)"_s, p), 0,
                       Qt::AlignRight);
 
-    fees->list()->setMoves(kedij->box(), kedijsz);
+    fees->list()->setMoves(kedij->box(), [this]() -> QWidget* {
+        return kedijsz->isVisible() ? static_cast<QWidget*>(kedijsz->edit()) : penznem;
+    });
     kedijsz->setMoves(kedij->box(), penznem);
     kolthasz->setMoves(merldat, m_screen.command1());
 

@@ -5,6 +5,7 @@
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
 #include "chapters/frame/standardtext.h"
+#include "chapters/frame/tabcaptions.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/dialogresponder.h"
@@ -13,10 +14,13 @@
 #include "platform/table/database.h"
 #include "platform/table/schema.h"
 #include "platform/table/workarea.h"
+#include "shell/lapform.h"
 #include "tempfolder.h"
 
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -162,6 +166,39 @@ TEST_F(KitTest, FeeTableTotalsItsListAndDropsNamelessRows)
     QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(dijak.count(), 3);
     EXPECT_EQ(chapters::removeBlankRows(dijak, u"nev"_s), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TabCaptions, DoneCaptionsFirstCaptionsAndTheFrontPage)
+{
+    ChapterDef def;
+    def.pageCount = 4;
+    def.firstPage = u"101"_s;
+    lapform form(def);
+    form.setPageEnabled(3, false, u"Nem kell"_s);
+    chapters::TabCaptions captions(&form, u"%1.o. K"_s);
+    captions.setFirstCaption(4, u"4. oldal"_s);
+    form.setK(2, true);
+    captions.refresh(1);
+    QTabBar* tabs = form.lp()->tabBar();
+    EXPECT_EQ(tabs->tabText(0), u"1.oldal"_s);
+    EXPECT_EQ(tabs->tabTextColor(0), lapform::red());
+    EXPECT_EQ(tabs->tabText(1), u"2.o. K"_s);
+    EXPECT_EQ(tabs->tabTextColor(1), lapform::navy());
+    EXPECT_EQ(tabs->tabText(2), u"Nem kell"_s);
+    EXPECT_EQ(tabs->tabText(3), u"4. oldal"_s);
+    captions.refresh(4);
+    EXPECT_EQ(tabs->tabText(3), u"4. oldal"_s); // in front: not yet left
+    EXPECT_EQ(tabs->tabTextColor(3), lapform::red());
+    EXPECT_EQ(tabs->tabTextColor(0), QColor(Qt::black));
+    captions.refresh(1);
+    EXPECT_EQ(tabs->tabText(3), u"4.oldal"_s);
+    form.setK(4, true);
+    captions.refresh(2);
+    EXPECT_EQ(tabs->tabText(3), u"4.o. K"_s);
 }
 
 } // namespace

@@ -701,3 +701,40 @@ TEST(K01alt1Core, ReportModeManagementAndFeeRule)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(K01alt1Test, FeeListLeavesForTheFeeTextOrTheCurrencyFromItsFirstCell)
+{
+    edit(u"bemutat"_s, [](tbl::WorkArea& b) {
+        b.replace({{u"beszell"_s, 1}, {u"kedij2"_s, 2}, {u"kedij"_s, 1}});
+    });
+    k01alt1* s = open();
+    ASSERT_TRUE(s);
+    auto* p7 = pageOf<k01alt1Page7>(s, 7);
+    s->setAktlap(7);
+    TableGrid* g = p7->fees->list()->grid();
+    for (int kedij2 : {2, 1}) {
+        if (kedij2 == 1)
+            p7->kedij2->option(1)->click(); // Ft: the fee text is hidden
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, 0));
+        QTest::keyClick(g, Qt::Key_Return);
+        EXPECT_EQ(s->focusWidget(), kedij2 == 2 ? static_cast<QWidget*>(p7->kedijsz->edit())
+                                                : static_cast<QWidget*>(p7->penznem));
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, 0));
+        QTest::keyClick(g, Qt::Key_Up);
+        EXPECT_EQ(s->focusWidget(), p7->kedij->box());
+    }
+    // Enter never adds a fee row; Down on the last row does.
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(p7->fees->list()->model()->rowCount(), 1);
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(p7->fees->list()->model()->rowCount(), 2);
+    s->close();
+}
+
+} // namespace
