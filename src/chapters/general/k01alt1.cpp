@@ -5,6 +5,7 @@
 #include "chapters/frame/tabcaptions.h"
 #include "chapters/general/k01alt1pages.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/tablegrid.h"
 #include "platform/table/workarea.h"
 #include "printing/screens.h"
 #include "shell/routines.h"
@@ -150,6 +151,10 @@ void k01alt1::pageActivated(int n)
 
 void k01alt1::saving()
 {
+    // A cell still being edited is stored before the flags and the text.
+    for (TableGrid* grid : findChildren<TableGrid*>())
+        if (QWidget* editor = grid->editing() ? grid->indexWidget(grid->currentIndex()) : nullptr)
+            QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
     if (m_fields)
         m_fields->flush();
     // The page in front is left as the screen closes.
@@ -168,6 +173,15 @@ void k01alt1::closing()
         }
     });
     lapform::closing();
+    // The pages' grids and boxes hold the tables that now close: they go first, so that
+    // nothing of them (a cell editor committing as it is destroyed) reaches a closed table.
+    for (k01alt1Page* p : m_pages)
+        delete p;
+    m_pages.clear();
+    for (int n = 1; n <= pageCount(); ++n)
+        qDeleteAll(page(n)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    delete m_fields;
+    m_fields = nullptr;
     m_logic.close();
 }
 

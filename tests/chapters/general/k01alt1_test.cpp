@@ -738,3 +738,28 @@ TEST_F(K01alt1Test, FeeListLeavesForTheFeeTextOrTheCurrencyFromItsFirstCell)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(K01alt1Test, ACellStillBeingTypedIsStoredWhenTheScreenCloses)
+{
+    edit(u"bemutat"_s, [](tbl::WorkArea& b) { b.replace(u"kulfth"_s, 2); });
+    k01alt1* s = open();
+    ASSERT_TRUE(s);
+    auto* p3 = pageOf<k01alt1Page3>(s, 3);
+    s->setAktlap(3);
+    TableGrid* g = p3->sites->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 0));
+    QTest::keyClick(g, Qt::Key_F2);
+    ASSERT_TRUE(g->editing());
+    QTest::keyClicks(g->indexWidget(g->currentIndex()), u"Becsi telep"_s);
+    // A memo text typed and not yet left, too.
+    auto* p1 = pageOf<k01alt1Page1>(s, 1);
+    p1->tevkor->edit()->setPlainText(u"Kereskedelem"_s);
+    s->close();
+    EXPECT_EQ(column(u"telhely"_s, u"nev"_s), QStringList{u"Becsi telep"_s});
+    EXPECT_EQ(bemutat(u"tevkor"_s).toString(), u"Kereskedelem"_s);
+}
+
+} // namespace
