@@ -381,18 +381,37 @@ TEST_F(K01alt1Test, NotDoneOnTheLastPageStillOpensTheNextScreen)
 
 TEST_F(K01alt1Test, AFailedOpenerLeavesNoWindowAndFreesTheMenu)
 {
-    setRegister({{u"mmod16"_s, u"X"_s}}); // a balance-sheet version nobody has
-    DialogResponder& r = dialogs;
-    r.clearShown();
-    r.answer(Qt::Key_Return).answer(Qt::Key_Return);
-    EXPECT_EQ(open(), nullptr);
-    EXPECT_GE(r.shown().size(), 1u);
-    EXPECT_FALSE(state().menutilt);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<k01alt1*>(w) && w->isVisible());
-    EXPECT_FALSE(session().isOpen(u"bemutat"_s));
-    EXPECT_FALSE(session().isOpen(u"ceg"_s));
+    struct Case
+    {
+        const char* what;
+        tbl::Fields registerRow;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        // A balance-sheet or income-statement version nobody has.
+        {"merleg", {{u"mmod16"_s, u"X"_s}}, "A program nem tudja megnyitni a mérleg táblát!"},
+        {"eredm",
+         {{u"mmod16"_s, u"A"_s}, {u"emod16"_s, u"X"_s}},
+         "A program nem tudja megnyitni az eredménykimutatás táblát!"},
+        // The open client missing from the register.
+        {"ceg", {{u"emod16"_s, u"O"_s}, {u"vkod"_s, u"009"_s}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        setRegister(c.registerRow);
+        DialogResponder& r = dialogs;
+        r.clearShown();
+        EXPECT_EQ(open(), nullptr) << c.what;
+        ASSERT_GE(r.shown().size(), 1u) << c.what;
+        if (c.lastLine) {
+            EXPECT_EQ(r.shown().back().lines.join(u' '), QString::fromUtf8(c.lastLine)) << c.what;
+        }
+        EXPECT_FALSE(state().menutilt) << c.what;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<k01alt1*>(w) && w->isVisible()) << c.what;
+        for (const QString& t : {u"bemutat"_s, u"tagok"_s, u"csopfej"_s, u"ceg"_s, u"merleg"_s})
+            EXPECT_FALSE(session().isOpen(t)) << c.what << " " << t.toStdString();
+    }
 }
 
 TEST_F(K01alt1Test, PreviousYearTakeOverCopiesTheFirstPagesAndTheLists)
