@@ -11,7 +11,9 @@
 #include "shell/routines.h"
 #include "shell/state.h"
 
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +26,7 @@ k01alt1Page::k01alt1Page(k01alt1& screen, int number)
 
 QWidget* k01alt1Page::widget() const
 {
-    return m_screen.page(m_number);
+    return m_screen.content(m_number);
 }
 
 chapters::RecordFields& k01alt1Page::fields() const
@@ -84,8 +86,26 @@ bool k01alt1::opening()
     return true;
 }
 
+QWidget* k01alt1::content(int n) const
+{
+    return n >= 1 && n <= int(m_content.size()) ? m_content[size_t(n - 1)] : nullptr;
+}
+
 void k01alt1::buildPages()
 {
+    m_content.clear();
+    for (int n = 1; n <= pageCount(); ++n) {
+        auto* layout = new QVBoxLayout(page(n));
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* scroll = new QScrollArea(page(n));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        auto* inner = new QWidget(scroll);
+        inner->setObjectName(page(n)->objectName() + u"_tartalom"_s);
+        scroll->setWidget(inner);
+        layout->addWidget(scroll);
+        m_content.push_back(inner);
+    }
     m_pages.assign(size_t(pageCount()), nullptr);
     const auto add = [this](k01alt1Page* p) { m_pages[size_t(p->number() - 1)] = p; };
     add(new k01alt1Page1(*this));
@@ -178,8 +198,8 @@ void k01alt1::closing()
     for (k01alt1Page* p : m_pages)
         delete p;
     m_pages.clear();
-    for (int n = 1; n <= pageCount(); ++n)
-        qDeleteAll(page(n)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    for (QWidget* inner : m_content)
+        qDeleteAll(inner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     delete m_fields;
     m_fields = nullptr;
     m_logic.close();

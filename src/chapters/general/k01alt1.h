@@ -64,6 +64,9 @@ public:
     k01alt1Logic& logic() { return m_logic; }
     chapters::RecordFields& fields() const { return *m_fields; }
     k01alt1Page* pageObject(int n) const;
+    /// Where page `n` puts its controls: a scrolling area on the page, so that a long page
+    /// stays reachable on a small screen.
+    QWidget* content(int n) const;
     /// Every page shows the stored answers again (after the take-over).
     void refreshPages();
 
@@ -83,6 +86,7 @@ private:
     chapters::RecordFields* m_fields = nullptr;
     std::unique_ptr<chapters::TabCaptions> m_captions;
     std::vector<k01alt1Page*> m_pages; ///< by page number - 1; null for a page without steps
+    std::vector<QWidget*> m_content;   ///< by page number - 1
     int m_front = 0;
 };
 
