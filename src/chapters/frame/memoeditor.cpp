@@ -13,6 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace chapters {
 
+namespace {
+constexpr int kSpareRow = 99;
+}
+
 MemoEditor::MemoEditor(const QString& field, QWidget* parent) : QWidget(parent), m_field(field)
 {
     setObjectName(field + u"_szoveg"_s);
@@ -21,10 +25,14 @@ MemoEditor::MemoEditor(const QString& field, QWidget* parent) : QWidget(parent),
     m_edit = new QPlainTextEdit(this);
     m_edit->setObjectName(field);
     m_edit->setTabChangesFocus(true);
+    // A few lines high: a page holds several texts besides its questions.
     m_edit->setMinimumHeight(60);
+    m_edit->setMaximumHeight(150);
     m_edit->installEventFilter(this);
     m_layout->addWidget(m_edit, 0, 0, 1, 1);
     m_layout->setColumnStretch(0, 1);
+    // Room the page gives beyond the text's height goes below the hint and the samples.
+    m_layout->setRowStretch(kSpareRow, 1);
 }
 
 QString MemoEditor::text() const
@@ -75,7 +83,7 @@ FocusButton* MemoEditor::addSampleButton(const QString& sample)
     box->setMaximumHeight(70);
     m_samples << box;
     auto* b = addButton(new vorlib::at(this), u"Minta szöveg áthelyezése"_s);
-    // Samples stand above the text, each with its button beside it.
+    // Samples stand below the text, each with its button beside it.
     const int row = 2 + int(m_samples.size());
     m_layout->addWidget(box, row, 0);
     m_layout->addWidget(b, row, 1, Qt::AlignTop);

@@ -20,7 +20,12 @@ InputBox* textBox(QWidget* parent, const QString& field, int width, bool readOnl
     auto* b = new InputBox(parent);
     b->setObjectName(field);
     b->setMaxLength(width);
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(u'x') * std::min(width, 60) + 12);
+    const int chars = b->fontMetrics().horizontalAdvance(u'x') * std::min(width, 30) + 16;
+    // Short fields as wide as they hold; long ones at least so wide, and wider with the page.
+    if (width <= 20)
+        b->setFixedWidth(chars);
+    else
+        b->setMinimumWidth(chars);
     if (readOnly) {
         b->setReadOnly(true);
         b->setFocusPolicy(Qt::NoFocus);

@@ -132,15 +132,23 @@ k01alt1Page6::k01alt1Page6(k01alt1& screen) : k01alt1Page(screen, 6)
     kvnev = textBox(auditor, u"kvnev"_s, 30, true);
     a->addWidget(kvnev, 1, 1);
     a->addWidget(new QLabel(u"lakóhelye:"_s, auditor), 2, 0);
-    auto* home = new QHBoxLayout;
+    // The home address in two rows: the place, then the house number to the door.
+    auto* home = new QVBoxLayout;
+    auto* place = new QHBoxLayout;
+    auto* house = new QHBoxLayout;
     const QStringList homeLabels{QString(), QString(), QString(),    QString(), u"hsz:"_s,
                                  u"ép.:"_s, u"lh:"_s,  u"emelet:"_s, u"ajtó:"_s};
     for (int i = 0; i < 9; ++i) {
+        QHBoxLayout* row = i < 4 ? place : house;
         if (!homeLabels.at(i).isEmpty())
-            home->addWidget(new QLabel(homeLabels.at(i), auditor));
-        home->addWidget(coverBox(auditor, obradat, u"a3832%1"_s.arg(i + 7, 2, 10, QChar(u'0')),
-                                 i == 1 || i == 2 ? 20 : 6));
+            row->addWidget(new QLabel(homeLabels.at(i), auditor));
+        row->addWidget(coverBox(auditor, obradat, u"a3832%1"_s.arg(i + 7, 2, 10, QChar(u'0')),
+                                i == 1 || i == 2 ? 20 : 6));
     }
+    place->addStretch();
+    house->addStretch();
+    home->addLayout(place);
+    home->addLayout(house);
     a->addLayout(home, 2, 1);
     a->addWidget(new QLabel(u"Könyvvizsgáló nyilvántartási száma:"_s, auditor), 3, 0);
     a->addWidget(coverBox(auditor, obradat, u"a384"_s, 50), 3, 1);
