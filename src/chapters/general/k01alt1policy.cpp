@@ -58,13 +58,9 @@ k01alt1Page9::k01alt1Page9(k01alt1& screen) : k01alt1Page(screen, 9)
     utem = new chapters::Question(
         u"utem"_s, QString(), {u"1.  A szövegbe ne szerepeljen"_s, u"2.  Adatok megadása"_s}, p);
     layout->addWidget(utem);
-    // The chapter prints 33 characters of the timing, so no more is taken here.
+    // The chapter prints 33 characters of the timing, so no more is typed here.
     GridColumn timing = GridColumn::ofField(u"utemezes"_s, u"Ütemezés"_s, 280).editing();
-    timing.validate = [](const tbl::Value& v, const GridRow&) -> QStringList {
-        if (v.toString().size() > 33)
-            return {u"Az ütemezés legfeljebb 33 karakter lehet!"_s};
-        return {};
-    };
+    timing.maxLength = 33;
     tasks = new chapters::PageList(
         logic().area(u"utemez"_s),
         {GridColumn::ofField(u"teendo"_s, u"Teendő"_s, 340).editing(), timing}, p);

@@ -53,6 +53,7 @@ struct GridColumn
     std::function<QStringList(const tbl::Value&, const GridRow&)> validate;
     Qt::Alignment alignment = {}; ///< default: numbers right, everything else left
     bool upperCase = false;       ///< typed text is stored in capitals (codes)
+    int maxLength = 0;            ///< text typed at most (0: the field's width)
 
     static GridColumn ofField(const QString& field, const QString& caption, int width = 0)
     {

@@ -249,6 +249,12 @@ TEST_F(K01alt1Test, ListsGetABlankRowOnEntryGrowWithDownAndLoseBlankRowsOnLeavin
     QTest::keyClick(g, Qt::Key_F2);
     QTest::keyClicks(g->focusWidget(), u"januar"_s);
     QTest::keyClick(g->focusWidget(), Qt::Key_Tab);
+    // The timing takes the 33 characters the chapter prints, of the field's 35.
+    g->setCurrentIndex(g->model()->index(1, 1));
+    QTest::keyClick(g, Qt::Key_F2);
+    QTest::keyClicks(g->focusWidget(), QString(40, u'x'));
+    QTest::keyClick(g->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(column(u"utemez"_s, u"utemezes"_s).value(1), QString(33, u'x'));
     g->setCurrentIndex(g->model()->index(0, 0));
     QTest::keyClick(g, Qt::Key_Up);
     EXPECT_EQ(s->focusWidget(), p9->utem->box());
