@@ -50,10 +50,9 @@ void RecordFields::bind(Question* q)
     auto load = [this, q, field] { q->setValue(number(field)); };
     m_loaders.push_back(load);
     // Connected before the screen's rules, so that they see the stored answer.
-    connect(q, &Question::answered, this, [this, q, field, load](int n) {
+    connect(q, &Question::answered, this, [this, field, load](int n) {
         if (!store(field, n))
             load();
-        (void)q;
     });
     load();
 }

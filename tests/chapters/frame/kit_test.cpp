@@ -87,9 +87,9 @@ TEST_F(KitTest, QuestionStoresItsAnswerAndRefusesWhatItDoesNotList)
     r.answer(Qt::Key_Return);
     q->box()->setFocus();
     q->box()->selectAll();
-    QTest::keyClicks(q->box(), u"3"_s);
-    QTest::keyClick(q->box(), Qt::Key_Tab);
-    ASSERT_GE(r.shown().size(), 1u);
+    QTest::keyClicks(q->box(), u"3"_s); // typed full: the box is left at once
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].caption, u"Hibás adat!"_s);
     EXPECT_EQ(r.shown()[0].lines.join(u' '), u"Válasszon a megadott pontok közül ( 1,2 ) !"_s);
     EXPECT_EQ(fields.number(u"valasz"_s), 1);
 
