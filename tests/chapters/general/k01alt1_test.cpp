@@ -788,3 +788,36 @@ TEST_F(K01alt1Test, ACellStillBeingTypedIsStoredWhenTheScreenCloses)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(K01alt1Test, TakeOverKeepsAListItsSourceHoldsAndSaysSo)
+{
+    const QString previous = makeYear(2022);
+    edit(
+        u"bemutat"_s, [](tbl::WorkArea& b) { b.replace(u"tulaj"_s, 4); }, previous);
+    edit(
+        u"telhely"_s,
+        [](tbl::WorkArea& t) {
+            t.append({{u"nev"_s, u"Bécs"_s}});
+        },
+        previous);
+    edit(u"telhely"_s, [](tbl::WorkArea& t) { t.append({{u"nev"_s, u"Marad"_s}}); });
+    // Another user works in the previous year's site list.
+    tbl::DataSession other;
+    auto otherDb = other.openDatabase(clientDatabasePath(previous), tbl::OpenMode::Shared);
+    other.use(otherDb, u"telhely"_s, {}, tbl::OpenMode::Exclusive);
+    k01alt1* s = open();
+    ASSERT_TRUE(s);
+    DialogResponder& r = dialogs;
+    r.clearShown();
+    r.answer(Qt::Key_Return);
+    QTest::mouseClick(child<QPushButton>(s->page(1), u"atvetel"_s), Qt::LeftButton);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines[0], QString::fromUtf16(kSitesMissing));
+    EXPECT_EQ(bemutat(u"tulaj"_s).toDecimal().toInt64(), 4);
+    EXPECT_EQ(column(u"telhely"_s, u"nev"_s), QStringList{u"Marad"_s});
+    s->close();
+}
+
+} // namespace
