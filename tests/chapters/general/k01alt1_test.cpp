@@ -821,3 +821,25 @@ TEST_F(K01alt1Test, TakeOverKeepsAListItsSourceHoldsAndSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(K01alt1Test, PagingPutsTheFocusOnEachPagesFirstInput)
+{
+    k01alt1* s = open();
+    ASSERT_TRUE(s);
+    // Report kind '1': the report mode can be answered, so it is page 1's first input.
+    EXPECT_EQ(s->focusWidget(), pageOf<k01alt1Page1>(s, 1)->kmod->box());
+    QList<int> pages;
+    while (s->aktlap() < 15) {
+        QTest::mouseClick(s->command2(), Qt::LeftButton);
+        const int n = s->aktlap();
+        pages << n;
+        EXPECT_EQ(s->focusWidget(), s->pageObject(n)->firstInput()) << n;
+    }
+    EXPECT_EQ(pages, (QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}));
+    EXPECT_FALSE(s->k(2)); // "Nincs kész" leaves the pages not done
+    s->close();
+}
+
+} // namespace
