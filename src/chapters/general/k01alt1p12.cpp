@@ -114,11 +114,16 @@ k01alt1Page1::k01alt1Page1(k01alt1& screen) : k01alt1Page(screen, 1)
     f.bind(vezetosege, u"vezetosege"_s);
     f.bind(kmod);
 
+    m_mform = fields().number(u"mform"_s);
     connect(mform, &chapters::Question::answered, this, [this](int n) {
-        // A new legal form brings its management title, over one chosen before.
-        const int title = managementFor(n);
-        fields().store(u"vezetoseg"_s, title);
-        vezetoseg->setValue(title);
+        // A new legal form brings its management title, over one chosen before; passing
+        // through the box without a change keeps the title.
+        if (n != m_mform) {
+            const int title = managementFor(n);
+            fields().store(u"vezetoseg"_s, title);
+            vezetoseg->setValue(title);
+        }
+        m_mform = n;
         refresh();
     });
     connect(vezetoseg, &chapters::Question::answered, this, [this] { refresh(); });
@@ -137,6 +142,7 @@ QWidget* k01alt1Page1::firstInput() const
 
 void k01alt1Page1::refresh()
 {
+    m_mform = fields().number(u"mform"_s);
     mformeRow->setVisible(fields().number(u"mform"_s) == 6);
     vezetosege->setVisible(fields().number(u"vezetoseg"_s) == 6);
     szinez1();

@@ -43,6 +43,7 @@ public:
 
 private:
     void szinez1();
+    int m_mform = 0; ///< the legal form before the last answer
 };
 
 /// Seat, web page, capital, subsidiary status and the parent groups.

@@ -157,6 +157,9 @@ TEST_F(K01alt1Test, LegalFormBringsItsManagementAndTheOtherFormBox)
     k01alt1* s = open();
     ASSERT_TRUE(s);
     auto* p1 = pageOf<k01alt1Page1>(s, 1);
+    // Passing through the box with the same form keeps the title chosen.
+    typeInto(p1->mform->box(), u"1"_s);
+    EXPECT_EQ(bemutat(u"vezetoseg"_s).toDecimal().toInt64(), 5);
     typeInto(p1->mform->box(), u"3"_s);
     EXPECT_EQ(bemutat(u"mform"_s).toDecimal().toInt64(), 3);
     EXPECT_EQ(bemutat(u"vezetoseg"_s).toDecimal().toInt64(), 2);
