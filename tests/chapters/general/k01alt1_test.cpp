@@ -15,6 +15,7 @@
 #include "shell/menu.h"
 #include "shell/routines.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -665,8 +666,14 @@ TEST_F(K01alt1Test, MemberListOpensANewRowWithEnterInItsLastVisibleColumn)
 TEST_F(K01alt1Test, TheMenuOpensTheScreen)
 {
     registerGeneralScreens();
-    ASSERT_TRUE(menu::screen(u"k01alt1"_s));
-    menu::screen(u"k01alt1"_s)();
+    window->updateMenu();
+    QAction* bar = nullptr;
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == u"Általános rész  /  1"_s)
+            bar = a;
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isEnabled());
+    bar->trigger();
     k01alt1* s = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* k = qobject_cast<k01alt1*>(w); k && k->isVisible())
