@@ -164,7 +164,7 @@ bool k01alt1Logic::takeOverPreviousYear()
     }
     for (const QString& group : std::as_const(done.missingGroups))
         uzen3sok(u"Az átveendő ügyfél adatai régebbi verzióban készültek,"_s,
-                 u"az adatok egy része abban még nem szerepelt!"_s, u"Nem vett át: "_s + group);
+                 u"az adatok egy része abban még nem szerepelt!"_s, u"Nem került átvételre: "_s + group);
     if (!done.membersCopied)
         sourceMissing(QString::fromUtf16(kSourceMissing), st.pvkod, year, file + u" (tagok)"_s);
     if (!done.sitesCopied)

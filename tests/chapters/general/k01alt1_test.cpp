@@ -510,7 +510,7 @@ TEST_F(K01alt1Test, TakeOverFromAnOlderBuildNamesEachMissingGroup)
     QTest::mouseClick(child<QPushButton>(s->page(1), u"atvetel"_s), Qt::LeftButton);
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.shown()[0].lines[0], u"Az átveendő ügyfél adatai régebbi verzióban készültek,"_s);
-    EXPECT_EQ(r.shown()[0].lines[2], u"Nem vett át: az anyavállalatok adatai"_s);
+    EXPECT_EQ(r.shown()[0].lines[2], u"Nem került átvételre: az anyavállalatok adatai"_s);
     s->close();
 }
 
