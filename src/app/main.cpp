@@ -1,4 +1,5 @@
 #include "chapters/frame/registration/textprograms.h"
+#include "chapters/general/screens.h"
 #include "clients/backup/ment.h"
 #include "clients/open/cegvalt.h"
 #include "clients/open/databaseprograms.h"
@@ -26,5 +27,6 @@ int main(int argc, char** argv)
     registerLedgerScreens();
     // The text programs of the chapters and documents, found by their print code.
     chapters::registerTextPrograms();
+    registerGeneralScreens();
     return foprog();
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
@@ -52,9 +53,10 @@ public:
         }
         auto* box = new QLineEdit(parent);
         box->setFrame(false);
-        if (f->type == tbl::FieldType::Text)
-            box->setMaxLength(f->width);
-        else if (f->type == tbl::FieldType::Date)
+        if (f->type == tbl::FieldType::Text) {
+            const int shorter = m_model.column(index.column()).maxLength;
+            box->setMaxLength(shorter > 0 ? std::min(shorter, f->width) : f->width);
+        } else if (f->type == tbl::FieldType::Date)
             box->setMaxLength(10);
         return box;
     }

@@ -616,6 +616,14 @@ bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
+void TableGridModel::setCaption(int column, const QString& caption)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    m_columns[size_t(column)].caption = caption;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal) {

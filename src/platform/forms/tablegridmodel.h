@@ -53,6 +53,7 @@ struct GridColumn
     std::function<QStringList(const tbl::Value&, const GridRow&)> validate;
     Qt::Alignment alignment = {}; ///< default: numbers right, everything else left
     bool upperCase = false;       ///< typed text is stored in capitals (codes)
+    int maxLength = 0;            ///< text typed at most (0: the field's width)
 
     static GridColumn ofField(const QString& field, const QString& caption, int width = 0)
     {
@@ -133,6 +134,8 @@ public:
 
     tbl::WorkArea& area() const { return m_area; }
     const GridColumn& column(int c) const { return m_columns[size_t(c)]; }
+    /// A new header caption for a column (a header that follows an answer of the page).
+    void setCaption(int column, const QString& caption);
     int columnOf(const QString& field) const; ///< -1 when no column shows it
 
     void setRowStyle(RowStyle style);

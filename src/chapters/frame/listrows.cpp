@@ -1,0 +1,25 @@
+#include "chapters/frame/listrows.h"
+
+#include "platform/table/workarea.h"
+
+namespace chapters {
+
+bool ensureOneRow(tbl::WorkArea& list)
+{
+    if (list.count() > 0)
+        return false;
+    list.appendBlank();
+    return true;
+}
+
+int removeBlankRows(tbl::WorkArea& list, const QString& keyField)
+{
+    const auto blank = [&](const tbl::WorkArea& a) { return a.text(keyField).trimmed().isEmpty(); };
+    const int n = int(list.count(blank));
+    if (n > 0)
+        list.deleteAll(blank);
+    list.goTop();
+    return n;
+}
+
+} // namespace chapters

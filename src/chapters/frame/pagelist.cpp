@@ -1,0 +1,124 @@
+#include "chapters/frame/pagelist.h"
+
+#include "chapters/frame/listrows.h"
+#include "platform/forms/tablegrid.h"
+#include "shell/routines.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace chapters {
+
+PageList::PageList(tbl::WorkArea& area, std::vector<GridColumn> columns, QWidget* parent)
+    : QWidget(parent), m_area(area)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_grid = new TableGrid(this);
+    m_grid->setObjectName(area.alias());
+    m_model = new TableGridModel(area, std::move(columns), this);
+    GridRowPolicy policy;
+    // Down on the last row always gives a new row, blank rows above it or not.
+    policy.appendOnCompleteLastRow = true;
+    policy.complete = [](const GridRow&) { return true; };
+    m_model->setRowPolicy(policy);
+    m_grid->setGridModel(m_model);
+    m_grid->verticalHeader()->hide();
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->installEventFilter(this);
+    layout->addWidget(m_grid);
+    connect(m_grid, &TableGrid::cellLeft, this, &PageList::cellLeft);
+}
+
+void PageList::setMoves(QWidget* up, QWidget* enter)
+{
+    QPointer<QWidget> target(enter);
+    setMoves(up, [target]() -> QWidget* { return target; });
+}
+
+void PageList::setMoves(QWidget* up, std::function<QWidget*()> enter)
+{
+    m_up = up;
+    m_enter = std::move(enter);
+}
+
+void PageList::entered()
+{
+    nyithiba([&] {
+        if (ensureOneRow(m_area))
+            m_model->reload();
+    });
+}
+
+void PageList::left()
+{
+    nyithiba([&] {
+        if (!m_key.isEmpty() && removeBlankRows(m_area, m_key) > 0)
+            m_model->reload();
+    });
+}
+
+void PageList::reload()
+{
+    m_model->reload();
+}
+
+int PageList::lastVisibleColumn() const
+{
+    for (int c = m_model->columnCount() - 1; c >= 0; --c)
+        if (!m_grid->isColumnHidden(c))
+            return c;
+    return 0;
+}
+
+int PageList::firstVisibleColumn() const
+{
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (!m_grid->isColumnHidden(c))
+            return c;
+    return 0;
+}
+
+bool PageList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_grid || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QModelIndex at = m_grid->currentIndex();
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool firstCell = !at.isValid() || (at.row() == 0 && at.column() == firstVisibleColumn());
+    // Up reaches the grid from an open editor too (the editor has no use for it).
+    if (firstCell && key->key() == Qt::Key_Up && m_up && m_up->isEnabled()) {
+        m_up->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    if (m_grid->editing())
+        return QWidget::eventFilter(watched, event);
+    if (firstCell && enter && m_enter) {
+        QWidget* target = m_enter();
+        if (target && target->isVisible() && target->isEnabled()) {
+            target->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    if (enter && at.isValid()) {
+        if (at.column() == lastVisibleColumn()) {
+            if (!m_enterAppends && at.row() == m_model->rowCount() - 1)
+                return true;
+            if (at.row() == m_model->rowCount() - 1)
+                m_model->appendRow();
+            m_grid->goToRow(at.row() + 1);
+            m_grid->setCurrentIndex(m_model->index(at.row() + 1, firstVisibleColumn()));
+        } else {
+            int next = at.column() + 1;
+            while (next < m_model->columnCount() && m_grid->isColumnHidden(next))
+                ++next;
+            m_grid->setCurrentIndex(m_model->index(at.row(), next));
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace chapters

@@ -1,0 +1,78 @@
+#pragma once
+
+// An editable list of a chapter page (members, sites, tasks, fees) on the one grid model.
+//
+//     auto* list = new chapters::PageList(session().area(u"tagok"_s), {
+//         GridColumn::ofField(u"nev"_s, u"Neve"_s, 260).editing(),
+//         GridColumn::ofField(u"hol"_s, u"Cím"_s, 380).editing()}, page);
+//     list->setKeyField(u"nev"_s);          // a row with a blank name is no row
+//     list->setMoves(upBox, enterBox);      // leaving the list from its first cell
+//     list->entered();  / list->left();     // from the page's entering and leaving steps
+//
+// What it then does:
+// - Down on the last row always appends a blank row (the user may add several); with
+//   setEnterAppends(true) Enter in the last visible column goes to the next row, appending
+//   one on the last; elsewhere Enter moves to the next cell;
+// - in the first column of the first row Up goes to the `up` control, and Enter with the
+//   cursor at the start of the cell (no editor open) to the `enter` control;
+// - entered() gives an empty list one blank row; left() drops the rows whose key is blank
+//   and shows the list again.
+// The grid is `grid()`; its columns can be hidden with grid()->setColumnHidden().
+
+#include "platform/forms/tablegridmodel.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class TableGrid;
+
+namespace chapters {
+
+class PageList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PageList(tbl::WorkArea& area, std::vector<GridColumn> columns, QWidget* parent = nullptr);
+
+    TableGrid* grid() const { return m_grid; }
+    TableGridModel* model() const { return m_model; }
+    tbl::WorkArea& area() const { return m_area; }
+
+    void setKeyField(const QString& field) { m_key = field; }
+    void setMoves(QWidget* up, QWidget* enter);
+    /// The same, with the forward control chosen when Enter is pressed (the first of several
+    /// that is shown).
+    void setMoves(QWidget* up, std::function<QWidget*()> enter);
+    void setEnterAppends(bool on) { m_enterAppends = on; }
+
+    /// The page came to the front: an empty list gets one blank row.
+    void entered();
+    /// The page was left: rows with a blank key go.
+    void left();
+    /// The rows again from the table (after a write past the grid).
+    void reload();
+
+signals:
+    /// A cell was left (its value stored or refused).
+    void cellLeft(int row, int column);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int lastVisibleColumn() const;
+    int firstVisibleColumn() const;
+
+    tbl::WorkArea& m_area;
+    TableGrid* m_grid = nullptr;
+    TableGridModel* m_model = nullptr;
+    QString m_key;
+    QPointer<QWidget> m_up;
+    std::function<QWidget*()> m_enter;
+    bool m_enterAppends = false;
+};
+
+} // namespace chapters

@@ -1,0 +1,145 @@
+#include "chapters/frame/answerpair.h"
+#include "chapters/frame/memoeditor.h"
+#include "chapters/frame/pagelist.h"
+#include "chapters/frame/recordfields.h"
+#include "chapters/general/k01alt1pages.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/tablegrid.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace general {
+
+// --- page 3 ---
+
+k01alt1Page3::k01alt1Page3(k01alt1& screen) : k01alt1Page(screen, 3)
+{
+    QWidget* p = widget();
+    auto* layout = new QVBoxLayout(p);
+    kulfth = new chapters::Question(u"kulfth"_s, u"Van a vállakozásnak külföldi telephelye?"_s,
+                                    {u"1.  Nem"_s, u"2.  Igen"_s}, p);
+    layout->addWidget(kulfth);
+    sites = new chapters::PageList(
+        logic().area(u"telhely"_s),
+        {GridColumn::ofField(u"nev"_s, u"Telephely megnevezése"_s, 300).editing(),
+         GridColumn::ofField(u"orszag"_s, u"Ország"_s, 160).editing(),
+         GridColumn::ofField(u"hol"_s, u"Cím"_s, 300).editing()},
+        p);
+    sites->setKeyField(u"nev"_s);
+    sites->setEnterAppends(true);
+    layout->addWidget(sites, 1);
+    tulaj = new chapters::Question(
+        u"tulaj"_s, u"A társaság tulajdonosai:"_s,
+        {u"1.  Belföldi magánszemélyek"_s, u"2.  Belföldi jogi személyek"_s,
+         u"3.  Külföldi magánszemélyek"_s, u"4.  Külföldi jogi személyek"_s, u"5.  Egyéb"_s},
+        p);
+    layout->addWidget(tulaj);
+    tulajeLabel = caption(p, u"Egyéb tulajdonosi összetétel:"_s);
+    layout->addWidget(tulajeLabel);
+    tulaje = new chapters::MemoEditor(u"tulaje"_s, p);
+    tulaje->setHint(QString::fromUtf16(chapters::kTabHint));
+    layout->addWidget(tulaje);
+    layout->addWidget(new QLabel(u"94.A.§"_s, p), 0, Qt::AlignRight);
+
+    sites->setMoves(kulfth->box(), tulaj->box());
+    tulaje->setMoves(tulaj->box(), m_screen.command1());
+    fields().bind(kulfth);
+    fields().bind(tulaj);
+    fields().bind(tulaje);
+    connect(kulfth, &chapters::Question::answered, this, [this] { refresh(); });
+    connect(tulaj, &chapters::Question::answered, this, [this] { refresh(); });
+}
+
+QWidget* k01alt1Page3::firstInput() const
+{
+    return kulfth->box();
+}
+
+void k01alt1Page3::entered()
+{
+    sites->entered();
+}
+
+void k01alt1Page3::left()
+{
+    sites->left();
+}
+
+void k01alt1Page3::refresh()
+{
+    sites->reload();
+    sites->setVisible(fields().number(u"kulfth"_s) == 2);
+    const bool other = fields().number(u"tulaj"_s) == 5;
+    tulajeLabel->setVisible(other);
+    tulaje->setVisible(other);
+}
+
+// --- page 4 ---
+
+k01alt1Page4::k01alt1Page4(k01alt1& screen) : k01alt1Page(screen, 4)
+{
+    QWidget* p = widget();
+    auto* layout = new QVBoxLayout(p);
+    tag = new chapters::Question(u"tag"_s, u"A társasági tagok adatai:"_s,
+                                 {u"1.  A szövegbe ne szerepeljen"_s, u"2.  Adatok megadása"_s}, p);
+    layout->addWidget(tag);
+    members =
+        new chapters::PageList(logic().area(u"tagok"_s),
+                               {GridColumn::ofField(u"nev"_s, u"Neve"_s, 260).editing(),
+                                GridColumn::ofField(u"hol"_s, u"Cím"_s, 380).editing(),
+                                GridColumn::ofField(u"arany"_s, u"Tul.hányad %"_s, 100).editing()},
+                               p);
+    members->setKeyField(u"nev"_s);
+    members->setEnterAppends(true);
+    layout->addWidget(members, 1);
+    aranykell = new chapters::Question(u"aranykell"_s, u"Tulajdoni hányad megjelenítése"_s,
+                                       {u"1.  Igen"_s, u"2.  Nem"_s}, p);
+    layout->addWidget(aranykell);
+    kepvis = new chapters::Question(
+        u"kepvis"_s, u"Képviseletre jogosultak (akik, az éves beszámolót kötelesek aláírni):"_s,
+        {u"1.  A szövegbe ne szerepeljenek."_s,
+         u"2.  Az OBR fedőlapon kitöltött adatok szerepeljenek a szövegben."_s},
+        p);
+    layout->addWidget(kepvis);
+    layout->addWidget(new QLabel(u"89.§ (4) d)   \"Nem kötelező\"   \"Éves beszámoló esetén "
+                                 "kötelező\""_s,
+                                 p),
+                      0, Qt::AlignRight);
+
+    members->setMoves(tag->box(), kepvis->box());
+    fields().bind(tag);
+    fields().bind(aranykell);
+    fields().bind(kepvis);
+    connect(tag, &chapters::Question::answered, this, [this] { refresh(); });
+    connect(aranykell, &chapters::Question::answered, this, [this] { refresh(); });
+}
+
+QWidget* k01alt1Page4::firstInput() const
+{
+    return tag->box();
+}
+
+void k01alt1Page4::entered()
+{
+    members->entered();
+}
+
+void k01alt1Page4::left()
+{
+    members->left();
+}
+
+void k01alt1Page4::refresh()
+{
+    members->reload();
+    const bool given = fields().number(u"tag"_s) != 1;
+    members->setVisible(given);
+    aranykell->setVisible(given);
+    members->grid()->setColumnHidden(2, fields().number(u"aranykell"_s) != 1);
+}
+
+} // namespace general

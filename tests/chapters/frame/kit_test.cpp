@@ -1,0 +1,204 @@
+#include "chapters/frame/answerpair.h"
+#include "chapters/frame/feetable.h"
+#include "chapters/frame/listrows.h"
+#include "chapters/frame/memoeditor.h"
+#include "chapters/frame/pagelist.h"
+#include "chapters/frame/recordfields.h"
+#include "chapters/frame/standardtext.h"
+#include "chapters/frame/tabcaptions.h"
+#include "platform/forms/amountbox.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/dialogresponder.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/table/database.h"
+#include "platform/table/schema.h"
+#include "platform/table/workarea.h"
+#include "chapters/frame/lapform.h"
+#include "tempfolder.h"
+
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A small database of its own: a one-record table, a list and the standard sentences.
+class KitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db = tbl::Database::create(folder.path() + u"/kit.sqlite"_s);
+        db->createTable(tbl::TableDef("rec", tbl::TableKind::OneRecord)
+                            .number("valasz", 1, 0, 2)
+                            .memo("szoveg")
+                            .text("nev", 20));
+        db->createTable(tbl::TableDef("dijak").text("nev", 60).number("dij", 10));
+        db->createTable(tbl::TableDef("mszov", tbl::TableKind::Rows)
+                            .text("standkod", 4)
+                            .memo("avalt")
+                            .memo("bvalt")
+                            .tag("standkod", "standkod"));
+        rec = &s.use(db, u"rec"_s);
+        rec->appendBlank();
+        s.use(db, u"mszov"_s).append({{u"standkod"_s, u"0014"_s}, {u"avalt"_s, u"Alap."_s}});
+        form.resize(600, 500);
+        layout = new QVBoxLayout(&form);
+    }
+
+    TempFolder folder;
+    std::shared_ptr<tbl::Database> db;
+    tbl::DataSession s;
+    tbl::WorkArea* rec = nullptr;
+    QWidget form;
+    QVBoxLayout* layout = nullptr;
+};
+
+TEST_F(KitTest, QuestionStoresItsAnswerAndRefusesWhatItDoesNotList)
+{
+    auto* q =
+        new chapters::Question(u"valasz"_s, u"Kérdés?"_s, {u"1.  Igen"_s, u"2.  Nem"_s}, &form);
+    auto* other = new InputBox(&form);
+    layout->addWidget(q);
+    layout->addWidget(other);
+    chapters::RecordFields fields(*rec);
+    fields.bind(q);
+    QList<int> seen;
+    QObject::connect(q, &chapters::Question::answered, [&](int n, bool) {
+        seen << fields.number(u"valasz"_s); // the binder stored it first
+        (void)n;
+    });
+    form.show();
+    EXPECT_EQ(q->box()->digit(), 2);
+    EXPECT_TRUE(q->option(2)->isChecked());
+
+    q->option(1)->click();
+    EXPECT_EQ(q->box()->digit(), 1);
+    EXPECT_EQ(seen, QList<int>{1});
+
+    DialogResponder r;
+    r.answer(Qt::Key_Return);
+    q->box()->setFocus();
+    q->box()->selectAll();
+    QTest::keyClicks(q->box(), u"3"_s); // typed full: the box is left at once
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].caption, u"Hibás adat!"_s);
+    EXPECT_EQ(r.shown()[0].lines.join(u' '), u"Válasszon a megadott pontok közül ( 1,2 ) !"_s);
+    EXPECT_EQ(fields.number(u"valasz"_s), 1);
+
+    q->setOptionEnabled(2, false);
+    EXPECT_FALSE(q->option(2)->isEnabled());
+    EXPECT_EQ(q->box()->allowed(), QList<int>{1});
+    q->markOption(1);
+    EXPECT_TRUE(q->option(1)->font().bold());
+    EXPECT_FALSE(q->option(2)->font().bold());
+}
+
+TEST_F(KitTest, MemoEditorTakesItsStandardSentenceAndMovesFromTheStart)
+{
+    auto* before = new InputBox(&form);
+    auto* m = new chapters::MemoEditor(u"szoveg"_s, &form);
+    auto* after = new InputBox(&form);
+    layout->addWidget(before);
+    layout->addWidget(m);
+    layout->addWidget(after);
+    chapters::RecordFields fields(*rec);
+    fields.bind(m);
+    auto& mszov = s.use(db, u"mszov"_s, u"m2"_s);
+    m->addStandardButton([&] { return chapters::standardSentence(mszov, u"0014"_s, u'a'); });
+    m->setMoves(before, after);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    m->edit()->setFocus();
+    QTest::keyClicks(m->edit(), u"abc"_s);
+    QTest::keyClick(m->edit(), Qt::Key_Return); // not at the start: edits
+    EXPECT_EQ(m->text(), u"abc\n"_s);
+    m->edit()->moveCursor(QTextCursor::Start);
+    QTest::keyClick(m->edit(), Qt::Key_Up);
+    EXPECT_EQ(form.focusWidget(), before);
+    EXPECT_EQ(fields.text(u"szoveg"_s), u"abc\n"_s); // stored on leaving
+
+    QTest::mouseClick(m->button(1), Qt::LeftButton);
+    EXPECT_EQ(m->text(), u"Alap."_s);
+    EXPECT_EQ(fields.text(u"szoveg"_s), u"Alap."_s);
+    EXPECT_EQ(form.focusWidget(), m->edit());
+    QTest::keyClick(m->edit(), Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), after);
+    EXPECT_TRUE(chapters::standardSentence(mszov, u"0099"_s, u'a').isEmpty());
+    EXPECT_TRUE(chapters::standardSentence(mszov, u"0014"_s, u'e').isEmpty());
+}
+
+TEST_F(KitTest, FeeTableTotalsItsListAndDropsNamelessRows)
+{
+    auto& dijak = s.use(db, u"dijak"_s, {}, tbl::OpenMode::Exclusive);
+    auto* fees = new chapters::FeeTable(dijak, u"nev"_s, u"Szolgáltatás"_s, 300, u"dij"_s, &form);
+    layout->addWidget(fees);
+    form.show();
+    fees->entered();
+    EXPECT_EQ(dijak.count(), 1); // an empty list gets one row
+    EXPECT_EQ(fees->total(), tbl::Decimal());
+    dijak.goTop();
+    dijak.replace({{u"nev"_s, u"Egy"_s}, {u"dij"_s, 1200000}});
+    dijak.append({{u"dij"_s, 5}});
+    fees->list()->reload();
+    fees->entered();
+    EXPECT_EQ(fees->totalBox()->text().trimmed(), u"1.200.005"_s);
+    fees->left();
+    EXPECT_EQ(dijak.count(), 1);
+    fees->refreshTotal();
+    EXPECT_EQ(fees->total(), tbl::Decimal(1200000));
+    fees->setCaptions(u"Díjak:"_s, u"Ft"_s);
+    EXPECT_EQ(fees->list()->model()->headerData(1, Qt::Horizontal).toString(), u"Ft"_s);
+    // Down on the last row adds a row however blank the rows are.
+    TableGrid* g = fees->list()->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 0));
+    QTest::keyClick(g, Qt::Key_Down);
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(dijak.count(), 3);
+    EXPECT_EQ(chapters::removeBlankRows(dijak, u"nev"_s), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TabCaptions, DoneCaptionsFirstCaptionsAndTheFrontPage)
+{
+    ChapterDef def;
+    def.pageCount = 4;
+    def.firstPage = u"101"_s;
+    lapform form(def);
+    form.setPageEnabled(3, false, u"Nem kell"_s);
+    chapters::TabCaptions captions(&form, u"%1.o. K"_s);
+    captions.setFirstCaption(4, u"4. oldal"_s);
+    form.setK(2, true);
+    captions.refresh(1);
+    QTabBar* tabs = form.lp()->tabBar();
+    EXPECT_EQ(tabs->tabText(0), u"1.oldal"_s);
+    EXPECT_EQ(tabs->tabTextColor(0), lapform::red());
+    EXPECT_EQ(tabs->tabText(1), u"2.o. K"_s);
+    EXPECT_EQ(tabs->tabTextColor(1), lapform::navy());
+    EXPECT_EQ(tabs->tabText(2), u"Nem kell"_s);
+    EXPECT_EQ(tabs->tabText(3), u"4. oldal"_s);
+    captions.refresh(4);
+    EXPECT_EQ(tabs->tabText(3), u"4. oldal"_s); // in front: not yet left
+    EXPECT_EQ(tabs->tabTextColor(3), lapform::red());
+    EXPECT_EQ(tabs->tabTextColor(0), QColor(Qt::black));
+    captions.refresh(1);
+    EXPECT_EQ(tabs->tabText(3), u"4.oldal"_s);
+    form.setK(4, true);
+    captions.refresh(2);
+    EXPECT_EQ(tabs->tabText(3), u"4.o. K"_s);
+}
+
+} // namespace

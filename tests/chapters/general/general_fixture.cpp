@@ -1,0 +1,140 @@
+#include "general_fixture.h"
+
+#include "clients/clientpaths.h"
+#include "database/createab.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/inputbox.h"
+#include "shell/foprog.h"
+#include "shell/menu.h"
+#include "shell/routines.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using tbl::OpenMode;
+
+void GeneralTest::SetUp()
+{
+    ShellTest::SetUp();
+    window = startShell(folder.path());
+    ASSERT_TRUE(window);
+    {
+        tbl::DataSession s;
+        auto& ceg = s.use(openDb(), u"ceg"_s, {}, OpenMode::Shared);
+        ceg.append({{u"vkod"_s, u"001"_s},
+                    {u"vnev"_s, u"Próba Kft."_s},
+                    {u"beszmod"_s, u"1"_s},
+                    {u"emod16"_s, u"O"_s},
+                    {u"mmod16"_s, u"A"_s}});
+    }
+    RunState& st = state();
+    st.pvkod = u"001"_s;
+    st.pev = 2023;
+    clientFolder = makeYear(2023);
+    st.pkonyv = clientFolder;
+    st.menutilt = false;
+    window->updateMenu();
+}
+
+void GeneralTest::TearDown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<lapform*>(w))
+            delete w;
+    session().closeDatabases();
+    window.reset();
+    ShellTest::TearDown();
+}
+
+QString GeneralTest::makeYear(int year, const QString& beszmod, const QString& emod,
+                              const QString& mmod)
+{
+    const QString f = folder.mkdir(u"001%1"_s.arg(year % 100, 2, 10, QChar(u'0')));
+    createab(ClientYear{f, u"001"_s, year, state().pcver, state().pakonyv}, {beszmod, emod, mmod});
+    return f;
+}
+
+QString GeneralTest::clientDb() const
+{
+    return clientDatabasePath(clientFolder);
+}
+
+void GeneralTest::edit(const QString& table, const std::function<void(tbl::WorkArea&)>& fn,
+                       const QString& where)
+{
+    tbl::DataSession s;
+    auto& a = s.use(s.openDatabase(clientDatabasePath(where.isEmpty() ? clientFolder : where),
+                                   OpenMode::Shared),
+                    table);
+    a.goTop();
+    fn(a);
+}
+
+tbl::Cursor GeneralTest::select(const QString& sql, const QList<tbl::Value>& params)
+{
+    const auto db = session().openDatabase(clientDb(), OpenMode::Shared);
+    return session().select(*db, sql, params);
+}
+
+tbl::Value GeneralTest::bemutat(const QString& field)
+{
+    tbl::Cursor c = select(u"SELECT "_s + field + u" FROM bemutat"_s);
+    c.goTop();
+    return c.eof() ? tbl::Value() : c.value(0);
+}
+
+QStringList GeneralTest::column(const QString& table, const QString& field)
+{
+    tbl::Cursor c = select(u"SELECT "_s + field + u" FROM "_s + table + u" ORDER BY _r"_s);
+    QStringList out;
+    for (c.goTop(); !c.eof(); c.skip())
+        out << c.value(0).toString();
+    return out;
+}
+
+bool GeneralTest::stored(const QString& lap)
+{
+    tbl::Cursor c = select(u"SELECT lkesz FROM kesz WHERE lap = ?"_s, {lap});
+    c.goTop();
+    return !c.eof() && c.value(0).toBool();
+}
+
+void GeneralTest::setRegister(const tbl::Fields& values)
+{
+    tbl::DataSession s;
+    auto& ceg = s.use(openDb(), u"ceg"_s, {}, OpenMode::Shared);
+    ceg.goTop();
+    ceg.replace(values);
+}
+
+general::k01alt1* GeneralTest::open()
+{
+    general::k01alt1* s = general::k01alt1::run();
+    if (s) {
+        // Keys and focus as on a desktop: the screen is the active window.
+        // (A busy machine may be slow to activate it; the checks of the focus then say so.)
+        s->activateWindow();
+        const bool active = QTest::qWaitForWindowActive(s);
+        Q_UNUSED(active);
+    }
+    return s;
+}
+
+void GeneralTest::pageTo(general::k01alt1* s, int n)
+{
+    while (s->aktlap() < n)
+        QTest::mouseClick(s->command1(), Qt::LeftButton);
+}
+
+void GeneralTest::typeInto(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->selectAll();
+    QTest::keyClicks(box, text);
+    // A one-digit answer box typed full leaves by itself; other boxes are left with Tab.
+    if (!qobject_cast<DigitBox*>(box))
+        QTest::keyClick(box, Qt::Key_Tab);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The general-part screens' tests: a started program with client 001, year 2023 open on a
+// database made by createab, and the screen driven with keys and clicks.
+
+#include "../../shell/shell_fixture.h"
+#include "chapters/general/k01alt1.h"
+#include "platform/forms/dialogresponder.h"
+#include "shell/mainwindow.h"
+
+#include <QApplication>
+#include <memory>
+
+class GeneralTest : public ShellTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Makes the client/year folder of client 001 and `year` with a fresh database.
+    QString makeYear(int year, const QString& beszmod = QStringLiteral("1"),
+                     const QString& emod = QStringLiteral("O"),
+                     const QString& mmod = QStringLiteral("A"));
+    QString clientDb() const;
+    /// Runs `fn` on a table of the open client's database through a session of its own (no
+    /// screen may hold it exclusively).
+    void edit(const QString& table, const std::function<void(tbl::WorkArea&)>& fn,
+              const QString& folder = {});
+    /// A SELECT on the open client's database through the run's session.
+    tbl::Cursor select(const QString& sql, const QList<tbl::Value>& params = {});
+    tbl::Value bemutat(const QString& field);
+    QStringList column(const QString& table, const QString& field);
+    bool stored(const QString& lap);
+    /// The register row of client 001.
+    void setRegister(const tbl::Fields& values);
+
+    general::k01alt1* open();
+    /// Pages with "Kész / Lapoz" until page `n` is in front.
+    static void pageTo(general::k01alt1* s, int n);
+    template <class T> static T* child(QWidget* w, const QString& name)
+    {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    /// Types `text` into a box as the user does and leaves it with Tab.
+    static void typeInto(QWidget* box, const QString& text);
+
+    /// Answers every dialog of a test; a dialog nobody queued an answer for is closed (the
+    /// message of a chapter text that cannot be built yet, among others).
+    DialogResponder dialogs;
+    QString clientFolder;
+    std::unique_ptr<MainWindow> window;
+};
