@@ -1,0 +1,13 @@
+#include "chapters/balance/texts.h"
+
+#include "chapters/balance/nymerl1.h"
+#include "printing/chapters.h"
+
+namespace chapters {
+
+void registerBalanceTexts()
+{
+    printing::registerTextProgram(nymerl1Program());
+}
+
+} // namespace chapters
