@@ -9,6 +9,21 @@ using namespace Qt::StringLiterals;
 
 namespace chapters::balancetext {
 
+Answers startChapter(printing::TextRun& run)
+{
+    printing::SectionWriter& out = run.out();
+    out.kim.clear();
+    out.vcs1.clear();
+    out.vcs2.clear();
+    out.vcs3.clear();
+    out.vcs4.clear();
+    tbl::WorkArea& merlk = run.table(u"merlk"_s);
+    merlk.goTop();
+    tbl::WorkArea& bemutat = run.table(u"bemutat"_s);
+    bemutat.goTop();
+    return {merlk, bemutat};
+}
+
 int answer(const tbl::WorkArea& a, const QString& field)
 {
     return int(a.number(field).toInt64());

@@ -10,6 +10,7 @@
 
 #include "platform/table/decimal.h"
 #include "platform/table/workarea.h"
+#include "printing/chapters.h"
 #include "printing/sections.h"
 
 #include <QString>
@@ -21,6 +22,15 @@ namespace chapters::balancetext {
 
 inline const QString crlf = QStringLiteral("\r\n");
 inline constexpr QChar emDash = QChar(0x2014);
+
+/// The start of a chapter's run: nothing left over in the section being built, and the
+/// answer tables `merlk` and `bemutat` on their one row.
+struct Answers
+{
+    tbl::WorkArea& merlk;
+    tbl::WorkArea& bemutat;
+};
+Answers startChapter(printing::TextRun& run);
 
 /// A one-digit answer of a one-record table.
 int answer(const tbl::WorkArea& a, const QString& field);

@@ -363,15 +363,7 @@ void subordinatedPage(printing::TextRun& run, SectionWriter& out, const WorkArea
 void nymerl1(printing::TextRun& run)
 {
     SectionWriter& out = run.out();
-    out.kim.clear();
-    out.vcs1.clear();
-    out.vcs2.clear();
-    out.vcs3.clear();
-    out.vcs4.clear();
-    WorkArea& merlk = run.table(u"merlk"_s);
-    merlk.goTop();
-    WorkArea& bemutat = run.table(u"bemutat"_s);
-    bemutat.goTop();
+    const auto [merlk, bemutat] = startChapter(run);
     const bool full = answer(bemutat, u"kmod"_s) != 2;
 
     out.page(u"3100"_s, u"1"_s);

@@ -1,6 +1,7 @@
 #include "chapters/balance/texts.h"
 
 #include "chapters/balance/nymerl1.h"
+#include "chapters/balance/nymerl2.h"
 #include "printing/chapters.h"
 
 namespace chapters {
@@ -8,6 +9,7 @@ namespace chapters {
 void registerBalanceTexts()
 {
     printing::registerTextProgram(nymerl1Program());
+    printing::registerTextProgram(nymerl2Program());
 }
 
 } // namespace chapters

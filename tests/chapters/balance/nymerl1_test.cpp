@@ -1,12 +1,9 @@
-#include "chapterfixture.h"
+#include "balancetest.h"
 #include "chapters/balance/nymerl1.h"
-#include "goldentext.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Rows = std::vector<tbl::Fields>;
 
 /// A movement row: letter and running number, name, opening, increase, decrease, the fourth
 /// column; the closing is worked out as the screen does.
@@ -18,28 +15,11 @@ tbl::Fields movement(const QString& tkod, const QString& name, int nyit, int nov
             {u"bat"_s, at},      {u"bzar"_s, nyit + nov - csok + at}};
 }
 
-class Nymerl1 : public ChapterTest
+class Nymerl1 : public BalanceChapterTest
 {
 protected:
-    QStringList chapter()
-    {
-        regenerate(chapters::nymerl1Program());
-        return printedLines(m_db, u"31"_s);
-    }
-
-    QStringList sections()
-    {
-        tbl::DataSession s;
-        tbl::WorkArea& csopfej = s.use(m_db, u"csopfej"_s);
-        QStringList codes;
-        csopfej.scan([&](tbl::WorkArea& a) {
-            if (a.text(u"cskod"_s).startsWith(u"31"_s))
-                codes << a.text(u"cskod"_s);
-            return true;
-        });
-        codes.sort();
-        return codes;
-    }
+    QStringList chapter() { return BalanceChapterTest::chapter(chapters::nymerl1Program()); }
+    QStringList sections() { return BalanceChapterTest::sections(u"31"_s); }
 
     /// Every schedule filled, every switch asking for its section.
     void fillEverything()
@@ -105,11 +85,6 @@ protected:
                               {u"nov"_s, 250},
                               {u"csok"_s, 0},
                               {u"zar"_s, 1250}}});
-    }
-
-    static QString golden(const char* name)
-    {
-        return QStringLiteral(GOLDEN_DIR) + QString::fromLatin1(name);
     }
 };
 
