@@ -24,6 +24,17 @@ Answers startChapter(printing::TextRun& run)
     return {merlk, bemutat};
 }
 
+void section(printing::SectionWriter& out, const QString& body)
+{
+    out.kim = body;
+    out.szakaszir();
+}
+
+QString framed(const QString& sentence)
+{
+    return crlf + sentence + crlf;
+}
+
 int answer(const tbl::WorkArea& a, const QString& field)
 {
     return int(a.number(field).toInt64());
@@ -125,9 +136,9 @@ bool Row::blankAt(qsizetype line, int from, int to) const
     return true;
 }
 
-Row& Row::text(const QString& s, int width)
+Row& Row::text(const QString& s, int width, bool keepBlank)
 {
-    const QStringList parts = wrapped(s, width);
+    const QStringList parts = wrapped(s, keepBlank ? width - 1 : width);
     for (qsizetype i = 0; i < parts.size(); ++i)
         put(i, m_pos, parts.at(i).leftJustified(width));
     m_pos += width;

@@ -32,6 +32,13 @@ struct Answers
 };
 Answers startChapter(printing::TextRun& run);
 
+/// Writes `body` as a section of its own.
+void section(printing::SectionWriter& out, const QString& body);
+/// A sentence framed by line ends, as the notes set a paragraph apart: an empty line before it.
+QString framed(const QString& sentence);
+/// The full-width rule of 75 "=" characters.
+inline const QString kRule75 = QString(75, u'=');
+
 /// A one-digit answer of a one-record table.
 int answer(const tbl::WorkArea& a, const QString& field);
 /// A memo with its trailing blanks and line ends removed (empty: nothing to write).
@@ -61,8 +68,9 @@ class Row
 {
 public:
     explicit Row(int indent = 0);
-    /// A text column: the first line holds what fits, the rest continues below.
-    Row& text(const QString& s, int width);
+    /// A text column: the first line holds what fits, the rest continues below. With
+    /// `keepBlank` its last column stays blank, so that a text column after it never touches it.
+    Row& text(const QString& s, int width, bool keepBlank = false);
     /// A text column cut to its width (labels).
     Row& label(const QString& s, int width);
     Row& label(const QString& s) { return label(s, int(s.size())); }

@@ -50,12 +50,6 @@ void movementTable(SectionWriter& out, const std::vector<Record>& rows, const QS
     out.szakaszir();
 }
 
-void titleSection(SectionWriter& out, const QString& body)
-{
-    out.kim = body;
-    out.szakaszir();
-}
-
 // --- 3101, 3102: gross movements ---
 
 void grossPages(printing::TextRun& run, SectionWriter& out)
@@ -78,7 +72,7 @@ void grossPages(printing::TextRun& run, SectionWriter& out)
         if (rows.empty())
             continue;
         out.page(QString::fromUtf16(g.page), u"1"_s);
-        titleSection(out, crlf + g.title + crlf + crlf);
+        section(out, crlf + g.title + crlf + crlf);
         out.uressor();
         out.vcs2 = g.group;
         out.vcs3 = u"         ( bruttó érték )           e Ft     e Ft    e Ft    e Ft     e Ft "_s;
@@ -126,8 +120,7 @@ void depreciationPages(printing::TextRun& run, SectionWriter& out, const WorkAre
         const QString page = QString::fromUtf16(m.page);
         out.page(page, QString::fromUtf16(m.part));
         if (page == u"3103"_s && any) {
-            titleSection(out,
-                         crlf + u"T á r g y é v i   é r t é k c s ö k k e n é s   l e í r á s a"_s +
+            section(out, crlf + u"T á r g y é v i   é r t é k c s ö k k e n é s   l e í r á s a"_s +
                              crlf);
             out.uressor();
         }
@@ -137,13 +130,13 @@ void depreciationPages(printing::TextRun& run, SectionWriter& out, const WorkAre
             movementRows(run.table(QString::fromUtf16(m.table)), QString(), false);
         if (rows.empty())
             continue;
-        titleSection(out, m.title + crlf);
+        section(out, m.title + crlf);
         out.vcs1 = m.group;
         out.vcs2 = kUnitLine;
         out.vcs3 = kRule;
         movementTable(out, rows, kTotalLabel);
         if (page == u"3106"_s && !tervfok.isEmpty())
-            titleSection(out, crlf + tervfok + crlf);
+            section(out, crlf + tervfok + crlf);
         out.uressor();
     }
 }
@@ -162,7 +155,7 @@ void financialPage(printing::TextRun& run, SectionWriter& out)
                {u"mod"_s, u"tkod"_s});
     out.page(u"3108"_s, u"1"_s);
     if (!rows.empty()) {
-        titleSection(out, crlf + u"Befektetett pénzügyi eszközök mozgása"_s + crlf);
+        section(out, crlf + u"Befektetett pénzügyi eszközök mozgása"_s + crlf);
         out.vcs2 =
             u"         Befektetett pénzügyi          Nyitó      Növ.     Csök.      Záró  "_s;
         out.vcs3 =
@@ -183,10 +176,10 @@ void financialPage(printing::TextRun& run, SectionWriter& out)
     out.page(u"3108"_s, u"2"_s);
     if (sold.empty())
         return;
-    titleSection(out, crlf +
-                          u"Értékpapírok értékesítése, beváltása, törlesztése kapcsán elszámolt "
-                          "ráfordítások, bevételek"_s +
-                          crlf);
+    section(out, crlf +
+                     u"Értékpapírok értékesítése, beváltása, törlesztése kapcsán elszámolt "
+                     "ráfordítások, bevételek"_s +
+                     crlf);
     out.vcs2 = u"                     Megnevezés                   Ráfordítás     Bevétel    "_s;
     out.vcs3 = u"                                                   (ezer Ft)    (ezer Ft)   "_s;
     out.vcs4 = kRule;
@@ -221,7 +214,7 @@ void summaryPages(printing::TextRun& run, SectionWriter& out, const WorkArea& me
         if (rows.empty())
             continue;
         out.page(QString::fromUtf16(s.page), u"1"_s);
-        titleSection(out, crlf + s.title + crlf);
+        section(out, crlf + s.title + crlf);
         out.vcs1 = s.group;
         out.vcs2 = u"                                   e Ft     e Ft    e Ft    e Ft     e Ft "_s;
         out.vcs3 = kRule;
@@ -237,19 +230,18 @@ void environmentPage(printing::TextRun& run, SectionWriter& out, const WorkArea&
     out.page(u"3111"_s, u"1"_s);
     switch (answer(merlk, u"kornyv"_s)) {
     case 1:
-        titleSection(out, crlf + crlf +
-                              u"A környezet védelmét közvetlenül szolgáló tárgyi eszközei a "
-                              "társaságnak nincsenek."_s +
-                              crlf);
+        section(out, crlf + crlf +
+                         u"A környezet védelmét közvetlenül szolgáló tárgyi eszközei a "
+                         "társaságnak nincsenek."_s +
+                         crlf);
         out.uressor();
         break;
     case 2: {
         const std::vector<Record> rows = movementRows(run.table(u"befmozg"_s), u"V"_s, false);
         if (rows.empty())
             break;
-        titleSection(out, crlf + crlf +
-                              u"A  környezet védelmét közvetlenül szolgáló tárgyi eszközök "_s +
-                              crlf);
+        section(out, crlf + crlf +
+                         u"A  környezet védelmét közvetlenül szolgáló tárgyi eszközök "_s + crlf);
         out.vcs1 = kTangibleGroup;
         out.vcs2 = kUnitLine;
         out.vcs3 = kRule;
@@ -297,7 +289,7 @@ void impairmentPages(printing::TextRun& run, SectionWriter& out, const WorkArea&
         out.page(QString::fromUtf16(i.page), QString::fromUtf16(i.part));
         const int a = answer(merlk, QString::fromUtf16(i.answer));
         if (a == 1) {
-            titleSection(out, crlf + i.title + u" nincs."_s + crlf);
+            section(out, crlf + i.title + u" nincs."_s + crlf);
             out.uressor();
             continue;
         }
@@ -307,7 +299,7 @@ void impairmentPages(printing::TextRun& run, SectionWriter& out, const WorkArea&
                                                       QString::fromUtf16(i.letter), false);
         if (rows.empty())
             continue;
-        titleSection(out, crlf + i.title + crlf);
+        section(out, crlf + i.title + crlf);
         out.vcs1 = i.group;
         out.vcs2 = i.unit;
         out.vcs3 = kRule;
@@ -323,7 +315,7 @@ void revaluationPage(printing::TextRun& run, SectionWriter& out, const WorkArea&
     out.page(u"3114"_s, u"1"_s);
     if (answer(merlk, u"eh"_s) != 2)
         return;
-    titleSection(out, crlf + u"Értékhelyesbítés"_s + crlf);
+    section(out, crlf + u"Értékhelyesbítés"_s + crlf);
     const std::vector<Record> rows = rowsOf(run.table(u"erth"_s));
     if (!rows.empty()) {
         out.vcs1 =
@@ -339,7 +331,7 @@ void revaluationPage(printing::TextRun& run, SectionWriter& out, const WorkArea&
     out.uressor();
     const QString ehelv = memo(merlk, u"ehelv"_s);
     if (!ehelv.isEmpty()) {
-        titleSection(out, ehelv + crlf);
+        section(out, ehelv + crlf);
         out.uressor();
     }
 }
@@ -352,7 +344,7 @@ void subordinatedPage(printing::TextRun& run, SectionWriter& out, const WorkArea
     const std::vector<Record> rows = rowsOf(run.table(u"heszkoz"_s), {}, {u"tkod"_s});
     if (rows.empty())
         return;
-    titleSection(out, crlf + u"Hátrasorolt eszközök"_s + crlf + crlf);
+    section(out, crlf + u"Hátrasorolt eszközök"_s + crlf + crlf);
     listTable(out, rows, u"         Hátrasorolt eszközök                      Összeg (e Ft)"_s,
               u"nev"_s, u"osszeg"_s);
     out.uressor();
@@ -367,8 +359,7 @@ void nymerl1(printing::TextRun& run)
     const bool full = answer(bemutat, u"kmod"_s) != 2;
 
     out.page(u"3100"_s, u"1"_s);
-    titleSection(out,
-                 crlf + crlf +
+    section(out, crlf + crlf +
                      u"    M é r l e g h e z   k a p c s o l ó d ó   k i e g é s z í t é s e k "_s +
                      crlf);
     out.uressor();

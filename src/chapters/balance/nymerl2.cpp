@@ -14,21 +14,9 @@ namespace chapters {
 
 namespace {
 
-const QString kRule75 = QString(75, u'=');
 const QString kPlanned =
     u"A társaság szempontjából meghatározó jelentőségű tárgyi eszközöknél az azok "
     "beszerzésekor (üzembe helyezésekor) megtervezett "_s;
-
-void section(SectionWriter& out, const QString& body)
-{
-    out.kim = body;
-    out.szakaszir();
-}
-
-QString framed(const QString& sentence)
-{
-    return crlf + sentence + crlf;
-}
 
 // --- 3201, 3202: depreciation plan and residual value ---
 

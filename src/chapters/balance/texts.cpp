@@ -2,6 +2,7 @@
 
 #include "chapters/balance/nymerl1.h"
 #include "chapters/balance/nymerl2.h"
+#include "chapters/balance/nymerl3.h"
 #include "printing/chapters.h"
 
 namespace chapters {
@@ -10,6 +11,7 @@ void registerBalanceTexts()
 {
     printing::registerTextProgram(nymerl1Program());
     printing::registerTextProgram(nymerl2Program());
+    printing::registerTextProgram(nymerl3Program());
 }
 
 } // namespace chapters
