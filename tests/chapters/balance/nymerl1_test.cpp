@@ -39,7 +39,7 @@ protected:
                           {u"eh"_s, 2},
                           {u"hatraeszk"_s, 2},
                           {u"tervfok"_s, u"A gép megsemmisült.\r\n"_s},
-                          {u"ehelv"_s, u""_s}});
+                          {u"ehelv"_s, u"A gépsort piaci értéken mutatjuk ki.\r\n\r\n"_s}});
         // Entered out of order: the schedule prints by letter and running number.
         fill(u"befmozg"_s,
              Rows{movement(u"T002"_s, u"Gépek, berendezések"_s, 5000, 1200, 300, 0),
@@ -108,8 +108,8 @@ TEST_F(Nymerl1, EveryScheduleWithZeroRowsSkippedOrPrinted)
                            u"3108101"_s, u"3108102"_s, u"3108103"_s, u"3108201"_s, u"3108202"_s,
                            u"3108203"_s, u"3109101"_s, u"3109102"_s, u"3109103"_s, u"3111101"_s,
                            u"3111102"_s, u"3111103"_s, u"3112101"_s, u"3112102"_s, u"3112103"_s,
-                           u"3112201"_s, u"3112202"_s, u"3114101"_s, u"3114102"_s, u"3115101"_s,
-                           u"3115102"_s, u"3115103"_s}));
+                           u"3112201"_s, u"3112202"_s, u"3114101"_s, u"3114102"_s, u"3114103"_s,
+                           u"3114104"_s, u"3115101"_s, u"3115102"_s, u"3115103"_s}));
 }
 
 TEST_F(Nymerl1, ShortReportModeKeepsOnlyRevaluationAndSubordinatedAssets)
