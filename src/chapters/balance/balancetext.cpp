@@ -4,6 +4,7 @@
 #include "printing/justify.h"
 
 #include <algorithm>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -57,10 +58,13 @@ std::vector<tbl::Record> rowsOf(tbl::WorkArea& a,
             rows.push_back(std::move(r));
         return true;
     });
-    if (here > 0 && !a.deleted())
-        a.goTo(here);
-    else
-        a.goTop();
+    if (here > 0) {
+        try {
+            a.goTo(here);
+        } catch (const std::exception&) {
+            a.goTop(); // the row went meanwhile: the pointer's place is not worth the text
+        }
+    }
     if (!keyFields.isEmpty()) {
         const auto key = [&](const tbl::Record& r) {
             QString k;

@@ -44,9 +44,10 @@ int answer(const tbl::WorkArea& a, const QString& field);
 /// A memo with its trailing blanks and line ends removed (empty: nothing to write).
 QString memo(const tbl::WorkArea& a, const QString& field);
 
-/// The visible rows of a list that meet `take`, as snapshots; sorted by the text of `keyField`
-/// (stable) when it is given, else in the table's current order. The table's pointer comes
-/// back to where it was, and no order or filter of it is changed.
+/// The visible rows of a list that meet `take`, as snapshots; sorted by the texts of `keyFields`
+/// joined (stable) when it is given, else in the table's current order. The table's pointer comes
+/// back to the row it was on (it is left at the end when it was on none), and no order or
+/// filter of it is changed.
 std::vector<tbl::Record> rowsOf(tbl::WorkArea& a,
                                 const std::function<bool(const tbl::Record&)>& take = {},
                                 const QStringList& keyFields = {});
