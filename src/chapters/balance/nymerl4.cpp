@@ -321,15 +321,9 @@ void accruals(printing::TextRun& run)
 void nymerl4(printing::TextRun& run)
 {
     SectionWriter& out = run.out();
-    WorkArea& merlk = run.table(u"merlk"_s);
-    WorkArea& bemutat = run.table(u"bemutat"_s);
-    merlk.goTop();
-    bemutat.goTop();
-    out.kim.clear();
-    out.vcs1.clear();
-    out.vcs2.clear();
-    out.vcs3.clear();
-    out.vcs4.clear();
+    WorkArea& merlk = singleRecord(run, u"merlk"_s);
+    WorkArea& bemutat = singleRecord(run, u"bemutat"_s);
+    clearSection(out);
     const bool simplified = answer(bemutat, u"kmod"_s) == 2;
 
     equity(run, merlk);

@@ -58,13 +58,20 @@ QString totalLabel(int labelColumn, int width)
 struct TableLayout
 {
     QStringList headers;
-    std::function<bool(const WorkArea&)> listed;
     std::function<QString(const WorkArea&)> row;
-    QStringList sumFields;
+    QStringList sumFields; ///< a row is listed when one of these is not zero
     std::function<QString(const std::vector<Decimal>&)> total;
     int indent = 0;      ///< blanks before the separator and the rule
     int ruleLength = 75; ///< length of the separator and the rule
 };
+
+bool listed(const WorkArea& a, const TableLayout& t)
+{
+    for (const QString& f : t.sumFields)
+        if (a.number(f) != Decimal())
+            return true;
+    return false;
+}
 
 /// One table section: the listed rows with separators between them, the rule and the total.
 void writeTable(SectionWriter& out, WorkArea& a, const TableLayout& t)
@@ -77,7 +84,7 @@ void writeTable(SectionWriter& out, WorkArea& a, const TableLayout& t)
     const QString in(t.indent, u' ');
     bool first = true;
     for (a.goTop(); !a.eof(); a.skip()) {
-        if (!t.listed(a))
+        if (!listed(a, t))
             continue;
         if (!first)
             out.kim += in + repeat(emDash, t.ruleLength) + crlf;
@@ -116,7 +123,6 @@ void valueTable(SectionWriter& out, WorkArea& a, bool contingent)
               : u"      Biztos (jövőbeni)                      Lejárat    Szerződés    Valós "_s,
           u"       kötelezettség                                    sz. érték    érték "_s,
           repeat(u'=', 75)},
-         valueRow,
          [](const WorkArea& r) {
              return namedRow(r.text(u"nev"_s), 42,
                              u' ' + dotDate10(r.date(u"lejar"_s)) + u' ' +
@@ -140,7 +146,6 @@ void effectTable(SectionWriter& out, WorkArea& a, bool contingent)
               ? u"      kötelezettség                 hatás     hatás       hatás     hatás  "_s
               : u"       kötelezettség                hatás     hatás       hatás     hatás  "_s,
           repeat(u'=', 75)},
-         effectRow,
          [](const WorkArea& r) {
              return namedRow(r.text(u"nev"_s), 31,
                              u' ' + p10(r.number(u"ehat"_s)) + u' ' + p10(r.number(u"cfhat"_s)) +
@@ -207,7 +212,6 @@ void closedDeals(printing::TextRun& run, WorkArea& merlk, const char16_t* sw, co
                {{in + u"                                      Ügylet    Cash-flowra "_s,
                  in + u"     Megnevezés                      eredménye   gyak.hatás "_s,
                  in + repeat(u'=', 60)},
-                listed,
                 [](const WorkArea& r) {
                     // The name column holds the whole field, so it is never broken.
                     return QString(8, u' ') + column(r.text(u"nev"_s), 30) + u' ' +
@@ -252,6 +256,21 @@ void offBalanceSheet(printing::TextRun& run, WorkArea& merlk)
 
 // --- fair valuation ---
 
+/// A table of the fair valuation with its title section, when its switch is 2 and it has
+/// at least one listed row.
+void titledTable(printing::TextRun& run, const WorkArea& merlk, const QString& sw,
+                 const QString& table, const QString& title, const TableLayout& layout)
+{
+    WorkArea& a = run.table(table);
+    if (answer(merlk, sw) != 2 ||
+        countListed(a, [&](const WorkArea& r) { return listed(r, layout); }) == 0)
+        return;
+    SectionWriter& out = run.out();
+    out.kim = crlf + title + crlf;
+    out.szakaszir();
+    writeTable(out, a, layout);
+}
+
 QString memoParagraph(const WorkArea& merlk, const QString& field)
 {
     const QString memo = printing::memtor(merlk.text(field));
@@ -264,108 +283,79 @@ void fairValuation(printing::TextRun& run, WorkArea& merlk)
         return;
     SectionWriter& out = run.out();
     WorkArea& ertkul = run.table(u"ertkul"_s);
-    const auto differenceRow = [](const WorkArea& r) {
-        return nonZero(r, {u"ossz", u"valt", u"ered", u"stoke"});
-    };
+    const TableLayout differencesLayout{
+        {u"                                              Tárgyévi    Eredmény-   Saját"_s,
+         u"   Értékelési különbözet            Összeg    változás       ben    tőkében"_s,
+         u"                                                        elszámolásra került"_s,
+         repeat(u'=', 75)},
+        [](const WorkArea& r) {
+            return namedRow(r.text(u"nev"_s), 31,
+                            u' ' + p10(r.number(u"ossz"_s)) + u' ' + p10(r.number(u"valt"_s)) +
+                                u' ' + p10(r.number(u"ered"_s)) + u' ' + p10(r.number(u"stoke"_s)));
+        },
+        {u"ossz"_s, u"valt"_s, u"ered"_s, u"stoke"_s},
+        [](const std::vector<Decimal>& s) {
+            return totalLabel(6, 32) + p10(s[0]) + u' ' + p10(s[1]) + u' ' + p10(s[2]) + u' ' +
+                   p10(s[3]);
+        }};
     const bool differences =
-        answer(merlk, u"ertkulv"_s) == 2 && countListed(ertkul, differenceRow) > 0;
+        answer(merlk, u"ertkulv"_s) == 2 &&
+        countListed(ertkul, [&](const WorkArea& r) { return listed(r, differencesLayout); }) > 0;
     out.kim = crlf + u"Valós értéken történő értékelés"_s + crlf +
               memoParagraph(merlk, u"feltetsz"_s) + memoParagraph(merlk, u"tenyezosz"_s);
     if (differences)
         out.kim += crlf + u"Valós értékelés értékelési különbözetének bemutatása"_s + crlf;
     out.szakaszir();
     if (differences)
-        writeTable(
-            out, ertkul,
-            {{u"                                              Tárgyévi    Eredmény-   Saját"_s,
-              u"   Értékelési különbözet            Összeg    változás       ben    tőkében"_s,
-              u"                                                        elszámolásra került"_s,
-              repeat(u'=', 75)},
-             differenceRow,
-             [](const WorkArea& r) {
-                 return namedRow(r.text(u"nev"_s), 31,
-                                 u' ' + p10(r.number(u"ossz"_s)) + u' ' + p10(r.number(u"valt"_s)) +
-                                     u' ' + p10(r.number(u"ered"_s)) + u' ' +
-                                     p10(r.number(u"stoke"_s)));
-             },
-             {u"ossz"_s, u"valt"_s, u"ered"_s, u"stoke"_s},
-             [](const std::vector<Decimal>& s) {
-                 return totalLabel(6, 32) + p10(s[0]) + u' ' + p10(s[1]) + u' ' + p10(s[2]) + u' ' +
-                        p10(s[3]);
-             }});
+        writeTable(out, ertkul, differencesLayout);
+    const QString in(5, u' ');
+    titledTable(run, merlk, u"instv"_s, u"instrum"_s,
+                u"Pénzügyi instrumentumok csoportjainak bemutatása"_s,
+                {{in + u"   Pénzügyi instrumentumok csoportjai               Valós érték "_s,
+                  in + repeat(u'=', 64)},
+                 [](const WorkArea& r) {
+                     // The name column holds the whole field: never broken.
+                     return QString(6, u' ') + column(r.text(u"nev"_s), 50) + u"  "_s +
+                            p10(r.number(u"veertek"_s));
+                 },
+                 {u"veertek"_s},
+                 [](const std::vector<Decimal>& s) { return totalLabel(10, 58) + p10(s[0]); },
+                 5,
+                 64});
 
-    WorkArea& instrum = run.table(u"instrum"_s);
-    const auto instrumentRow = [](const WorkArea& r) { return nonZero(r, {u"veertek"}); };
-    if (answer(merlk, u"instv"_s) == 2 && countListed(instrum, instrumentRow) > 0) {
-        out.kim = crlf + u"Pénzügyi instrumentumok csoportjainak bemutatása"_s + crlf;
-        out.szakaszir();
-        const QString in(5, u' ');
-        writeTable(out, instrum,
-                   {{in + u"   Pénzügyi instrumentumok csoportjai               Valós érték "_s,
-                     in + repeat(u'=', 64)},
-                    instrumentRow,
-                    [](const WorkArea& r) {
-                        // The name column holds the whole field: never broken.
-                        return QString(6, u' ') + column(r.text(u"nev"_s), 50) + u"  "_s +
-                               p10(r.number(u"veertek"_s));
-                    },
-                    {u"veertek"_s},
-                    [](const std::vector<Decimal>& s) { return totalLabel(10, 58) + p10(s[0]); },
-                    5,
-                    64});
-    }
+    titledTable(run, merlk, u"szarmv"_s, u"szarm"_s,
+                u"Származékos ügyletek csoportjainak bemutatása"_s,
+                {{u"                                 Szerződés           Cash-flowra Eredményre"_s,
+                  u"   Származékos ügyletek           szerinti  Lejárat     gyakorolt várható  "_s,
+                  u"      csoportjai                   érték                       hatás       "_s,
+                  repeat(u'=', 75)},
+                 [](const WorkArea& r) {
+                     return column(r.text(u"nev"_s), 30) + u' ' + p10(r.number(u"szertek"_s)) +
+                            u"  "_s + dotDate10(r.date(u"lejar"_s)) + u' ' +
+                            p10(r.number(u"erhat"_s)) + u' ' + p10(r.number(u"cfhat"_s));
+                 },
+                 {u"szertek"_s, u"erhat"_s, u"cfhat"_s},
+                 [](const std::vector<Decimal>& s) {
+                     return totalLabel(4, 31) + p10(s[0]) + QString(13, u' ') + p10(s[1]) + u' ' +
+                            p10(s[2]);
+                 }});
 
-    WorkArea& szarm = run.table(u"szarm"_s);
-    const auto derivativeRow = [](const WorkArea& r) {
-        return nonZero(r, {u"szertek", u"erhat", u"cfhat"});
-    };
-    if (answer(merlk, u"szarmv"_s) == 2 && countListed(szarm, derivativeRow) > 0) {
-        out.kim = crlf + u"Származékos ügyletek csoportjainak bemutatása"_s + crlf;
-        out.szakaszir();
-        writeTable(
-            out, szarm,
-            {{u"                                 Szerződés           Cash-flowra Eredményre"_s,
-              u"   Származékos ügyletek           szerinti  Lejárat     gyakorolt várható  "_s,
-              u"      csoportjai                   érték                       hatás       "_s,
-              repeat(u'=', 75)},
-             derivativeRow,
-             [](const WorkArea& r) {
-                 return column(r.text(u"nev"_s), 30) + u' ' + p10(r.number(u"szertek"_s)) +
-                        u"  "_s + dotDate10(r.date(u"lejar"_s)) + u' ' + p10(r.number(u"erhat"_s)) +
-                        u' ' + p10(r.number(u"cfhat"_s));
-             },
-             {u"szertek"_s, u"erhat"_s, u"cfhat"_s},
-             [](const std::vector<Decimal>& s) {
-                 return totalLabel(4, 31) + p10(s[0]) + QString(13, u' ') + p10(s[1]) + u' ' +
-                        p10(s[2]);
-             }});
-    }
-
-    WorkArea& fedezet = run.table(u"fedezet"_s);
-    const auto hedgeRow = [](const WorkArea& r) {
-        return nonZero(r, {u"eredm", u"erhat", u"sthat"});
-    };
-    if (answer(merlk, u"fedhat"_s) == 2 && countListed(fedezet, hedgeRow) > 0) {
-        out.kim = crlf + u"Fedezeti ügyletek hatékonyságának bemutatása"_s + crlf;
-        out.szakaszir();
-        writeTable(
-            out, fedezet,
-            {{u"                                                         Hatása     Hatása "_s,
-              u"   Fedezeti ügyletek                          Ügylet   a tárgyévi  a saját "_s,
-              u"                                            eredménye  eredményre   tőkére "_s,
-              repeat(u'=', 75)},
-             hedgeRow,
-             [](const WorkArea& r) {
-                 return namedRow(r.text(u"nev"_s), 40,
-                                 u' ' + p10(r.number(u"eredm"_s)) + u' ' +
-                                     p10(r.number(u"erhat"_s)) + u' ' + p10(r.number(u"sthat"_s)),
-                                 1);
-             },
-             {u"eredm"_s, u"erhat"_s, u"sthat"_s},
-             [](const std::vector<Decimal>& s) {
-                 return totalLabel(4, 42) + p10(s[0]) + u' ' + p10(s[1]) + u' ' + p10(s[2]);
-             }});
-    }
+    titledTable(
+        run, merlk, u"fedhat"_s, u"fedezet"_s, u"Fedezeti ügyletek hatékonyságának bemutatása"_s,
+        {{u"                                                         Hatása     Hatása "_s,
+          u"   Fedezeti ügyletek                          Ügylet   a tárgyévi  a saját "_s,
+          u"                                            eredménye  eredményre   tőkére "_s,
+          repeat(u'=', 75)},
+         [](const WorkArea& r) {
+             return namedRow(r.text(u"nev"_s), 40,
+                             u' ' + p10(r.number(u"eredm"_s)) + u' ' + p10(r.number(u"erhat"_s)) +
+                                 u' ' + p10(r.number(u"sthat"_s)),
+                             1);
+         },
+         {u"eredm"_s, u"erhat"_s, u"sthat"_s},
+         [](const std::vector<Decimal>& s) {
+             return totalLabel(4, 42) + p10(s[0]) + u' ' + p10(s[1]) + u' ' + p10(s[2]);
+         }});
 
     out.kim = memoParagraph(merlk, u"erttartsz"_s) + memoParagraph(merlk, u"attersz"_s);
     out.szakaszir();
@@ -376,15 +366,9 @@ void fairValuation(printing::TextRun& run, WorkArea& merlk)
 void nymerl5(printing::TextRun& run)
 {
     SectionWriter& out = run.out();
-    WorkArea& merlk = run.table(u"merlk"_s);
-    WorkArea& bemutat = run.table(u"bemutat"_s);
-    merlk.goTop();
-    bemutat.goTop();
-    out.kim.clear();
-    out.vcs1.clear();
-    out.vcs2.clear();
-    out.vcs3.clear();
-    out.vcs4.clear();
+    WorkArea& merlk = singleRecord(run, u"merlk"_s);
+    WorkArea& bemutat = singleRecord(run, u"bemutat"_s);
+    clearSection(out);
     out.page(u"3501"_s, u"1"_s);
     if (answer(bemutat, u"merlegki"_s) == 2)
         offBalanceSheet(run, merlk);

@@ -536,10 +536,8 @@ QString ageingBucketName(QChar etip)
 
 void nymervsz(printing::TextRun& run)
 {
-    WorkArea& merlk = run.table(u"merlk"_s);
-    WorkArea& bemutat = run.table(u"bemutat"_s);
-    merlk.goTop();
-    bemutat.goTop();
+    WorkArea& merlk = singleRecord(run, u"merlk"_s);
+    WorkArea& bemutat = singleRecord(run, u"bemutat"_s);
     const QDate vdat = bemutat.date(u"vdat"_s);
     part(run, customers, merlk, vdat);
     part(run, suppliers, merlk, vdat);

@@ -2,6 +2,8 @@
 
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
+#include "printing/chapters.h"
+#include "printing/sections.h"
 
 #include <algorithm>
 
@@ -19,6 +21,22 @@ QString right(const QString& s, int width)
 int answer(const tbl::WorkArea& a, const QString& field)
 {
     return int(a.number(field).toInt64());
+}
+
+tbl::WorkArea& singleRecord(printing::TextRun& run, const QString& name)
+{
+    tbl::WorkArea& a = run.table(name);
+    a.goTop();
+    return a;
+}
+
+void clearSection(printing::SectionWriter& out)
+{
+    out.kim.clear();
+    out.vcs1.clear();
+    out.vcs2.clear();
+    out.vcs3.clear();
+    out.vcs4.clear();
 }
 
 bool hasRows(tbl::WorkArea& a)
@@ -88,6 +106,8 @@ QStringList nameLines(const QString& name, int width)
             // No blank to break at: the name is cut at the column and goes on below.
             lines << rest.left(width);
             rest = rest.mid(width);
+            if (rest.startsWith(u' '))
+                rest.remove(0, 1);
         }
     }
     if (!rest.trimmed().isEmpty())

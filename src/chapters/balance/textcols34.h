@@ -12,11 +12,19 @@
 namespace tbl {
 class WorkArea;
 }
+namespace printing {
+class SectionWriter;
+class TextRun;
+} // namespace printing
 
 namespace chapters::cols {
 
 /// A one-digit answer of a chapter screen.
 int answer(const tbl::WorkArea& a, const QString& field);
+/// The one-record table `name` of the run, on its record.
+tbl::WorkArea& singleRecord(printing::TextRun& run, const QString& name);
+/// Empties the section being built and its header lines (the start of a text program).
+void clearSection(printing::SectionWriter& out);
 /// Has the table a row that is not deleted (the pointer ends on the first)?
 bool hasRows(tbl::WorkArea& a);
 
