@@ -150,10 +150,18 @@ private:
 
 // --- the domestic list ---
 
+/// The list form; an answer the screen does not offer counts as its default, the totals per
+/// ageing bucket.
+int listForm(const WorkArea& merlk, const Side& side)
+{
+    const int sor = answer(merlk, side.sor);
+    return sor >= 1 && sor <= 6 ? sor : 5;
+}
+
 void domesticList(SectionWriter& out, const Side& side, WorkArea& merlk, WorkArea& table,
                   const QDate& vdat)
 {
-    const int sor = answer(merlk, side.sor);
+    const int sor = listForm(merlk, side);
     const QString year = vdat.isValid() ? QString::number(vdat.year()) : QString();
     const QString who = side.supplier ? u"szállítók"_s : u"vevők"_s;
     const bool atPreparation = answer(merlk, side.oet) == 2;
@@ -441,7 +449,7 @@ void foreignSummary(SectionWriter& out, const Side& side, WorkArea& table,
 void foreignList(SectionWriter& out, const Side& side, WorkArea& merlk, WorkArea& table,
                  const QDate& vdat)
 {
-    const int sor = answer(merlk, side.sor);
+    const int sor = listForm(merlk, side);
     const bool byDirection = answer(merlk, side.ir) == 1;
     const QString year = vdat.isValid() ? QString::number(vdat.year()) : QString();
     const QString who = side.supplier ? u"szállítók"_s : u"vevők"_s;

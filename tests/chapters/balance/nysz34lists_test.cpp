@@ -168,6 +168,55 @@ TEST_F(Nysz34Lists, BucketSummaryMarksTheForeignInvoices)
     EXPECT_EQ(seen, 7);
 }
 
+/// Foreign-currency invoices without domestic ones: no mark line and no domestic sections;
+/// in the one-amount form a HUF gross total of 0 leaves out the closing lines.
+TEST_F(Nysz34Lists, ForeignOnlyWithZeroTotal)
+{
+    fill(u"vevkul"_s, std::vector<Row>{foreign(u"Gamma GmbH"_s, u"G-1"_s, u"E"_s, u"EUR"_s,
+                                               QDate(2024, 1, 10), 100, 0, 40000, 0, 0),
+                                       foreign(u"Gamma GmbH"_s, u"G-2"_s, u"E"_s, u"EUR"_s,
+                                               QDate(2024, 1, 10), -100, 0, -40000, 0, 0)});
+    fill(u"merlk"_s, {{u"adomod"_s, 3},
+                      {u"vevokod"_s, 2},
+                      {u"vcs"_s, 2},
+                      {u"vsor"_s, 6},
+                      {u"vir"_s, 2},
+                      {u"vevok"_s, u""_s},
+                      {u"szallkod"_s, 3}});
+    const QStringList lines = chapter();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.mid(0, 3),
+              (QStringList{u"Vevői követelések"_s, u""_s,
+                           u"Devizás vevők összes nyitott számlája 2023.12.31-én:"_s}));
+    EXPECT_TRUE(lines.at(3).startsWith(u"Bruttó"_s));
+    EXPECT_FALSE(lines.join(u'\n').contains(u"ÖSSZES"_s));
+}
+
+/// Totals per ageing bucket with every invoice in one bucket: one row and the rule, no total.
+TEST_F(Nysz34Lists, OneBucketHasNoTotalLine)
+{
+    fill(u"vevbel"_s, std::vector<Row>{domestic(u"A"_s, u"1"_s, QDate(2023, 12, 1), 100, 0),
+                                       domestic(u"B"_s, u"2"_s, QDate(2023, 12, 20), 50, 10)});
+    fill(u"merlk"_s, {{u"adomod"_s, 3},
+                      {u"vevokod"_s, 2},
+                      {u"vcs"_s, 2},
+                      {u"vsor"_s, 5},
+                      {u"vevok"_s, u""_s},
+                      {u"szallkod"_s, 3}});
+    const QString in(5, u' ');
+    EXPECT_EQ(
+        chapter().join(u'\n').toStdString(),
+        (QStringList{u"Vevői követelések"_s, u"#"_s,
+                     u"Belföldi vevők összes nyitott számlája 2023.12.31-én:"_s,
+                     u"             Esedékesség           Bruttó össz.  Teljesített  Egyenleg"_s,
+                     in + QString(65, u'='),
+                     in + u"1-30 napja lejárt"_s.leftJustified(30) +
+                         u"        150          10         140"_s,
+                     in + QString(65, u'=')})
+            .join(u'\n')
+            .toStdString());
+}
+
 TEST(AgeingBucket, BoundaryDays)
 {
     const QDate vdat(2023, 12, 31);
