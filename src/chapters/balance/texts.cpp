@@ -3,6 +3,8 @@
 #include "chapters/balance/nymerl1.h"
 #include "chapters/balance/nymerl2.h"
 #include "chapters/balance/nymerl3.h"
+#include "chapters/balance/nymerl4.h"
+#include "chapters/balance/nymerl5.h"
 #include "printing/chapters.h"
 
 namespace chapters {
@@ -12,6 +14,8 @@ void registerBalanceTexts()
     printing::registerTextProgram(nymerl1Program());
     printing::registerTextProgram(nymerl2Program());
     printing::registerTextProgram(nymerl3Program());
+    printing::registerTextProgram(nymerl4Program());
+    printing::registerTextProgram(nymerl5Program());
 }
 
 } // namespace chapters

@@ -2,7 +2,7 @@
 
 namespace chapters {
 
-/// Registers the text programs of the balance-sheet part (chapters 31-33).
+/// Registers the text programs of the balance-sheet part (chapters 31-35).
 void registerBalanceTexts();
 
 } // namespace chapters
