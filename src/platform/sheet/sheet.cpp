@@ -467,7 +467,8 @@ std::optional<QByteArray> withoutEmptyStrings(QByteArray s)
     return s;
 }
 
-/// The compound file with its workbook stream mended, or nothing.
+} // namespace
+
 std::optional<QByteArray> withoutEmptySharedStrings(QByteArray file)
 {
     const std::optional<StreamPlace> place = workbookStream(file);
@@ -489,8 +490,6 @@ std::optional<QByteArray> withoutEmptySharedStrings(QByteArray file)
     }
     return file;
 }
-
-} // namespace
 
 Cell Sheet::cell(int row, int column) const
 {

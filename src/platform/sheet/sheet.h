@@ -15,6 +15,7 @@
 //         if (c.isDate())   ... c.number ...          // day serial from 1899-12-30
 //     }
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -112,6 +113,12 @@ private:
     std::vector<Sheet> m_sheets;      ///< by index
     std::vector<Error> m_sheetErrors; ///< by index: why a sheet could not be read
 };
+
+/// A 97-2003 workbook (the compound file's bytes) whose shared-string table leaves its
+/// empty strings out, the cells holding one blank, every other byte where it was: what
+/// Workbook::open() reads when freexl refuses a table with an empty string. Nothing when
+/// the table holds none or the file's structure cannot be followed.
+std::optional<QByteArray> withoutEmptySharedStrings(QByteArray file);
 
 /// The column's letters as the spreadsheet shows them: 0 "A", 25 "Z", 26 "AA".
 QString columnLetters(int column);
