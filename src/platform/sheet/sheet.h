@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace sheet {
@@ -73,7 +74,8 @@ private:
     QString m_name;
     int m_rows = 0;
     int m_columns = 0;
-    std::vector<Cell> m_cells; ///< row by row
+    /// The cells that are not empty, by their place (row * columns + column), in order.
+    std::vector<std::pair<qint64, Cell>> m_cells;
 };
 
 /// A read .xls workbook: every worksheet is read when the file is opened.

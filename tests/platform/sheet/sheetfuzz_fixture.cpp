@@ -91,7 +91,12 @@ fuzz::Target target()
         w.row(0, {u"x"_s, u""_s});
         t.seeds << bytesOf(w);
     }
-    auto u16 = [](int v) { return QByteArray{char(v & 0xFF), char(v >> 8)}; };
+    auto u16 = [](int v) {
+        QByteArray b(2, '\0');
+        b[0] = char(v & 0xFF);
+        b[1] = char(v >> 8);
+        return b;
+    };
     // Record types (shared strings, their continuation, cells, bounds, ends) and sizes.
     for (int type : {0x00FC, 0x003C, 0x00FD, 0x0204, 0x0203, 0x027E, 0x0201, 0x0085, 0x000A, 0x0809,
                      0x0200, 0x00E0, 0x041E, 0x0031})
