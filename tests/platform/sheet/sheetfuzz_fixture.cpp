@@ -61,7 +61,24 @@ bool exercise(const QByteArray& bytes)
     return true;
 }
 
+bool mend(const QByteArray& bytes)
+{
+    const std::optional<QByteArray> mended = sheet::withoutEmptySharedStrings(bytes);
+    if (!mended)
+        return false;
+    if (mended->size() != bytes.size() || sheet::withoutEmptySharedStrings(*mended))
+        std::abort();
+    return true;
+}
+
 } // namespace
+
+fuzz::Target mendTarget()
+{
+    fuzz::Target t = target();
+    t.exercise = mend;
+    return t;
+}
 
 fuzz::Target target()
 {

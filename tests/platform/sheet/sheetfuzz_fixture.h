@@ -12,4 +12,9 @@ namespace sheetfuzz {
 /// as a file (parsed in the child process) and every cell of every sheet read.
 fuzz::Target target();
 
+/// The same seeds for the in-memory mending alone, many times faster than a child
+/// process an input: the mended copy keeps the file's size, and mending it again
+/// finds nothing left to mend.
+fuzz::Target mendTarget();
+
 } // namespace sheetfuzz

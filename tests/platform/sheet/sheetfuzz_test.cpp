@@ -16,3 +16,14 @@ TEST(SheetFuzz, DamagedWorkbooksAreReadOrRefused)
     EXPECT_GT(r.accepted, 0);
     EXPECT_GT(r.refused, 0);
 }
+
+// The mending alone: only the workbooks with empty shared strings are mended, and
+// damaged ones are mended or left alone, never crash it.
+TEST(SheetFuzz, TheMendingTakesDamagedWorkbooks)
+{
+    const fuzz::Target t = sheetfuzz::mendTarget();
+    EXPECT_EQ(fuzz::seedsTaken(t), (QList<bool>{false, false, true, true}));
+    const auto r = fuzz::runLoop(t, 3.0, 50000, 20240101);
+    EXPECT_GT(r.accepted, 0);
+    EXPECT_GT(r.refused, 0);
+}
