@@ -4,6 +4,8 @@
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
@@ -28,10 +30,17 @@ const QByteArray* g_current = nullptr;
 {
     if (!g_current)
         return;
-    if (std::FILE* f = std::fopen("fuzz-crash-input", "wb")) {
+    // Named as libFuzzer names its own, so that scripts/fuzz finds it the same way;
+    // a child process that dies leaves its own file.
+    char path[4096];
+    if (!getcwd(path, sizeof path - 64))
+        return;
+    const size_t n = std::strlen(path);
+    std::snprintf(path + n, sizeof path - n, "/crash-loop-%ld", long(getpid()));
+    if (std::FILE* f = std::fopen(path, "wb")) {
         std::fwrite(g_current->constData(), 1, size_t(g_current->size()), f);
         std::fclose(f);
-        std::fprintf(stderr, "the input is in fuzz-crash-input\n");
+        std::fprintf(stderr, "Test unit written to %s\n", path);
     }
 }
 
