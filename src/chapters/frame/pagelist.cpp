@@ -93,6 +93,9 @@ bool PageList::eventFilter(QObject* watched, QEvent* event)
         m_up->setFocus(Qt::BacktabFocusReason);
         return true;
     }
+    if (key->key() == Qt::Key_Down && !m_appendColumns.isEmpty() && at.isValid() &&
+        at.row() == m_model->rowCount() - 1 && !m_appendColumns.contains(at.column()))
+        return true;
     if (m_grid->editing())
         return QWidget::eventFilter(watched, event);
     if (firstCell && enter && m_enter) {

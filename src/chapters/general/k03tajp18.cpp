@@ -178,6 +178,8 @@ k03tajListPage* holdingsPage(k03taj& screen, const Holding& h)
                            editable(u"reszar"_s, u"Részesedési arány"_s, 100),
                            editable(u"merlege"_s, u"Adózott eredmény"_s, 110)});
     figures->setObjectName(table + u"_adatok"_s);
+    // New rows come from the last column of the figures.
+    figures->setAppendColumns({5});
     names->setMoves(question->box(), figures->grid());
     figures->setMoves(names->grid(), done);
     // A name typed in one grid shows in the other as soon as its cell is left.
@@ -254,6 +256,8 @@ k03tajListPage* transactionsPage(k03taj& screen)
                         editable(u"inf"_s, u"Ügyletre vonatkozó információk"_s, 240),
                         editable(u"hatas"_s, u"Pénzügyi helyzetre gyakorolt hatás"_s, 240)});
     list->setMoves(question->box(), screen.command1());
+    list->setAppendColumns({4});
+    list->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* label = new QLabel(u"Ügyletekkel kapcsolatos egyéb információk:"_s, p->widget());
     p->layout()->addWidget(label);
     p->govern(label);

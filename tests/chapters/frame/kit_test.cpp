@@ -1,5 +1,6 @@
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/feetable.h"
+#include "chapters/frame/lapform.h"
 #include "chapters/frame/listrows.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -14,7 +15,6 @@
 #include "platform/table/database.h"
 #include "platform/table/schema.h"
 #include "platform/table/workarea.h"
-#include "chapters/frame/lapform.h"
 #include "tempfolder.h"
 
 #include <QPlainTextEdit>
@@ -166,6 +166,33 @@ TEST_F(KitTest, FeeTableTotalsItsListAndDropsNamelessRows)
     QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(dijak.count(), 3);
     EXPECT_EQ(chapters::removeBlankRows(dijak, u"nev"_s), 2);
+}
+
+TEST_F(KitTest, ListAppendsWithDownOnlyInItsAppendColumns)
+{
+    tbl::WorkArea& dijak = s.use(db, u"dijak"_s);
+    dijak.append({{u"nev"_s, u"Egy"_s}});
+    auto* list = new chapters::PageList(dijak,
+                                        {GridColumn::ofField(u"nev"_s, u"Név"_s).editing(),
+                                         GridColumn::ofField(u"dij"_s, u"Díj"_s).editing()},
+                                        &form);
+    list->setAppendColumns({1});
+    layout->addWidget(list);
+    form.show();
+    TableGrid* g = list->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 0));
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(dijak.count(), 1);
+    EXPECT_EQ(g->currentIndex().row(), 0);
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(dijak.count(), 2);
+    // Above the last row Down moves as usual in every column.
+    g->setCurrentIndex(g->model()->index(0, 0));
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    EXPECT_EQ(dijak.count(), 2);
 }
 
 } // namespace

@@ -258,6 +258,11 @@ TEST_F(K03tajTest, ListsGetABlankRowOnEntryAndLoseNamelessRowsOnLeaving)
     // A name typed in the name grid shows in the figures grid; figures without a name go.
     typeCell(names->grid(), 0, 0, u"Alfa Kft."_s);
     EXPECT_EQ(figures->model()->index(0, 0).data().toString(), u"Alfa Kft."_s);
+    // Down on the last row adds a row only from the last column of the figures.
+    figures->grid()->setFocus();
+    figures->grid()->setCurrentIndex(figures->model()->index(0, 2));
+    QTest::keyClick(figures->grid(), Qt::Key_Down);
+    EXPECT_EQ(column(u"leanyv"_s, u"nev"_s).size(), 1);
     figures->grid()->setCurrentIndex(figures->model()->index(0, 5));
     QTest::keyClick(figures->grid(), Qt::Key_Down);
     typeCell(figures->grid(), 1, 1, u"500"_s);
