@@ -374,20 +374,87 @@ TEST_F(K03tajTest, PreviousYearTakeOverAsksAndNamesTheListsItCouldNotRead)
     s->close();
 }
 
-TEST_F(K03tajTest, TakeOverWithoutThePreviousYearChangesNothing)
+TEST_F(K03tajTest, TakeOverWithoutAReadablePreviousYearChangesNothing)
 {
+    struct Case
+    {
+        const char* what;
+        bool makePrevious;
+        bool busy;
+    };
+    const Case cases[] = {{"no previous year", false, false},
+                          {"previous answers in use", true, true}};
     rows(u"leanyv"_s, {{{u"nev"_s, u"Marad Kft."_s}}});
     tajek({{u"leany"_s, 2}});
+    for (const Case& c : cases) {
+        tbl::DataSession other;
+        if (c.makePrevious) {
+            const QString previous = makeYear(2022);
+            tajek({{u"leany"_s, 1}}, previous);
+            if (c.busy)
+                other.use(other.openDatabase(clientDatabasePath(previous)), u"tajek"_s, {},
+                          tbl::OpenMode::Exclusive);
+        }
+        k03taj* s = openTaj();
+        ASSERT_TRUE(s) << c.what;
+        dialogs.clearShown();
+        dialogs.answer(Qt::Key_Return);
+        QTest::mouseClick(child<QPushButton>(s->page(1), u"atvetel"_s), Qt::LeftButton);
+        ASSERT_EQ(dialogs.shown().size(), 1u) << c.what;
+        EXPECT_EQ(dialogs.shown()[0].lines, (QStringList{QString::fromUtf16(kSourceBusy),
+                                                         QString::fromUtf16(kTakeOverFailed)}))
+            << c.what;
+        EXPECT_EQ(answer(u"leany"_s), 2) << c.what;
+        EXPECT_EQ(column(u"leanyv"_s, u"nev"_s), QStringList{u"Marad Kft."_s}) << c.what;
+        s->close();
+    }
+}
+
+TEST_F(K03tajTest, NotDoneOnTheLastPageStoresItAndStillOpensTheNextScreen)
+{
+    EXPECT_EQ(k03taj::definition().texts, (QStringList{u"21"_s, u"41"_s}));
     k03taj* s = openTaj();
     ASSERT_TRUE(s);
-    dialogs.clearShown();
-    dialogs.answer(Qt::Key_Return);
-    QTest::mouseClick(child<QPushButton>(s->page(1), u"atvetel"_s), Qt::LeftButton);
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].lines,
-              (QStringList{QString::fromUtf16(kSourceBusy), QString::fromUtf16(kTakeOverFailed)}));
-    EXPECT_EQ(answer(u"leany"_s), 2);
-    EXPECT_EQ(column(u"leanyv"_s, u"nev"_s), QStringList{u"Marad Kft."_s});
+    // Chapter 41 has no text program here: only chapter 21 is rebuilt.
+    EXPECT_EQ(s->chapter().texts, QStringList{u"21"_s});
+    s->setAktlap(14);
+    QTest::mouseClick(s->command1(), Qt::LeftButton);
+    EXPECT_EQ(chained, 1);
+    EXPECT_TRUE(stored(u"314"_s));
+    s = openTaj();
+    ASSERT_TRUE(s);
+    s->setAktlap(14);
+    QTest::mouseClick(s->command2(), Qt::LeftButton);
+    EXPECT_EQ(chained, 2);
+    EXPECT_FALSE(stored(u"314"_s));
+    EXPECT_FALSE(stored(u"300"_s));
+    EXPECT_FALSE(menu::tick(u"300"_s));
+}
+
+TEST_F(K03tajTest, TransactionsShowWithTheirAnswerAndLoseNamelessRows)
+{
+    k03taj* s = openTaj();
+    ASSERT_TRUE(s);
+    s->setAktlap(8);
+    auto* p8 = pageOf<k03tajListPage>(s, 8);
+    QWidget* page = s->page(8);
+    chapters::PageList* list = p8->blocks[0].lists[0];
+    auto* memo = child<QPlainTextEdit>(page, u"mkugylet"_s);
+    // A new client leaves the sentence out: nothing of the list shows.
+    EXPECT_EQ(answer(u"kugylet"_s), 3);
+    EXPECT_FALSE(list->isVisibleTo(page));
+    EXPECT_FALSE(memo->isVisibleTo(page));
+    typeInto(p8->blocks[0].question->box(), u"1"_s);
+    EXPECT_TRUE(list->isVisibleTo(page));
+    EXPECT_TRUE(memo->isVisibleTo(page));
+    typeCell(list->grid(), 0, 2, u"9999999999"_s);
+    EXPECT_EQ(column(u"kapcsugy"_s, u"ertek"_s), QStringList{u"9999999999"_s});
+    typeCell(list->grid(), 0, 3, u"szolgaltatas"_s);
+    s->setAktlap(10);
+    EXPECT_TRUE(column(u"kapcsugy"_s, u"nev"_s).isEmpty());
+    s->setAktlap(8);
+    typeInto(p8->blocks[0].question->box(), u"2"_s);
+    EXPECT_FALSE(list->isVisibleTo(page));
     s->close();
 }
 
@@ -649,6 +716,32 @@ TEST_F(K03tajTest, LedgerBoundCellsTakeTheirAmountAndLoseRulesWithTheirRows)
     EXPECT_EQ(orphan.osszeg, Decimal(0));
     EXPECT_TRUE(column(u"athoz"_s, u"atkod"_s).filter(u"370092"_s).isEmpty());
     EXPECT_TRUE(rule(u"380052"_s).ath);
+}
+
+TEST_F(K03tajTest, AnEmptiedStaffListComesBackWithItsDefaultsAndNoBindings)
+{
+    setRegister({{u"beszmod"_s, u"2"_s}});
+    edit(u"at"_s, [](tbl::WorkArea& a) {
+        a.append({{u"atkod"_s, u"370012"_s},
+                  {u"te"_s, u"E"_s},
+                  {u"emf"_s, u"F"_s},
+                  {u"ath"_s, true},
+                  {u"osszeg"_s, 12}});
+    });
+    k03taj* s = openTaj();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(rule(u"370012"_s).ath);
+    s->setAktlap(12);
+    auto* p12 = pageOf<k03tajStaffPage>(s, 12);
+    for (int row = 0; row < 3; ++row)
+        typeCell(p12->staff->grid(), row, 0, QString());
+    s->setAktlap(13);
+    EXPECT_TRUE(column(u"berlet"_s, u"tkod"_s).isEmpty());
+    s->setAktlap(12);
+    EXPECT_EQ(column(u"berlet"_s, u"tkod"_s), (QStringList{u"37001"_s, u"37002"_s, u"37003"_s}));
+    EXPECT_FALSE(rule(u"370012"_s).ath);
+    EXPECT_FALSE(p12->staffCells->isBound(0, 1));
+    s->close();
 }
 
 // --- the text ---
