@@ -52,6 +52,9 @@ public:
     /// Down on the last row appends a row only in these columns (by default in every one);
     /// in the others it stays on the last row.
     void setAppendColumns(const QList<int>& columns) { m_appendColumns = columns; }
+    /// Up on the first row goes to the `up` control from these columns too (by default only
+    /// from the first one).
+    void setUpColumns(const QList<int>& columns) { m_upColumns = columns; }
 
     /// The page came to the front: an empty list gets one blank row.
     void entered();
@@ -79,6 +82,7 @@ private:
     std::function<QWidget*()> m_enter;
     bool m_enterAppends = false;
     QList<int> m_appendColumns;
+    QList<int> m_upColumns;
 };
 
 } // namespace chapters

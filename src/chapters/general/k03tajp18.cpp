@@ -7,6 +7,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
+#include "platform/text/numberformat.h"
 #include "shell/routines.h"
 
 #include <QFrame>
@@ -118,6 +119,15 @@ GridColumn editable(const QString& field, const QString& caption, int width)
     return GridColumn::ofField(field, caption, width).editing();
 }
 
+/// A share shown as "12,50 %".
+GridColumn percent(GridColumn c)
+{
+    c.format = [](const tbl::Value& v, const GridRow&) {
+        return text::formatNumber(v.toDecimal(), 2, text::Grouping::None) + u" %"_s;
+    };
+    return c;
+}
+
 /// A button in a drawn frame that is no tab stop.
 FocusButton* framedButton(QWidget* page, QVBoxLayout* layout, const QString& name,
                           const QString& text)
@@ -175,11 +185,13 @@ k03tajListPage* holdingsPage(k03taj& screen, const Holding& h)
                            editable(u"stoke"_s, u"Saját tőke"_s, 100),
                            editable(u"jtoke"_s, u"Jegyzett tőke"_s, 100),
                            editable(u"tartalek"_s, u"Tartalékok"_s, 100),
-                           editable(u"reszar"_s, u"Részesedési arány"_s, 100),
+                           percent(editable(u"reszar"_s, u"Részesedési arány"_s, 130)),
                            editable(u"merlege"_s, u"Adózott eredmény"_s, 110)});
     figures->setObjectName(table + u"_adatok"_s);
-    // New rows come from the last column of the figures.
+    // New rows come from the last column of the figures; Up leaves the first row for the
+    // name grid from every column but the last, and from the last too on page 1.
     figures->setAppendColumns({5});
+    figures->setUpColumns(h.page == 1 ? QList<int>{1, 2, 3, 4, 5} : QList<int>{1, 2, 3, 4});
     names->setMoves(question->box(), figures->grid());
     figures->setMoves(names->grid(), done);
     // A name typed in one grid shows in the other as soon as its cell is left.
@@ -215,7 +227,7 @@ std::vector<GridColumn> companyColumns()
 {
     return {editable(u"nev"_s, u"Társaság neve"_s, 260), editable(u"hol"_s, u"Székhely"_s, 240),
             editable(u"jtoke"_s, u"Jegyzett tőke"_s, 110),
-            editable(u"szavaz"_s, u"Szavazati arány"_s, 110)};
+            percent(editable(u"szavaz"_s, u"Szavazati arány"_s, 120))};
 }
 
 k03tajListPage* companiesPage(k03taj& screen)

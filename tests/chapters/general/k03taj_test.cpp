@@ -268,6 +268,12 @@ TEST_F(K03tajTest, ListsGetABlankRowOnEntryAndLoseNamelessRowsOnLeaving)
     typeCell(figures->grid(), 1, 1, u"500"_s);
     EXPECT_EQ(column(u"leanyv"_s, u"nev"_s).size(), 2);
     EXPECT_EQ(names->model()->rowCount(), 2);
+    // Page 1: Up from the first row of the last figure goes to the name grid.
+    figures->grid()->setFocus();
+    figures->grid()->setCurrentIndex(figures->model()->index(0, 5));
+    QTest::keyClick(figures->grid(), Qt::Key_Up);
+    EXPECT_TRUE(names->grid()->hasFocus());
+    EXPECT_EQ(figures->model()->index(0, 4).data().toString(), u"0,00 %"_s);
     s->setAktlap(2);
     EXPECT_EQ(column(u"leanyv"_s, u"nev"_s), QStringList{u"Alfa Kft."_s});
     EXPECT_EQ(column(u"kozosv"_s, u"nev"_s).size(), 1);
