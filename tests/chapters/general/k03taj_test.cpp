@@ -168,10 +168,18 @@ TEST_F(K03tajTest, FullReportNeedsEveryEnabledPageAndKilepOpensNothing)
     s = openTaj();
     ASSERT_TRUE(s);
     EXPECT_EQ(tab(s, 2), u"2.o K"_s);
+    // Memo keys: Up and Enter at the very start of page 13's text go to "Kész / Lapoz".
+    s->setAktlap(13);
+    auto* memo = pageOf<k03tajMemoPage>(s, 13)->memo->edit();
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Up);
+    EXPECT_EQ(s->focusWidget(), s->command1());
     s->setAktlap(14);
     QTest::mouseClick(s->command1(), Qt::LeftButton);
     EXPECT_EQ(chained, 1);
     EXPECT_TRUE(stored(u"300"_s));
+    // Only the flags that changed were written: page 14's and the chapter's.
+    EXPECT_EQ(s->lastFlagWrites(), 2);
 }
 
 TEST_F(K03tajTest, AFailedOpenerLeavesNoWindowAndFreesTheMenu)
@@ -754,6 +762,7 @@ TEST_F(K03tajTest, AnEmptiedStaffListComesBackWithItsDefaultsAndNoBindings)
 
 TEST_F(K03tajTest, ClosingRebuildsChapter21FromWhatWasTyped)
 {
+    setRegister({{u"ig"_s, false}, {u"ugyv"_s, true}, {u"fb"_s, false}});
     edit(u"bemutat"_s, [](tbl::WorkArea& b) { b.replace(u"kmod"_s, 1); });
     k03taj* s = openTaj();
     ASSERT_TRUE(s);
@@ -763,6 +772,10 @@ TEST_F(K03tajTest, ClosingRebuildsChapter21FromWhatWasTyped)
     s->setAktlap(1);
     typeCell(p1->blocks[0].lists[0]->grid(), 0, 0, u"Leany Termelo Kft."_s);
     typeCell(p1->blocks[0].lists[0]->grid(), 0, 1, u"Gyor"_s);
+    s->setAktlap(9);
+    auto* p9 = pageOf<k03tajOfficersPage>(s, 9);
+    typeInto(p9->jaran.question->box(), u"2"_s);
+    typeInto(p9->jaran.first, u"1500"_s);
     s->setAktlap(14);
     auto* p14 = pageOf<k03tajMemoPage>(s, 14);
     p14->memo->edit()->setFocus();
@@ -778,6 +791,9 @@ TEST_F(K03tajTest, ClosingRebuildsChapter21FromWhatWasTyped)
     EXPECT_TRUE(text.contains(u"Leany Termelo Kft."_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Gyor"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"A rendelesallomany nott."_s)) << text.toStdString();
+    EXPECT_TRUE(text.simplified().contains(
+        u"Az ügyvezetés tagjai tevékenységükért 1500 ezer Ft járandóságot vettek fel."_s))
+        << text.toStdString();
 }
 
 // --- the core ---
