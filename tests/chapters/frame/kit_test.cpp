@@ -1,6 +1,5 @@
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/feetable.h"
-#include "chapters/frame/lapform.h"
 #include "chapters/frame/listrows.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -15,6 +14,7 @@
 #include "platform/table/database.h"
 #include "platform/table/schema.h"
 #include "platform/table/workarea.h"
+#include "chapters/frame/lapform.h"
 #include "tempfolder.h"
 
 #include <QPlainTextEdit>
