@@ -89,10 +89,14 @@ bool PageList::eventFilter(QObject* watched, QEvent* event)
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool firstCell = !at.isValid() || (at.row() == 0 && at.column() == firstVisibleColumn());
     // Up reaches the grid from an open editor too (the editor has no use for it).
-    if (firstCell && key->key() == Qt::Key_Up && m_up && m_up->isEnabled()) {
+    const bool upColumn = at.isValid() && at.row() == 0 && m_upColumns.contains(at.column());
+    if ((firstCell || upColumn) && key->key() == Qt::Key_Up && m_up && m_up->isEnabled()) {
         m_up->setFocus(Qt::BacktabFocusReason);
         return true;
     }
+    if (key->key() == Qt::Key_Down && !m_appendColumns.isEmpty() && at.isValid() &&
+        at.row() == m_model->rowCount() - 1 && !m_appendColumns.contains(at.column()))
+        return true;
     if (m_grid->editing())
         return QWidget::eventFilter(watched, event);
     if (firstCell && enter && m_enter) {

@@ -10,7 +10,8 @@
 //     list->entered();  / list->left();     // from the page's entering and leaving steps
 //
 // What it then does:
-// - Down on the last row always appends a blank row (the user may add several); with
+// - Down on the last row always appends a blank row (the user may add several), or only in
+//   the columns given to setAppendColumns(); with
 //   setEnterAppends(true) Enter in the last visible column goes to the next row, appending
 //   one on the last; elsewhere Enter moves to the next cell;
 // - in the first column of the first row Up goes to the `up` control, and Enter with the
@@ -21,6 +22,7 @@
 
 #include "platform/forms/tablegridmodel.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -47,6 +49,12 @@ public:
     /// that is shown).
     void setMoves(QWidget* up, std::function<QWidget*()> enter);
     void setEnterAppends(bool on) { m_enterAppends = on; }
+    /// Down on the last row appends a row only in these columns (by default in every one);
+    /// in the others it stays on the last row.
+    void setAppendColumns(const QList<int>& columns) { m_appendColumns = columns; }
+    /// Up on the first row goes to the `up` control from these columns too (by default only
+    /// from the first one).
+    void setUpColumns(const QList<int>& columns) { m_upColumns = columns; }
 
     /// The page came to the front: an empty list gets one blank row.
     void entered();
@@ -73,6 +81,8 @@ private:
     QPointer<QWidget> m_up;
     std::function<QWidget*()> m_enter;
     bool m_enterAppends = false;
+    QList<int> m_appendColumns;
+    QList<int> m_upColumns;
 };
 
 } // namespace chapters

@@ -168,6 +168,56 @@ TEST_F(KitTest, FeeTableTotalsItsListAndDropsNamelessRows)
     EXPECT_EQ(chapters::removeBlankRows(dijak, u"nev"_s), 2);
 }
 
+TEST_F(KitTest, ListAppendsWithDownOnlyInItsAppendColumns)
+{
+    tbl::WorkArea& dijak = s.use(db, u"dijak"_s);
+    dijak.append({{u"nev"_s, u"Egy"_s}});
+    auto* list = new chapters::PageList(dijak,
+                                        {GridColumn::ofField(u"nev"_s, u"Név"_s).editing(),
+                                         GridColumn::ofField(u"dij"_s, u"Díj"_s).editing()},
+                                        &form);
+    list->setAppendColumns({1});
+    layout->addWidget(list);
+    form.show();
+    TableGrid* g = list->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 0));
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(dijak.count(), 1);
+    EXPECT_EQ(g->currentIndex().row(), 0);
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(dijak.count(), 2);
+    // Above the last row Down moves as usual in every column.
+    g->setCurrentIndex(g->model()->index(0, 0));
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    EXPECT_EQ(dijak.count(), 2);
+}
+
+TEST_F(KitTest, ListLeavesUpwardsFromItsUpColumns)
+{
+    tbl::WorkArea& dijak = s.use(db, u"dijak"_s);
+    dijak.append({{u"nev"_s, u"Egy"_s}});
+    auto* above = new FocusButton(u"Fent"_s, &form);
+    layout->addWidget(above);
+    auto* list = new chapters::PageList(dijak,
+                                        {GridColumn::ofField(u"nev"_s, u"Név"_s).editing(),
+                                         GridColumn::ofField(u"dij"_s, u"Díj"_s).editing()},
+                                        &form);
+    list->setMoves(above, nullptr);
+    layout->addWidget(list);
+    form.show();
+    TableGrid* g = list->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(form.focusWidget(), g);
+    list->setUpColumns({1});
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(form.focusWidget(), above);
+}
+
 } // namespace
 
 namespace {
