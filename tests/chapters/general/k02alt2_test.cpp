@@ -267,6 +267,21 @@ TEST_F(K02alt2Test, AssetGroupsKeepARowWithOnlyItsHiddenColumnFilled)
     EXPECT_EQ(column(u"tleiras"_s, u"telj"_s), (QStringList{QString(), u"Járművek"_s}));
 }
 
+TEST_F(K02alt2Test, AnEmptyAssetGroupListShowsOneRowAndKeepsNoneUntyped)
+{
+    edit(u"bemutat"_s, [](tbl::WorkArea& b) { b.replace(u"ertcsterv"_s, 4); });
+    k02alt2* s = openScreen();
+    ASSERT_TRUE(s);
+    auto* p2 = pageOf<k02alt2Page2>(s, 2);
+    QTest::mouseClick(s->command2(), Qt::LeftButton);
+    ASSERT_EQ(s->aktlap(), 2);
+    EXPECT_EQ(p2->groups->model()->rowCount(), 1);
+    EXPECT_FALSE(p2->groups->grid()->isColumnHidden(2));
+    QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+    edit(u"tleiras"_s, [](tbl::WorkArea& t) { EXPECT_EQ(t.reccount(), 0); });
+    EXPECT_FALSE(stored(u"202"_s));
+}
+
 TEST_F(K02alt2Test, SelfRevisionAndAuditWarnWhenTheStatementsShowNoModification)
 {
     k02alt2* s = openScreen();
@@ -554,6 +569,7 @@ TEST_F(K02alt2Test, ClosingRebuildsChapter12FromWhatWasTyped)
     EXPECT_EQ(lines.count(row), 1) << lines.join(u'\n').toStdString();
     EXPECT_FALSE(lines.contains(QString(75, QChar(0x2014))));
     EXPECT_EQ(column(u"erteljv"_s, u"eszkoz"_s), QStringList{u"Befejezetlen termeles"_s});
+    edit(u"erteljv"_s, [](tbl::WorkArea& e) { EXPECT_EQ(e.reccount(), 1); }); // packed
     tbl::Cursor c = select(u"SELECT COUNT(*) FROM csopfej WHERE cskod LIKE '1202%'"_s);
     c.goTop();
     EXPECT_GE(c.value(0).toDecimal().toInt64(), 2);
