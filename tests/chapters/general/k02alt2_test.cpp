@@ -557,7 +557,10 @@ TEST_F(K02alt2Test, ClosingRebuildsChapter12FromWhatWasTyped)
     QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(p7->changes->model()->rowCount(), 3);
     dialogs.clearShown();
-    s->close(); // the window's own closing, as Esc or the close box
+    // Esc closes the screen as Kilép does (once no control holds the keys).
+    s->setFocus();
+    QTest::keyClick(s, Qt::Key_Escape);
+    EXPECT_FALSE(state().menutilt);
     for (const auto& d : dialogs.shown())
         ADD_FAILURE() << d.lines.join(u' ').toStdString();
     const QStringList lines = chapter12();
@@ -573,6 +576,63 @@ TEST_F(K02alt2Test, ClosingRebuildsChapter12FromWhatWasTyped)
     tbl::Cursor c = select(u"SELECT COUNT(*) FROM csopfej WHERE cskod LIKE '1202%'"_s);
     c.goTop();
     EXPECT_GE(c.value(0).toDecimal().toInt64(), 2);
+}
+
+TEST_F(K02alt2Test, UpAndEnterAtTheStartOfATextMoveToTheControlsThePageNames)
+{
+    edit(u"bemutat"_s, [](tbl::WorkArea& b) {
+        b.replace({{u"ertcsterv"_s, 5}, {u"min"_s, 1}, {u"arf"_s, 7}, {u"onell"_s, 2}});
+    });
+    k02alt2* s = openScreen();
+    ASSERT_TRUE(s);
+    auto* p1 = pageOf<k02alt2Page1>(s, 1);
+    auto* p3 = pageOf<k02alt2TextPage>(s, 3);
+    auto* p4 = pageOf<k02alt2TextPage>(s, 4);
+    auto* p9 = pageOf<k02alt2Page9>(s, 9);
+    auto* p10 = pageOf<k02alt2Page10>(s, 10);
+    auto* p11 = pageOf<k02alt2TextPage>(s, 11);
+    auto* p14 = pageOf<k02alt2Page14>(s, 14);
+    auto* p15 = pageOf<k02alt2Page15>(s, 15);
+    QWidget* done = s->command1();
+    struct Case
+    {
+        int page;
+        chapters::MemoEditor* text;
+        Qt::Key key;
+        QWidget* target;
+    };
+    const Case cases[] = {
+        {1, p1->ertcs, Qt::Key_Return, p1->ertcsterv->box()},
+        {1, p1->ertcsegy, Qt::Key_Up, p1->ertcsterv->box()},
+        {1, p1->ertcsegy, Qt::Key_Return, done},
+        {3, p3->texts.at(0), Qt::Key_Return, p3->texts.at(1)->edit()},
+        {3, p3->texts.at(1), Qt::Key_Up, p3->texts.at(0)->edit()},
+        {3, p3->texts.at(2), Qt::Key_Return, done},
+        {4, p4->texts.at(0), Qt::Key_Up, done},
+        {9, p9->minsz, Qt::Key_Return, p9->minsz2->edit()},
+        {9, p9->minsz2, Qt::Key_Up, p9->minsz->edit()},
+        {10, p10->arfsz, Qt::Key_Up, p10->arf->box()},
+        {11, p11->texts.at(0), Qt::Key_Up, done},
+        {11, p11->texts.at(1), Qt::Key_Return, done},
+        {14, p14->onszov, Qt::Key_Return, p14->ellen->box()},
+        {15, p15->piaci_hely, Qt::Key_Up, p15->piaci_hely->button(2)},
+    };
+    for (const Case& c : cases) {
+        s->setAktlap(c.page);
+        QPlainTextEdit* e = c.text->edit();
+        e->setFocus();
+        e->moveCursor(QTextCursor::Start);
+        QTest::keyClick(e, c.key);
+        EXPECT_EQ(s->focusWidget(), c.target) << c.page << " " << c.text->field().toStdString();
+    }
+    // Elsewhere in the text Enter edits.
+    s->setAktlap(9);
+    p9->minsz->edit()->setFocus();
+    p9->minsz->edit()->setPlainText(u"Tartalom"_s);
+    p9->minsz->edit()->moveCursor(QTextCursor::End);
+    QTest::keyClick(p9->minsz->edit(), Qt::Key_Return);
+    EXPECT_EQ(s->focusWidget(), p9->minsz->edit());
+    s->close();
 }
 
 TEST(K02alt2Core, RulesOfTheAnswers)
