@@ -3,6 +3,7 @@
 // `k02alt2`'s steps that open tables, read the run-wide state and speak to the user: the
 // opening with its openers and the warnings of the self-revision page.
 
+#include "chapters/frame/screentables.h"
 #include "chapters/general/k02alt2core.h"
 
 #include <QStringList>
@@ -41,7 +42,7 @@ public:
     void warnUnmodified(const QString& field) const;
 
 private:
-    QStringList m_opened;
+    chapters::ScreenTables m_tables;
     bool m_modos = false;
 };
 
