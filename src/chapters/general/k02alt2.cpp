@@ -3,15 +3,12 @@
 #include "chapters/frame/recordfields.h"
 #include "chapters/general/k02alt2pages.h"
 #include "platform/forms/buttons.h"
-#include "platform/forms/tablegrid.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 
-#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -22,13 +19,8 @@ const QString kNotNeeded = u"Nem kell!"_s;
 }
 
 k02alt2Page::k02alt2Page(k02alt2& screen, int number)
-    : QObject(&screen), m_screen(screen), m_number(number)
+    : chapters::PageSteps(&screen, screen.pages().content(number), number), m_screen(screen)
 {
-}
-
-QWidget* k02alt2Page::widget() const
-{
-    return m_screen.content(m_number);
 }
 
 chapters::RecordFields& k02alt2Page::fields() const
@@ -72,12 +64,7 @@ k02alt2* k02alt2::run()
 
 k02alt2Page* k02alt2::pageObject(int n) const
 {
-    return n >= 1 && n <= int(m_pages.size()) ? m_pages[size_t(n - 1)] : nullptr;
-}
-
-QWidget* k02alt2::content(int n) const
-{
-    return n >= 1 && n <= int(m_content.size()) ? m_content[size_t(n - 1)] : nullptr;
+    return m_pages ? static_cast<k02alt2Page*>(m_pages->steps(n)) : nullptr;
 }
 
 bool k02alt2::opening()
@@ -96,23 +83,10 @@ bool k02alt2::opening()
 
 void k02alt2::buildPages()
 {
-    m_content.clear();
-    for (int n = 1; n <= pageCount(); ++n) {
-        auto* layout = new QVBoxLayout(page(n));
-        layout->setContentsMargins(0, 0, 0, 0);
-        // A long page stays reachable on a small screen.
-        auto* scroll = new QScrollArea(page(n));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        auto* inner = new QWidget(scroll);
-        inner->setObjectName(page(n)->objectName() + u"_tartalom"_s);
-        scroll->setWidget(inner);
-        layout->addWidget(scroll);
-        m_content.push_back(inner);
-    }
+    m_pages = std::make_unique<chapters::ScreenPages>(*this);
     using Text = k02alt2TextPage::Text;
     const bool retired = retiredYear(state().pev);
-    m_pages = {
+    const std::vector<k02alt2Page*> pages{
         new k02alt2Page1(*this),
         new k02alt2Page2(*this),
         new k02alt2TextPage(
@@ -145,12 +119,13 @@ void k02alt2::buildPages()
         new k02alt2Page14(*this),
         new k02alt2Page15(*this),
     };
+    for (k02alt2Page* p : pages)
+        m_pages->add(p);
     // The interpretation of a material error is asked no more after 2012.
     if (retired)
-        static_cast<k02alt2TextPage*>(m_pages[11])->showText(1, false);
+        static_cast<k02alt2TextPage*>(pageObject(12))->showText(1, false);
     m_fields->load();
-    for (k02alt2Page* p : m_pages)
-        p->refresh();
+    m_pages->refresh();
 }
 
 void k02alt2::depreciationRule()
@@ -187,25 +162,15 @@ void k02alt2::init()
 
 void k02alt2::atlep()
 {
-    k02alt2Page* p = pageObject(aktlap());
-    QWidget* first = p ? p->firstInput() : nullptr;
-    if (first && first->isVisibleTo(page(aktlap())) && first->isEnabled())
-        first->setFocus(Qt::TabFocusReason);
-    else
+    if (!m_pages || !m_pages->focusFirstInput(aktlap()))
         lapform::atlep();
 }
 
 void k02alt2::pageActivated(int n)
 {
-    if (m_pages.empty())
+    if (!m_pages)
         return;
-    if (m_front != n) {
-        if (k02alt2Page* was = pageObject(m_front))
-            was->left();
-        m_front = n;
-        if (k02alt2Page* now = pageObject(n))
-            now->entered();
-    }
+    m_pages->activated(n);
     // On the last page the buttons name what comes after it.
     const bool last = n == pageCount();
     command1()->setText(last ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
@@ -214,27 +179,18 @@ void k02alt2::pageActivated(int n)
 
 void k02alt2::saving()
 {
-    // A cell still being edited is stored before the flags and the text.
-    for (TableGrid* grid : findChildren<TableGrid*>())
-        if (QWidget* editor = grid->editing() ? grid->indexWidget(grid->currentIndex()) : nullptr)
-            QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+    // However the screen closes, what is being typed is stored and the page in front is left
+    // first, so that the text is built from what its leaving step keeps.
+    if (m_pages)
+        m_pages->closing();
     if (m_fields)
         m_fields->flush();
-    // However the screen closes, the page in front is left first, so that the text is built
-    // from what its leaving step keeps.
-    if (k02alt2Page* p = pageObject(m_front))
-        p->left();
 }
 
 void k02alt2::closing()
 {
-    // The pages' grids and boxes hold the tables that now close: they go first, so that
-    // nothing of them reaches a closed table.
-    for (k02alt2Page* p : m_pages)
-        delete p;
-    m_pages.clear();
-    for (QWidget* inner : m_content)
-        qDeleteAll(inner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    // The pages' grids and boxes hold the tables that now close: they go first.
+    m_pages.reset();
     delete m_fields;
     m_fields = nullptr;
     // The lists lose their blank rows for good, then every table closes.

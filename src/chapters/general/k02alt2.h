@@ -1,9 +1,10 @@
 #pragma once
 
 #include "chapters/frame/lapform.h"
+#include "chapters/frame/screenpages.h"
 #include "chapters/general/k02alt2logic.h"
 
-#include <vector>
+#include <memory>
 
 namespace chapters {
 class RecordFields;
@@ -15,31 +16,17 @@ class k02alt2;
 
 /// One page of `k02alt2`: its controls, built once the screen's tables are open, and its
 /// steps when it comes to the front and when it is left.
-class k02alt2Page : public QObject
+class k02alt2Page : public chapters::PageSteps
 {
     Q_OBJECT
 
 public:
     k02alt2Page(k02alt2& screen, int number);
 
-    int number() const { return m_number; }
-    /// Where the page's controls stand.
-    QWidget* widget() const;
-
-    /// The first input of the page (`atlep`).
-    virtual QWidget* firstInput() const = 0;
-    virtual void entered() {}
-    virtual void left() {}
-    /// The stored answers again in the controls, with the page's show and hide rules.
-    virtual void refresh() {}
-
 protected:
     k02alt2& m_screen;
     chapters::RecordFields& fields() const;
     k02alt2Logic& logic() const;
-
-private:
-    int m_number;
 };
 
 /// The second screen of the general part, "Általános rész   2. képernyő": fifteen pages on
@@ -63,7 +50,8 @@ public:
     k02alt2Logic& logic() { return m_logic; }
     chapters::RecordFields& fields() const { return *m_fields; }
     k02alt2Page* pageObject(int n) const;
-    QWidget* content(int n) const;
+    /// The pages' contents and steps, from the opening to the closing.
+    chapters::ScreenPages& pages() const { return *m_pages; }
 
     /// The depreciation answer decides the asset-group page (enabled, its columns, caption).
     void depreciationRule();
@@ -83,9 +71,7 @@ private:
 
     k02alt2Logic m_logic;
     chapters::RecordFields* m_fields = nullptr;
-    std::vector<k02alt2Page*> m_pages; ///< by page number - 1
-    std::vector<QWidget*> m_content;   ///< by page number - 1
-    int m_front = 0;
+    std::unique_ptr<chapters::ScreenPages> m_pages;
 };
 
 } // namespace general
