@@ -14,7 +14,17 @@ bool ensureOneRow(tbl::WorkArea& list)
 
 int removeBlankRows(tbl::WorkArea& list, const QString& keyField)
 {
-    const auto blank = [&](const tbl::WorkArea& a) { return a.text(keyField).trimmed().isEmpty(); };
+    return removeBlankRows(list, QStringList{keyField});
+}
+
+int removeBlankRows(tbl::WorkArea& list, const QStringList& keyFields)
+{
+    const auto blank = [&](const tbl::WorkArea& a) {
+        for (const QString& field : keyFields)
+            if (!a.text(field).trimmed().isEmpty())
+                return false;
+        return true;
+    };
     const int n = int(list.count(blank));
     if (n > 0)
         list.deleteAll(blank);

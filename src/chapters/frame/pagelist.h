@@ -6,6 +6,7 @@
 //         GridColumn::ofField(u"nev"_s, u"Neve"_s, 260).editing(),
 //         GridColumn::ofField(u"hol"_s, u"Cím"_s, 380).editing()}, page);
 //     list->setKeyField(u"nev"_s);          // a row with a blank name is no row
+//     (setKeyFields({...}): a row is no row only when all of them are blank)
 //     list->setMoves(upBox, enterBox);      // leaving the list from its first cell
 //     list->entered();  / list->left();     // from the page's entering and leaving steps
 //
@@ -24,6 +25,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -43,7 +45,9 @@ public:
     TableGridModel* model() const { return m_model; }
     tbl::WorkArea& area() const { return m_area; }
 
-    void setKeyField(const QString& field) { m_key = field; }
+    void setKeyField(const QString& field) { m_key = QStringList{field}; }
+    /// A row is blank only when all of these are (a list without one key column).
+    void setKeyFields(const QStringList& fields) { m_key = fields; }
     void setMoves(QWidget* up, QWidget* enter);
     /// The same, with the forward control chosen when Enter is pressed (the first of several
     /// that is shown).
@@ -77,7 +81,7 @@ private:
     tbl::WorkArea& m_area;
     TableGrid* m_grid = nullptr;
     TableGridModel* m_model = nullptr;
-    QString m_key;
+    QStringList m_key;
     QPointer<QWidget> m_up;
     std::function<QWidget*()> m_enter;
     bool m_enterAppends = false;

@@ -252,3 +252,29 @@ TEST(TabCaptions, DoneCaptionsFirstCaptionsAndTheFrontPage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KitTest, ListWithoutAKeyColumnLosesOnlyRowsBlankInEveryColumn)
+{
+    db->createTable(
+        tbl::TableDef("csoport").text("egy", 25).text("ketto", 25).text("harom", 25));
+    auto& csoport = s.use(db, u"csoport"_s, {}, tbl::OpenMode::Exclusive);
+    csoport.append({{u"egy"_s, u"Gépek"_s}});
+    csoport.append({{u"egy"_s, u"  "_s}});
+    csoport.append({{u"harom"_s, u"Járművek"_s}}); // only the last column: still a row
+    csoport.appendBlank();
+    auto* list = new chapters::PageList(csoport,
+                                        {GridColumn::ofField(u"egy"_s, u"1"_s).editing(),
+                                         GridColumn::ofField(u"ketto"_s, u"2"_s).editing(),
+                                         GridColumn::ofField(u"harom"_s, u"3"_s).editing()},
+                                        &form);
+    list->setKeyFields({u"egy"_s, u"ketto"_s, u"harom"_s});
+    layout->addWidget(list);
+    list->left();
+    EXPECT_EQ(csoport.count(), 2);
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(chapters::removeBlankRows(csoport, QStringList{u"egy"_s, u"ketto"_s}), 1);
+}
+
+} // namespace

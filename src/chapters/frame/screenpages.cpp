@@ -1,0 +1,102 @@
+#include "chapters/frame/screenpages.h"
+
+#include "chapters/frame/lapform.h"
+#include "platform/forms/tablegrid.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace chapters {
+
+PageSteps::PageSteps(QObject* parent, QWidget* content, int number)
+    : QObject(parent), m_content(content), m_number(number)
+{
+}
+
+ScreenPages::ScreenPages(lapform& form) : m_form(form)
+{
+    for (int n = 1; n <= form.pageCount(); ++n) {
+        QWidget* page = form.page(n);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        // A long page stays reachable on a small screen.
+        auto* scroll = new QScrollArea(page);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        auto* inner = new QWidget(scroll);
+        inner->setObjectName(page->objectName() + u"_tartalom"_s);
+        scroll->setWidget(inner);
+        layout->addWidget(scroll);
+        m_content.push_back(inner);
+    }
+    m_steps.assign(m_content.size(), nullptr);
+}
+
+ScreenPages::~ScreenPages()
+{
+    // The steps and their controls hold the screen's tables: they go first, so that nothing
+    // of them (a cell editor committing as it is destroyed) reaches a closed table.
+    for (PageSteps* s : m_steps)
+        delete s;
+    for (QWidget* inner : m_content)
+        qDeleteAll(inner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+QWidget* ScreenPages::content(int n) const
+{
+    return n >= 1 && n <= int(m_content.size()) ? m_content[size_t(n - 1)] : nullptr;
+}
+
+void ScreenPages::add(PageSteps* steps)
+{
+    const int n = steps->number();
+    if (n >= 1 && n <= int(m_steps.size()))
+        m_steps[size_t(n - 1)] = steps;
+}
+
+PageSteps* ScreenPages::steps(int n) const
+{
+    return n >= 1 && n <= int(m_steps.size()) ? m_steps[size_t(n - 1)] : nullptr;
+}
+
+void ScreenPages::activated(int n)
+{
+    if (m_front == n)
+        return;
+    if (PageSteps* was = steps(m_front))
+        was->left();
+    m_front = n;
+    if (PageSteps* now = steps(n))
+        now->entered();
+}
+
+bool ScreenPages::focusFirstInput(int n) const
+{
+    PageSteps* s = steps(n);
+    QWidget* first = s ? s->firstInput() : nullptr;
+    if (!first || !first->isVisibleTo(m_form.page(n)) || !first->isEnabled())
+        return false;
+    first->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void ScreenPages::refresh()
+{
+    for (PageSteps* s : m_steps)
+        if (s)
+            s->refresh();
+}
+
+void ScreenPages::closing()
+{
+    // A cell still being edited is stored before the flags and the text.
+    for (TableGrid* grid : m_form.findChildren<TableGrid*>())
+        if (QWidget* editor = grid->editing() ? grid->indexWidget(grid->currentIndex()) : nullptr)
+            QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+    if (PageSteps* s = steps(m_front))
+        s->left();
+}
+
+} // namespace chapters

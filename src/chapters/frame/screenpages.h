@@ -1,0 +1,82 @@
+#pragma once
+
+// The pages of a chapter screen as objects: each page's controls stand on a scrolling
+// content of its page of the frame, and each page has its steps (its first input, what it
+// does when it comes to the front, when it is left and when the stored answers are shown
+// again). The screen keeps one ScreenPages and hands its steps to it:
+//
+//     bool opening() override { ...; m_pages = std::make_unique<chapters::ScreenPages>(*this);
+//                               m_pages->add(new Page1(*this, m_pages->content(1))); ... }
+//     void pageActivated(int n) override { if (m_pages) m_pages->activated(n); }
+//     void atlep() override { if (!m_pages || !m_pages->focusFirstInput(aktlap()))
+//     lapform::atlep(); } void saving() override { if (m_pages) m_pages->closing(); /* and flush
+//     the record */ } void closing() override { m_pages.reset(); ...close the tables...; }
+//
+// However the screen closes (Kilép, Esc, the close box, paging past the last page), the
+// page in front is left before the flags and the texts are stored, and a cell still being
+// typed is stored first.
+
+#include <QObject>
+#include <vector>
+
+class lapform;
+class QWidget;
+
+namespace chapters {
+
+class PageSteps : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// `content`: where the page's controls stand (ScreenPages::content()).
+    PageSteps(QObject* parent, QWidget* content, int number);
+
+    int number() const { return m_number; }
+    QWidget* widget() const { return m_content; }
+
+    /// The first input of the page (`atlep`).
+    virtual QWidget* firstInput() const = 0;
+    virtual void entered() {}
+    virtual void left() {}
+    /// The stored answers again in the controls, with the page's show and hide rules.
+    virtual void refresh() {}
+
+private:
+    QWidget* m_content;
+    int m_number;
+};
+
+class ScreenPages
+{
+public:
+    /// Puts a scrolling content on every page of `form`.
+    explicit ScreenPages(lapform& form);
+    ScreenPages(const ScreenPages&) = delete;
+    ScreenPages& operator=(const ScreenPages&) = delete;
+    /// The page objects and every control of the contents go (before the tables they show).
+    ~ScreenPages();
+
+    QWidget* content(int n) const;
+    /// Takes the steps of page `steps->number()`.
+    void add(PageSteps* steps);
+    PageSteps* steps(int n) const;
+
+    /// Page `n` came to the front: the page left runs its leaving step, `n` its entering.
+    void activated(int n);
+    /// The focus on page `n`'s first input; false when it has none that can take it.
+    bool focusFirstInput(int n) const;
+    /// Every page shows the stored answers again.
+    void refresh();
+    /// The screen closes: open cell editors store what they hold, and the page in front is
+    /// left.
+    void closing();
+
+private:
+    lapform& m_form;
+    std::vector<QWidget*> m_content; ///< by page number - 1
+    std::vector<PageSteps*> m_steps; ///< by page number - 1; null for a page without steps
+    int m_front = 0;
+};
+
+} // namespace chapters

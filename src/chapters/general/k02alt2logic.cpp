@@ -1,0 +1,87 @@
+#include "chapters/general/k02alt2logic.h"
+
+#include "chapters/frame/standardtext.h"
+#include "platform/table/workarea.h"
+#include "shell/routines.h"
+#include "shell/state.h"
+#include "shell/uzen.h"
+
+using namespace Qt::StringLiterals;
+using tbl::OpenMode;
+
+namespace general {
+
+namespace {
+
+// The lists and the print tables are the screen's alone; the record, the sentences and the
+// flags are shared with whoever reads them meanwhile.
+std::vector<chapters::ScreenTables::Use> screenTables()
+{
+    return {{u"tleiras"_s, OpenMode::Exclusive},
+            {u"mszov"_s, OpenMode::Shared, u"standkod"_s},
+            {u"bemutat"_s, OpenMode::Shared},
+            {u"szaltal"_s, OpenMode::Exclusive},
+            {u"ertelv"_s, OpenMode::Exclusive},
+            {u"erteljv"_s, OpenMode::Exclusive},
+            {u"kesz"_s, OpenMode::Shared, u"lap"_s},
+            {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
+            {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s}};
+}
+
+} // namespace
+
+k02alt2Logic::k02alt2Logic() = default;
+
+k02alt2Logic::~k02alt2Logic()
+{
+    close();
+}
+
+tbl::WorkArea& k02alt2Logic::area(const QString& alias) const
+{
+    return session().area(alias);
+}
+
+bool k02alt2Logic::open()
+{
+    if (!m_tables.open(screenTables(), chapters::ScreenTables::Statements))
+        return false;
+    const bool ok = nyithiba([&] {
+        m_modos = hasModifications(area(u"merleg"_s), area(u"eredm"_s));
+        fixOnOpening(area(u"bemutat"_s), area(u"mszov"_s), state().pev);
+    });
+    if (!ok)
+        m_tables.close();
+    return ok;
+}
+
+void k02alt2Logic::close()
+{
+    nyithiba([&] {
+        const std::pair<QString, QStringList> lists[] = {
+            {u"tleiras"_s, assetGroupKeys()},
+            {u"erteljv"_s, {QString::fromUtf16(kValuationKey)}},
+            {u"ertelv"_s, {QString::fromUtf16(kPrinciplesKey)}}};
+        for (const auto& [name, keys] : lists)
+            if (m_tables.opened(name))
+                tidyList(area(name), keys);
+    });
+    m_tables.close();
+}
+
+QString k02alt2Logic::standard(const QString& code, QChar variant) const
+{
+    QString text;
+    nyithiba([&] { text = chapters::standardSentence(area(u"mszov"_s), code, variant); });
+    return text;
+}
+
+void k02alt2Logic::warnUnmodified(const QString& field) const
+{
+    if (m_modos)
+        return;
+    uzen2(QString::fromUtf16(field == u"onell"_s ? kSelfRevisionWarning : kAuditWarning),
+          QString::fromUtf16(kWarningEnd));
+}
+
+} // namespace general
