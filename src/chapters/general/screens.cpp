@@ -1,6 +1,7 @@
 #include "chapters/general/screens.h"
 
 #include "chapters/general/k01alt1.h"
+#include "chapters/general/k02alt3.h"
 #include "shell/menu.h"
 
 using namespace Qt::StringLiterals;
@@ -8,4 +9,5 @@ using namespace Qt::StringLiterals;
 void registerGeneralScreens()
 {
     menu::registerScreen(u"k01alt1"_s, [] { general::k01alt1::run(); });
+    menu::registerScreen(u"k02alt3"_s, [] { general::k02alt3::run(); });
 }
