@@ -64,8 +64,15 @@ private:
     void buildPages();
     QWidget* buildAnswerPage(int n, chapters::Question* question, chapters::MemoEditor* text,
                              const QString& hint);
-    void buildTextPage(int n, const QList<std::pair<QString, QString>>& texts,
-                       const QString& reference);
+    /// A free text of a page: its field, the caption above it, the article of the act it
+    /// answers.
+    struct PageText
+    {
+        QString field;
+        QString caption;
+        QString reference;
+    };
+    void buildTextPage(int n, const QList<PageText>& texts);
     void buildProposalPage();
     chapters::MemoEditor* addMemo(QWidget* parent, const QString& field);
     /// The answer of page 1 or 2 shows or hides its explanation.

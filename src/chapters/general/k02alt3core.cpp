@@ -15,9 +15,8 @@ QString proposalText(int option, qint64 dividend)
     case 3:
     case 4:
         return u"A tárgyévi adózott eredményből %1 %2 osztalékként kerül jóváhagyásra, a "
-               u"fennmaradó összeg eredménytartalékba kerül átvezetésre."_s
-            .arg(dividend)
-            .arg(option == 3 ? u"ezer Ft"_s : u"Ft"_s);
+               u"fennmaradó összeg eredménytartalékba kerül átvezetésre."_s.arg(dividend)
+                   .arg(option == 3 ? u"ezer Ft"_s : u"Ft"_s);
     case 5:
         return u"Osztalék jóváhagyására nem kerül sor, a tárgyévi adózott eredmény az "
                u"eredménytartalékba kerül átvezetésre."_s;

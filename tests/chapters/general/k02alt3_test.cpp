@@ -117,7 +117,7 @@ TEST_F(K02alt3Test, ANewClientShowsOnlyTheQuestionsAndTheOwnProposalWithClosedBo
     ASSERT_TRUE(s);
     EXPECT_EQ(s->windowTitle(), u"Általános rész   3. képernyő"_s);
     EXPECT_EQ(s->pageCount(), 9);
-    const QStringList names{u"lp1"_s,    u"lp2"_s,   u"lp3"_s,   u"Page4"_s, u"Page11"_s,
+    const QStringList names{u"lp1"_s,   u"lp2"_s,   u"lp3"_s,   u"Page4"_s, u"Page11"_s,
                             u"Page5"_s, u"Page6"_s, u"Page7"_s, u"Page14"_s};
     for (int n = 1; n <= 9; ++n) {
         EXPECT_EQ(s->page(n)->objectName(), names.at(n - 1));
@@ -391,21 +391,41 @@ TEST_F(K02alt3Test, WithoutTheInformativeScreenPagingPastTheLastPageOnlyCloses)
         ADD_FAILURE() << d.lines.join(u' ').toStdString();
 }
 
-TEST_F(K02alt3Test, AFailedRegisterLeavesNoWindowAndFreesTheMenu)
+TEST_F(K02alt3Test, AScreenThatCannotOpenLeavesNoWindowAndFreesTheMenu)
 {
-    setRegister({{u"vkod"_s, u"009"_s}});
-    dialogs.clearShown();
-    EXPECT_EQ(open3(), nullptr);
-    EXPECT_GE(dialogs.shown().size(), 1u);
-    EXPECT_FALSE(state().menutilt);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<k02alt3*>(w) && w->isVisible());
-    for (const QString& t :
-         {u"bemutat"_s, u"szaltal"_s, u"kesz"_s, u"csopfej"_s, u"nyom"_s, u"ceg"_s})
-        EXPECT_FALSE(session().isOpen(t)) << t.toStdString();
-    // Nothing was written.
-    EXPECT_FALSE(stored(u"221"_s));
+    struct Case
+    {
+        const char* what;
+        const char* heldTable; ///< held exclusively by another user; null: none
+        tbl::Fields registerRow;
+    };
+    const Case cases[] = {
+        {"print lines in use", "nyom", {}},
+        {"chapter table in use", "szaltal", {}},
+        // The open client missing from the register.
+        {"register", nullptr, {{u"vkod"_s, u"009"_s}}},
+    };
+    for (const Case& c : cases) {
+        tbl::DataSession other;
+        if (c.heldTable) {
+            auto db = other.openDatabase(clientDb(), tbl::OpenMode::Shared);
+            other.use(db, QString::fromLatin1(c.heldTable), {}, tbl::OpenMode::Exclusive);
+        }
+        if (!c.registerRow.empty())
+            setRegister(c.registerRow);
+        dialogs.clearShown();
+        EXPECT_EQ(open3(), nullptr) << c.what;
+        EXPECT_GE(dialogs.shown().size(), 1u) << c.what;
+        EXPECT_FALSE(state().menutilt) << c.what;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<k02alt3*>(w) && w->isVisible()) << c.what;
+        for (const QString& t :
+             {u"bemutat"_s, u"szaltal"_s, u"kesz"_s, u"csopfej"_s, u"nyom"_s, u"ceg"_s})
+            EXPECT_FALSE(session().isOpen(t)) << c.what << " " << t.toStdString();
+        // Nothing was written.
+        EXPECT_FALSE(stored(u"221"_s)) << c.what;
+    }
 }
 
 TEST_F(K02alt3Test, TheMenuOpensTheScreenAndTicksItsBar)
@@ -473,14 +493,22 @@ TEST_F(K02alt3Test, ClosingRebuildsChapterThirteenFromWhatWasTyped)
 TEST_F(K02alt3Test, EveryWayOfClosingLeavesThePageInFrontBeforeTheText)
 {
     // A dividend typed and not yet left, on the page in front as the screen closes.
-    enum class Way { Kilep, Escape, CloseBox, PagedPast };
-    const std::pair<Way, const char*> ways[] = {
-        {Way::Kilep, "Kilép"}, {Way::Escape, "Esc"}, {Way::CloseBox, "close box"},
-        {Way::PagedPast, "paged past"}};
+    enum class Way
+    {
+        Kilep,
+        Escape,
+        CloseBox,
+        PagedPast
+    };
+    const std::pair<Way, const char*> ways[] = {{Way::Kilep, "Kilép"},
+                                                {Way::Escape, "Esc"},
+                                                {Way::CloseBox, "close box"},
+                                                {Way::PagedPast, "paged past"}};
     int amount = 100;
     for (const auto& [way, what] : ways) {
         edit(u"bemutat"_s, [](tbl::WorkArea& b) {
-            b.replace({{u"erfelhtip"_s, 3}, {u"erfn1"_s, 0},
+            b.replace({{u"erfelhtip"_s, 3},
+                       {u"erfn1"_s, 0},
                        {u"erfelh"_s, dividendProposal(u"0"_s, u"ezer Ft"_s)}});
         });
         k02alt3* s = open3();
@@ -512,7 +540,8 @@ TEST_F(K02alt3Test, EveryWayOfClosingLeavesThePageInFrontBeforeTheText)
         EXPECT_EQ(bemutat(u"erfelh"_s).toString(),
                   dividendProposal(QString::number(amount), u"ezer Ft"_s))
             << what;
-        EXPECT_TRUE(printedWords().contains(dividendProposal(QString::number(amount), u"ezer Ft"_s)))
+        EXPECT_TRUE(
+            printedWords().contains(dividendProposal(QString::number(amount), u"ezer Ft"_s)))
             << what;
         EXPECT_FALSE(state().menutilt) << what;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -523,8 +552,8 @@ TEST_F(K02alt3Test, FocusOnArrivalAndTheKeysAtTheStartOfATextBox)
 {
     k02alt3* s = open3();
     ASSERT_TRUE(s);
-    const char* first[] = {"telter", "teleg", "matter", "mossze", "mhas",
-                           "eatter", "eossze", "ehas", "erfelhtip"};
+    const char* first[] = {"telter", "teleg",  "matter", "mossze",   "mhas",
+                           "eatter", "eossze", "ehas",   "erfelhtip"};
     for (int n = 1; n <= 9; ++n) {
         ASSERT_EQ(s->aktlap(), n);
         QWidget* f = s->focusWidget();
