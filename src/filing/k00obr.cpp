@@ -1,35 +1,20 @@
 #include "filing/k00obr.h"
 
-#include "filing/flagtabs.h"
+#include "filing/k00obrkit.h"
 #include "platform/forms/buttons.h"
-#include "platform/forms/controls.h"
-#include "platform/forms/coverinputs.h"
-#include "shell/paging.h"
+#include "shell/pagedframe.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using filing::CoverRecord;
+using namespace k00obrkit;
 
 namespace {
-
-QString two(int n)
-{
-    return u"%1"_s.arg(n, 2, 10, QChar(u'0'));
-}
-
-QString kindField(const QString& code)
-{
-    return code.startsWith(u"14"_s) ? u"l"_s + code + u"00"_s : u"l"_s + code + u"01"_s;
-}
 
 /// The input that a page turn puts the focus on.
 QString firstInput(int page)
@@ -52,7 +37,7 @@ k00obr::k00obr(QWidget* parent) : ZoomForm(runZoom(), parent)
         m_flagged << false;
     }
     buildPages();
-    connect(m_lp, &QTabWidget::currentChanged, this, &k00obr::frontChanged);
+    connect(m_frame, &PagedFrame::frontChanged, this, &k00obr::frontChanged);
 }
 
 k00obr::~k00obr() = default;
@@ -68,20 +53,24 @@ k00obr* k00obr::run()
     return screen.release();
 }
 
+QTabWidget* k00obr::lp() const
+{
+    return m_frame->tabs();
+}
+
 int k00obr::aktlap() const
 {
-    return m_lp->currentIndex() + 1;
+    return m_frame->front();
 }
 
 void k00obr::setAktlap(int n)
 {
-    if (n >= 1 && n <= 9 && pageEnabled(n))
-        m_lp->setCurrentIndex(n - 1);
+    m_frame->setFront(n);
 }
 
 bool k00obr::pageEnabled(int n) const
 {
-    return m_lp->isTabEnabled(n - 1);
+    return m_frame->pageEnabled(n);
 }
 
 k00obr::Entry* k00obr::entry(const QString& field) const
@@ -192,7 +181,7 @@ void k00obr::store(Entry& e)
 
 bool k00obr::check(Entry& e)
 {
-    QWidget* pageWidget = m_pages.value(e.page - 1);
+    QWidget* pageWidget = m_frame->page(e.page);
     const bool visible = e.w->isVisibleTo(pageWidget);
     bool faulty = false;
     if (visible) {
@@ -280,7 +269,7 @@ bool k00obr::flagged(int n) const
 
 bool k00obr::captionBold(int n) const
 {
-    return m_tabBar->isTabBold(n - 1);
+    return m_frame->captionBold(n);
 }
 
 void k00obr::refreshCaption(int n)
@@ -296,15 +285,13 @@ void k00obr::refreshCaption(int n)
     } else if (n == m_front) {
         colour = paging::navy();
     }
-    m_lp->setTabText(n - 1, caption);
-    m_tabBar->setTabTextColor(n - 1, colour);
-    m_tabBar->setTabBold(n - 1, flagged(n));
+    m_frame->setCaption(n, caption, colour, flagged(n));
 }
 
-void k00obr::frontChanged(int index)
+void k00obr::frontChanged(int n)
 {
     const int previous = m_front;
-    m_front = index + 1;
+    m_front = n;
     if (previous >= 1) {
         // Leaving page 2 or 3 done also makes page 1 done.
         if ((previous == 2 || previous == 3) && k(previous))
@@ -320,8 +307,8 @@ void k00obr::frontChanged(int index)
 void k00obr::setNavigationLabels()
 {
     const bool last = m_front == 9;
-    m_command1->setText(last ? u"Kész/Köv. képernyő"_s : u"Kész / Lapoz"_s);
-    m_command2->setText(last ? u"Visszalép"_s : u"Nincs kész / Lapoz"_s);
+    m_frame->command1()->setText(last ? u"Kész/Köv. képernyő"_s : u"Kész / Lapoz"_s);
+    m_frame->command2()->setText(last ? u"Visszalép"_s : u"Nincs kész / Lapoz"_s);
 }
 
 void k00obr::atlep()
@@ -353,282 +340,43 @@ void k00obr::lapoz(bool done)
         atlep();
         return;
     }
-    QList<bool> enabled;
-    for (int n = 1; n <= 9; ++n)
-        enabled << pageEnabled(n);
-    const paging::PagingStep step = paging::lapozoStep(enabled, front);
-    setAktlap(step.nextFront);
+    setAktlap(m_frame->step(front).nextFront);
     atlep();
 }
 
-// --- signatories ---
+// --- the frame ---
 
-void k00obr::applyCount(int count)
+void k00obr::buildPages()
 {
-    m_lp->setTabEnabled(1, count >= 2);
-    m_lp->setTabEnabled(2, count >= 5);
-    m_lp->setTabEnabled(3, count >= 8);
-    for (int ki = 2; ki <= 10; ++ki) {
-        m_logic.change([&](CoverRecord& r) { filing::signatoryShown(r, ki, ki <= count); });
-        signatoryView(ki);
-    }
-    for (int n = 2; n <= 4; ++n)
-        refreshCaption(n);
-}
+    m_frame = new PagedFrame(this);
+    buildPage1(pageLayout());
+    buildSignatoryPage(pageLayout(), 2);
+    buildSignatoryPage(pageLayout(), 5);
+    buildSignatoryPage(pageLayout(), 8);
+    buildPage5(pageLayout());
+    buildPage6(pageLayout());
+    buildPage7(pageLayout());
+    buildPage8(pageLayout());
+    buildPage9(pageLayout());
+    for (int n = 1; n <= m_frame->pageCount(); ++n)
+        static_cast<QVBoxLayout*>(m_frame->page(n)->layout())->addStretch();
 
-void k00obr::signatoryView(int ki)
-{
-    const QString code = u"14"_s + two(ki + 1);
-    Block& b = m_blocks[code];
-    for (Entry* e : std::as_const(b.entries))
-        load(*e);
-    if (b.kind) {
-        m_loading = true;
-        b.kind->setValue(m_logic.record().number(kindField(code)));
-        m_loading = false;
-    }
-    const bool shown = ki == 1 || ki <= m_logic.record().number(u"l1401"_s);
-    showBlock(b, shown, m_logic.record().number(kindField(code)) == 1);
-    if (b.kind && ki > 1)
-        b.kind->setVisible(shown);
-}
+    // The buttons come after every page's inputs in the focus chain.
+    m_frame->addButtons(u"Kilépés"_s);
+    auto* ellenorzes = new FocusButton(u"Ellenőrzés"_s);
+    ellenorzes->setObjectName(u"ellenorzes"_s);
+    ellenorzes->setFocusPolicy(Qt::ClickFocus);
+    m_frame->addLeading(ellenorzes);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_frame);
+    resize(1100, 700);
 
-void k00obr::showBlock(Block& b, bool shown, bool countryLocked)
-{
-    b.frame->setVisible(shown);
-    if (b.country)
-        b.country->setEnabled(!countryLocked);
-    if (!shown)
-        for (Entry* e : std::as_const(b.entries)) {
-            if (e->marker)
-                e->marker->hide();
-            if (e->taxMarker)
-                e->taxMarker->hide();
-        }
-}
-
-// --- organisation and person blocks ---
-
-void k00obr::organisationView(int block, bool wholeHidden)
-{
-    Block& b = m_blocks[QString::number(block)];
-    const int kind = m_logic.record().number(kindField(b.code));
-    for (Entry* e : std::as_const(b.entries))
-        load(*e);
-    showBlock(b, filing::organisationShown(kind, wholeHidden), kind == 2);
-}
-
-void k00obr::personView(int block, bool wholeHidden)
-{
-    Block& b = m_blocks[QString::number(block)];
-    const int kind = m_logic.record().number(kindField(b.code));
-    for (Entry* e : std::as_const(b.entries))
-        load(*e);
-    showBlock(b, filing::personShown(kind, wholeHidden), kind == 1);
-}
-
-void k00obr::blockKindChanged(Block& b, int kind)
-{
-    const int block = b.code.toInt();
-    if (b.code.startsWith(u"14"_s) && b.code.size() == 4) {
-        const int ki = block - 1400 - 1;
-        m_logic.change([&](CoverRecord& r) { filing::signatoryKind(r, ki, kind); });
-        signatoryView(ki);
-        return;
-    }
-    m_logic.change([&](CoverRecord& r) {
-        if (b.organisation)
-            filing::organisationData(r, block, kind);
-        else
-            filing::personData(r, block, kind);
+    connect(ellenorzes, &QPushButton::clicked, this, [this] { ellOldal(1, true); });
+    connect(m_frame, &PagedFrame::pagingAsked, this, &k00obr::lapoz);
+    connect(m_frame, &PagedFrame::exitAsked, this, [this] {
+        m_logic.exitButton();
+        close();
     });
-    if (b.organisation)
-        organisationView(block);
-    else
-        personView(block);
-    if (block == 3831)
-        auditView(false);
-}
-
-// --- audit ---
-
-void k00obr::auditView(bool changedByUser)
-{
-    CoverRecord& r = m_logic.record();
-    const bool none = r.number(u"l381"_s) == 2;
-    if (changedByUser && none) {
-        m_logic.change([&](CoverRecord& rec) {
-            filing::organisationData(rec, 3831, rec.number(u"l383101"_s));
-            filing::personData(rec, 3832, rec.number(u"l383201"_s));
-            rec.setChoice(u"3822"_s, 1, filing::auditClauses().at(0));
-        });
-    }
-    m_logic.store(u"a382"_s, tbl::Value(none || r.number(u"l3822"_s) == 3));
-    organisationView(3831, none);
-    personView(3832, none);
-    for (const QString& f : {u"l383101"_s, u"l383201"_s, u"a384"_s, u"l3822"_s})
-        if (Entry* e = entry(f)) {
-            e->w->setVisible(!none);
-            if (none && e->marker)
-                e->marker->hide();
-            for (QWidget* c : m_captions[f])
-                c->setVisible(!none);
-        }
-    load(*entry(u"a382"_s));
-    load(*entry(u"l3822"_s));
-}
-
-// --- delivery ---
-
-void k00obr::deliveryView()
-{
-    const bool office = m_logic.record().number(u"l3401"_s) == 2;
-    if (!office)
-        m_logic.store(u"a3402"_s, QString());
-    Entry* e = entry(u"a3402"_s);
-    load(*e);
-    e->w->setVisible(office);
-    if (!office)
-        e->marker->hide();
-    for (QWidget* c : m_captions[u"a3402"_s])
-        c->setVisible(office);
-}
-
-// --- page 5 ---
-
-void k00obr::fillSubmissionLists(int regulation)
-{
-    const std::optional<filing::SubmissionLists> l = filing::benyujtok(regulation);
-    if (!l)
-        return;
-    m_loading = true;
-    const auto refill = [&](const QString& field, const QStringList& entries) {
-        auto* c = qobject_cast<vorlib::ocombo*>(input(field));
-        const int value = c->value();
-        c->setEntries(entries);
-        c->setValue(value);
-    };
-    refill(u"l19"_s, l->reasons);
-    refill(u"l20"_s, l->reportTypes);
-    refill(u"l21"_s, l->layouts);
-    m_loading = false;
-}
-
-void k00obr::regulationView(int regulation)
-{
-    // Enabled / shown per item by regulation.
-    struct View
-    {
-        bool on19, on20, on21, show21, show22, on23, show23, show31;
-    };
-    View v{true, true, true, true, true, true, true, true};
-    switch (regulation) {
-    case 2:
-        v = {true, false, false, true, false, false, true, false};
-        break;
-    case 3:
-        v = {false, false, false, true, false, false, false, false};
-        break;
-    case 4:
-        v = {false, false, false, false, false, false, false, false};
-        break;
-    default:
-        break;
-    }
-    const auto show = [&](const QString& f, bool on) {
-        input(f)->setVisible(on);
-        for (QWidget* c : m_captions[f])
-            c->setVisible(on);
-        if (!on && entry(f)->marker)
-            entry(f)->marker->hide();
-    };
-    input(u"l19"_s)->setEnabled(v.on19);
-    input(u"l20"_s)->setEnabled(v.on20);
-    input(u"l21"_s)->setEnabled(v.on21);
-    input(u"l23"_s)->setEnabled(v.on23);
-    show(u"l21"_s, v.show21);
-    show(u"l22"_s, v.show22);
-    show(u"l23"_s, v.show23);
-    show(u"l31"_s, v.show31);
-}
-
-void k00obr::reportKindView(bool micro)
-{
-    for (const QString& f : {u"l20"_s, u"l21"_s, u"l23"_s})
-        input(f)->setEnabled(!micro);
-    for (const QString& f : {u"l22"_s, u"l31"_s}) {
-        input(f)->setVisible(!micro);
-        for (QWidget* c : m_captions[f])
-            c->setVisible(!micro);
-    }
-}
-
-void k00obr::microSwitch()
-{
-    m_logic.microSwitchMessage();
-    m_logic.change([](CoverRecord& r) {
-        filing::microValues(r);
-        r.setChoice(u"22"_s, 0, QString());
-    });
-    reportKindView(true);
-    input(u"l19"_s)->setEnabled(true);
-    loadPage(5);
-}
-
-// --- page 1 buttons ---
-
-void k00obr::companyButton()
-{
-    if (aktlap() != 1)
-        return;
-    m_logic.companyFill();
-    reportKindView(m_logic.record().number(u"l17"_s) == 2);
-    loadPage(1);
-    loadPage(5);
-    loadPage(9);
-}
-
-void k00obr::importButton(filing::ImportSource source)
-{
-    const filing::CoverImport import = filing::coverImport(source);
-    if (!import)
-        return;
-    bool changed = false;
-    m_logic.change([&](CoverRecord& r) { changed = import(r, this); });
-    if (changed) {
-        redrawAll();
-        m_logic.mikrokonyvir();
-    }
-}
-
-void k00obr::clientImport(int page)
-{
-    InputBox* code = m_importCode.value(page - 6);
-    InputBox* year = m_importYear.value(page - 6);
-    if (!code || !year)
-        return;
-    bool focusCode = false;
-    const bool copied = m_logic.importFromClient(page, code->value().trimmed(),
-                                                 year->value().trimmed().toInt(), &focusCode);
-    if (focusCode)
-        code->setFocus();
-    if (!copied)
-        return;
-    switch (page) {
-    case 6:
-        organisationView(351);
-        personView(352);
-        break;
-    case 7:
-        organisationView(371);
-        personView(372);
-        m_logic.mikrokonyvir();
-        break;
-    case 8:
-        auditView(false);
-        break;
-    }
-    loadPage(page);
 }
 
 // --- closing ---
@@ -639,12 +387,9 @@ void k00obr::done(int r)
         ZoomForm::done(r);
         return;
     }
-    QList<bool> enabled;
-    for (int n = 1; n <= 9; ++n)
-        enabled << pageEnabled(n);
     // Never refused: what the closing could not settle it has shown, and the filing file
     // refuses until it is mended.
-    m_logic.closing(m_k, enabled);
+    m_logic.closing(m_k, m_frame->enabledPages());
     m_closed = true;
     m_logic.closeTables();
     allbe();

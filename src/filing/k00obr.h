@@ -16,14 +16,12 @@ class QBoxLayout;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
+class PagedFrame;
 class QTabWidget;
 class QVBoxLayout;
 
 namespace vorlib {
 class ocombo;
-}
-namespace filing {
-class FlagTabBar;
 }
 
 /// The cover sheet "OBR fedőlap": nine pages over the cover-sheet record, turned with
@@ -43,7 +41,7 @@ public:
     static k00obr* run();
 
     filing::k00obrLogic& logic() { return m_logic; }
-    QTabWidget* lp() const { return m_lp; }
+    QTabWidget* lp() const;
     int aktlap() const;
     void setAktlap(int n);
     bool k(int n) const { return m_k.value(n - 1); }
@@ -94,7 +92,8 @@ private:
         QList<Entry*> entries;
     };
 
-    // Building (k00obrpages.cpp).
+    // Building: the inputs and blocks (k00obrkit.cpp), the pages (k00obr_page1.cpp,
+    // k00obr_page5.cpp, k00obr_page6to9.cpp).
     void buildPages();
     void buildPage1(QVBoxLayout* p);
     void buildSignatoryPage(QVBoxLayout* p, int first);
@@ -103,7 +102,8 @@ private:
     void buildPage7(QVBoxLayout* p);
     void buildPage8(QVBoxLayout* p);
     void buildPage9(QVBoxLayout* p);
-    QVBoxLayout* pageLayout(int n);
+    /// Adds the next page and returns its layout.
+    QVBoxLayout* pageLayout();
     Entry& textEntry(InputBox* box, const QString& field, int page);
     Entry& dateEntry(const QString& field, int page);
     Entry& choiceEntry(const QString& code, const QStringList& entries, int page);
@@ -118,7 +118,8 @@ private:
     QWidget* row(QBoxLayout* into, const QList<QWidget*>& widgets);
     void importRow(QBoxLayout* into, int page);
 
-    // Rules (k00obr.cpp).
+    // Rules (k00obr.cpp; the views of a page's own items beside the page, the blocks' in
+    // k00obrkit.cpp).
     void opening();
     void redrawAll();
     void load(Entry& e);
@@ -128,7 +129,7 @@ private:
     void flagPage(int page);
     void refreshCaption(int n);
     bool codeConflict() const;
-    void frontChanged(int index);
+    void frontChanged(int n);
     void atlep();
     void applyCount(int count);
     void signatoryView(int ki);
@@ -151,18 +152,12 @@ private:
 
     filing::k00obrLogic m_logic;
     menu::MenuLock m_lock;
-    QTabWidget* m_lp = nullptr;
-    filing::FlagTabBar* m_tabBar = nullptr;
-    FocusButton* m_command1 = nullptr;
-    FocusButton* m_command2 = nullptr;
-    FocusButton* m_ellenorzes = nullptr;
-    FocusButton* m_ki = nullptr;
+    PagedFrame* m_frame = nullptr;
     std::vector<std::unique_ptr<Entry>> m_entries;
     std::map<QString, Entry*> m_byField;
     std::map<QString, Block> m_blocks;
     std::map<QString, QList<QWidget*>> m_captions; ///< captions hidden with an item, by field
     QList<bool> m_k, m_flagged;
-    QList<QWidget*> m_pages;
     QList<InputBox*> m_importCode, m_importYear; ///< pages 6-8 share one code and year
     int m_front = 0;
     bool m_ellenoriz = false;

@@ -1,6 +1,7 @@
 #include "printing/chapters.h"
 
 #include "printing/justify.h"
+#include "shell/core/progtables.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,9 +10,16 @@ using namespace Qt::StringLiterals;
 
 namespace printing {
 
+ClientNotRegistered::ClientNotRegistered(const QString& vkod)
+    : std::runtime_error(
+          (vkod.trimmed() + u" kódú ügyfél nem található az ügyfelek között!"_s).toStdString())
+{
+}
+
 TextRun::TextRun(tbl::DataSession& session, std::shared_ptr<tbl::Database> db, SectionWriter& out,
-                 bool ablakbol, TextMode mode)
-    : m_session(session), m_db(std::move(db)), m_out(out), m_ablakbol(ablakbol), m_mode(mode)
+                 bool ablakbol, TextMode mode, std::optional<ClientYear> client)
+    : m_session(session), m_db(std::move(db)), m_out(out), m_ablakbol(ablakbol), m_mode(mode),
+      m_client(std::move(client))
 {
 }
 
@@ -26,9 +34,28 @@ tbl::WorkArea& TextRun::table(const QString& name)
 {
     if (m_session.isOpen(name))
         return m_session.area(name);
+    if (name == u"ceg"_s)
+        return registerRow();
     tbl::WorkArea& a = m_session.use(m_db, name, name, tbl::OpenMode::Shared);
     m_opened << name;
     return a;
+}
+
+tbl::WorkArea& TextRun::registerRow()
+{
+    // The register is not a table of the client's database: without the program folder
+    // there is no row to read, and an empty one would print a nameless client.
+    if (!m_client)
+        throw std::logic_error("the client's register row is not open and the run names no "
+                               "client");
+    const auto program = m_session.openDatabase(progtables::databasePath(m_client->programFolder),
+                                                tbl::OpenMode::Shared);
+    tbl::WorkArea& ceg = m_session.use(program, u"ceg"_s, u"ceg"_s, tbl::OpenMode::Shared);
+    m_opened << u"ceg"_s;
+    ceg.setOrder(u"vkod"_s);
+    if (!ceg.seek(m_client->code))
+        throw ClientNotRegistered(m_client->code);
+    return ceg;
 }
 
 namespace {
@@ -119,8 +146,10 @@ void runTextProgram(TextRun& run, const ChapterProgram& program)
         program.program(run);
 }
 
-void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                const ChapterProgram& program, bool ablakbol)
+namespace {
+
+void rebuild(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+             const ChapterProgram& program, bool ablakbol, const std::optional<ClientYear>& client)
 {
     if (!program.program || program.nykod.isEmpty())
         throw std::logic_error("no text program or print code");
@@ -137,7 +166,7 @@ void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>&
         nyom.deleteAll(ofChapter);
         {
             SectionWriter out(csopfej);
-            TextRun run(session, db, out, ablakbol, TextMode::Store);
+            TextRun run(session, db, out, ablakbol, TextMode::Store, client);
             runTextProgram(run, program);
         }
 
@@ -159,17 +188,17 @@ void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>&
         nyom.pack();
 }
 
-void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                const QString& nykod, bool ablakbol)
+ChapterProgram registered(const QString& nykod)
 {
-    const std::optional<ChapterProgram> program = chapterProgram(nykod);
-    if (!program)
+    std::optional<ChapterProgram> found = chapterProgram(nykod);
+    if (!found)
         throw std::logic_error("no text program is registered under this print code");
-    regenerate(session, db, *program, ablakbol);
+    return std::move(*found);
 }
 
-std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                             const ChapterProgram& program, bool ablakbol)
+std::vector<Section> sectionsOf(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                                const ChapterProgram& program, bool ablakbol,
+                                const std::optional<ClientYear>& client)
 {
     if (!program.program)
         throw std::logic_error("no text program");
@@ -177,10 +206,48 @@ std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tb
     {
         // Never committed: a program that wrote anywhere all the same leaves no trace.
         tbl::Transaction tx(*db);
-        TextRun run(session, db, out, ablakbol, TextMode::Preview);
+        TextRun run(session, db, out, ablakbol, TextMode::Preview, client);
         runTextProgram(run, program);
     }
     return out.sections();
+}
+
+} // namespace
+
+void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                const ChapterProgram& program, bool ablakbol)
+{
+    rebuild(session, db, program, ablakbol, std::nullopt);
+}
+
+void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                const ChapterProgram& program, const ClientYear& client)
+{
+    rebuild(session, db, program, false, client);
+}
+
+void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                const QString& nykod, bool ablakbol)
+{
+    rebuild(session, db, registered(nykod), ablakbol, std::nullopt);
+}
+
+void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                const QString& nykod, const ClientYear& client)
+{
+    rebuild(session, db, registered(nykod), false, client);
+}
+
+std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                             const ChapterProgram& program, bool ablakbol)
+{
+    return sectionsOf(session, db, program, ablakbol, std::nullopt);
+}
+
+std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                             const ChapterProgram& program, const ClientYear& client)
+{
+    return sectionsOf(session, db, program, false, client);
 }
 
 QStringList printedLines(const std::vector<Section>& sections)

@@ -8,6 +8,7 @@
 // print dialog, the PDF set) finds the program by that code here. This file knows no chapter:
 // the registration functions live with the chapters.
 
+#include "database/clientyear.h"
 #include "platform/table/workarea.h"
 #include "printing/sections.h"
 
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace printing {
@@ -31,6 +33,16 @@ enum class TextMode
     Preview,
 };
 
+/// The client's code is not in the register of the program folder, so that a run started
+/// away from the chapter screens has no register row to read. `message()` is the line the
+/// user is shown.
+class ClientNotRegistered : public std::runtime_error
+{
+public:
+    explicit ClientNotRegistered(const QString& vkod);
+    QString message() const { return QString::fromStdString(what()); }
+};
+
 /// What a text program is given: the client's database and its tables, the writer of its
 /// sections and the mode of the run.
 class TextRun
@@ -38,9 +50,13 @@ class TextRun
 public:
     /// `ablakbol` true: the chapter's screen has its tables open in `session`; false: the
     /// program runs for another screen, and the tables it asks for are opened for it (and
-    /// closed again when the run ends).
+    /// closed again when the run ends). The client's register row `ceg` lives in the program
+    /// folder's database: an open `ceg` is used as it stands; otherwise it is opened from
+    /// `client`'s program folder and positioned on its code (ClientNotRegistered when the
+    /// code is not there), and a run without `client` cannot read it.
     TextRun(tbl::DataSession& session, std::shared_ptr<tbl::Database> db, SectionWriter& out,
-            bool ablakbol, TextMode mode = TextMode::Store);
+            bool ablakbol, TextMode mode = TextMode::Store,
+            std::optional<ClientYear> client = std::nullopt);
     ~TextRun();
     TextRun(const TextRun&) = delete;
     TextRun& operator=(const TextRun&) = delete;
@@ -55,11 +71,14 @@ public:
     tbl::WorkArea& table(const QString& name);
 
 private:
+    tbl::WorkArea& registerRow();
+
     tbl::DataSession& m_session;
     std::shared_ptr<tbl::Database> m_db;
     SectionWriter& m_out;
     bool m_ablakbol;
     TextMode m_mode;
+    std::optional<ClientYear> m_client;
     QStringList m_opened;
 };
 
@@ -98,18 +117,30 @@ void runTextProgram(TextRun& run, const ChapterProgram& program);
 /// new sections and they are justified into print lines, all in one transaction (a failure
 /// keeps the old text and is thrown on). `csopfej` and `nyom` are used when open in `session`,
 /// else opened exclusively for the call; both are packed afterwards when open exclusively.
-/// Every other chapter's text stays untouched.
+/// Every other chapter's text stays untouched. The client's register row must be open in
+/// `session` (as the chapter screens have it) when the program reads it.
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
                 const ChapterProgram& program, bool ablakbol = false);
+/// The same for a run started away from the chapter screens (the print dialog, the
+/// migration): the client's register row is opened for the run from `client`'s program
+/// folder when `session` does not hold it, and closed again afterwards.
+void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                const ChapterProgram& program, const ClientYear& client);
 /// The same for the registered program of a print code; throws std::logic_error when there
 /// is none.
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
                 const QString& nykod, bool ablakbol = false);
+void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                const QString& nykod, const ClientYear& client);
 
 /// The sections a program writes, kept in memory: no row of any table is changed or removed
 /// (the run is rolled back whatever the program did). A failure is thrown on.
 std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
                              const ChapterProgram& program, bool ablakbol = false);
+/// The same away from the chapter screens, the register row opened for the run as
+/// regenerate() opens it.
+std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                             const ChapterProgram& program, const ClientYear& client);
 
 /// Sections as they print: each section's non-blank header lines before its justified lines;
 /// a section without lines prints nothing, its headers included.

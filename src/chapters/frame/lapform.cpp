@@ -5,6 +5,7 @@
 #include "platform/text/conversions.h"
 #include "printing/chapterprint.h"
 #include "printing/chapters.h"
+#include "shell/pagedframe.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
@@ -12,9 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QIcon>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -79,24 +78,18 @@ lapform::lapform(ChapterDef def, QWidget* parent)
     m_def.pageCount = std::clamp(m_def.pageCount, 1, 15);
     setWindowIcon(QIcon(u"kepek:clip072.ico"_s));
 
-    m_lp = new QTabWidget(this);
-    m_lp->setObjectName(u"lp"_s);
+    m_frame = new PagedFrame(this);
     for (int n = 1; n <= m_def.pageCount; ++n) {
-        auto* p = new QWidget(m_lp);
-        p->setObjectName(u"page%1"_s.arg(n));
-        m_lp->addTab(p, u"%1.oldal"_s.arg(n));
+        m_frame->addPage();
         m_k << false;
         m_fixedCaption << QString();
     }
-
-    m_ki = new FocusButton(u"Kilép"_s, this);
-    m_ki->setObjectName(u"ki"_s);
-    m_ki->setIcon(QIcon(u"kepek:close.bmp"_s));
-    m_ki->setToolTip(u"Kilépés"_s);
-    m_command2 = new FocusButton(u"Nincs kész / Lapoz"_s, this);
-    m_command2->setObjectName(u"Command2"_s);
-    m_command1 = new FocusButton(u"Kész / Lapoz"_s, this);
-    m_command1->setObjectName(u"Command1"_s);
+    m_frame->addButtons(u"Kilép"_s);
+    kiButton()->setIcon(QIcon(u"kepek:close.bmp"_s));
+    kiButton()->setToolTip(u"Kilépés"_s);
+    // The exit button comes first in the focus chain of a chapter screen.
+    setTabOrder(kiButton(), command2());
+    setTabOrder(command2(), command1());
     const QStringList nyomoCaptions{u"Nyomt.kép"_s, u"Rtf"_s, u"Nyomt.kép"_s};
     for (int i = 0; i < 3; ++i) {
         auto* b = new vorlib::nyomo(this);
@@ -104,25 +97,16 @@ lapform::lapform(ChapterDef def, QWidget* parent)
         b->setText(nyomoCaptions.at(i));
         b->setIcon(QIcon(u"kepek:preview.bmp"_s));
         b->hide();
+        m_frame->addLeading(b);
         m_nyomo << b;
     }
-
-    auto* buttons = new QHBoxLayout;
-    for (vorlib::nyomo* b : std::as_const(m_nyomo))
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(m_command2);
-    buttons->addWidget(m_command1);
-    buttons->addWidget(m_ki);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_lp, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(m_frame);
     resize(900, 620);
 
-    connect(m_ki, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_command2, &QPushButton::clicked, this, [this] { lapozo(false); });
-    connect(m_command1, &QPushButton::clicked, this, [this] { lapozo(true); });
-    connect(m_lp, &QTabWidget::currentChanged, this, &lapform::frontChanged);
+    connect(m_frame, &PagedFrame::exitAsked, this, &QWidget::close);
+    connect(m_frame, &PagedFrame::pagingAsked, this, &lapform::lapozo);
+    connect(m_frame, &PagedFrame::frontChanged, this, &lapform::frontChanged);
 
     // The developer buttons: the chapter's print text in the preview, and as a PDF file.
     connect(m_nyomo.at(0), &QPushButton::clicked, this, [this] {
@@ -169,22 +153,26 @@ lapform* lapform::present(lapform* screen)
     }
     for (int n = 1; n <= screen->pageCount(); ++n)
         screen->refreshCaption(n);
-    screen->frontChanged(screen->m_lp->currentIndex());
+    screen->frontChanged(screen->m_frame->front());
     screen->setAttribute(Qt::WA_DeleteOnClose);
     screen->show();
     screen->atlep();
     return owned.release();
 }
 
+QTabWidget* lapform::lp() const
+{
+    return m_frame->tabs();
+}
+
 QWidget* lapform::page(int n) const
 {
-    return m_lp->widget(n - 1);
+    return m_frame->page(n);
 }
 
 void lapform::setAktlap(int n)
 {
-    if (n >= 1 && n <= pageCount() && pageEnabled(n))
-        m_lp->setCurrentIndex(n - 1);
+    m_frame->setFront(n);
 }
 
 bool lapform::k(int n) const
@@ -202,7 +190,7 @@ void lapform::setK(int n, bool done)
 
 bool lapform::pageEnabled(int n) const
 {
-    return m_lp->isTabEnabled(n - 1);
+    return m_frame->pageEnabled(n);
 }
 
 void lapform::setPageEnabled(int n, bool on, const QString& caption)
@@ -210,8 +198,23 @@ void lapform::setPageEnabled(int n, bool on, const QString& caption)
     if (n < 1 || n > pageCount())
         return;
     m_fixedCaption[n - 1] = on ? QString() : caption;
-    m_lp->setTabEnabled(n - 1, on);
+    m_frame->setPageEnabled(n, on);
     refreshCaption(n);
+}
+
+FocusButton* lapform::kiButton() const
+{
+    return m_frame->kiButton();
+}
+
+FocusButton* lapform::command1() const
+{
+    return m_frame->command1();
+}
+
+FocusButton* lapform::command2() const
+{
+    return m_frame->command2();
 }
 
 vorlib::nyomo* lapform::nyomo(int i) const
@@ -221,10 +224,7 @@ vorlib::nyomo* lapform::nyomo(int i) const
 
 void lapform::lapozo(bool kesze)
 {
-    QList<bool> enabled;
-    for (int n = 1; n <= pageCount(); ++n)
-        enabled << pageEnabled(n);
-    const lapformLogic::PagingStep step = lapformLogic::lapozoStep(enabled, m_aktlap);
+    const lapformLogic::PagingStep step = m_frame->step(m_aktlap);
     setK(step.flagPage, kesze);
     if (step.nextFront == 0) {
         m_kovkep = true;
@@ -307,7 +307,7 @@ void lapform::atlep()
             return;
         }
     }
-    m_command1->setFocus();
+    command1()->setFocus();
 }
 
 void lapform::pageActivated(int) {}
@@ -404,7 +404,7 @@ void lapform::applyReportMode()
             page(n)->setAutoFillBackground(true);
         }
     }
-    if (!pageEnabled(m_lp->currentIndex() + 1)) {
+    if (!pageEnabled(m_frame->front())) {
         for (int n = 1; n <= pageCount(); ++n) {
             if (pageEnabled(n)) {
                 setAktlap(n);
@@ -426,19 +426,18 @@ void lapform::refreshCaption(int n)
         caption = u"%1.o K"_s.arg(n);
     else
         caption = u"%1.oldal"_s.arg(n);
-    m_lp->setTabText(n - 1, caption);
     QColor colour = Qt::black;
     if (n == m_front)
         colour = red();
     else if (fixed.isEmpty() && k(n))
         colour = navy();
-    m_lp->tabBar()->setTabTextColor(n - 1, colour);
+    m_frame->setCaption(n, caption, colour);
 }
 
-void lapform::frontChanged(int index)
+void lapform::frontChanged(int n)
 {
     const int previous = m_front;
-    m_front = index + 1;
+    m_front = n;
     m_aktlap = m_front;
     refreshCaption(previous);
     refreshCaption(m_front);

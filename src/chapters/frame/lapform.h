@@ -48,6 +48,7 @@
 #include <vector>
 
 class FocusButton;
+class PagedFrame;
 class QTabWidget;
 
 namespace tbl {
@@ -116,7 +117,8 @@ public:
     static lapform* present(lapform* screen);
 
     const ChapterDef& chapter() const { return m_def; }
-    QTabWidget* lp() const { return m_lp; }
+    /// The page tabs of the page frame.
+    QTabWidget* lp() const;
     /// Page `n` (from 1) of the page frame, where the screen puts its controls.
     QWidget* page(int n) const;
     int pageCount() const { return m_def.pageCount; }
@@ -138,9 +140,9 @@ public:
     /// The report mode of the chapter-1 record (`bemutat.kmod`) the pages were set by.
     int reportMode() const { return m_kmod; }
 
-    FocusButton* kiButton() const { return m_ki; }
-    FocusButton* command1() const { return m_command1; }
-    FocusButton* command2() const { return m_command2; }
+    FocusButton* kiButton() const;
+    FocusButton* command1() const;
+    FocusButton* command2() const;
     vorlib::nyomo* nyomo(int i) const; ///< the hidden developer buttons 1 to 3
 
     /// Marks the page in front done (or not) and moves to the next enabled page, or closes
@@ -199,16 +201,13 @@ protected:
 private:
     void applyReportMode();
     void refreshCaption(int n);
-    void frontChanged(int index);
+    void frontChanged(int n);
     std::shared_ptr<tbl::Database> clientDatabase();
     tbl::WorkArea& useTable(const QString& name);
 
     ChapterDef m_def;
     menu::MenuLock m_lock;
-    QTabWidget* m_lp = nullptr;
-    FocusButton* m_ki = nullptr;
-    FocusButton* m_command2 = nullptr;
-    FocusButton* m_command1 = nullptr;
+    PagedFrame* m_frame = nullptr;
     QList<vorlib::nyomo*> m_nyomo;
     QList<bool> m_k;
     QStringList m_fixedCaption; ///< per page: "ÉVES", "Nem kell!" or ""

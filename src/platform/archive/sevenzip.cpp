@@ -79,19 +79,13 @@ Result SevenZip::create(const QString& archivePath, const QStringList& files, co
     return run(args);
 }
 
-std::optional<QList<Entry>> SevenZip::list(const QString& archivePath, Result* result)
+QList<Entry> parseListing(const QByteArray& output)
 {
-    Result r = run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"),
-                    QStringLiteral("--"), archivePath});
-    if (result)
-        *result = r;
-    if (!r.ok)
-        return std::nullopt;
     // -slt prints blocks of "Key = value" lines, one block per entry.
     QList<Entry> entries;
     Entry current;
     bool inEntry = false;
-    const QStringList lines = QString::fromUtf8(m_output).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(output).split(QLatin1Char('\n'));
     for (QString line : lines) {
         line = line.trimmed();
         if (line.startsWith(QLatin1String("Path = "))) {
@@ -111,6 +105,17 @@ std::optional<QList<Entry>> SevenZip::list(const QString& archivePath, Result* r
     if (inEntry)
         entries.push_back(current);
     return entries;
+}
+
+std::optional<QList<Entry>> SevenZip::list(const QString& archivePath, Result* result)
+{
+    Result r = run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"),
+                    QStringLiteral("--"), archivePath});
+    if (result)
+        *result = r;
+    if (!r.ok)
+        return std::nullopt;
+    return parseListing(m_output);
 }
 
 Result SevenZip::extract(const QString& archivePath, const QString& folder)

@@ -63,6 +63,9 @@ private:
     QByteArray m_output;
 };
 
+/// The entries of a `l -slt -ba` listing (the archiver's output as it printed it).
+QList<Entry> parseListing(const QByteArray& output);
+
 /// Is an archive entry's path safe to extract under a folder: relative, no
 /// "..", no drive letter, no backslash tricks?
 bool isSafeEntryPath(const QString& path);

@@ -503,7 +503,8 @@ std::optional<QByteArray> mendedStream(const QByteArray& stream)
     return mended;
 }
 
-/// The compound file with its workbook stream mended, or nothing.
+} // namespace
+
 std::optional<QByteArray> mendedWorkbook(QByteArray file)
 {
     const std::optional<StreamPlace> place = workbookStream(file);
@@ -526,13 +527,14 @@ std::optional<QByteArray> mendedWorkbook(QByteArray file)
     return file;
 }
 
-} // namespace
-
 Cell Sheet::cell(int row, int column) const
 {
     if (row < 0 || column < 0 || row >= m_rows || column >= m_columns)
         return {};
-    return m_cells[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)];
+    const qint64 at = qint64(row) * m_columns + column;
+    const auto found = std::lower_bound(m_cells.begin(), m_cells.end(), at,
+                                        [](const auto& c, qint64 i) { return c.first < i; });
+    return found != m_cells.end() && found->first == at ? found->second : Cell();
 }
 
 /// Reads a workbook with freexl, and carries what it read between the child
@@ -598,14 +600,18 @@ struct WorkbookReader
             rc = freexl_worksheet_dimensions(handle, &rows, &columns);
         if (rc != FREEXL_OK)
             return errorOf(rc);
-        std::vector<Cell> cells(std::size_t(rows) * columns);
+        // The bounds are the file's word: a few bytes can claim 65536 rows of 256
+        // columns. Only the cells that hold something are kept.
+        std::vector<std::pair<qint64, Cell>> cells;
         for (unsigned int r = 0; r < rows; ++r) {
             for (unsigned short c = 0; c < columns; ++c) {
                 FreeXL_CellValue v;
                 rc = freexl_get_cell_value(handle, r, c, &v);
                 if (rc != FREEXL_OK)
                     return errorOf(rc);
-                cells[std::size_t(r) * columns + c] = cellOf(v);
+                Cell cell = cellOf(v);
+                if (!cell.isEmpty())
+                    cells.emplace_back(qint64(r) * columns + c, std::move(cell));
             }
         }
         s.m_rows = int(rows);
@@ -623,8 +629,9 @@ struct WorkbookReader
         for (std::size_t i = 0; i < b.m_sheets.size(); ++i) {
             const Sheet& s = b.m_sheets[i];
             d << qint32(b.m_sheetErrors[i]) << qint32(s.m_rows) << qint32(s.m_columns);
-            for (const Cell& c : s.m_cells) {
-                d << quint8(c.kind);
+            d << quint32(s.m_cells.size());
+            for (const auto& [at, c] : s.m_cells) {
+                d << qint64(at) << quint8(c.kind);
                 if (c.kind == Cell::Kind::Text)
                     d << c.text;
                 else if (c.kind != Cell::Kind::Empty)
@@ -649,18 +656,24 @@ struct WorkbookReader
             Sheet s;
             s.m_name = b.m_names[int(i)];
             qint32 sheetError = 0, rows = 0, columns = 0;
-            d >> sheetError >> rows >> columns;
+            quint32 cells = 0;
+            d >> sheetError >> rows >> columns >> cells;
             if (d.status() != QDataStream::Ok || rows < 0 || columns < 0)
                 return std::nullopt;
-            const qint64 cells = qint64(rows) * columns;
-            if (cells > bytes.size()) // every cell takes a byte at least
+            if (cells > quint32(bytes.size())) // every cell takes a byte at least
                 return std::nullopt;
             s.m_rows = rows;
             s.m_columns = columns;
-            s.m_cells.resize(std::size_t(cells));
-            for (Cell& c : s.m_cells) {
+            s.m_cells.resize(cells);
+            qint64 last = -1;
+            for (auto& [at, c] : s.m_cells) {
+                qint64 index = 0;
                 quint8 kind = 0;
-                d >> kind;
+                d >> index >> kind;
+                // In order and inside the sheet, as the child wrote them.
+                if (index <= last || index >= qint64(rows) * columns)
+                    return std::nullopt;
+                at = last = index;
                 c.kind = Cell::Kind(kind);
                 if (c.kind == Cell::Kind::Text)
                     d >> c.text;

@@ -15,9 +15,11 @@
 //         if (c.isDate())   ... c.number ...          // day serial from 1899-12-30
 //     }
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace sheet {
@@ -72,7 +74,8 @@ private:
     QString m_name;
     int m_rows = 0;
     int m_columns = 0;
-    std::vector<Cell> m_cells; ///< row by row
+    /// The cells that are not empty, by their place (row * columns + column), in order.
+    std::vector<std::pair<qint64, Cell>> m_cells;
 };
 
 /// A read .xls workbook: every worksheet is read when the file is opened.
@@ -112,6 +115,13 @@ private:
     std::vector<Sheet> m_sheets;      ///< by index
     std::vector<Error> m_sheetErrors; ///< by index: why a sheet could not be read
 };
+
+/// A 97-2003 workbook (the compound file's bytes) mended where freexl refuses a sound file,
+/// every other byte where it was: a shared-string table's empty strings left out (the
+/// cells holding one blank), and an Excel 5.0/95 stream's code page 1200 read as 1250.
+/// What Workbook::open() reads when freexl refuses the file as it is. Nothing when there
+/// is nothing to mend or the file's structure cannot be followed.
+std::optional<QByteArray> mendedWorkbook(QByteArray file);
 
 /// The column's letters as the spreadsheet shows them: 0 "A", 25 "Z", 26 "AA".
 QString columnLetters(int column);

@@ -294,3 +294,58 @@ TEST(Sheet, AWorkbookDeclaringUtf16IsRead)
         EXPECT_EQ(second->cell(0, 0).text, u"másik"_s) << c.what;
     }
 }
+
+namespace {
+
+/// The peak memory of this process so far, in kB.
+qint64 peakKb()
+{
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(Sheet, BoundsThatClaimTheWholeGridCostOnlyTheCellsThereAre)
+{
+    // A few bytes of a damaged or crafted file can say the sheet runs to the last row
+    // and column of the format: the sheet keeps that extent but not a grid of blanks.
+    TempFolder dir;
+    XlsWriter w;
+    w.text(0, 0, u"a"_s);
+    w.number(1, 1, 2.5);
+    const QString path = dir.file(u"nagy.xls"_s);
+    ASSERT_TRUE(w.write(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    const QByteArray sound("\x00\x02\x0E\x00\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x02\x00", 16);
+    const qsizetype at = bytes.indexOf(sound);
+    ASSERT_GT(at, 0);
+    bytes.replace(
+        at, sound.size(),
+        QByteArray("\x00\x02\x0E\x00\x00\x00\x00\x00\xFF\xFF\x00\x00\x00\x00\xFD\x00", 16));
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+    f.close();
+
+    const qint64 before = peakKb();
+    Workbook book = Workbook::open(path);
+    ASSERT_TRUE(book.ok()) << int(book.error());
+    const std::optional<sheet::Sheet> s = book.sheet(0);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->rowCount(), 65535);
+    EXPECT_EQ(s->columnCount(), 253);
+    EXPECT_EQ(s->cell(0, 0).text, u"a"_s);
+    EXPECT_EQ(s->cell(1, 1).number, 2.5);
+    EXPECT_TRUE(s->cell(1, 0).isEmpty());
+    EXPECT_TRUE(s->cell(65534, 252).isEmpty());
+    // A grid of 16 million blank cells would take more than half a gigabyte.
+    EXPECT_LT(peakKb() - before, 100 * 1024);
+}

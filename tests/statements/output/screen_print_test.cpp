@@ -378,6 +378,8 @@ TEST_F(ScreenPrint, TheSpreadsheetsOfTheThreeScreensOpenInASpreadsheetProgram)
     tbl::WorkArea& balanceRow = row(m, u"005"_s);
     const QStringList balance005{balanceRow.text(u"szam"_s), balanceRow.text(u"mnev3"_s), u"0"_s,
                                  u"0"_s, u"1234567"_s};
+    // The amount typed leaves the balance sheet out of balance, which closing says.
+    r.answer(Qt::Key_Return);
     m->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -1,5 +1,6 @@
 #include "chapters/frame/registration/textprograms.h"
 
+#include "chapters/balance/texts.h"
 #include "chapters/general/texts.h"
 
 namespace chapters {
@@ -9,6 +10,7 @@ void registerTextPrograms()
     // One call per area of the notes, each registering its chapters' programs
     // (printing::registerTextProgram refuses a print code registered twice).
     registerGeneralTexts();
+    registerBalanceTexts();
 }
 
 } // namespace chapters

@@ -1,13 +1,10 @@
 #pragma once
 
-// A page frame whose tab captions can be set bold one by one: a QTabBar draws every tab in
-// its own font, so the bold ones are painted by a tab bar of our own.
+// A tab bar whose captions can be set bold one by one: a QTabBar draws every tab in its own
+// font, so while a caption is bold the tabs are painted here.
 
 #include <QSet>
 #include <QTabBar>
-#include <QTabWidget>
-
-namespace filing {
 
 class FlagTabBar : public QTabBar
 {
@@ -27,17 +24,3 @@ private:
     QFont boldFont() const;
     QSet<int> m_bold;
 };
-
-class FlagTabs : public QTabWidget
-{
-    Q_OBJECT
-
-public:
-    explicit FlagTabs(QWidget* parent = nullptr);
-    FlagTabBar* flagBar() const { return m_bar; }
-
-private:
-    FlagTabBar* m_bar;
-};
-
-} // namespace filing

@@ -1,9 +1,7 @@
-#include "filing/flagtabs.h"
+#include "platform/forms/flagtabs.h"
 
 #include <QStyleOptionTab>
 #include <QStylePainter>
-
-namespace filing {
 
 FlagTabBar::FlagTabBar(QWidget* parent) : QTabBar(parent) {}
 
@@ -37,8 +35,13 @@ QSize FlagTabBar::tabSizeHint(int index) const
     return size;
 }
 
-void FlagTabBar::paintEvent(QPaintEvent*)
+void FlagTabBar::paintEvent(QPaintEvent* event)
 {
+    // Without a bold caption the tab bar paints as every other one does.
+    if (m_bold.isEmpty()) {
+        QTabBar::paintEvent(event);
+        return;
+    }
     QStylePainter p(this);
     // The tab in front overlaps its neighbours: it is drawn last.
     const auto draw = [&](int i) {
@@ -53,10 +56,3 @@ void FlagTabBar::paintEvent(QPaintEvent*)
     if (currentIndex() >= 0)
         draw(currentIndex());
 }
-
-FlagTabs::FlagTabs(QWidget* parent) : QTabWidget(parent), m_bar(new FlagTabBar(this))
-{
-    setTabBar(m_bar);
-}
-
-} // namespace filing

@@ -1,0 +1,366 @@
+#include "chapters/balance/nymerl4.h"
+
+#include "chapters/balance/nymervsz.h"
+#include "chapters/balance/textcols34.h"
+#include "database/openercore.h"
+#include "platform/table/workarea.h"
+#include "printing/justify.h"
+#include "printing/sections.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using namespace chapters::cols;
+using printing::SectionWriter;
+using tbl::Decimal;
+using tbl::WorkArea;
+
+namespace chapters {
+
+namespace {
+
+/// The rows of a table in the order of its `tkod` tag.
+WorkArea& byTkod(printing::TextRun& run, const QString& name)
+{
+    WorkArea& a = run.table(name);
+    a.setOrder(u"tkod"_s);
+    return a;
+}
+
+/// A row's cells beside a name that may take several lines: line k holds name line k padded
+/// to `width`, then `first` on the first line and `others[k-1]` on the others.
+QString nameRows(const QStringList& names, int width, const QString& first,
+                 const QStringList& others = {})
+{
+    QString s;
+    const qsizetype lines = std::max(names.size(), others.size() + 1);
+    for (qsizetype k = 0; k < lines; ++k) {
+        const QString name = k < names.size() ? names.at(k) : QString();
+        QString line = column(name, width);
+        if (k == 0)
+            line += first;
+        else if (k - 1 < others.size())
+            line += others.at(k - 1);
+        while (line.endsWith(u' ') && k > 0)
+            line.chop(1);
+        s += (k ? crlf : QString()) + line;
+    }
+    return s;
+}
+
+// --- the capital and equity ---
+
+/// A table of items with an opening, increase, decrease and closing amount (`nev`, `nyit`,
+/// `no`, `csok`, `zar`), the name in a column of `nameWidth`, then an empty line.
+void itemTable(SectionWriter& out, WorkArea& t, const QStringList& headers, int nameWidth,
+               const std::function<QString(Decimal, Decimal, Decimal, Decimal)>& cells,
+               const QString& totalLabel)
+{
+    out.vcs1 = headers.value(0);
+    out.vcs2 = headers.value(1);
+    out.vcs3 = headers.value(2);
+    out.vcs4 = headers.value(3);
+    Decimal nyit, no, csok, zar;
+    for (t.goTop(); !t.eof();) {
+        out.kim += nameRows(nameLines(t.text(u"nev"_s), nameWidth), nameWidth,
+                            cells(t.number(u"nyit"_s), t.number(u"no"_s), t.number(u"csok"_s),
+                                  t.number(u"zar"_s))) +
+                   crlf;
+        nyit += t.number(u"nyit"_s);
+        no += t.number(u"no"_s);
+        csok += t.number(u"csok"_s);
+        zar += t.number(u"zar"_s);
+        t.skip();
+        out.kim += (t.eof() ? repeat(u'=', 75) : repeat(emDash, 75)) + crlf;
+    }
+    out.kim += totalLabel + cells(nyit, no, csok, zar);
+    out.szakaszir();
+    out.uressor();
+}
+
+void holderTable(SectionWriter& out, WorkArea& t, const QStringList& headers)
+{
+    itemTable(
+        out, t, headers, 23,
+        [](Decimal a, Decimal b, Decimal c, Decimal d) {
+            return plain(a, 12) + u' ' + plain(b, 12) + u' ' + plain(c, 12) + u' ' + plain(d, 12);
+        },
+        u"     Ö s s z e s e n   "_s);
+}
+
+void equity(printing::TextRun& run, WorkArea& merlk)
+{
+    SectionWriter& out = run.out();
+    const bool jt = answer(merlk, u"jt"_s) == 2;
+    const bool st = answer(merlk, u"st"_s) == 2;
+    out.page(u"3401"_s, u"1"_s);
+    if (jt || st) {
+        out.kim = crlf + u"S a j á t   t ő k e"_s;
+        if (jt)
+            out.kim +=
+                crlf + crlf + u"A jegyzett tőke megoszlása és üzleti éven belüli változása."_s;
+        out.szakaszir();
+    }
+    if (jt) {
+        const QString eq = repeat(u'=', 75);
+        const QString dot = QString(74, u' ') + u'.';
+        const QString jogcime =
+            u"      jegyzés jogcíme          Nyitó     Növekedés    Csökkenés       Záró "_s;
+        const QString jogcimeI =
+            u"      jegyzési jogcíme         Nyitó     Növekedés    Csökkenés       Záró "_s;
+        const std::pair<const char16_t*, QStringList> tables[] = {
+            {u"anyajt", {u" A n y a v á l l a l a t i     "_s, jogcime, eq, QString()}},
+            {u"leanyjt", {dot, u" L e á n y v á l l a l a t i      "_s, jogcime, eq}},
+            {u"kozosjt", {dot, u"Közös vezetésű vállalkozások   "_s, jogcimeI, eq}},
+            {u"tarsuljt", {dot, u"   Társult vállalkozások    "_s, jogcimeI, eq}},
+        };
+        for (const auto& [name, headers] : tables) {
+            WorkArea& t = run.table(QString::fromUtf16(name));
+            if (hasRows(t))
+                holderTable(out, t, headers);
+        }
+    }
+    if (!st)
+        return;
+    out.page(u"3402"_s, u"1"_s);
+    out.kim = crlf + u"Jegyzett tőkén kívüli egyéb tőkeelemek változása:"_s;
+    out.szakaszir();
+    WorkArea& t = run.table(u"sajatt"_s);
+    if (!hasRows(t))
+        return;
+    out.vcs1 = u"   Saját tőke              Növekedés    Csökkenés     Változás oka "_s;
+    out.vcs2 = repeat(u'=', 75);
+    Decimal no, csok;
+    for (t.goTop(); !t.eof();) {
+        QStringList reasons = printing::sortores(t.text(u"ok"_s), 23);
+        QStringList further;
+        for (qsizetype k = 1; k < reasons.size(); ++k)
+            further << QString(29, u' ') + reasons.at(k);
+        out.kim += nameRows(nameLines(t.text(u"nev"_s), 23), 23,
+                            plain(t.number(u"no"_s), 12) + u' ' + plain(t.number(u"csok"_s), 12) +
+                                u"    "_s + reasons.value(0),
+                            further) +
+                   crlf;
+        no += t.number(u"no"_s);
+        csok += t.number(u"csok"_s);
+        t.skip();
+        out.kim += (t.eof() ? repeat(u'=', 75) : repeat(emDash, 75)) + crlf;
+    }
+    out.kim += u"     Ö s s z e s e n   "_s + plain(no, 12) + u' ' + plain(csok, 12);
+    out.szakaszir();
+    out.uressor();
+}
+
+// --- tied-up reserve and tax base ---
+
+/// An indented list of names and amounts (`nev`, `osszeg`) under the title line `title`.
+void indentedList(SectionWriter& out, WorkArea& t, const QString& title)
+{
+    const QString in(5, u' ');
+    out.vcs1 = in + title;
+    out.vcs2 = in + repeat(u'=', 64);
+    Decimal sum;
+    for (t.goTop(); !t.eof();) {
+        QStringList names = nameLines(t.text(u"nev"_s), 50);
+        for (QString& n : names)
+            n.prepend(in);
+        out.kim += nameRows(names, 55, grouped(t.number(u"osszeg"_s), 13)) + crlf;
+        sum += t.number(u"osszeg"_s);
+        t.skip();
+        out.kim += in + (t.eof() ? repeat(u'=', 64) : repeat(emDash, 64)) + crlf;
+    }
+    out.kim += in + u"                            Ö s s z e s e n :     "_s + grouped(sum, 13);
+    out.szakaszir();
+    out.uressor();
+}
+
+Decimal tiedUpReserve(printing::TextRun& run)
+{
+    WorkArea* merleg = nullptr;
+    if (run.session().isOpen(statements::kMerlegAlias)) {
+        merleg = &run.session().area(statements::kMerlegAlias);
+    } else {
+        WorkArea& ceg = run.table(u"ceg"_s);
+        const std::optional<QString> table = statements::balanceSheetTable(ceg.text(u"mmod16"_s));
+        if (!table)
+            return Decimal();
+        merleg = &run.table(*table);
+    }
+    for (merleg->goTop(); !merleg->eof(); merleg->skip())
+        if (merleg->text(u"kod"_s).trimmed() == u"59"_s)
+            return merleg->number(u"targyev"_s);
+    return Decimal();
+}
+
+void reserveAndTax(printing::TextRun& run, WorkArea& merlk, bool simplified)
+{
+    SectionWriter& out = run.out();
+    out.page(u"3403"_s, u"1"_s);
+    WorkArea& lekot = byTkod(run, u"lekot"_s);
+    if (answer(merlk, u"lekott"_s) == 2 && hasRows(lekot) && tiedUpReserve(run) != Decimal()) {
+        out.kim = crlf + crlf + u"L e k ö t ö t t    t a r t a l  é k :"_s;
+        out.szakaszir();
+        indentedList(out, lekot,
+                     u"              Lekötött tartalék                   Összeg (e Ft)"_s);
+    }
+    if (simplified)
+        return;
+    const int adomod = answer(merlk, u"adomod"_s);
+    out.page(u"3404"_s, u"1"_s);
+    if (adomod == 1)
+        out.kim = crlf + u"Az eszközök értékelése következtében a társasági adó alapjának "
+                         "számításánál az adózás előtti eredményt módosító tételek nem voltak."_s;
+    else if (adomod == 2)
+        out.kim = crlf + u"Az eszközök értékelése következtében a társasági adó alapjának "
+                         "számításánál az alábbi tételek módosították az adózás előtti "
+                         "eredményt:"_s;
+    out.szakaszir();
+    if (adomod != 2)
+        return;
+    const QString title = u"              Megnevezés                           Összeg (e Ft)"_s;
+    WorkArea& adocsok = byTkod(run, u"adocsok"_s);
+    if (hasRows(adocsok)) {
+        out.kim = u"Csökkentették:"_s;
+        out.szakaszir();
+        indentedList(out, adocsok, title);
+    }
+    WorkArea& adonov = byTkod(run, u"adonov"_s);
+    if (hasRows(adonov)) {
+        out.kim = crlf + u"Növelték:"_s;
+        out.szakaszir();
+        indentedList(out, adonov, title);
+    }
+    out.page(u"3405"_s, u"1"_s);
+    WorkArea& atmenet = byTkod(run, u"atmenet"_s);
+    if (!hasRows(atmenet))
+        return;
+    out.kim = crlf + u"Az adózás előtti eredményt módosító tételek közül az alábbiak átmeneti "
+                     "jellegűek:"_s;
+    out.szakaszir();
+    out.vcs1 = u"         Megnevezés        Összeg (e Ft)             Jövőbeni hatás        "_s;
+    out.vcs2 = repeat(u'=', 75);
+    for (atmenet.goTop(); !atmenet.eof();) {
+        QStringList effects = nameLines(atmenet.text(u"hatas"_s), 30);
+        QStringList further;
+        for (qsizetype k = 1; k < effects.size(); ++k)
+            further << QString(13, u' ') + effects.at(k);
+        out.kim +=
+            nameRows(nameLines(atmenet.text(u"nev"_s), 32), 32,
+                     plain(atmenet.number(u"osszeg"_s), 9) + u"    "_s + effects.value(0), further);
+        atmenet.skip();
+        if (!atmenet.eof())
+            out.kim += crlf + repeat(emDash, 75) + crlf;
+    }
+    out.szakaszir();
+    out.uressor();
+}
+
+// --- accruals ---
+
+struct Accrual
+{
+    const char16_t* table;
+    QString vcs2, vcs3;
+};
+
+void accrualSide(printing::TextRun& run, const QString& page, const QString& heading,
+                 const Accrual (&tables)[3])
+{
+    SectionWriter& out = run.out();
+    out.page(page, u"1"_s);
+    bool any = false;
+    for (const Accrual& a : tables)
+        any = any || hasRows(run.table(QString::fromUtf16(a.table)));
+    if (!any)
+        return;
+    out.kim = heading;
+    out.szakaszir();
+    const auto cells = [](Decimal a, Decimal b, Decimal c, Decimal d) {
+        return plain(a, 10) + plain(b, 10) + plain(c, 10) + plain(d, 10);
+    };
+    for (const Accrual& a : tables) {
+        WorkArea& t = run.table(QString::fromUtf16(a.table));
+        if (!hasRows(t))
+            continue;
+        itemTable(out, t, {QString(75, u' ') + u'.', a.vcs2, a.vcs3, repeat(u'=', 75) + u' '}, 35,
+                  cells, u"   Ö  s  s  z  e  s  e  n          "_s);
+    }
+}
+
+void accruals(printing::TextRun& run)
+{
+    const QString head =
+        u"                                        Nyitó      Növ.     Csök.      Záró "_s;
+    const QString costs =
+        u"      Költségek és ráfordítások         Nyitó      Növ.     Csök.      Záró "_s;
+    const QString income =
+        u"              Bevételek                 Nyitó      Növ.     Csök.      Záró "_s;
+    const QString passive =
+        u"     passzív időbeli elhatárolása        e Ft      e Ft     e Ft       e Ft "_s;
+    const Accrual active[3] = {
+        {u"ebea", income,
+         u"     aktív időbeli elhatárolása          e Ft      e Ft      e Ft      e Ft "_s},
+        {u"eraf", head,
+         u"       Halasztott ráfordítások           e Ft      e Ft     e Ft       e Ft "_s},
+        {u"ekoa", costs,
+         u"     aktiv  időbeli elhatárolása         e Ft      e Ft     e Ft       e Ft "_s},
+    };
+    const Accrual passives[3] = {
+        {u"ekop", costs, passive},
+        {u"ebev", head,
+         u"         Halasztott bevételek            e Ft      e Ft     e Ft       e Ft "_s},
+        {u"ebep", income, passive},
+    };
+    accrualSide(run, u"3406"_s, crlf + u"Jelentősebb aktív időbeli elhatárolások"_s, active);
+    accrualSide(run, u"3407"_s, crlf + crlf + u"Jelentősebb passzív időbeli elhatárolások"_s,
+                passives);
+}
+
+} // namespace
+
+void nymerl4(printing::TextRun& run)
+{
+    SectionWriter& out = run.out();
+    WorkArea& merlk = singleRecord(run, u"merlk"_s);
+    WorkArea& bemutat = singleRecord(run, u"bemutat"_s);
+    clearSection(out);
+    const bool simplified = answer(bemutat, u"kmod"_s) == 2;
+
+    equity(run, merlk);
+    reserveAndTax(run, merlk, simplified);
+    if (!simplified && answer(merlk, u"elhat"_s) == 2)
+        accruals(run);
+
+    out.page(u"3408"_s, u"1"_s);
+    if (answer(merlk, u"elhat"_s) == 2 && answer(merlk, u"elhat2"_s) == 2) {
+        const QString halbev = printing::memtor(merlk.text(u"halbev"_s));
+        out.kim = crlf +
+                  u"A halasztott bevételt a vállalkozás öt évnél hosszabb idő alatt "
+                  "szünteti meg. "_s +
+                  (halbev.trimmed().isEmpty() ? QString() : halbev);
+        out.szakaszir();
+        out.uressor();
+    }
+    out.page(u"3408"_s, u"2"_s);
+    const QString ebsz = printing::memtor(merlk.text(u"ebsz"_s));
+    if (!ebsz.trimmed().isEmpty()) {
+        out.kim = crlf + ebsz;
+        out.szakaszir();
+        out.uressor();
+    }
+    nymervsz(run);
+}
+
+printing::ChapterProgram nymerl4Program()
+{
+    return {u"34"_s,
+            u"nymerl4"_s,
+            nymerl4,
+            {},
+            {u"merlk"_s,    u"bemutat"_s,  u"ceg"_s,    u"anyajt"_s,  u"leanyjt"_s, u"kozosjt"_s,
+             u"tarsuljt"_s, u"sajatt"_s,   u"lekot"_s,  u"adocsok"_s, u"adonov"_s,  u"atmenet"_s,
+             u"ebea"_s,     u"eraf"_s,     u"ekoa"_s,   u"ekop"_s,    u"ebev"_s,    u"ebep"_s,
+             u"vevbel"_s,   u"szallbel"_s, u"vevkul"_s, u"szallkul"_s}};
+}
+
+} // namespace chapters

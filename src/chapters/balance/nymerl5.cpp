@@ -1,0 +1,387 @@
+#include "chapters/balance/nymerl5.h"
+
+#include "chapters/balance/textcols34.h"
+#include "platform/table/workarea.h"
+#include "printing/justify.h"
+#include "printing/sections.h"
+
+#include <functional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace chapters::cols;
+using printing::SectionWriter;
+using tbl::Decimal;
+using tbl::WorkArea;
+
+namespace chapters {
+
+namespace {
+
+const QString osszesen = u"Ö s s z e s e n"_s;
+
+bool nonZero(const WorkArea& a, std::initializer_list<const char16_t*> fields)
+{
+    for (const char16_t* f : fields)
+        if (a.number(QString::fromUtf16(f)) != Decimal())
+            return true;
+    return false;
+}
+
+int countListed(WorkArea& a, const std::function<bool(const WorkArea&)>& listed)
+{
+    int n = 0;
+    for (a.goTop(); !a.eof(); a.skip())
+        if (listed(a))
+            ++n;
+    return n;
+}
+
+/// The row's name in a column of `width` with the rest of the row, and below it the name's
+/// further lines, each after `indent` blanks.
+QString namedRow(const QString& name, int width, const QString& cells, int indent = 0)
+{
+    const QStringList names = nameLines(name, width);
+    const QString in(indent, u' ');
+    QString s = in + column(names.first(), width) + cells;
+    for (qsizetype k = 1; k < names.size(); ++k)
+        s += crlf + in + names.at(k);
+    return s;
+}
+
+/// The total label at column `labelColumn` (1-based), padded to `width` before the sums.
+QString totalLabel(int labelColumn, int width)
+{
+    return (QString(labelColumn - 1, u' ') + osszesen).leftJustified(width);
+}
+
+struct TableLayout
+{
+    QStringList headers;
+    std::function<QString(const WorkArea&)> row;
+    QStringList sumFields; ///< a row is listed when one of these is not zero
+    std::function<QString(const std::vector<Decimal>&)> total;
+    int indent = 0;      ///< blanks before the separator and the rule
+    int ruleLength = 75; ///< length of the separator and the rule
+};
+
+bool listed(const WorkArea& a, const TableLayout& t)
+{
+    for (const QString& f : t.sumFields)
+        if (a.number(f) != Decimal())
+            return true;
+    return false;
+}
+
+/// One table section: the listed rows with separators between them, the rule and the total.
+void writeTable(SectionWriter& out, WorkArea& a, const TableLayout& t)
+{
+    out.vcs1 = t.headers.value(0);
+    out.vcs2 = t.headers.value(1);
+    out.vcs3 = t.headers.value(2);
+    out.vcs4 = t.headers.value(3);
+    std::vector<Decimal> sums(t.sumFields.size());
+    const QString in(t.indent, u' ');
+    bool first = true;
+    for (a.goTop(); !a.eof(); a.skip()) {
+        if (!listed(a, t))
+            continue;
+        if (!first)
+            out.kim += in + repeat(emDash, t.ruleLength) + crlf;
+        first = false;
+        out.kim += t.row(a) + crlf;
+        for (qsizetype k = 0; k < t.sumFields.size(); ++k)
+            sums[k] += a.number(t.sumFields.at(k));
+    }
+    out.kim += in + repeat(u'=', t.ruleLength) + crlf + t.total(sums);
+    out.szakaszir();
+}
+
+QString p10(Decimal v)
+{
+    return plain(v, 10);
+}
+
+// --- off-balance-sheet deals ---
+
+bool valueRow(const WorkArea& a)
+{
+    return nonZero(a, {u"szertek", u"vertek"});
+}
+
+bool effectRow(const WorkArea& a)
+{
+    return nonZero(a, {u"ehat", u"cfhat", u"eehat", u"ecfhat"});
+}
+
+void valueTable(SectionWriter& out, WorkArea& a, bool contingent)
+{
+    writeTable(
+        out, a,
+        {{contingent
+              ? u"           Függő                             Lejárat    Szerződés    Valós "_s
+              : u"      Biztos (jövőbeni)                      Lejárat    Szerződés    Valós "_s,
+          u"       kötelezettség                                    sz. érték    érték "_s,
+          repeat(u'=', 75)},
+         [](const WorkArea& r) {
+             return namedRow(r.text(u"nev"_s), 42,
+                             u' ' + dotDate10(r.date(u"lejar"_s)) + u' ' +
+                                 p10(r.number(u"szertek"_s)) + u' ' + p10(r.number(u"vertek"_s)));
+         },
+         {u"szertek"_s, u"vertek"_s},
+         [](const std::vector<Decimal>& s) {
+             return totalLabel(6, 54) + p10(s[0]) + u' ' + p10(s[1]);
+         }});
+}
+
+void effectTable(SectionWriter& out, WorkArea& a, bool contingent)
+{
+    writeTable(
+        out, a,
+        {{u"                                         Várható    Ü.évben figyelembe vett"_s,
+          contingent
+              ? u"           Függő                   eredmény cash-flow   eredmény  cash-flow"_s
+              : u"      Biztos (jövőbeni)            eredmény cash-flow   eredmény  cash-flow"_s,
+          contingent
+              ? u"      kötelezettség                 hatás     hatás       hatás     hatás  "_s
+              : u"       kötelezettség                hatás     hatás       hatás     hatás  "_s,
+          repeat(u'=', 75)},
+         [](const WorkArea& r) {
+             return namedRow(r.text(u"nev"_s), 31,
+                             u' ' + p10(r.number(u"ehat"_s)) + u' ' + p10(r.number(u"cfhat"_s)) +
+                                 u' ' + p10(r.number(u"eehat"_s)) + u' ' +
+                                 p10(r.number(u"ecfhat"_s)));
+         },
+         {u"ehat"_s, u"cfhat"_s, u"eehat"_s, u"ecfhat"_s},
+         [](const std::vector<Decimal>& s) {
+             return totalLabel(6, 32) + p10(s[0]) + u' ' + p10(s[1]) + u' ' + p10(s[2]) + u' ' +
+                    p10(s[3]);
+         }});
+}
+
+struct Family
+{
+    const char16_t* sw;
+    const char16_t* contingent;
+    const char16_t* certain;
+    const char16_t* title;
+    bool twoEmptyLines;
+};
+
+void family(printing::TextRun& run, WorkArea& merlk, const Family& f)
+{
+    if (answer(merlk, QString::fromUtf16(f.sw)) != 2)
+        return;
+    SectionWriter& out = run.out();
+    WorkArea& fa = run.table(QString::fromUtf16(f.contingent));
+    WorkArea& ba = run.table(QString::fromUtf16(f.certain));
+    const int fValues = countListed(fa, valueRow);
+    const int bValues = countListed(ba, valueRow);
+    if (fValues == 0 && bValues == 0)
+        return;
+    out.kim = (f.twoEmptyLines ? crlf + crlf : crlf) + QString::fromUtf16(f.title) + crlf;
+    out.szakaszir();
+    const auto side = [&](WorkArea& a, int values, bool contingent) {
+        if (values > 0) {
+            valueTable(out, a, contingent);
+            out.uressor();
+        }
+        if (countListed(a, effectRow) > 0)
+            effectTable(out, a, contingent);
+    };
+    side(fa, fValues, true);
+    side(ba, bValues, false);
+}
+
+void closedDeals(printing::TextRun& run, WorkArea& merlk, const char16_t* sw, const char16_t* table,
+                 const QString& title, bool emptyLineAfterTitle)
+{
+    if (answer(merlk, QString::fromUtf16(sw)) != 2)
+        return;
+    SectionWriter& out = run.out();
+    WorkArea& a = run.table(QString::fromUtf16(table));
+    const auto listed = [](const WorkArea& r) { return nonZero(r, {u"ehat", u"cfhat"}); };
+    if (countListed(a, listed) == 0)
+        return;
+    out.kim = crlf + title + crlf;
+    out.szakaszir();
+    if (emptyLineAfterTitle)
+        out.uressor();
+    const QString in(7, u' ');
+    writeTable(out, a,
+               {{in + u"                                      Ügylet    Cash-flowra "_s,
+                 in + u"     Megnevezés                      eredménye   gyak.hatás "_s,
+                 in + repeat(u'=', 60)},
+                [](const WorkArea& r) {
+                    // The name column holds the whole field, so it is never broken.
+                    return QString(8, u' ') + column(r.text(u"nev"_s), 30) + u' ' +
+                           grouped(r.number(u"ehat"_s), 13) + u' ' +
+                           grouped(r.number(u"cfhat"_s), 13);
+                },
+                {u"ehat"_s, u"cfhat"_s},
+                [](const std::vector<Decimal>& s) {
+                    return totalLabel(10, 39) + grouped(s[0], 13) + u' ' + grouped(s[1], 13);
+                },
+                7,
+                60});
+}
+
+void offBalanceSheet(printing::TextRun& run, WorkArea& merlk)
+{
+    const Family families[] = {
+        {u"elszv", u"elszf", u"elszb", u"ELSZÁMOLÁSI ÜGYLETEK", false},
+        {u"leszallv", u"leszallf", u"leszallb", u"LESZÁLLÍTÁSI ÜGYLETEK", true},
+        {u"fedezetv", u"fedezetf", u"fedezetb", u"FEDEZETI CÉLÚ ÜGYLETEK", true},
+        {u"nfedezv", u"nfedezf", u"nfedezb", u"NEM FEDEZETI CÉLÚ ÜGYLETEK", true},
+        {u"tozsdev", u"tozsdef", u"tozsdeb", u"TŐZSDEI ÜGYLETEK", true},
+        {u"ktozsdev", u"ktozsdef", u"ktozsdeb", u"TŐZSDÉN KÍVÜLI ÜGYLETEK", true},
+    };
+    for (const Family& f : families)
+        family(run, merlk, f);
+    SectionWriter& out = run.out();
+    if (answer(merlk, u"nkul"_s) == 2) {
+        out.kim = crlf +
+                  u"Befektetett pénzügyi eszközök könyv szerinti értéke jelentősen meghaladja a "
+                  "valós értéket."_s +
+                  crlf;
+        const QString memo = printing::memtor(merlk.text(u"nkulsz"_s));
+        if (!memo.trimmed().isEmpty())
+            out.kim += memo + crlf;
+        out.szakaszir();
+    }
+    closedDeals(run, merlk, u"hugyv", u"hugy", u"Tárgyévben lezárt határidős ügyletek"_s, true);
+    closedDeals(run, merlk, u"opcugyv", u"opcugy", u"Tárgyévben lezárt opciós ügyletek"_s, true);
+    closedDeals(run, merlk, u"swapv", u"swap", u"Tárgyévben lezárt swap ügyletek"_s, false);
+}
+
+// --- fair valuation ---
+
+/// A table of the fair valuation with its title section, when its switch is 2 and it has
+/// at least one listed row.
+void titledTable(printing::TextRun& run, const WorkArea& merlk, const QString& sw,
+                 const QString& table, const QString& title, const TableLayout& layout)
+{
+    WorkArea& a = run.table(table);
+    if (answer(merlk, sw) != 2 ||
+        countListed(a, [&](const WorkArea& r) { return listed(r, layout); }) == 0)
+        return;
+    SectionWriter& out = run.out();
+    out.kim = crlf + title + crlf;
+    out.szakaszir();
+    writeTable(out, a, layout);
+}
+
+QString memoParagraph(const WorkArea& merlk, const QString& field)
+{
+    const QString memo = printing::memtor(merlk.text(field));
+    return memo.trimmed().isEmpty() ? QString() : crlf + memo + crlf;
+}
+
+void fairValuation(printing::TextRun& run, WorkArea& merlk)
+{
+    if (answer(merlk, u"valos"_s) != 2)
+        return;
+    SectionWriter& out = run.out();
+    WorkArea& ertkul = run.table(u"ertkul"_s);
+    const TableLayout differencesLayout{
+        {u"                                              Tárgyévi    Eredmény-   Saját"_s,
+         u"   Értékelési különbözet            Összeg    változás       ben    tőkében"_s,
+         u"                                                        elszámolásra került"_s,
+         repeat(u'=', 75)},
+        [](const WorkArea& r) {
+            return namedRow(r.text(u"nev"_s), 31,
+                            u' ' + p10(r.number(u"ossz"_s)) + u' ' + p10(r.number(u"valt"_s)) +
+                                u' ' + p10(r.number(u"ered"_s)) + u' ' + p10(r.number(u"stoke"_s)));
+        },
+        {u"ossz"_s, u"valt"_s, u"ered"_s, u"stoke"_s},
+        [](const std::vector<Decimal>& s) {
+            return totalLabel(6, 32) + p10(s[0]) + u' ' + p10(s[1]) + u' ' + p10(s[2]) + u' ' +
+                   p10(s[3]);
+        }};
+    const bool differences =
+        answer(merlk, u"ertkulv"_s) == 2 &&
+        countListed(ertkul, [&](const WorkArea& r) { return listed(r, differencesLayout); }) > 0;
+    out.kim = crlf + u"Valós értéken történő értékelés"_s + crlf +
+              memoParagraph(merlk, u"feltetsz"_s) + memoParagraph(merlk, u"tenyezosz"_s);
+    if (differences)
+        out.kim += crlf + u"Valós értékelés értékelési különbözetének bemutatása"_s + crlf;
+    out.szakaszir();
+    if (differences)
+        writeTable(out, ertkul, differencesLayout);
+    const QString in(5, u' ');
+    titledTable(run, merlk, u"instv"_s, u"instrum"_s,
+                u"Pénzügyi instrumentumok csoportjainak bemutatása"_s,
+                {{in + u"   Pénzügyi instrumentumok csoportjai               Valós érték "_s,
+                  in + repeat(u'=', 64)},
+                 [](const WorkArea& r) {
+                     // The name column holds the whole field: never broken.
+                     return QString(6, u' ') + column(r.text(u"nev"_s), 50) + u"  "_s +
+                            p10(r.number(u"veertek"_s));
+                 },
+                 {u"veertek"_s},
+                 [](const std::vector<Decimal>& s) { return totalLabel(10, 58) + p10(s[0]); },
+                 5,
+                 64});
+
+    titledTable(run, merlk, u"szarmv"_s, u"szarm"_s,
+                u"Származékos ügyletek csoportjainak bemutatása"_s,
+                {{u"                                 Szerződés           Cash-flowra Eredményre"_s,
+                  u"   Származékos ügyletek           szerinti  Lejárat     gyakorolt várható  "_s,
+                  u"      csoportjai                   érték                       hatás       "_s,
+                  repeat(u'=', 75)},
+                 [](const WorkArea& r) {
+                     return column(r.text(u"nev"_s), 30) + u' ' + p10(r.number(u"szertek"_s)) +
+                            u"  "_s + dotDate10(r.date(u"lejar"_s)) + u' ' +
+                            p10(r.number(u"erhat"_s)) + u' ' + p10(r.number(u"cfhat"_s));
+                 },
+                 {u"szertek"_s, u"erhat"_s, u"cfhat"_s},
+                 [](const std::vector<Decimal>& s) {
+                     return totalLabel(4, 31) + p10(s[0]) + QString(13, u' ') + p10(s[1]) + u' ' +
+                            p10(s[2]);
+                 }});
+
+    titledTable(
+        run, merlk, u"fedhat"_s, u"fedezet"_s, u"Fedezeti ügyletek hatékonyságának bemutatása"_s,
+        {{u"                                                         Hatása     Hatása "_s,
+          u"   Fedezeti ügyletek                          Ügylet   a tárgyévi  a saját "_s,
+          u"                                            eredménye  eredményre   tőkére "_s,
+          repeat(u'=', 75)},
+         [](const WorkArea& r) {
+             return namedRow(r.text(u"nev"_s), 40,
+                             u' ' + p10(r.number(u"eredm"_s)) + u' ' + p10(r.number(u"erhat"_s)) +
+                                 u' ' + p10(r.number(u"sthat"_s)),
+                             1);
+         },
+         {u"eredm"_s, u"erhat"_s, u"sthat"_s},
+         [](const std::vector<Decimal>& s) {
+             return totalLabel(4, 42) + p10(s[0]) + u' ' + p10(s[1]) + u' ' + p10(s[2]);
+         }});
+
+    out.kim = memoParagraph(merlk, u"erttartsz"_s) + memoParagraph(merlk, u"attersz"_s);
+    out.szakaszir();
+}
+
+} // namespace
+
+void nymerl5(printing::TextRun& run)
+{
+    SectionWriter& out = run.out();
+    WorkArea& merlk = singleRecord(run, u"merlk"_s);
+    WorkArea& bemutat = singleRecord(run, u"bemutat"_s);
+    clearSection(out);
+    out.page(u"3501"_s, u"1"_s);
+    if (answer(bemutat, u"merlegki"_s) == 2)
+        offBalanceSheet(run, merlk);
+    fairValuation(run, merlk);
+}
+
+printing::ChapterProgram nymerl5Program()
+{
+    QStringList tables{u"merlk"_s,  u"bemutat"_s, u"hugy"_s,  u"opcugy"_s, u"swap"_s,
+                       u"ertkul"_s, u"instrum"_s, u"szarm"_s, u"fedezet"_s};
+    for (const char* family : {"elsz", "leszall", "fedezet", "nfedez", "tozsde", "ktozsde"})
+        tables << QString::fromLatin1(family) + u'f' << QString::fromLatin1(family) + u'b';
+    return {u"35"_s, u"nymerl5"_s, nymerl5, {}, tables};
+}
+
+} // namespace chapters

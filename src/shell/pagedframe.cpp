@@ -1,0 +1,128 @@
+#include "shell/pagedframe.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/flagtabs.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A tab widget that takes the tab bar of bold captions.
+class FlagTabs : public QTabWidget
+{
+public:
+    FlagTabs(FlagTabBar* bar, QWidget* parent) : QTabWidget(parent) { setTabBar(bar); }
+};
+
+} // namespace
+
+PagedFrame::PagedFrame(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"pagedFrame"_s);
+    m_bar = new FlagTabBar;
+    m_tabs = new FlagTabs(m_bar, this);
+    m_tabs->setObjectName(u"lp"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabs, 1);
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+            [this](int index) { emit frontChanged(index + 1); });
+}
+
+QWidget* PagedFrame::addPage(PageKind kind)
+{
+    const int n = pageCount() + 1;
+    auto* p = new QWidget;
+    p->setObjectName(u"page%1"_s.arg(n));
+    QWidget* tab = p;
+    if (kind == Scrolled) {
+        auto* area = new QScrollArea;
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(p);
+        tab = area;
+    }
+    m_pages << p;
+    m_tabs->addTab(tab, u"%1.oldal"_s.arg(n));
+    return p;
+}
+
+int PagedFrame::front() const
+{
+    return m_tabs->currentIndex() + 1;
+}
+
+void PagedFrame::setFront(int n)
+{
+    if (n >= 1 && n <= pageCount() && pageEnabled(n))
+        m_tabs->setCurrentIndex(n - 1);
+}
+
+bool PagedFrame::pageEnabled(int n) const
+{
+    return m_tabs->isTabEnabled(n - 1);
+}
+
+void PagedFrame::setPageEnabled(int n, bool on)
+{
+    if (n >= 1 && n <= pageCount())
+        m_tabs->setTabEnabled(n - 1, on);
+}
+
+QList<bool> PagedFrame::enabledPages() const
+{
+    QList<bool> enabled;
+    for (int n = 1; n <= pageCount(); ++n)
+        enabled << pageEnabled(n);
+    return enabled;
+}
+
+void PagedFrame::setCaption(int n, const QString& text, const QColor& colour, bool bold)
+{
+    if (n < 1 || n > pageCount())
+        return;
+    m_tabs->setTabText(n - 1, text);
+    m_bar->setTabTextColor(n - 1, colour);
+    m_bar->setTabBold(n - 1, bold);
+}
+
+QString PagedFrame::captionText(int n) const
+{
+    return m_tabs->tabText(n - 1);
+}
+
+bool PagedFrame::captionBold(int n) const
+{
+    return m_bar->isTabBold(n - 1);
+}
+
+void PagedFrame::addButtons(const QString& exitCaption)
+{
+    m_command2 = new FocusButton(u"Nincs kész / Lapoz"_s, this);
+    m_command2->setObjectName(u"Command2"_s);
+    m_command1 = new FocusButton(u"Kész / Lapoz"_s, this);
+    m_command1->setObjectName(u"Command1"_s);
+    m_ki = new FocusButton(exitCaption, this);
+    m_ki->setObjectName(u"ki"_s);
+    m_buttons = new QHBoxLayout;
+    m_buttons->addStretch();
+    m_buttons->addWidget(m_command2);
+    m_buttons->addWidget(m_command1);
+    m_buttons->addWidget(m_ki);
+    static_cast<QVBoxLayout*>(layout())->addLayout(m_buttons);
+    connect(m_command2, &QPushButton::clicked, this, [this] { emit pagingAsked(false); });
+    connect(m_command1, &QPushButton::clicked, this, [this] { emit pagingAsked(true); });
+    connect(m_ki, &QPushButton::clicked, this, &PagedFrame::exitAsked);
+}
+
+void PagedFrame::addLeading(QWidget* w)
+{
+    if (m_buttons)
+        m_buttons->insertWidget(m_leading++, w);
+}

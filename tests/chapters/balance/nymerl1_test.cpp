@@ -1,0 +1,168 @@
+#include "balancetest.h"
+#include "chapters/balance/nymerl1.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A movement row: letter and running number, name, opening, increase, decrease, the fourth
+/// column; the closing is worked out as the screen does.
+tbl::Fields movement(const QString& tkod, const QString& name, int nyit, int nov, int csok, int at)
+{
+    return {{u"tkod"_s, tkod},   {u"mod"_s, tkod.left(1)},
+            {u"eszkoz"_s, name}, {u"bnyit"_s, nyit},
+            {u"bnov"_s, nov},    {u"bcsok"_s, csok},
+            {u"bat"_s, at},      {u"bzar"_s, nyit + nov - csok + at}};
+}
+
+class Nymerl1 : public BalanceChapterTest
+{
+protected:
+    QStringList chapter() { return BalanceChapterTest::chapter(chapters::nymerl1Program()); }
+    QStringList sections() { return BalanceChapterTest::sections(u"31"_s); }
+
+    /// Every schedule filled, every switch asking for its section.
+    void fillEverything()
+    {
+        fill(u"merlk"_s, {{u"lin"_s, 2},
+                          {u"deg"_s, 1},
+                          {u"telj"_s, 1},
+                          {u"tervfel"_s, 2},
+                          {u"egyeb"_s, 2},
+                          {u"imosz"_s, 2},
+                          {u"teosz"_s, 1},
+                          {u"kornyv"_s, 2},
+                          {u"vesz1"_s, 2},
+                          {u"vesz2"_s, 1},
+                          {u"vesz3"_s, 3},
+                          {u"vesz4"_s, 2},
+                          {u"eh"_s, 2},
+                          {u"hatraeszk"_s, 2},
+                          {u"tervfok"_s, u"A gép megsemmisült.\r\n"_s},
+                          {u"ehelv"_s, u"A gépsort piaci értéken mutatjuk ki.\r\n\r\n"_s}});
+        // Entered out of order: the schedule prints by letter and running number.
+        fill(u"befmozg"_s,
+             Rows{movement(u"T002"_s, u"Gépek, berendezések"_s, 5000, 1200, 300, 0),
+                  movement(u"I001"_s, u"Vagyoni értékű jogok"_s, 800, 150, 0, -50),
+                  movement(u"I002"_s, u"Szellemi termékek"_s, 0, 0, 0, 0),
+                  movement(u"T001"_s, u"Ingatlanok és kapcsolódó vagyoni jogok"_s, 12000, 0, 0, 50),
+                  movement(u"B001"_s, u"Tartós részesedés"_s, 2000, 0, 500, 0),
+                  movement(u"B002"_s, u"Csak átsorolás"_s, 0, 0, 0, 40),
+                  movement(u"V001"_s, u"Szűrőberendezés"_s, 0, 0, 0, 0),
+                  movement(u"O001"_s, u"Részesedés értékvesztése"_s, 100, 20, 0, -10),
+                  movement(u"Q001"_s, u"Nem nyomtatandó"_s, 1, 1, 1, 1)});
+        fill(u"befmozgl"_s, Rows{movement(u"L001"_s, u"Vagyoni értékű jogok"_s, 300, 80, 0, 0)});
+        fill(u"befmozlt"_s, Rows{movement(u"M001"_s, u"Ingatlanok"_s, 2400, 240, 0, 0),
+                                 movement(u"M002"_s, u"Gépek"_s, 1500, 450, 100, 0)});
+        fill(u"tervft"_s, Rows{movement(u"G001"_s, u"Gépek"_s, 0, 200, 0, 0)});
+        fill(u"egyt"_s, Rows{movement(u"Z001"_s, u"Járművek"_s, 10, 5, 0, 0)});
+        fill(u"ertekp"_s, Rows{{{u"tkod"_s, u"11101"_s},
+                                {u"nev"_s, u"Állampapír"_s},
+                                {u"raf"_s, 1500},
+                                {u"bev"_s, 1234567}},
+                               {{u"tkod"_s, u"11102"_s}, {u"nev"_s, u" "_s}, {u"raf"_s, 99}},
+                               {{u"tkod"_s, u"11103"_s}, {u"nev"_s, u"Üres"_s}}});
+        fill(u"imo"_s, Rows{{{u"eszkoz"_s, u"Vagyoni értékű jogok"_s},
+                             {u"bnyit"_s, 500},
+                             {u"bnov"_s, 70},
+                             {u"bcsok"_s, 0},
+                             {u"bat"_s, -50},
+                             {u"bzar"_s, 520}}});
+        fill(u"teo"_s, Rows{{{u"eszkoz"_s, u"Nem nyomtatandó"_s}, {u"bnyit"_s, 1}}});
+        fill(u"erth"_s, Rows{});
+        fill(u"heszkoz"_s, Rows{{{u"tkod"_s, u"15002"_s},
+                                 {u"nev"_s, u"Hátrasorolt kölcsön"_s},
+                                 {u"osszeg"_s, 2500}},
+                                {{u"tkod"_s, u"15001"_s},
+                                 {u"nev"_s, u"Hátrasorolt kötvény"_s},
+                                 {u"osszeg"_s, 1000000}}});
+    }
+
+    void fillRevaluation()
+    {
+        fill(u"erth"_s, Rows{{{u"nev"_s, u"Ingatlan"_s},
+                              {u"nyit"_s, 1000},
+                              {u"nov"_s, 250},
+                              {u"csok"_s, 0},
+                              {u"zar"_s, 1250}}});
+    }
+};
+
+TEST_F(Nymerl1, DefaultsGiveOnlyTheChapterTitle)
+{
+    EXPECT_TRUE(matchesGolden(chapter(), golden("31_alap.txt")));
+    EXPECT_EQ(sections(), (QStringList{u"3100101"_s, u"3100102"_s}));
+}
+
+TEST_F(Nymerl1, EveryScheduleWithZeroRowsSkippedOrPrinted)
+{
+    fillEverything();
+    EXPECT_TRUE(matchesGolden(chapter(), golden("31_teljes.txt")));
+    // The running numbers start again under every page and part.
+    EXPECT_EQ(sections(),
+              (QStringList{u"3100101"_s, u"3100102"_s, u"3101101"_s, u"3101102"_s, u"3101103"_s,
+                           u"3102101"_s, u"3102102"_s, u"3102103"_s, u"3103101"_s, u"3103102"_s,
+                           u"3103103"_s, u"3103104"_s, u"3103105"_s, u"3103201"_s, u"3103202"_s,
+                           u"3103203"_s, u"3103204"_s, u"3103205"_s, u"3106201"_s, u"3106202"_s,
+                           u"3106203"_s, u"3106204"_s, u"3107201"_s, u"3107202"_s, u"3107203"_s,
+                           u"3108101"_s, u"3108102"_s, u"3108103"_s, u"3108201"_s, u"3108202"_s,
+                           u"3108203"_s, u"3109101"_s, u"3109102"_s, u"3109103"_s, u"3111101"_s,
+                           u"3111102"_s, u"3111103"_s, u"3112101"_s, u"3112102"_s, u"3112103"_s,
+                           u"3112201"_s, u"3112202"_s, u"3114101"_s, u"3114102"_s, u"3114103"_s,
+                           u"3114104"_s, u"3115101"_s, u"3115102"_s, u"3115103"_s}));
+}
+
+TEST_F(Nymerl1, ShortReportModeKeepsOnlyRevaluationAndSubordinatedAssets)
+{
+    fillEverything();
+    fill(u"bemutat"_s, {{u"kmod"_s, 2}});
+    fill(u"merlk"_s, {{u"ehelv"_s, u"Az ingatlant piaci értékre helyesbítettük."_s}});
+    fillRevaluation();
+    EXPECT_TRUE(matchesGolden(chapter(), golden("31_eves.txt")));
+}
+
+TEST_F(Nymerl1, NegativeSentencesEmptyMethodTablesAndSumsWiderThanTheirColumns)
+{
+    fill(u"merlk"_s, {{u"lin"_s, 2},
+                      {u"teosz"_s, 2},
+                      {u"kornyv"_s, 1},
+                      {u"vesz1"_s, 1},
+                      {u"vesz2"_s, 1},
+                      {u"vesz3"_s, 1},
+                      {u"vesz4"_s, 1},
+                      {u"eh"_s, 2}});
+    fill(u"teo"_s, Rows{{{u"eszkoz"_s, u"Gépek"_s},
+                         {u"bnyit"_s, 999999999},
+                         {u"bnov"_s, 123456789},
+                         {u"bcsok"_s, 0},
+                         {u"bat"_s, 0},
+                         {u"bzar"_s, 999999999}},
+                        {{u"eszkoz"_s, u"Járművek"_s},
+                         {u"bnyit"_s, 999999999},
+                         {u"bnov"_s, 5},
+                         {u"bcsok"_s, 0},
+                         {u"bat"_s, 0},
+                         {u"bzar"_s, 999999999}}});
+    fillRevaluation();
+    EXPECT_TRUE(matchesGolden(chapter(), golden("31_nincs.txt")));
+}
+
+TEST_F(Nymerl1, TablesOpenOnTheScreenGiveTheSameTextAndKeepTheirPlace)
+{
+    fillEverything();
+    // As the screen has them: the schedules in their letter order, a pointer on a row.
+    tbl::WorkArea& befmozg = m_session.use(m_db, u"befmozg"_s, u"befmozg"_s, tbl::OpenMode::Shared);
+    befmozg.setOrder(u"mod"_s);
+    befmozg.goTop();
+    befmozg.skip(2);
+    const qint64 here = befmozg.recno();
+    m_session.use(m_db, u"merlk"_s, u"merlk"_s, tbl::OpenMode::Shared);
+    m_session.use(m_db, u"heszkoz"_s, u"heszkoz"_s, tbl::OpenMode::Shared).setOrder(u"tkod"_s);
+    EXPECT_TRUE(matchesGolden(chapter(), golden("31_teljes.txt")));
+    ASSERT_TRUE(m_session.isOpen(u"befmozg"_s));
+    EXPECT_EQ(befmozg.recno(), here);
+    EXPECT_EQ(befmozg.order(), u"mod"_s);
+    EXPECT_EQ(befmozg.count(), 9);
+}
+
+} // namespace
