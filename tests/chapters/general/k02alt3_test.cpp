@@ -588,6 +588,41 @@ TEST_F(K02alt3Test, FocusOnArrivalAndTheKeysAtTheStartOfATextBox)
     s->close();
 }
 
+TEST_F(K02alt3Test, FromTheMenuBarPagingPastTheLastPageHandsTheMenuLockToTheNextScreen)
+{
+    // The informative screen's place in the chain, held by a plain chapter form.
+    QPointer<lapform> next;
+    registerGeneralScreens();
+    menu::registerScreen(u"k03taj"_s, [&] {
+        ChapterDef d;
+        d.firstPage = u"301"_s;
+        d.chapterRow = u"300"_s;
+        next = lapform::present(new lapform(d, state().foablak.data()));
+    });
+    window->updateMenu();
+    QAction* bar = nullptr;
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == u"Általános rész  /  3"_s)
+            bar = a;
+    ASSERT_TRUE(bar);
+    bar->trigger();
+    QPointer<k02alt3> s;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<k02alt3*>(w); k && k->isVisible())
+            s = k;
+    ASSERT_TRUE(s);
+    s->setAktlap(9);
+    QTest::mouseClick(s->command1(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(s);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_TRUE(state().menutilt);
+    EXPECT_TRUE(stored(u"229"_s));
+    next->close();
+    EXPECT_FALSE(state().menutilt);
+}
+
 TEST(K02alt3Core, ProposalsAndTheChapterRule)
 {
     EXPECT_EQ(proposalText(1, 0), kProposal1);
