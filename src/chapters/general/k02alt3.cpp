@@ -87,7 +87,12 @@ k02alt3::k02alt3(QWidget* parent) : lapform(definition(), parent)
         page(n)->setObjectName(pageNames.at(n - 1));
 }
 
-k02alt3::~k02alt3() = default;
+k02alt3::~k02alt3()
+{
+    // A screen destroyed without closing (its window went with the main window): its boxes
+    // go before the record they show.
+    dropPages();
+}
 
 k02alt3* k02alt3::run()
 {
@@ -336,6 +341,12 @@ bool k02alt3::chapterDone() const
 void k02alt3::closing()
 {
     lapform::closing();
+    dropPages();
+    m_logic.close();
+}
+
+void k02alt3::dropPages()
+{
     // The pages' boxes hold the record that now closes: they go first, so that nothing of
     // them (a box checked as it loses the focus) reaches a closed table.
     for (int n = 1; n <= pageCount(); ++n)
@@ -347,7 +358,6 @@ void k02alt3::closing()
     erfn1 = erfn2 = nullptr;
     delete m_fields;
     m_fields = nullptr;
-    m_logic.close();
 }
 
 void k02alt3::showExplanations()
