@@ -623,6 +623,21 @@ TEST_F(K02alt3Test, FromTheMenuBarPagingPastTheLastPageHandsTheMenuLockToTheNext
     EXPECT_FALSE(state().menutilt);
 }
 
+TEST_F(K02alt3Test, AScreenDestroyedUnclosedGivesItsTablesBack)
+{
+    k02alt3* s = open3();
+    ASSERT_TRUE(s);
+    s->setAktlap(9);
+    s->erfelhtip->option(3)->click();
+    s->erfn1->setFocus();
+    QTest::keyClicks(s->erfn1, u"12"_s);
+    delete s;
+    QCoreApplication::processEvents();
+    for (const QString& t : {u"bemutat"_s, u"kesz"_s, u"csopfej"_s, u"nyom"_s, u"szaltal"_s})
+        EXPECT_FALSE(session().isOpen(t)) << t.toStdString();
+    EXPECT_FALSE(state().menutilt);
+}
+
 TEST(K02alt3Core, ProposalsAndTheChapterRule)
 {
     EXPECT_EQ(proposalText(1, 0), kProposal1);
