@@ -305,8 +305,12 @@ void k02alt3::pageActivated(int n)
 
 void k02alt3::leavePage(int n)
 {
-    if (n != pageCount() || !m_fields)
-        return;
+    if (n == pageCount() && m_fields)
+        commitDividends();
+}
+
+void k02alt3::commitDividends()
+{
     // A dividend typed and not yet left goes into its proposal as leaving its box would.
     for (const auto& [box, option] : {std::pair{erfn1, 3}, std::pair{erfn2, 4}}) {
         const QString field = box->objectName();
@@ -368,6 +372,8 @@ void k02alt3::showExplanations()
 
 void k02alt3::applyProposal(int option)
 {
+    // The click on an option comes before the check of the dividend box it left.
+    commitDividends();
     Proposal before;
     before.option = m_option;
     before.erfn1 = m_fields->value(u"erfn1"_s).toDecimal().toInt64();
@@ -390,6 +396,9 @@ void k02alt3::applyProposal(int option)
 
 void k02alt3::writeDividend(int option)
 {
+    // The box checked late, after another option closed it, writes nothing.
+    if (m_option != option)
+        return;
     const QString field = option == 3 ? u"erfn1"_s : u"erfn2"_s;
     m_fields->store(u"erfelh"_s,
                     proposalText(option, m_fields->value(field).toDecimal().toInt64()));

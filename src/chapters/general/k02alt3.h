@@ -81,6 +81,8 @@ private:
     void applyProposal(int option);
     /// A dividend typed into the box of option 3 or 4 goes into its proposal.
     void writeDividend(int option);
+    /// The dividends typed into the open box and not yet left are stored with their proposal.
+    void commitDividends();
     /// The pages' controls and their binding go (closing, or destroyed unclosed).
     void dropPages();
     /// What leaving page `n` does, also for the page in front when the screen closes.

@@ -278,6 +278,34 @@ TEST_F(K02alt3Test, ADividendGoesIntoItsProposalAndAnotherOptionClearsIt)
     s->close();
 }
 
+TEST_F(K02alt3Test, AnOptionClickedWhileADividendIsTypedTakesTheDividendFirst)
+{
+    k02alt3* s = open3();
+    ASSERT_TRUE(s);
+    s->setAktlap(9);
+    s->erfelhtip->option(3)->click();
+    // Typed, and the same option clicked with the mouse: the dividend stays in the proposal.
+    QTest::mouseClick(s->erfn1, Qt::LeftButton);
+    s->erfn1->selectAll();
+    QTest::keyClicks(s->erfn1, u"1500"_s);
+    QTest::mouseClick(s->erfelhtip->option(3), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(number(u"erfn1"_s), 1500);
+    EXPECT_EQ(s->erfn1->amount(), tbl::Decimal(1500));
+    EXPECT_EQ(bemutat(u"erfelh"_s).toString(), dividendProposal(u"1500"_s, u"ezer Ft"_s));
+    // Typed again, and another option clicked: the other option's proposal, the box cleared.
+    QTest::mouseClick(s->erfn1, Qt::LeftButton);
+    s->erfn1->selectAll();
+    QTest::keyClicks(s->erfn1, u"700"_s);
+    QTest::mouseClick(s->erfelhtip->option(1), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(number(u"erfn1"_s), 0);
+    EXPECT_FALSE(s->erfn1->isEnabled());
+    EXPECT_EQ(bemutat(u"erfelh"_s).toString(), kProposal1);
+    s->close();
+    EXPECT_EQ(bemutat(u"erfelh"_s).toString(), kProposal1);
+}
+
 TEST_F(K02alt3Test, TheOwnProposalIsKeptByPassingThroughAndReplacedByAnotherOption)
 {
     k02alt3* s = open3();
