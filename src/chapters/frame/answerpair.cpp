@@ -91,6 +91,24 @@ void Question::setEditable(bool on)
     m_group->setEnabled(on);
 }
 
+void Question::setBesideOption(int number, QWidget* beside)
+{
+    QRadioButton* o = option(number);
+    auto* lines = qobject_cast<QBoxLayout*>(m_group->layout());
+    if (!o || !lines || !beside)
+        return;
+    const int at = lines->indexOf(o);
+    if (at < 0)
+        return;
+    lines->removeWidget(o);
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(o, 0, Qt::AlignTop);
+    beside->setParent(m_group);
+    line->addWidget(beside, 1);
+    lines->insertLayout(at, line);
+}
+
 void Question::markOption(int number)
 {
     for (int i = 1; i <= m_group->count(); ++i) {

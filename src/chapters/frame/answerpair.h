@@ -16,7 +16,9 @@
 //   chooses that option; either way `answered(number, byClick)` follows, once the binder
 //   (connected first) has stored it;
 // - setOptionEnabled(n, false) greys an option out, and the box refuses its number;
-// - setValue() shows a stored answer without a signal; hiding the question keeps its value.
+// - setValue() shows a stored answer without a signal; hiding the question keeps its value;
+// - setBesideOption(n, w) puts a control of the option's own (an amount box in its sentence)
+//   on the option's line, right of its caption.
 //
 // Objects are named by the field: the box `field`, the group `field` + "_opt", the caption
 // `field` + "_cim", so tests and later screens find them.
@@ -62,6 +64,11 @@ public:
     void setOptionEnabled(int number, bool on);
     /// Both controls take no input (the answer follows another screen).
     void setEditable(bool on);
+
+    /// Puts `beside` (made a child of the group) on the line of option `number`, right of its
+    /// caption: the rest of the option's sentence with a box in it. Call after the options are
+    /// set.
+    void setBesideOption(int number, QWidget* beside);
 
     /// The option `number` in red and bold, the others black and plain (0: all plain).
     void markOption(int number);

@@ -10,6 +10,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
+#include "platform/forms/optiongroup.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/table/database.h"
 #include "platform/table/schema.h"
@@ -216,6 +217,30 @@ TEST_F(KitTest, ListLeavesUpwardsFromItsUpColumns)
     list->setUpColumns({1});
     QTest::keyClick(g, Qt::Key_Up);
     EXPECT_EQ(form.focusWidget(), above);
+}
+
+TEST_F(KitTest, QuestionPutsAControlOnTheLineOfItsOption)
+{
+    auto* q = new chapters::Question(u"valasz"_s, u"Kérdés?"_s,
+                                     {u"1.  Egész"_s, u"2.  Ebből"_s, u"3.  Egyéb"_s}, &form);
+    auto* amount = new AmountBox(6, 0);
+    q->setBesideOption(2, amount);
+    layout->addWidget(q);
+    chapters::RecordFields fields(*rec);
+    fields.bind(q);
+    form.show();
+    EXPECT_EQ(amount->parentWidget(), static_cast<QWidget*>(q->group()));
+    // On the line of option 2: right of its caption, between options 1 and 3.
+    const QRect o2 = q->option(2)->geometry();
+    EXPECT_GE(amount->geometry().left(), o2.right());
+    EXPECT_LT(amount->geometry().top(), o2.bottom());
+    EXPECT_GT(q->option(3)->geometry().top(), q->option(1)->geometry().top());
+    EXPECT_GT(q->option(3)->geometry().top(), o2.top());
+    q->option(2)->click();
+    EXPECT_EQ(fields.number(u"valasz"_s), 2);
+    EXPECT_EQ(q->box()->digit(), 2);
+    q->option(3)->click();
+    EXPECT_FALSE(q->option(2)->isChecked());
 }
 
 } // namespace
