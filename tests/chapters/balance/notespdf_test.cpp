@@ -58,10 +58,11 @@ protected:
             printing::regenerate(m_session, m_db, p, client());
     }
 
-    /// The tables of a chapter's program opened as its screen holds them: shared, the
-    /// pointer left on the last row, the register row positioned on the client and the
-    /// balance sheet of its version open under its alias.
-    QStringList openAsTheScreen(const printing::ChapterProgram& program)
+    /// The tables of a chapter's program opened as its screen holds them: shared, a list in
+    /// its `tag`-th order (the stored order when it has fewer) with the pointer left on its
+    /// last row, the register row positioned on the client and the balance sheet of its
+    /// version open under its alias. Returns the aliases opened.
+    QStringList openAsTheScreen(const printing::ChapterProgram& program, int tag)
     {
         QStringList opened;
         for (const QString& name : program.tables) {
@@ -72,7 +73,10 @@ protected:
                 ceg.setOrder(u"vkod"_s);
                 EXPECT_TRUE(ceg.seek(u"123"_s));
             } else {
-                m_session.use(m_db, name, name, tbl::OpenMode::Shared).goBottom();
+                tbl::WorkArea& a = m_session.use(m_db, name, name, tbl::OpenMode::Shared);
+                if (tag < a.def().tags.size())
+                    a.setOrder(a.def().tags.at(tag).name);
+                a.goBottom();
             }
             opened << name;
         }
@@ -160,13 +164,20 @@ TEST_F(BalanceNotes, TablesTheScreenHoldsGiveTheTextOfARunThatOpensThem)
         const QStringList away = printedLines(m_db, p.nykod);
         ASSERT_FALSE(away.isEmpty());
 
-        const QStringList opened = openAsTheScreen(p);
-        printing::regenerate(m_session, m_db, p, true);
-        EXPECT_EQ(printedLines(m_db, p.nykod).join(u'\n').toStdString(),
-                  away.join(u'\n').toStdString());
-        for (const QString& name : opened) {
-            EXPECT_TRUE(m_session.isOpen(name)) << name.toStdString();
-            m_session.close(name);
+        // The lists in each of their orders: the text follows the lists' keys, not the
+        // order a screen holds.
+        for (int tag = 0; tag < 4; ++tag) {
+            SCOPED_TRACE(tag);
+            const QStringList opened = openAsTheScreen(p, tag);
+            printing::regenerate(m_session, m_db, p, true);
+            EXPECT_EQ(printedLines(m_db, p.nykod).join(u'\n').toStdString(),
+                      away.join(u'\n').toStdString());
+            // A screen's tables stay open for it (where their pointers and orders are
+            // left is the program's business).
+            for (const QString& name : opened) {
+                EXPECT_TRUE(m_session.isOpen(name)) << name.toStdString();
+                m_session.close(name);
+            }
         }
     }
 }
