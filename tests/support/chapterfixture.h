@@ -21,6 +21,14 @@
 #include <memory>
 #include <vector>
 
+/// A chapter's print code with lines that show its answers were read, in the order they
+/// print.
+struct ChapterLines
+{
+    QString nykod;
+    QStringList lines;
+};
+
 class ChapterTest : public ::testing::Test
 {
 protected:
@@ -79,6 +87,19 @@ protected:
         a.deleteAll();
         for (const Row& r : rows)
             a.append(r);
+    }
+
+    /// The client and year as a run started away from the chapter screens knows them.
+    ClientYear client(const QString& code = QStringLiteral("123")) const
+    {
+        return ClientYear{m_folder, code, 2023, QString::fromLatin1(kProgramBuild), m_program};
+    }
+
+    /// As no chapter screen is open: the client's register row is not held.
+    void closeRegister()
+    {
+        if (m_session.isOpen(QStringLiteral("ceg")))
+            m_session.close(QStringLiteral("ceg"));
     }
 
     /// Rebuilds a chapter's text as its screen does on closing.

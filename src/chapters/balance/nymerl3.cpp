@@ -47,11 +47,10 @@ BalanceAmounts balanceAmounts(printing::TextRun& run)
     tbl::DataSession& session = run.session();
     if (session.isOpen(statements::kMerlegAlias))
         return readBalance(session.area(statements::kMerlegAlias));
-    // Run for another screen: the balance sheet of the client's version, opened for the run.
+    // Run for another screen: the balance sheet of the client's version, opened for the run
+    // (and the client's register row with it when no screen holds it).
     const std::optional<QString> table =
-        session.isOpen(u"ceg"_s)
-            ? statements::balanceSheetTable(session.area(u"ceg"_s).text(u"mmod16"_s))
-            : std::nullopt;
+        statements::balanceSheetTable(run.table(u"ceg"_s).text(u"mmod16"_s));
     if (!table)
         throw std::runtime_error(statements::kNyitmerlFailed.toStdString());
     return readBalance(run.table(*table));
@@ -471,9 +470,9 @@ printing::ChapterProgram nymerl3Program()
             u"nymerl3"_s,
             nymerl3,
             {},
-            {u"merlk"_s, u"bemutat"_s, u"kotel"_s, u"kotel2"_s, u"kolcsr"_s, u"hitr"_s, u"futkot"_s,
-             u"zalogkot"_s, u"egykot"_s, u"penzkot"_s, u"mkivul"_s, u"egykov"_s, u"kovet"_s,
-             u"telhely"_s}};
+            {u"merlk"_s, u"bemutat"_s, u"ceg"_s, u"kotel"_s, u"kotel2"_s, u"kolcsr"_s, u"hitr"_s,
+             u"futkot"_s, u"zalogkot"_s, u"egykot"_s, u"penzkot"_s, u"mkivul"_s, u"egykov"_s,
+             u"kovet"_s, u"telhely"_s}};
 }
 
 } // namespace chapters

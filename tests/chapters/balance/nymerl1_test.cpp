@@ -5,78 +5,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A movement row: letter and running number, name, opening, increase, decrease, the fourth
-/// column; the closing is worked out as the screen does.
-tbl::Fields movement(const QString& tkod, const QString& name, int nyit, int nov, int csok, int at)
-{
-    return {{u"tkod"_s, tkod},   {u"mod"_s, tkod.left(1)},
-            {u"eszkoz"_s, name}, {u"bnyit"_s, nyit},
-            {u"bnov"_s, nov},    {u"bcsok"_s, csok},
-            {u"bat"_s, at},      {u"bzar"_s, nyit + nov - csok + at}};
-}
-
 class Nymerl1 : public BalanceChapterTest
 {
 protected:
     QStringList chapter() { return BalanceChapterTest::chapter(chapters::nymerl1Program()); }
     QStringList sections() { return BalanceChapterTest::sections(u"31"_s); }
 
-    /// Every schedule filled, every switch asking for its section.
-    void fillEverything()
-    {
-        fill(u"merlk"_s, {{u"lin"_s, 2},
-                          {u"deg"_s, 1},
-                          {u"telj"_s, 1},
-                          {u"tervfel"_s, 2},
-                          {u"egyeb"_s, 2},
-                          {u"imosz"_s, 2},
-                          {u"teosz"_s, 1},
-                          {u"kornyv"_s, 2},
-                          {u"vesz1"_s, 2},
-                          {u"vesz2"_s, 1},
-                          {u"vesz3"_s, 3},
-                          {u"vesz4"_s, 2},
-                          {u"eh"_s, 2},
-                          {u"hatraeszk"_s, 2},
-                          {u"tervfok"_s, u"A gép megsemmisült.\r\n"_s},
-                          {u"ehelv"_s, u"A gépsort piaci értéken mutatjuk ki.\r\n\r\n"_s}});
-        // Entered out of order: the schedule prints by letter and running number.
-        fill(u"befmozg"_s,
-             Rows{movement(u"T002"_s, u"Gépek, berendezések"_s, 5000, 1200, 300, 0),
-                  movement(u"I001"_s, u"Vagyoni értékű jogok"_s, 800, 150, 0, -50),
-                  movement(u"I002"_s, u"Szellemi termékek"_s, 0, 0, 0, 0),
-                  movement(u"T001"_s, u"Ingatlanok és kapcsolódó vagyoni jogok"_s, 12000, 0, 0, 50),
-                  movement(u"B001"_s, u"Tartós részesedés"_s, 2000, 0, 500, 0),
-                  movement(u"B002"_s, u"Csak átsorolás"_s, 0, 0, 0, 40),
-                  movement(u"V001"_s, u"Szűrőberendezés"_s, 0, 0, 0, 0),
-                  movement(u"O001"_s, u"Részesedés értékvesztése"_s, 100, 20, 0, -10),
-                  movement(u"Q001"_s, u"Nem nyomtatandó"_s, 1, 1, 1, 1)});
-        fill(u"befmozgl"_s, Rows{movement(u"L001"_s, u"Vagyoni értékű jogok"_s, 300, 80, 0, 0)});
-        fill(u"befmozlt"_s, Rows{movement(u"M001"_s, u"Ingatlanok"_s, 2400, 240, 0, 0),
-                                 movement(u"M002"_s, u"Gépek"_s, 1500, 450, 100, 0)});
-        fill(u"tervft"_s, Rows{movement(u"G001"_s, u"Gépek"_s, 0, 200, 0, 0)});
-        fill(u"egyt"_s, Rows{movement(u"Z001"_s, u"Járművek"_s, 10, 5, 0, 0)});
-        fill(u"ertekp"_s, Rows{{{u"tkod"_s, u"11101"_s},
-                                {u"nev"_s, u"Állampapír"_s},
-                                {u"raf"_s, 1500},
-                                {u"bev"_s, 1234567}},
-                               {{u"tkod"_s, u"11102"_s}, {u"nev"_s, u" "_s}, {u"raf"_s, 99}},
-                               {{u"tkod"_s, u"11103"_s}, {u"nev"_s, u"Üres"_s}}});
-        fill(u"imo"_s, Rows{{{u"eszkoz"_s, u"Vagyoni értékű jogok"_s},
-                             {u"bnyit"_s, 500},
-                             {u"bnov"_s, 70},
-                             {u"bcsok"_s, 0},
-                             {u"bat"_s, -50},
-                             {u"bzar"_s, 520}}});
-        fill(u"teo"_s, Rows{{{u"eszkoz"_s, u"Nem nyomtatandó"_s}, {u"bnyit"_s, 1}}});
-        fill(u"erth"_s, Rows{});
-        fill(u"heszkoz"_s, Rows{{{u"tkod"_s, u"15002"_s},
-                                 {u"nev"_s, u"Hátrasorolt kölcsön"_s},
-                                 {u"osszeg"_s, 2500}},
-                                {{u"tkod"_s, u"15001"_s},
-                                 {u"nev"_s, u"Hátrasorolt kötvény"_s},
-                                 {u"osszeg"_s, 1000000}}});
-    }
+    void fillEverything() { answerChapter31(); }
 
     void fillRevaluation()
     {

@@ -1,7 +1,6 @@
-#include "chapterfixture.h"
+#include "balancetest.h"
 #include "chapters/balance/nymerl4.h"
 #include "chapters/balance/nymervsz.h"
-#include "goldentext.h"
 
 #include <QDate>
 
@@ -9,12 +8,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Nysz34Lists : public ChapterTest
+class Nysz34Lists : public BalanceChapterTest
 {
 protected:
     void SetUp() override
     {
-        ChapterTest::SetUp();
+        BalanceChapterTest::SetUp();
         fill(u"bemutat"_s, {{u"vdat"_s, QDate(2023, 12, 31)}, {u"kmod"_s, 1}});
         for (const char* t : {"vevbel", "szallbel", "vevkul", "szallkul"})
             fill(QString::fromLatin1(t), std::vector<Row>{});
@@ -27,67 +26,6 @@ protected:
     }
 
     static QString golden(const QString& name) { return QStringLiteral(GOLDEN_DIR) + name; }
-
-    static Row domestic(const QString& name, const QString& number, QDate due, int gross, int paid)
-    {
-        return {{u"vsznev"_s, name},
-                {u"szamla"_s, number},
-                {u"kibdat"_s, due.addDays(-30)},
-                {u"teljdat"_s, due.addDays(-25)},
-                {u"esedat"_s, due},
-                {u"vegossz"_s, gross},
-                {u"fizossz"_s, paid}};
-    }
-
-    static Row foreign(const QString& name, const QString& number, const QString& irany,
-                       const QString& currency, QDate due, double gross, double paid, int grossHuf,
-                       int paidHuf, int gain)
-    {
-        Row r = domestic(name, number, due, 0, 0);
-        r.push_back({u"irany"_s, irany});
-        r.push_back({u"penznem"_s, currency});
-        r.push_back({u"vegossz"_s, *tbl::Decimal::parse(QString::number(gross, 'f', 2))});
-        r.push_back({u"fizossz"_s, *tbl::Decimal::parse(QString::number(paid, 'f', 2))});
-        r.push_back({u"vegoft"_s, grossHuf});
-        r.push_back({u"fizft"_s, paidHuf});
-        r.push_back({u"arfnyer"_s, gain});
-        return r;
-    }
-
-    /// Two partners, one with a name longer than the list's column, an invoice number
-    /// longer than eight characters and a part-paid invoice.
-    void domesticInvoices(const QString& table)
-    {
-        fill(table,
-             std::vector<Row>{
-                 domestic(u"Zeta Bt."_s, u"Z-2023/0042"_s, QDate(2024, 1, 15), 120000, 20000),
-                 domestic(u"Alfa Kereskedelmi és Szolg Kft"_s, u"A-17"_s, QDate(2023, 11, 30),
-                          50000, 0),
-                 domestic(u"Zeta Bt."_s, u"Z-2023/0007"_s, QDate(2023, 6, 30), 30000, 30000),
-             });
-    }
-
-    /// Every kind of direction: before 2004, two EU codes, outside the EU, domestic and an
-    /// unknown code; two currencies.
-    void foreignInvoices(const QString& table)
-    {
-        fill(table, std::vector<Row>{
-                        foreign(u"Gamma GmbH"_s, u"G-1"_s, u"E"_s, u"EUR"_s, QDate(2024, 1, 10),
-                                1000.5, 0, 400000, 0, 0),
-                        foreign(u"Delta Ltd"_s, u"D-1"_s, u"I"_s, u"USD"_s, QDate(2023, 12, 1),
-                                2000, 500, 700000, 180000, 5000),
-                        foreign(u"Epsilon SA"_s, u"EP-1"_s, u"S"_s, u"EUR"_s, QDate(2023, 10, 1),
-                                300, 300, 115000, 118000, 3000),
-                        foreign(u"Régi Partner"_s, u"R-1"_s, u""_s, u"EUR"_s, QDate(2003, 12, 31),
-                                50, 0, 12000, 0, 0),
-                        foreign(u"Hazai Devizás Kft."_s, u"H-1"_s, u"X"_s, u"EUR"_s,
-                                QDate(2023, 12, 31), 100, 40, 39000, 15600, -200),
-                        foreign(u"Omega Inc"_s, u"O-1"_s, u"Z"_s, u"USD"_s, QDate(2023, 7, 1), 10,
-                                0, 3500, 0, 0),
-                        foreign(u"Gamma GmbH"_s, u"G-2"_s, u"E"_s, u"USD"_s, QDate(2022, 12, 30),
-                                25, 0, 9000, 0, 0),
-                    });
-    }
 };
 
 /// Invoices on every boundary of the ageing buckets and one without a due date (the oldest
@@ -243,26 +181,7 @@ class Nysz34ListForms : public Nysz34Lists,
 TEST_P(Nysz34ListForms, MatchesGolden)
 {
     const auto [option, customersGrouped] = GetParam();
-    domesticInvoices(u"vevbel"_s);
-    domesticInvoices(u"szallbel"_s);
-    foreignInvoices(u"vevkul"_s);
-    foreignInvoices(u"szallkul"_s);
-    fill(u"merlk"_s, {{u"vevokod"_s, 2},
-                      {u"vcs"_s, 2},
-                      {u"vsor"_s, option},
-                      {u"vir"_s, customersGrouped ? 1 : 2},
-                      {u"szallkod"_s, 2},
-                      {u"szcs"_s, 2},
-                      {u"szsor"_s, option},
-                      {u"szir"_s, customersGrouped ? 2 : 1},
-                      {u"voet"_s, option % 2 ? 1 : 2},
-                      {u"vot"_s, option <= 3 ? 1 : 2},
-                      {u"szoet"_s, option % 2 ? 2 : 1},
-                      {u"szot"_s, option <= 3 ? 2 : 1},
-                      {u"kvoet"_s, customersGrouped ? 1 : 2},
-                      {u"kszoet"_s, customersGrouped ? 2 : 1},
-                      {u"vevok"_s, u"A vevők egyenlegét egyeztettük.\r\n\r\n"_s},
-                      {u"szall"_s, u""_s}});
+    listedInvoices(option, customersGrouped);
     const QString name = QStringLiteral("34_lista%1_%2.txt")
                              .arg(option)
                              .arg(customersGrouped ? u"vevoirany"_s : u"szallirany"_s);

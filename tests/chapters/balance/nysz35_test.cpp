@@ -1,6 +1,5 @@
-#include "chapterfixture.h"
+#include "balancetest.h"
 #include "chapters/balance/nymerl5.h"
-#include "goldentext.h"
 
 #include <QDate>
 
@@ -8,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Nysz35 : public ChapterTest
+class Nysz35 : public BalanceChapterTest
 {
 protected:
     QStringList chapter()
@@ -18,19 +17,6 @@ protected:
     }
 
     static QString golden(const QString& name) { return QStringLiteral(GOLDEN_DIR) + name; }
-
-    static Row deal(const QString& nev, QDate lejar, int szertek, int vertek, int ehat = 0,
-                    int cfhat = 0, int eehat = 0, int ecfhat = 0)
-    {
-        return {{u"nev"_s, nev},       {u"lejar"_s, lejar},  {u"szertek"_s, szertek},
-                {u"vertek"_s, vertek}, {u"ehat"_s, ehat},    {u"cfhat"_s, cfhat},
-                {u"eehat"_s, eehat},   {u"ecfhat"_s, ecfhat}};
-    }
-
-    static Row closed(const QString& nev, int ehat, int cfhat)
-    {
-        return {{u"nev"_s, nev}, {u"ehat"_s, ehat}, {u"cfhat"_s, cfhat}};
-    }
 };
 
 /// The default answers give no section, and a rebuild leaves nothing of an earlier text.
@@ -51,34 +37,7 @@ TEST_F(Nysz35, DefaultAnswersGiveNoSection)
 /// and the fair-valuation opening.
 TEST_F(Nysz35, DealFamiliesClosedDealsAndOpening)
 {
-    const QString longName =
-        u"Kamatcsere-ügylet a Példa Bank Zrt.-vel a beruházási hitel kamatkockázatának fed"_s;
-    ASSERT_EQ(longName.size(), 80);
-    fill(u"bemutat"_s, {{u"merlegki"_s, 2}});
-    fill(u"merlk"_s, {{u"elszv"_s, 2},
-                      {u"leszallv"_s, 2},
-                      {u"fedezetv"_s, 2},
-                      {u"nkul"_s, 2},
-                      {u"nkulsz"_s, u"A különbözet átmeneti.\r\n\r\n"_s},
-                      {u"hugyv"_s, 2},
-                      {u"opcugyv"_s, 1},
-                      {u"swapv"_s, 2},
-                      {u"valos"_s, 2}});
-    fill(u"elszf"_s, std::vector<Row>{deal(longName, QDate(2025, 3, 31), 50000, -1200, -300, -250),
-                                      deal(u"Csak lejárat"_s, QDate(2024, 1, 1), 0, 0),
-                                      deal(u"Valós érték csak"_s, QDate(), 0, 700)});
-    fill(u"elszb"_s, std::vector<Row>{deal(u"Devizás határidős eladás"_s, QDate(), 12000, 11800,
-                                           200, 0, 50, 40)});
-    fill(u"leszallf"_s, std::vector<Row>{deal(u"Áruszállítási opció"_s, QDate(), 0, 0, 100)});
-    fill(u"leszallb"_s, std::vector<Row>{deal(u"Nyersanyag-beszerzési szerződés"_s,
-                                              QDate(2024, 6, 30), 9000, 9100)});
-    fill(u"fedezetf"_s, std::vector<Row>{deal(u"Csak hatás"_s, QDate(), 0, 0, 5, 5)});
-    fill(u"fedezetb"_s, std::vector<Row>{});
-    fill(u"hugy"_s,
-         std::vector<Row>{closed(u"Határidős devizaügylet"_s, 1500000, -20000),
-                          closed(u"Üres"_s, 0, 0), closed(u"Árutőzsdei ügylet"_s, 0, 300)});
-    fill(u"opcugy"_s, std::vector<Row>{closed(u"Nem nyomtatandó"_s, 1, 1)});
-    fill(u"swap"_s, std::vector<Row>{closed(u"Kamatswap"_s, 10, 20)});
+    answerChapter35();
     EXPECT_TRUE(matchesGolden(chapter(), golden(u"35_ugyletek.txt"_s)));
 }
 

@@ -9,7 +9,6 @@
 #include "chapterfixture.h"
 #include "chapters/frame/registration/textprograms.h"
 #include "goldentext.h"
-#include "shell/core/version.h"
 
 #include <QDate>
 #include <vector>
@@ -34,26 +33,9 @@ protected:
     }
     void TearDown() override { printing::resetTextPrograms(); }
 
-    /// The client and year as a run started away from the chapter screens knows them.
-    ClientYear client(const QString& code = QStringLiteral("123")) const
-    {
-        return ClientYear{m_folder, code, 2023, QString::fromLatin1(kProgramBuild), m_program};
-    }
-
-    /// As no chapter screen is open: the client's register row is not held.
-    void closeRegister()
-    {
-        if (m_session.isOpen(QStringLiteral("ceg")))
-            m_session.close(QStringLiteral("ceg"));
-    }
-
     /// A chapter of the general part with lines that show its answers were read: for
     /// chapters 11 and 21 lines of the register row (the name and seat, the management).
-    struct Chapter
-    {
-        QString nykod;
-        QStringList lines;
-    };
+    using Chapter = ChapterLines;
     static std::vector<Chapter> chapterLines()
     {
         using namespace Qt::StringLiterals;
