@@ -82,7 +82,7 @@ bool rebuildIndexes(const QString& folder)
     auto& s = session();
     s.closeDatabases();
     const auto& hook = migrationHooks().index;
-    const bool ok = hook ? hook(folder) : index(folder);
+    const bool ok = hook ? hook(folder) : clients::index(folder);
     // The rebuild leaves the container open; the caller opens what it needs.
     s.closeDatabases();
     return ok;
