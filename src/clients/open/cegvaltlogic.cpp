@@ -25,6 +25,8 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
+using progtables::kCeg;
+using progtables::kCegall;
 using tbl::Database;
 using tbl::OpenMode;
 
@@ -32,8 +34,6 @@ namespace clients {
 
 namespace {
 
-const QString kCeg = u"ceg"_s;
-const QString kCegall = u"cegall"_s;
 const QString kCegallError = u"Hiba a cegall.dbf állomány megnyitásakor!"_s;
 const QString kNoSuchClient = u"Ilyen kódú ügyfél nincs!"_s;
 const QString kOpenedByMistake = u"Tévedésből nyitotta meg a %1. évet a korábbi verzióval?"_s;
