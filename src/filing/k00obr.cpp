@@ -2,6 +2,7 @@
 
 #include "filing/k00obrkit.h"
 #include "platform/forms/buttons.h"
+#include "shell/openscreen.h"
 #include "shell/pagedframe.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -38,19 +39,17 @@ k00obr::k00obr(QWidget* parent) : ZoomForm(runZoom(), parent)
     }
     buildPages();
     connect(m_frame, &PagedFrame::frontChanged, this, &k00obr::frontChanged);
+    if (!m_logic.open())
+        return;
+    opening();
+    m_opened = true;
 }
 
 k00obr::~k00obr() = default;
 
 k00obr* k00obr::run()
 {
-    auto screen = std::make_unique<k00obr>(state().foablak);
-    if (!screen->m_logic.open())
-        return nullptr;
-    screen->opening();
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    screen->show();
-    return screen.release();
+    return shell::openScreen<k00obr>();
 }
 
 QTabWidget* k00obr::lp() const

@@ -34,11 +34,14 @@ class k00obr : public ZoomForm
     Q_OBJECT
 
 public:
+    /// Builds the pages and opens the cover-sheet record; opened() tells whether it could
+    /// (a refusal has been shown).
     explicit k00obr(QWidget* parent = nullptr);
     ~k00obr() override;
 
     /// Opens the screen (modeless, deleted when closed); null when it refuses to open.
     static k00obr* run();
+    bool opened() const { return m_opened; }
 
     filing::k00obrLogic& logic() { return m_logic; }
     QTabWidget* lp() const;
@@ -164,4 +167,5 @@ private:
     bool m_loading = false;
     bool m_kovkep = false;
     bool m_closed = false;
+    bool m_opened = false;
 };

@@ -3,6 +3,7 @@
 #include "filing/obr_keszdialogs.h"
 #include "platform/forms/buttons.h"
 #include "platform/http/desktop.h"
+#include "shell/openscreen.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
 
@@ -28,22 +29,20 @@ obr_kesz::obr_kesz(QWidget* parent) : ZoomForm(runZoom(), parent)
     setWindowTitle(u"Adatok exportálása az Online Beszámoló Űrlapkitöltő Rendszerbe (OBR) "_s +
                    state().purlverz);
     setModal(false);
+    if (!m_logic.open())
+        return;
+    build();
+    for (const Attachment& a : filing::attachments())
+        m_logic.refresh(a);
+    showAll();
+    m_opened = true;
 }
 
 obr_kesz::~obr_kesz() = default;
 
 obr_kesz* obr_kesz::run()
 {
-    auto screen = std::make_unique<obr_kesz>(state().foablak);
-    if (!screen->m_logic.open())
-        return nullptr;
-    screen->build();
-    for (const Attachment& a : filing::attachments())
-        screen->m_logic.refresh(a);
-    screen->showAll();
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    screen->show();
-    return screen.release();
+    return shell::openScreen<obr_kesz>();
 }
 
 namespace {

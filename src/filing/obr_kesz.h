@@ -22,11 +22,14 @@ class obr_kesz : public ZoomForm
     Q_OBJECT
 
 public:
+    /// Opens what the screen shows and builds it; opened() tells whether it could (a refusal
+    /// has been shown).
     explicit obr_kesz(QWidget* parent = nullptr);
     ~obr_kesz() override;
 
     /// Opens the screen (modeless, deleted when closed); null when it refuses to open.
     static obr_kesz* run();
+    bool opened() const { return m_opened; }
 
     filing::obr_keszLogic& logic() { return m_logic; }
 
@@ -49,4 +52,5 @@ private:
     QLineEdit* m_e3302 = nullptr;
     QString m_vutvonal;
     menu::MenuLock m_lock;
+    bool m_opened = false;
 };

@@ -7,7 +7,7 @@
 
 #include "platform/forms/baseform.h"
 #include "platform/forms/buttons.h"
-#include "shell/state.h"
+#include "shell/openscreen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,10 +30,7 @@ template <class Form> kep1* openOnce(const QString& name)
             }
         }
     }
-    auto* form = new Form(state().foablak.data());
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
-    return form;
+    return shell::openScreen<Form>();
 }
 
 QLabel* label(const QString& text, const QRect& geometry, QWidget* parent);

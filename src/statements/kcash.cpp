@@ -3,6 +3,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/forms/tablegridmodel.h"
+#include "shell/openscreen.h"
 #include "statements/import/importbuttons.h"
 #include "statements/screencore.h"
 #include "statements/statementlogic.h"
@@ -33,5 +34,5 @@ kcash::kcash(QWidget* parent) : StatementScreen(u"kcash"_s, parent)
 
 kcash* kcash::run()
 {
-    return openScreen<kcash>();
+    return shell::openScreen<kcash>();
 }

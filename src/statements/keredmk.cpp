@@ -4,6 +4,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/forms/tablegridmodel.h"
+#include "shell/openscreen.h"
 #include "shell/uzen.h"
 #include "statements/import/importbuttons.h"
 #include "statements/kmerleg.h"
@@ -44,5 +45,5 @@ keredmk::keredmk(QWidget* parent) : StatementScreen(u"keredmk"_s, parent)
 
 keredmk* keredmk::run()
 {
-    return openScreen<keredmk>();
+    return shell::openScreen<keredmk>();
 }

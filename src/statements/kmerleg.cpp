@@ -2,6 +2,7 @@
 
 #include "platform/forms/tablegrid.h"
 #include "platform/forms/tablegridmodel.h"
+#include "shell/openscreen.h"
 #include "statements/import/importbuttons.h"
 
 #include "database/openercore.h"
@@ -69,7 +70,7 @@ kmerleg::kmerleg(QWidget* parent) : StatementScreen(u"kmerleg"_s, parent)
 
 kmerleg* kmerleg::run()
 {
-    return openScreen<kmerleg>();
+    return shell::openScreen<kmerleg>();
 }
 
 bool kmerleg::exitCheck()

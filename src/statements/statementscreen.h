@@ -117,17 +117,4 @@ private:
 /// A button of a statement screen, under its object name.
 FocusButton* screenButton(QWidget* parent, const QString& name, const QString& caption);
 
-/// Opens a statement screen modeless over the main window; nullptr when it could not open
-/// (the reason was shown, and the screen is gone with its menu lock).
-template <class Screen> Screen* openScreen()
-{
-    auto* s = new Screen(state().foablak);
-    if (!s->opened()) {
-        delete s;
-        return nullptr;
-    }
-    s->show();
-    return s;
-}
-
 } // namespace statements

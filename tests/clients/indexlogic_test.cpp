@@ -49,7 +49,7 @@ TEST_F(IndexTest, MenuRunShowsTheWindowAndLeavesTheContainerOpen)
     session().openDatabase(containerPath(m_folder), OpenMode::Exclusive); // closed by the run
     WindowWatcher watch;
     DialogResponder responder;
-    EXPECT_TRUE(index());
+    EXPECT_TRUE(clients::index());
     EXPECT_EQ(responder.shown().size(), 0u);
     EXPECT_EQ(watch.titles, QStringList{u"Á L L O M Á N Y O K   R EN D E Z É S E"_s});
     EXPECT_EQ(watch.tasks, QStringList{u"Kis türelmet kérek!"_s});
@@ -74,7 +74,7 @@ TEST_F(IndexTest, MenuRunReportsAMissingTableAndClosesTheContainer)
     db()->dropTable(u"tagok"_s);
     DialogResponder responder;
     responder.answer(Qt::Key_Return);
-    EXPECT_FALSE(index());
+    EXPECT_FALSE(clients::index());
     ASSERT_EQ(responder.shown().size(), 1u);
     EXPECT_EQ(responder.shown()[0].lines,
               (QStringList{u"Az adatok rendezése nem sikerült, az adatok nem változtak!"_s,
@@ -89,7 +89,7 @@ TEST_F(IndexTest, MenuRunRefusedWhileAnotherUserHoldsTheClient)
     const auto other = db(); // another user's handle, exclusive
     DialogResponder responder;
     responder.answer(Qt::Key_Return);
-    EXPECT_FALSE(index());
+    EXPECT_FALSE(clients::index());
     ASSERT_EQ(responder.shown().size(), 1u);
     EXPECT_EQ(responder.shown()[0].lines,
               (QStringList{u"Jelenleg másik felhasználó is használja az ügyfél adatait!"_s,
@@ -105,7 +105,7 @@ TEST_F(IndexTest, MenuRunLeavesDataOfANewerBuildUntouched)
     setBuild(u"838"_s);
     DialogResponder responder;
     responder.answer(Qt::Key_Return);
-    EXPECT_FALSE(index());
+    EXPECT_FALSE(clients::index());
     ASSERT_EQ(responder.shown().size(), 1u);
     EXPECT_EQ(responder.shown()[0].lines, newerBuildMessage(u"838"_s));
     EXPECT_TRUE(responder.shown()[0].lines[0].contains(u"838"_s));
@@ -116,7 +116,7 @@ TEST_F(IndexTest, RepairOfTheOpenClientSaysNothingAndKeepsTheContainer)
 {
     untidy();
     DialogResponder responder;
-    EXPECT_TRUE(helyreallit().isEmpty());
+    EXPECT_TRUE(clients::helyreallit().isEmpty());
     EXPECT_EQ(responder.shown().size(), 0u);
     EXPECT_FALSE(Database::canOpen(containerPath(m_folder), OpenMode::Shared));
 }

@@ -591,46 +591,99 @@ protected:
     }
 };
 
-TEST_F(RestoreCrash, AClientRestoreKilledAtEachStepIsWholeAtTheNextOpening)
+TEST_F(RestoreCrash, ARestoreKilledAtEachStepIsWholeAtTheNextOpeningOrStart)
 {
-    setRow(first, u"merlega"_s, {{u"targyev"_s, 5}});
-    setRow(first, u"cegall"_s, {{u"vnev"_s, u"Mentett Kft"_s}});
-    const QString archive = backup(BackupKind::Client);
-    setRow(first, u"merlega"_s, {{u"targyev"_s, 6}});
-    setRow(first, u"cegall"_s, {{u"vnev"_s, u"Később Kft"_s}});
-    const QString pristine = settings.path() + u"pristine/"_s;
-    copyTree(program(), pristine);
+    struct Case
+    {
+        const char* what;
+        BackupKind kind;
+        std::function<void()> backedUp; ///< the data the backup holds
+        std::function<void()> changed;  ///< what changes after it
+        /// What follows a killed run, and the data as it finds them.
+        std::function<QStringList()> settle;
+        QStringList old, restored;
+        int maxSteps;
+        int minSteps; ///< a run that goes through has taken more steps
+    };
+    const std::vector<Case> cases = {
+        {"client",
+         BackupKind::Client,
+         [&] {
+             setRow(first, u"merlega"_s, {{u"targyev"_s, 5}});
+             setRow(first, u"cegall"_s, {{u"vnev"_s, u"Mentett Kft"_s}});
+         },
+         [&] {
+             setRow(first, u"merlega"_s, {{u"targyev"_s, 6}});
+             setRow(first, u"cegall"_s, {{u"vnev"_s, u"Később Kft"_s}});
+         },
+         [&] {
+             // What the opening does first; the client copy is looked at before the opening
+             // overwrites it from the register.
+             freshRun();
+             EXPECT_TRUE(recoverBeforeOpening(program()));
+             const QStringList seen{merlegTargyev(first),
+                                    rowValue(first, u"cegall"_s, u"vnev"_s).toString()};
+             EXPECT_EQ(openFirst(), cegvaltLogic::Result::Opened);
+             // The next start removes what the killed run left.
+             start();
+             return seen;
+         },
+         {u"6"_s, u"Később Kft"_s},
+         {u"5"_s, u"Mentett Kft"_s},
+         30,
+         5}, // the journal, two set aside, two moved in
+        {"full",
+         BackupKind::Full,
+         [&] {
+             setRow(first, u"merlega"_s, {{u"targyev"_s, 5}});
+             setRow(second, u"merlega"_s, {{u"targyev"_s, 7}});
+         },
+         [&] {
+             setRow(first, u"merlega"_s, {{u"targyev"_s, 6}});
+             setRow(second, u"merlega"_s, {{u"targyev"_s, 8}});
+             addClient(u"003"_s, u"Harmadik Zrt"_s);
+         },
+         [&] {
+             start();
+             return QStringList{merlegTargyev(first), merlegTargyev(second),
+                                hasClient(u"003"_s) ? u"003"_s : u"-"_s};
+         },
+         {u"6"_s, u"8"_s, u"003"_s},
+         {u"5"_s, u"7"_s, u"-"_s},
+         40,
+         11}, // the journal, five set aside, five moved in
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.backedUp();
+        const QString archive = backup(c.kind);
+        c.changed();
+        const QString pristine = settings.path() + u"pristine/"_s;
+        copyTree(program(), pristine);
 
-    int oldSeen = 0, newSeen = 0;
-    for (int step = 1;; ++step) {
-        SCOPED_TRACE(step);
-        ASSERT_LT(step, 30);
-        session().closeDatabases();
-        copyTree(pristine, program());
-        const bool killed = killedAt(step, BackupKind::Client, archive);
-        // What the opening does first; the client copy is looked at before the opening
-        // overwrites it from the register.
-        freshRun();
-        EXPECT_TRUE(recoverBeforeOpening(program()));
-        const QString targyev = merlegTargyev(first);
-        const QString vnev = rowValue(first, u"cegall"_s, u"vnev"_s).toString();
-        if (targyev == u"6"_s && vnev == u"Később Kft"_s)
-            ++oldSeen;
-        else if (targyev == u"5"_s && vnev == u"Mentett Kft"_s)
-            ++newSeen;
-        else
-            ADD_FAILURE() << "mixed data: " << targyev.toStdString() << " " << vnev.toStdString();
-        EXPECT_EQ(openFirst(), cegvaltLogic::Result::Opened);
-        // The next start removes what the killed run left.
-        start();
-        EXPECT_EQ(leftovers(), QStringList());
-        if (!killed) {
-            EXPECT_GT(step, 5); // the journal, two set aside, two moved in
-            break;
+        int oldSeen = 0, newSeen = 0;
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(step);
+            ASSERT_LT(step, c.maxSteps);
+            session().closeDatabases();
+            copyTree(pristine, program());
+            const bool killed = killedAt(step, c.kind, archive);
+            const QStringList seen = c.settle();
+            if (seen == c.old)
+                ++oldSeen;
+            else if (seen == c.restored)
+                ++newSeen;
+            else
+                ADD_FAILURE() << "mixed data: " << seen.join(u' ').toStdString();
+            EXPECT_EQ(leftovers(), QStringList());
+            if (!killed) {
+                EXPECT_GT(step, c.minSteps);
+                break;
+            }
         }
+        EXPECT_GT(oldSeen, 0);
+        EXPECT_GT(newSeen, 1);
     }
-    EXPECT_GT(oldSeen, 0);
-    EXPECT_GT(newSeen, 1);
 }
 
 TEST_F(RestoreCrash, TheOpeningSettlesAnInterruptedRestoreFirst)
@@ -698,43 +751,6 @@ TEST_F(RestoreCrash, AJournalThatCannotBeReadStopsTheStartAndTheOpening)
     EXPECT_EQ(d.shown()[0].lines.value(0), kNotSettled);
     EXPECT_TRUE(QFileInfo::exists(program() + u"visszat.naplo"_s));
     EXPECT_TRUE(QFileInfo::exists(containerPath(first)));
-}
-
-TEST_F(RestoreCrash, AFullRestoreKilledAtEachStepIsWholeAtTheNextStart)
-{
-    setRow(first, u"merlega"_s, {{u"targyev"_s, 5}});
-    setRow(second, u"merlega"_s, {{u"targyev"_s, 7}});
-    const QString archive = backup(BackupKind::Full);
-    setRow(first, u"merlega"_s, {{u"targyev"_s, 6}});
-    setRow(second, u"merlega"_s, {{u"targyev"_s, 8}});
-    addClient(u"003"_s, u"Harmadik Zrt"_s);
-    const QString pristine = settings.path() + u"pristine/"_s;
-    copyTree(program(), pristine);
-
-    int oldSeen = 0, newSeen = 0;
-    for (int step = 1;; ++step) {
-        SCOPED_TRACE(step);
-        ASSERT_LT(step, 40);
-        session().closeDatabases();
-        copyTree(pristine, program());
-        const bool killed = killedAt(step, BackupKind::Full, archive);
-        start();
-        EXPECT_EQ(leftovers(), QStringList());
-        const QStringList seen{merlegTargyev(first), merlegTargyev(second),
-                               hasClient(u"003"_s) ? u"003"_s : u"-"_s};
-        if (seen == QStringList{u"6"_s, u"8"_s, u"003"_s})
-            ++oldSeen;
-        else if (seen == QStringList{u"5"_s, u"7"_s, u"-"_s})
-            ++newSeen;
-        else
-            ADD_FAILURE() << "mixed data: " << seen.join(u' ').toStdString();
-        if (!killed) {
-            EXPECT_GT(step, 11); // the journal, five set aside, five moved in
-            break;
-        }
-    }
-    EXPECT_GT(oldSeen, 0);
-    EXPECT_GT(newSeen, 1);
 }
 
 TEST_F(RestoreCrash, AWorkFolderOfARunningRestoreIsKeptAndAStaleOneRemoved)
@@ -898,46 +914,47 @@ TEST_F(Older, StopsWithTheirMessages)
         EXPECT_EQ(shown[1].lines.value(0), u"Lemez írási hiba!"_s);
         EXPECT_FALSE(QFileInfo::exists(driveC() + u"NINCS"_s));
     }
+    // The restore stops at each parameter file (none at first) with its message.
+    struct Case
+    {
+        const char* what;
+        QByteArray par; ///< written as MENTES.PAR first, when any
+        std::vector<QString> answers;
+        QStringList lines; ///< the last message's first lines
+        bool whole;        ///< ... which are all its lines
+    };
+    const std::vector<Case> cases = {
+        {"no parameter file", {}, {u""_s}, {u"A megadott helyen nincs mentett adat!"_s}, false},
+        {"another program's",
+         "00123XY2023 6 5",
+         {u""_s},
+         {u"A mentés nem ebből a programból készült!"_s},
+         false},
+        {"another client's",
+         "00222BS2023 6 5",
+         {u"Igen"_s, u""_s},
+         {u"A mentés nem az aktuális cég adataiból készült."_s,
+          u"Lépjen be abba a cégbe, aminek adatait vissza szeretné tölteni"_s},
+         true},
+        {"no archive beside it",
+         "00123BS2023 6 5",
+         {u"Igen"_s, u""_s},
+         {u"Nincs mentett file, vagy nem ezzel a tömörítővel lett a file mentve!"_s},
+         false},
+    };
     visszatr restore(window.get());
     restore.show();
-    {
-        const auto shown = press(restore, u"C:\\RUDOZUDI"_s, 4, {u""_s});
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].lines.value(0), u"A megadott helyen nincs mentett adat!"_s);
-    }
-    {
-        QFile f(saves + u"MENTES.PAR"_s);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("00123XY2023 6 5");
-    }
-    {
-        const auto shown = press(restore, u"C:\\RUDOZUDI"_s, 4, {u""_s});
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].lines.value(0), u"A mentés nem ebből a programból készült!"_s);
-    }
-    {
-        QFile f(saves + u"MENTES.PAR"_s);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("00222BS2023 6 5");
-    }
-    {
-        const auto shown = press(restore, u"C:\\RUDOZUDI"_s, 4, {u"Igen"_s, u""_s});
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_EQ(
-            shown[1].lines,
-            (QStringList{u"A mentés nem az aktuális cég adataiból készült."_s,
-                         u"Lépjen be abba a cégbe, aminek adatait vissza szeretné tölteni"_s}));
-    }
-    {
-        QFile f(saves + u"MENTES.PAR"_s);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("00123BS2023 6 5");
-    }
-    {
-        const auto shown = press(restore, u"C:\\RUDOZUDI"_s, 4, {u"Igen"_s, u""_s});
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_EQ(shown[1].lines.value(0),
-                  u"Nincs mentett file, vagy nem ezzel a tömörítővel lett a file mentve!"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.par.isEmpty()) {
+            QFile f(saves + u"MENTES.PAR"_s);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.par);
+        }
+        const auto shown = press(restore, u"C:\\RUDOZUDI"_s, 4, c.answers);
+        ASSERT_EQ(shown.size(), c.answers.size());
+        const QStringList& lines = shown.back().lines;
+        EXPECT_EQ(c.whole ? lines : lines.mid(0, c.lines.size()), c.lines);
     }
     EXPECT_TRUE(restore.isVisible());
     EXPECT_FALSE(restore.restored());

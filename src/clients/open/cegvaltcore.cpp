@@ -8,15 +8,14 @@
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
+using progtables::kCeg;
+using progtables::kCegall;
 using tbl::Database;
 using tbl::OpenMode;
 
 namespace clients {
 
 namespace {
-
-const QString kCeg = u"ceg"_s;
-const QString kCegall = u"cegall"_s;
 
 void closeIn(tbl::DataSession& session, const QString& alias)
 {

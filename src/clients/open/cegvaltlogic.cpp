@@ -25,6 +25,8 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
+using progtables::kCeg;
+using progtables::kCegall;
 using tbl::Database;
 using tbl::OpenMode;
 
@@ -32,8 +34,6 @@ namespace clients {
 
 namespace {
 
-const QString kCeg = u"ceg"_s;
-const QString kCegall = u"cegall"_s;
 const QString kCegallError = u"Hiba a cegall.dbf állomány megnyitásakor!"_s;
 const QString kNoSuchClient = u"Ilyen kódú ügyfél nincs!"_s;
 const QString kOpenedByMistake = u"Tévedésből nyitotta meg a %1. évet a korábbi verzióval?"_s;
@@ -82,7 +82,7 @@ bool rebuildIndexes(const QString& folder)
     auto& s = session();
     s.closeDatabases();
     const auto& hook = migrationHooks().index;
-    const bool ok = hook ? hook(folder) : index(folder);
+    const bool ok = hook ? hook(folder) : clients::index(folder);
     // The rebuild leaves the container open; the caller opens what it needs.
     s.closeDatabases();
     return ok;

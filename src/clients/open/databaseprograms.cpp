@@ -6,12 +6,12 @@
 
 void registerDatabasePrograms()
 {
-    menu::registerScreen(QStringLiteral("index"), [] { index(); });
+    menu::registerScreen(QStringLiteral("index"), [] { clients::index(); });
 
     hooks().javit = [](const QString& folder) -> std::optional<QStringList> {
-        const RepairResult r = repairDatabase(runClientYear(folder));
+        const RepairResult r = repairDatabase(clients::runClientYear(folder));
         // What was found damaged is reported even when the rebuild then failed.
-        if (!reportIndexResult(r.index) && r.index.salvaged.isEmpty())
+        if (!clients::reportIndexResult(r.index) && r.index.salvaged.isEmpty())
             return std::nullopt;
         return r.index.salvaged + r.problems;
     };

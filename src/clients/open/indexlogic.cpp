@@ -33,6 +33,8 @@ IndexResult withWindow(const std::function<IndexResult(const IndexOptions&)>& ru
 
 } // namespace
 
+namespace clients {
+
 ClientYear runClientYear(const QString& folder)
 {
     const RunState& st = state();
@@ -52,7 +54,7 @@ bool reportIndexResult(const IndexResult& r)
     case IndexOutcome::Done:
         return true;
     case IndexOutcome::InUse:
-        uzen2(clients::kInUse, clients::kNotSorted);
+        uzen2(kInUse, kNotSorted);
         return false;
     case IndexOutcome::NewerBuild:
         showNewerBuild(r.storedBuild);
@@ -123,3 +125,5 @@ QStringList helyreallit()
         uzen2(u"Az adatbázis ellenőrzése hibát talált!"_s, problems.first());
     return problems;
 }
+
+} // namespace clients

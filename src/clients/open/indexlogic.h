@@ -8,6 +8,8 @@
 
 #include "database/index.h"
 
+namespace clients {
+
 /// The open client/year of the run for `folder` (state().pkonyv when empty):
 /// its code, year, the current build and the program folder.
 ClientYear runClientYear(const QString& folder = {});
@@ -40,3 +42,5 @@ bool index(const std::shared_ptr<tbl::Database>& container);
 /// runs it, then the check; a container found damaged is reported in a
 /// message. Returns the problems found.
 QStringList helyreallit();
+
+} // namespace clients

@@ -51,14 +51,14 @@ bool konvertWithWindow(const std::function<KonvertResult(const KonvertOptions&)>
     switch (r.outcome) {
     case KonvertOutcome::Done:
         session().closeTables();
-        index(r.container); // reports its own refusals; the migration stands either way
+        clients::index(r.container); // reports its own refusals; the migration stands either way
         st.pvissza = true;
         return true;
     case KonvertOutcome::InUse:
         uzen1(clients::kInUse);
         return false;
     case KonvertOutcome::NewerBuild:
-        showNewerBuild(r.storedBuild);
+        clients::showNewerBuild(r.storedBuild);
         return false;
     case KonvertOutcome::Failed:
         qWarning("konvert: step %d failed: %s", r.failedStep, qPrintable(r.error));
@@ -72,7 +72,7 @@ bool konvertWithWindow(const std::function<KonvertResult(const KonvertOptions&)>
 bool konvert(const AssetTotalsHook& assetTotals)
 {
     session().closeDatabases();
-    const ClientYear cy = runClientYear();
+    const ClientYear cy = clients::runClientYear();
     return konvertWithWindow(
         [&](const KonvertOptions& o) {
             std::shared_ptr<Database> db, cegall;
@@ -97,7 +97,7 @@ bool konvert(const std::shared_ptr<Database>& container, const std::shared_ptr<D
              const AssetTotalsHook& assetTotals)
 {
     session().closeTables();
-    const ClientYear cy = runClientYear();
+    const ClientYear cy = clients::runClientYear();
     return konvertWithWindow(
         [&](const KonvertOptions& o) { return konvertDatabases(container, cegall, cy, o); },
         assetTotals);

@@ -7,6 +7,7 @@
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "shell/menu.h"
+#include "shell/openscreen.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
 
@@ -141,13 +142,7 @@ fokszkep::~fokszkep()
 
 fokszkep* fokszkep::run()
 {
-    auto* s = new fokszkep(state().foablak);
-    if (!s->opened()) {
-        delete s;
-        return nullptr;
-    }
-    s->show();
-    return s;
+    return shell::openScreen<fokszkep>();
 }
 
 void fokszkep::buildGrid()

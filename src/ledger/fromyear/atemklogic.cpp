@@ -98,7 +98,7 @@ bool runAtemk(const ClientYearRef& source)
     }
     uzen2(u"Az átvétel befejeződött."_s, versionsNote(*own, in.sourceVersions));
     session().closeDatabases();
-    index();
+    clients::index();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/inputbox.h"
+#include "shell/openscreen.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
@@ -87,9 +88,7 @@ forras* forras::run(const ForrasTexts& texts, TakeOver takeOver)
 {
     if (!cegnyit())
         return nullptr;
-    auto* w = new forras(texts, std::move(takeOver), state().foablak);
-    w->show();
-    return w;
+    return shell::openScreen<forras>(texts, std::move(takeOver));
 }
 
 ledger::ClientYearRef forras::source() const

@@ -1,10 +1,10 @@
 #include "ledger/invoices/atszakul.h"
 
-#include "statements/statementscreen.h"
+#include "shell/openscreen.h"
 
 atszakul::atszakul(QWidget* parent) : atvevkul(ledger::ForeignSide::Suppliers, parent) {}
 
 atszakul* atszakul::run()
 {
-    return statements::openScreen<atszakul>();
+    return shell::openScreen<atszakul>();
 }

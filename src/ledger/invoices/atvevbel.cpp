@@ -10,6 +10,7 @@
 #include "platform/forms/tablegrid.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
+#include "shell/openscreen.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
@@ -77,14 +78,9 @@ atvevbel::~atvevbel()
 
 atvevbel* atvevbel::run(InvoiceSide side)
 {
-    atvevbel* s = side == InvoiceSide::Customers ? new atvevbel(state().foablak)
-                                                 : new atszabel(state().foablak);
-    if (!s->opened()) {
-        delete s;
-        return nullptr;
-    }
-    s->show();
-    return s;
+    if (side == InvoiceSide::Customers)
+        return shell::openScreen<atvevbel>();
+    return shell::openScreen<atszabel>();
 }
 
 void atvevbel::build()

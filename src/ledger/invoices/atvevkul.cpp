@@ -10,10 +10,10 @@
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
 #include "shell/menu.h"
+#include "shell/openscreen.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
-#include "statements/statementscreen.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -198,7 +198,7 @@ atvevkul::~atvevkul()
 
 atvevkul* atvevkul::run()
 {
-    return statements::openScreen<atvevkul>();
+    return shell::openScreen<atvevkul>();
 }
 
 bool atvevkul::settingsChanged() const

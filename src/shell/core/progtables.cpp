@@ -22,7 +22,7 @@ QString databasePath(const QString& programFolder)
 
 TableDef cegDef()
 {
-    return TableDef(u"ceg"_s)
+    return TableDef(kCeg)
         .text(u"vkod"_s, 3)
         .text(u"atkod"_s, 3)
         .text(u"vnev"_s, 120)
@@ -116,7 +116,7 @@ void addMissingTables(const std::shared_ptr<tbl::Database>& db)
 {
     tbl::DataSession s;
     tbl::Transaction t(*db);
-    if (!db->hasTable(u"ceg"_s)) {
+    if (!db->hasTable(kCeg)) {
         db->createTable(cegDef());
         // A companion left without its register is not recreated, only one
         // that goes with a new register.
@@ -180,8 +180,6 @@ void createbe(const QString& programFolder)
 }
 
 namespace {
-
-const QString kCeg = u"ceg"_s;
 
 tbl::FieldDef textField(const QString& name, int width)
 {

@@ -14,6 +14,12 @@ namespace progtables {
 /// File name of the program-folder database.
 inline constexpr const char* kFileName = "beszamolo.db";
 
+/// The client register: its table, and the alias it is opened under.
+inline const QString kCeg = QStringLiteral("ceg");
+/// The copy of a client's register row kept in the client's folder: its table, and the
+/// alias it is opened under.
+inline const QString kCegall = QStringLiteral("cegall");
+
 /// The database file of a program folder (the folder ends with '/').
 QString databasePath(const QString& programFolder);
 
