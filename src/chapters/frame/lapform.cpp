@@ -441,6 +441,13 @@ void lapform::frontChanged(int n)
     m_aktlap = m_front;
     refreshCaption(previous);
     refreshCaption(m_front);
+    // On the last page of a screen that chains on, the buttons name what comes after it.
+    if (!m_def.nextScreen.isEmpty()) {
+        const bool last = m_front == pageCount();
+        command1()->setText(last ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
+        command2()->setText(last ? u"Nincs kész / Következő képernyő"_s
+                                 : u"Nincs kész / Lapoz"_s);
+    }
     pageActivated(m_front);
 }
 

@@ -20,12 +20,11 @@ ScreenTables::~ScreenTables()
 bool ScreenTables::open(const std::vector<Use>& tables, Openers openers)
 {
     bool ok = nyithiba([&] {
-        const auto db =
-            session().openDatabase(clientDatabasePath(state().pkonyv), tbl::OpenMode::Shared);
+        m_db = session().openDatabase(clientDatabasePath(state().pkonyv), tbl::OpenMode::Shared);
         for (const Use& t : tables) {
             if (session().isOpen(t.name))
                 continue;
-            tbl::WorkArea& a = session().use(db, t.name, t.name, t.mode);
+            tbl::WorkArea& a = session().use(m_db, t.name, t.name, t.mode);
             m_opened << t.name;
             if (!t.order.isEmpty())
                 a.setOrder(t.order);

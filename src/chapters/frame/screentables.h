@@ -18,6 +18,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -55,8 +56,11 @@ public:
     void close();
     /// open() opened this table (and close() will close it).
     bool opened(const QString& alias) const { return m_opened.contains(alias); }
+    /// The client's database the tables were opened on (null before open()).
+    std::shared_ptr<tbl::Database> database() const { return m_db; }
 
 private:
+    std::shared_ptr<tbl::Database> m_db;
     QStringList m_opened;
 };
 

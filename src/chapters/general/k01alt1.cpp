@@ -5,28 +5,20 @@
 #include "chapters/frame/tabcaptions.h"
 #include "chapters/general/k01alt1pages.h"
 #include "platform/forms/buttons.h"
-#include "platform/forms/tablegrid.h"
 #include "platform/table/workarea.h"
 #include "printing/screens.h"
 #include "shell/routines.h"
 #include "shell/state.h"
 
-#include <QScrollArea>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace general {
 
 k01alt1Page::k01alt1Page(k01alt1& screen, int number)
-    : QObject(&screen), m_screen(screen), m_number(number)
+    : chapters::PageSteps(&screen, screen.content(number), number), m_screen(screen)
 {
-}
-
-QWidget* k01alt1Page::widget() const
-{
-    return m_screen.content(m_number);
 }
 
 chapters::RecordFields& k01alt1Page::fields() const
@@ -74,7 +66,7 @@ k01alt1* k01alt1::run()
 
 k01alt1Page* k01alt1::pageObject(int n) const
 {
-    return n >= 1 && n <= int(m_pages.size()) ? m_pages[size_t(n - 1)] : nullptr;
+    return m_pages ? static_cast<k01alt1Page*>(m_pages->steps(n)) : nullptr;
 }
 
 bool k01alt1::opening()
@@ -88,26 +80,13 @@ bool k01alt1::opening()
 
 QWidget* k01alt1::content(int n) const
 {
-    return n >= 1 && n <= int(m_content.size()) ? m_content[size_t(n - 1)] : nullptr;
+    return m_pages ? m_pages->content(n) : nullptr;
 }
 
 void k01alt1::buildPages()
 {
-    m_content.clear();
-    for (int n = 1; n <= pageCount(); ++n) {
-        auto* layout = new QVBoxLayout(page(n));
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* scroll = new QScrollArea(page(n));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        auto* inner = new QWidget(scroll);
-        inner->setObjectName(page(n)->objectName() + u"_tartalom"_s);
-        scroll->setWidget(inner);
-        layout->addWidget(scroll);
-        m_content.push_back(inner);
-    }
-    m_pages.assign(size_t(pageCount()), nullptr);
-    const auto add = [this](k01alt1Page* p) { m_pages[size_t(p->number() - 1)] = p; };
+    m_pages = std::make_unique<chapters::ScreenPages>(*this);
+    const auto add = [this](k01alt1Page* p) { m_pages->add(p); };
     add(new k01alt1Page1(*this));
     add(new k01alt1Page2(*this));
     add(new k01alt1Page3(*this));
@@ -129,9 +108,7 @@ void k01alt1::buildPages()
 void k01alt1::refreshPages()
 {
     m_fields->load();
-    for (k01alt1Page* p : m_pages)
-        if (p)
-            p->refresh();
+    m_pages->refresh();
 }
 
 void k01alt1::init()
@@ -143,43 +120,25 @@ void k01alt1::init()
 
 void k01alt1::atlep()
 {
-    k01alt1Page* p = pageObject(aktlap());
-    QWidget* first = p ? p->firstInput() : nullptr;
-    if (first && first->isVisibleTo(page(aktlap())) && first->isEnabled())
-        first->setFocus(Qt::TabFocusReason);
-    else
+    if (!m_pages || !m_pages->focusFirstInput(aktlap()))
         lapform::atlep();
 }
 
 void k01alt1::pageActivated(int n)
 {
-    if (m_pages.empty())
+    if (!m_pages)
         return;
-    if (m_front != n) {
-        if (k01alt1Page* was = pageObject(m_front))
-            was->left();
-        m_front = n;
-        if (k01alt1Page* now = pageObject(n))
-            now->entered();
-    }
+    m_pages->activated(n);
     m_captions->refresh(n);
-    // On the last page the buttons name what comes after it.
-    const bool last = n == pageCount();
-    command1()->setText(last ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
-    command2()->setText(last ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
 }
 
 void k01alt1::saving()
 {
-    // A cell still being edited is stored before the flags and the text.
-    for (TableGrid* grid : findChildren<TableGrid*>())
-        if (QWidget* editor = grid->editing() ? grid->indexWidget(grid->currentIndex()) : nullptr)
-            QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
     if (m_fields)
         m_fields->flush();
-    // The page in front is left as the screen closes.
-    if (k01alt1Page* p = pageObject(m_front))
-        p->left();
+    // A cell still being edited is stored, and the page in front is left.
+    if (m_pages)
+        m_pages->closing();
 }
 
 void k01alt1::closing()
@@ -195,11 +154,7 @@ void k01alt1::closing()
     lapform::closing();
     // The pages' grids and boxes hold the tables that now close: they go first, so that
     // nothing of them (a cell editor committing as it is destroyed) reaches a closed table.
-    for (k01alt1Page* p : m_pages)
-        delete p;
-    m_pages.clear();
-    for (QWidget* inner : m_content)
-        qDeleteAll(inner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    m_pages.reset();
     delete m_fields;
     m_fields = nullptr;
     m_logic.close();

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "chapters/general/k01alt1logic.h"
 #include "chapters/frame/lapform.h"
+#include "chapters/frame/screenpages.h"
+#include "chapters/general/k01alt1logic.h"
 
 #include <QPointer>
 #include <memory>
@@ -18,30 +19,17 @@ class k01alt1;
 
 /// One page of `k01alt1`: its controls, built once the screen's tables are open, and its
 /// steps when it comes to the front, when it is left and after the take-over.
-class k01alt1Page : public QObject
+class k01alt1Page : public chapters::PageSteps
 {
     Q_OBJECT
 
 public:
     k01alt1Page(k01alt1& screen, int number);
 
-    int number() const { return m_number; }
-    QWidget* widget() const;
-
-    /// The first input of the page (`atlep`).
-    virtual QWidget* firstInput() const = 0;
-    virtual void entered() {}
-    virtual void left() {}
-    /// The stored answers again in the controls, with the page's show and hide rules.
-    virtual void refresh() {}
-
 protected:
     k01alt1& m_screen;
     chapters::RecordFields& fields() const;
     k01alt1Logic& logic() const;
-
-private:
-    int m_number;
 };
 
 /// The first screen of the general part, "Általános rész   1. képernyő": fifteen pages on the
@@ -84,9 +72,7 @@ private:
     k01alt1Logic m_logic;
     chapters::RecordFields* m_fields = nullptr;
     std::unique_ptr<chapters::TabCaptions> m_captions;
-    std::vector<k01alt1Page*> m_pages; ///< by page number - 1; null for a page without steps
-    std::vector<QWidget*> m_content;   ///< by page number - 1
-    int m_front = 0;
+    std::unique_ptr<chapters::ScreenPages> m_pages;
 };
 
 } // namespace general

@@ -1,5 +1,6 @@
 #include "chapters/general/k01alt1logic.h"
 
+#include "chapters/frame/screentables.h"
 #include "chapters/frame/standardtext.h"
 #include "clients/clientpaths.h"
 #include "database/createab.h"
@@ -21,35 +22,28 @@ namespace general {
 
 namespace {
 
-struct TableUse
-{
-    const char16_t* name;
-    OpenMode mode;
-    const char16_t* order;
-};
-
 // The screen's own tables; the register and the statements come through their openers.
-constexpr TableUse kTables[] = {
-    {u"bemutat", OpenMode::Shared, u""},
-    {u"mszov", OpenMode::Shared, u"standkod"},
-    {u"kesz", OpenMode::Shared, u"lap"},
-    {u"tagok", OpenMode::Exclusive, u""},
-    {u"telhely", OpenMode::Exclusive, u""},
-    {u"utemez", OpenMode::Exclusive, u""},
-    {u"konyvdij", OpenMode::Exclusive, u""},
-    {u"obradat", OpenMode::Shared, u""},
-    {u"obradat2", OpenMode::Shared, u""},
-    {u"csopfej", OpenMode::Exclusive, u"cskod"},
-    {u"nyom", OpenMode::Exclusive, u"cskod"},
+const std::vector<chapters::ScreenTables::Use> kTables = {
+    {u"bemutat"_s, OpenMode::Shared, u""_s},
+    {u"mszov"_s, OpenMode::Shared, u"standkod"_s},
+    {u"kesz"_s, OpenMode::Shared, u"lap"_s},
+    {u"tagok"_s, OpenMode::Exclusive, u""_s},
+    {u"telhely"_s, OpenMode::Exclusive, u""_s},
+    {u"utemez"_s, OpenMode::Exclusive, u""_s},
+    {u"konyvdij"_s, OpenMode::Exclusive, u""_s},
+    {u"obradat"_s, OpenMode::Shared, u""_s},
+    {u"obradat2"_s, OpenMode::Shared, u""_s},
+    {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
+    {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s},
     // Not used here, but held for the time of the screen as the informative chapter's
     // screen holds them, so that the general part's texts and those lists change together.
-    {u"jelbef1", OpenMode::Shared, u""},
-    {u"jelbef2", OpenMode::Exclusive, u""},
-    {u"tobbef1", OpenMode::Exclusive, u""},
-    {u"tobbef2", OpenMode::Exclusive, u""},
-    {u"kozbef1", OpenMode::Exclusive, u""},
-    {u"kozbef2", OpenMode::Exclusive, u""},
-    {u"szaltal", OpenMode::Exclusive, u""},
+    {u"jelbef1"_s, OpenMode::Shared, u""_s},
+    {u"jelbef2"_s, OpenMode::Exclusive, u""_s},
+    {u"tobbef1"_s, OpenMode::Exclusive, u""_s},
+    {u"tobbef2"_s, OpenMode::Exclusive, u""_s},
+    {u"kozbef1"_s, OpenMode::Exclusive, u""_s},
+    {u"kozbef2"_s, OpenMode::Exclusive, u""_s},
+    {u"szaltal"_s, OpenMode::Exclusive, u""_s},
 };
 
 } // namespace
@@ -68,40 +62,14 @@ tbl::WorkArea& k01alt1Logic::area(const QString& alias) const
 
 bool k01alt1Logic::open()
 {
-    const bool tables = nyithiba([&] {
-        m_db = session().openDatabase(clientDatabasePath(state().pkonyv), OpenMode::Shared);
-        for (const TableUse& t : kTables) {
-            const QString name = QString::fromUtf16(t.name);
-            if (session().isOpen(name))
-                continue;
-            tbl::WorkArea& a = session().use(m_db, name, name, t.mode);
-            m_opened << name;
-            if (t.order[0])
-                a.setOrder(QString::fromUtf16(t.order));
-        }
-    });
-    if (!tables) {
-        close();
-        return false;
-    }
-    // The register row and the statements; a failed opener has said why.
-    const bool hadMerleg = session().isOpen(u"merleg"_s);
-    const bool hadEredm = session().isOpen(u"eredm"_s);
-    bool ok = cegnyit();
-    m_opened << u"ceg"_s;
-    if (ok && !hadMerleg) {
-        ok = nyitmerl();
-        m_opened << u"merleg"_s;
-    }
-    if (ok && !hadEredm) {
-        ok = nyitered();
-        m_opened << u"eredm"_s;
-    }
-    if (ok)
+    bool ok = m_tables.open(kTables, chapters::ScreenTables::Statements);
+    if (ok) {
+        m_db = m_tables.database();
         ok = nyithiba([&] {
             m_opening = deriveOnOpening({area(u"bemutat"_s), area(u"ceg"_s), area(u"merleg"_s),
                                          area(u"obradat"_s), area(u"mszov"_s)});
         });
+    }
     if (!ok)
         close();
     return ok;
@@ -109,9 +77,7 @@ bool k01alt1Logic::open()
 
 void k01alt1Logic::close()
 {
-    for (const QString& t : std::as_const(m_opened))
-        closeIfOpen(t);
-    m_opened.clear();
+    m_tables.close();
 }
 
 QString k01alt1Logic::standard(const QString& code, QChar variant) const

@@ -3,6 +3,7 @@
 // `k01alt1`'s steps that open tables, read the run-wide state and speak to the user: the
 // opening with its openers, the previous-year take-over and its messages.
 
+#include "chapters/frame/screentables.h"
 #include "chapters/general/k01alt1core.h"
 
 #include <QStringList>
@@ -41,8 +42,8 @@ public:
     QString reportForm() const;
 
 private:
+    chapters::ScreenTables m_tables;
     std::shared_ptr<tbl::Database> m_db;
-    QStringList m_opened;
     Opening m_opening;
 };
 

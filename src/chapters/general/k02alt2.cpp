@@ -171,10 +171,6 @@ void k02alt2::pageActivated(int n)
     if (!m_pages)
         return;
     m_pages->activated(n);
-    // On the last page the buttons name what comes after it.
-    const bool last = n == pageCount();
-    command1()->setText(last ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
-    command2()->setText(last ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
 }
 
 void k02alt2::saving()

@@ -297,10 +297,6 @@ void k02alt3::pageActivated(int n)
         m_front = n;
     }
     m_captions->refresh(n);
-    // On the last page the buttons name what comes after it.
-    const bool last = n == pageCount();
-    command1()->setText(last ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
-    command2()->setText(last ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
 }
 
 void k02alt3::leavePage(int n)

@@ -1,5 +1,6 @@
 #include "chapters/general/k02alt3logic.h"
 
+#include "chapters/frame/screentables.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
@@ -12,20 +13,13 @@ namespace general {
 
 namespace {
 
-struct TableUse
-{
-    const char16_t* name;
-    OpenMode mode;
-    const char16_t* order;
-};
-
-constexpr TableUse kTables[] = {
-    {u"bemutat", OpenMode::Shared, u""},
+const std::vector<chapters::ScreenTables::Use> kTables = {
+    {u"bemutat"_s, OpenMode::Shared, u""_s},
     // Held for the time of the screen, as the other general-part screens hold it.
-    {u"szaltal", OpenMode::Exclusive, u""},
-    {u"kesz", OpenMode::Shared, u"lap"},
-    {u"csopfej", OpenMode::Exclusive, u"cskod"},
-    {u"nyom", OpenMode::Exclusive, u"cskod"},
+    {u"szaltal"_s, OpenMode::Exclusive, u""_s},
+    {u"kesz"_s, OpenMode::Shared, u"lap"_s},
+    {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
+    {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s},
 };
 
 } // namespace
@@ -42,33 +36,13 @@ tbl::WorkArea& k02alt3Logic::area(const QString& alias) const
 
 bool k02alt3Logic::open()
 {
-    bool ok = nyithiba([&] {
-        m_db = session().openDatabase(clientDatabasePath(state().pkonyv), OpenMode::Shared);
-        for (const TableUse& t : kTables) {
-            const QString name = QString::fromUtf16(t.name);
-            if (session().isOpen(name))
-                continue;
-            tbl::WorkArea& a = session().use(m_db, name, name, t.mode);
-            m_opened << name;
-            if (t.order[0])
-                a.setOrder(QString::fromUtf16(t.order));
-        }
-    });
-    if (ok) {
-        // The register row; a failed opening has said why.
-        ok = cegnyit();
-        m_opened << u"ceg"_s;
-    }
-    if (!ok)
-        close();
-    return ok;
+    // The screen's tables and the register row; a failed opening has said why.
+    return m_tables.open(kTables, chapters::ScreenTables::Register);
 }
 
 void k02alt3Logic::close()
 {
-    for (const QString& t : std::as_const(m_opened))
-        closeIfOpen(t);
-    m_opened.clear();
+    m_tables.close();
 }
 
 } // namespace general

@@ -2,6 +2,8 @@
 
 // `k02alt3`'s steps that open and close its tables and read the run-wide state.
 
+#include "chapters/frame/screentables.h"
+
 #include <QStringList>
 #include <memory>
 
@@ -30,8 +32,7 @@ public:
     tbl::WorkArea& area(const QString& alias) const;
 
 private:
-    std::shared_ptr<tbl::Database> m_db;
-    QStringList m_opened;
+    chapters::ScreenTables m_tables;
 };
 
 } // namespace general

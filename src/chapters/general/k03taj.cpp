@@ -3,25 +3,18 @@
 #include "chapters/frame/recordfields.h"
 #include "chapters/general/k03tajpages.h"
 #include "platform/forms/buttons.h"
-#include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
 #include "shell/state.h"
 
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace general {
 
 k03tajPage::k03tajPage(k03taj& screen, int number)
-    : QObject(&screen), m_screen(screen), m_number(number)
+    : chapters::PageSteps(&screen, screen.content(number), number), m_screen(screen)
 {
-}
-
-QWidget* k03tajPage::widget() const
-{
-    return m_screen.content(m_number);
 }
 
 chapters::RecordFields& k03tajPage::fields() const
@@ -83,7 +76,7 @@ k03taj* k03taj::run()
 
 k03tajPage* k03taj::pageObject(int n) const
 {
-    return n >= 1 && n <= int(m_pages.size()) ? m_pages[size_t(n - 1)] : nullptr;
+    return m_pages ? static_cast<k03tajPage*>(m_pages->steps(n)) : nullptr;
 }
 
 bool k03taj::opening()
@@ -98,22 +91,14 @@ bool k03taj::opening()
 
 QWidget* k03taj::content(int n) const
 {
-    return n >= 1 && n <= int(m_content.size()) ? m_content[size_t(n - 1)] : page(n);
+    return m_pages ? m_pages->content(n) : nullptr;
 }
 
 void k03taj::buildPages()
 {
-    for (int n = 1; n <= pageCount(); ++n) {
-        auto* layout = new QVBoxLayout(page(n));
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* inner = new QWidget(page(n));
-        inner->setObjectName(page(n)->objectName() + u"_tartalom"_s);
-        layout->addWidget(inner);
-        m_content.push_back(inner);
-    }
-    m_pages.assign(size_t(pageCount()), nullptr);
-    buildListPages(*this, m_pages);
-    const auto add = [this](k03tajPage* p) { m_pages[size_t(p->number() - 1)] = p; };
+    m_pages = std::make_unique<chapters::ScreenPages>(*this);
+    buildListPages(*this, *m_pages);
+    const auto add = [this](k03tajPage* p) { m_pages->add(p); };
     add(new k03tajOfficersPage(*this));
     add(new k03tajLoansPage(*this));
     add(new k03tajMemoPage(
@@ -138,64 +123,40 @@ void k03taj::refreshPages()
 {
     m_fields->load();
     m_loans->load();
-    for (k03tajPage* p : m_pages)
-        if (p)
-            p->refresh();
+    m_pages->refresh();
 }
 
 void k03taj::atlep()
 {
-    k03tajPage* p = pageObject(aktlap());
-    QWidget* first = p ? p->firstInput() : nullptr;
-    if (first && first->isVisibleTo(page(aktlap())) && first->isEnabled())
-        first->setFocus(Qt::TabFocusReason);
-    else
+    if (!m_pages || !m_pages->focusFirstInput(aktlap()))
         lapform::atlep();
 }
 
 void k03taj::pageActivated(int n)
 {
-    if (m_pages.empty())
+    if (!m_pages)
         return;
-    if (m_front != n) {
-        if (k03tajPage* was = pageObject(m_front))
-            was->left();
-        m_front = n;
-        if (k03tajPage* now = pageObject(n))
-            now->entered();
-    }
-    const bool last = n == pageCount();
-    command1()->setText(last ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
-    command2()->setText(last ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
+    m_pages->activated(n);
 }
 
 void k03taj::saving()
 {
-    // A cell still being edited is stored before the flags and the texts.
-    for (TableGrid* grid : findChildren<TableGrid*>())
-        if (QWidget* editor = grid->editing() ? grid->indexWidget(grid->currentIndex()) : nullptr)
-            QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
     if (m_fields) {
         m_fields->flush();
         m_loans->flush();
     }
-    // The page in front is left as the screen closes.
-    if (k03tajPage* p = pageObject(m_front))
-        p->left();
+    // A cell still being edited is stored, and the page in front is left.
+    if (m_pages)
+        m_pages->closing();
 }
 
 void k03taj::closing()
 {
-    if (!m_pages.empty())
+    if (m_pages)
         m_logic.cleanUp();
     lapform::closing();
     // The pages' grids and boxes hold the tables that now close: they go first.
-    for (k03tajPage* p : m_pages)
-        delete p;
-    m_pages.clear();
-    for (QWidget* inner : m_content)
-        delete inner;
-    m_content.clear();
+    m_pages.reset();
     delete m_fields;
     m_fields = nullptr;
     delete m_loans;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chapters/frame/lapform.h"
+#include "chapters/frame/screenpages.h"
 #include "chapters/general/k03tajlogic.h"
 
 #include <memory>
@@ -16,30 +17,17 @@ class k03taj;
 
 /// One page of `k03taj`: its controls, built once the screen's tables are open, and its
 /// steps when it comes to the front, when it is left and after the take-over.
-class k03tajPage : public QObject
+class k03tajPage : public chapters::PageSteps
 {
     Q_OBJECT
 
 public:
     k03tajPage(k03taj& screen, int number);
 
-    int number() const { return m_number; }
-    QWidget* widget() const;
-
-    /// The first input of the page (`atlep`).
-    virtual QWidget* firstInput() const = 0;
-    virtual void entered() {}
-    virtual void left() {}
-    /// The stored answers again in the controls, with the page's show and hide rules.
-    virtual void refresh() {}
-
 protected:
     k03taj& m_screen;
     chapters::RecordFields& fields() const;
     k03tajLogic& logic() const;
-
-private:
-    int m_number;
 };
 
 /// The informative part of the notes, "Tájékoztató adatok": fourteen pages on holdings,
@@ -85,9 +73,7 @@ private:
     k03tajLogic m_logic;
     chapters::RecordFields* m_fields = nullptr;
     chapters::RecordFields* m_loans = nullptr;
-    std::vector<k03tajPage*> m_pages; ///< by page number - 1
-    std::vector<QWidget*> m_content;  ///< by page number - 1
-    int m_front = 0;
+    std::unique_ptr<chapters::ScreenPages> m_pages;
 };
 
 } // namespace general

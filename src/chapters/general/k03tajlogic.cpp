@@ -1,6 +1,7 @@
 #include "chapters/general/k03tajlogic.h"
 
 #include "chapters/frame/listrows.h"
+#include "chapters/frame/screentables.h"
 #include "clients/clientpaths.h"
 #include "database/createab.h"
 #include "ledger/fromyear/forrascore.h"
@@ -21,26 +22,19 @@ namespace general {
 
 namespace {
 
-struct TableUse
-{
-    const char16_t* name;
-    OpenMode mode;
-    const char16_t* order;
-};
-
 // The lists, the staff tables and the print tables are held alone: the screen empties and
 // packs them.
-constexpr TableUse kTables[] = {
-    {u"tajek", OpenMode::Shared, u""},          {u"elkolcs", OpenMode::Shared, u""},
-    {u"leanyv", OpenMode::Exclusive, u""},      {u"kozosv", OpenMode::Exclusive, u""},
-    {u"tarsultv", OpenMode::Exclusive, u""},    {u"egyebv", OpenMode::Exclusive, u""},
-    {u"tobbef1", OpenMode::Exclusive, u""},     {u"kozbef1", OpenMode::Exclusive, u""},
-    {u"tobbef2", OpenMode::Exclusive, u""},     {u"kozbef2", OpenMode::Exclusive, u""},
-    {u"jelbef1", OpenMode::Exclusive, u""},     {u"jelbef2", OpenMode::Exclusive, u""},
-    {u"kapcsugy", OpenMode::Exclusive, u""},    {u"berlet", OpenMode::Exclusive, u"tkod"},
-    {u"berlet2", OpenMode::Exclusive, u"tkod"}, {u"kesz", OpenMode::Shared, u"lap"},
-    {u"nyom", OpenMode::Exclusive, u"cskod"},   {u"csopfej", OpenMode::Exclusive, u"cskod"},
-    {u"tagok", OpenMode::Shared, u""},          {u"bemutat", OpenMode::Shared, u""},
+const std::vector<chapters::ScreenTables::Use> kTables = {
+    {u"tajek"_s, OpenMode::Shared, u""_s},          {u"elkolcs"_s, OpenMode::Shared, u""_s},
+    {u"leanyv"_s, OpenMode::Exclusive, u""_s},      {u"kozosv"_s, OpenMode::Exclusive, u""_s},
+    {u"tarsultv"_s, OpenMode::Exclusive, u""_s},    {u"egyebv"_s, OpenMode::Exclusive, u""_s},
+    {u"tobbef1"_s, OpenMode::Exclusive, u""_s},     {u"kozbef1"_s, OpenMode::Exclusive, u""_s},
+    {u"tobbef2"_s, OpenMode::Exclusive, u""_s},     {u"kozbef2"_s, OpenMode::Exclusive, u""_s},
+    {u"jelbef1"_s, OpenMode::Exclusive, u""_s},     {u"jelbef2"_s, OpenMode::Exclusive, u""_s},
+    {u"kapcsugy"_s, OpenMode::Exclusive, u""_s},    {u"berlet"_s, OpenMode::Exclusive, u"tkod"_s},
+    {u"berlet2"_s, OpenMode::Exclusive, u"tkod"_s}, {u"kesz"_s, OpenMode::Shared, u"lap"_s},
+    {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s},   {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
+    {u"tagok"_s, OpenMode::Shared, u""_s},          {u"bemutat"_s, OpenMode::Shared, u""_s},
 };
 
 /// What the take-over's message calls a list.
@@ -83,53 +77,28 @@ tbl::WorkArea& k03tajLogic::area(const QString& alias) const
 
 bool k03tajLogic::open()
 {
-    const bool tables = nyithiba([&] {
-        m_db = session().openDatabase(clientDatabasePath(state().pkonyv), OpenMode::Shared);
-        for (const TableUse& t : kTables) {
-            const QString name = QString::fromUtf16(t.name);
-            if (session().isOpen(name))
-                continue;
-            tbl::WorkArea& a = session().use(m_db, name, name, t.mode);
-            m_opened << name;
-            if (t.order[0])
-                a.setOrder(QString::fromUtf16(t.order));
-        }
-        tbl::WorkArea& elkolcs = area(u"elkolcs"_s);
-        elkolcs.goTop();
-        if (elkolcs.eof())
-            elkolcs.appendBlank();
-    });
-    if (!tables) {
-        close();
-        return false;
-    }
-    const bool hadMerleg = session().isOpen(u"merleg"_s);
-    const bool hadEredm = session().isOpen(u"eredm"_s);
-    bool ok = cegnyit();
-    m_opened << u"ceg"_s;
-    if (ok && !hadMerleg) {
-        ok = nyitmerl();
-        m_opened << u"merleg"_s;
-    }
-    if (ok && !hadEredm) {
-        ok = nyitered();
-        m_opened << u"eredm"_s;
-    }
+    bool ok = m_tables.open(kTables, chapters::ScreenTables::Statements);
     if (ok) {
-        const tbl::WorkArea& ceg = area(u"ceg"_s);
-        m_officers = {ceg.logical(u"ig"_s), ceg.logical(u"fb"_s)};
-        m_beszmod = ceg.text(u"beszmod"_s).trimmed();
-    } else {
-        close();
+        m_db = m_tables.database();
+        ok = nyithiba([&] {
+            // The loans page edits one row, there from the first opening on.
+            tbl::WorkArea& elkolcs = area(u"elkolcs"_s);
+            elkolcs.goTop();
+            if (elkolcs.eof())
+                elkolcs.appendBlank();
+            const tbl::WorkArea& ceg = area(u"ceg"_s);
+            m_officers = {ceg.logical(u"ig"_s), ceg.logical(u"fb"_s)};
+            m_beszmod = ceg.text(u"beszmod"_s).trimmed();
+        });
     }
+    if (!ok)
+        close();
     return ok;
 }
 
 void k03tajLogic::close()
 {
-    for (const QString& t : std::as_const(m_opened))
-        closeIfOpen(t);
-    m_opened.clear();
+    m_tables.close();
 }
 
 void k03tajLogic::cleanUp()

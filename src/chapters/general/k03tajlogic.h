@@ -4,6 +4,7 @@
 // opening with the register row and the statements, the closing clean-up of the lists and
 // the staff rules, and the previous-year take-over with its question and messages.
 
+#include "chapters/frame/screentables.h"
 #include "chapters/general/k03tajcore.h"
 
 #include <QStringList>
@@ -46,7 +47,7 @@ public:
 
 private:
     std::shared_ptr<tbl::Database> m_db;
-    QStringList m_opened;
+    chapters::ScreenTables m_tables;
     OfficerKind m_officers;
     QString m_beszmod;
 };

@@ -283,12 +283,12 @@ k03tajListPage* transactionsPage(k03taj& screen)
 
 } // namespace
 
-void buildListPages(k03taj& screen, std::vector<k03tajPage*>& pages)
+void buildListPages(k03taj& screen, chapters::ScreenPages& pages)
 {
-    const auto add = [&](k03tajListPage* p) { pages[size_t(p->number() - 1)] = p; };
+    const auto add = [&](k03tajListPage* p) { pages.add(p); };
     for (const Holding& h : kHoldings)
         add(holdingsPage(screen, h));
-    k03tajListPage* first = static_cast<k03tajListPage*>(pages[0]);
+    k03tajListPage* first = static_cast<k03tajListPage*>(pages.steps(1));
     FocusButton* takeOver = framedButton(first->widget(), first->layout(), u"atvetel"_s,
                                          u"Első hét oldal adatainak átvétele az előző évből"_s);
     QObject::connect(takeOver, &QPushButton::clicked, first, [&screen] {
@@ -307,7 +307,7 @@ void buildListPages(k03taj& screen, std::vector<k03tajPage*>& pages)
     add(companiesPage(screen));
     add(transactionsPage(screen));
     for (int n = 1; n <= 8; ++n)
-        static_cast<k03tajListPage*>(pages[size_t(n - 1)])->layout()->addStretch();
+        static_cast<k03tajListPage*>(pages.steps(n))->layout()->addStretch();
 }
 
 } // namespace general

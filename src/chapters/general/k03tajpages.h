@@ -66,7 +66,7 @@ private:
 };
 
 /// Pages 1 to 8 on `screen`; page 1 with the previous-year take-over button.
-void buildListPages(k03taj& screen, std::vector<k03tajPage*>& pages);
+void buildListPages(k03taj& screen, chapters::ScreenPages& pages);
 
 /// A free text with its captions (pages 11, 13, 14).
 class k03tajMemoPage : public k03tajPage
