@@ -6,6 +6,19 @@ using namespace Qt::StringLiterals;
 
 namespace chapters::incometext {
 
+tbl::WorkArea& startChapter(printing::TextRun& run)
+{
+    printing::SectionWriter& out = run.out();
+    out.kim.clear();
+    out.vcs1.clear();
+    out.vcs2.clear();
+    out.vcs3.clear();
+    out.vcs4.clear();
+    tbl::WorkArea& eredmk = run.table(u"eredmk"_s);
+    eredmk.goTop();
+    return eredmk;
+}
+
 std::vector<tbl::Record> entries(tbl::WorkArea& list, const QString& nameField)
 {
     return balancetext::rowsOf(list, [&](const tbl::Record& r) {

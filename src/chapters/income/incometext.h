@@ -11,9 +11,14 @@
 
 namespace chapters::incometext {
 
+/// The start of a chapter's run: nothing left over in the section being built, and the
+/// answers of the income-statement screens `eredmk` on their one row.
+tbl::WorkArea& startChapter(printing::TextRun& run);
+
 /// The rows of a list whose `nameField` holds a name, in the order the list is open: a row
 /// without a name is no entry, whether or not the screen has removed it yet.
-std::vector<tbl::Record> entries(tbl::WorkArea& list, const QString& nameField = QStringLiteral("nev"));
+std::vector<tbl::Record> entries(tbl::WorkArea& list,
+                                 const QString& nameField = QStringLiteral("nev"));
 
 /// `n` blanks.
 inline QString blanks(int n)

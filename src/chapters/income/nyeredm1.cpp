@@ -135,7 +135,12 @@ QStringList regionBlock(const std::vector<Record>& regions, const QString& headi
         const Decimal v = number(r, amount);
         if (v.isZero())
             continue;
-        lines << Row(5).text(text(r, u"terulet"_s), 30).gap(5).grouped(v, 13).label(u" e Ft"_s).lines();
+        lines << Row(5)
+                     .text(text(r, u"terulet"_s), 30)
+                     .gap(5)
+                     .grouped(v, 13)
+                     .label(u" e Ft"_s)
+                     .lines();
     }
     lines << blanks(5) + QString(52, u'-');
     lines << Row(20).label(u"Összesen: "_s).gap(9).grouped(sum, 14).label(u" e Ft"_s).lines();
@@ -209,14 +214,13 @@ void exportSubsidy(printing::TextRun& run, SectionWriter& out, const WorkArea& e
     if (a == 1) {
         sentence(out, u"A vállalkozás exporttámogatásban nem részesült."_s);
     } else if (a == 2) {
-        section(out, crlf +
-                         block({u"A vállalkozás exporttámogatást kapott, melynek összege "_s +
-                                    groupedText(eredmk.number(u"expossz"_s)) + u" e Ft."_s,
-                                u"Az exportbevételhez tartozó költségek:"_s,
-                                u"Közvetlenül elszámolt költség: "_s +
-                                    groupedText(eredmk.number(u"expkolt"_s)) + u" e Ft"_s,
-                                u"Eladott áruk beszerzési értéke: "_s +
-                                    groupedText(eredmk.number(u"expel"_s)) + u" e Ft"_s}));
+        section(out, crlf + block({u"A vállalkozás exporttámogatást kapott, melynek összege "_s +
+                                       groupedText(eredmk.number(u"expossz"_s)) + u" e Ft."_s,
+                                   u"Az exportbevételhez tartozó költségek:"_s,
+                                   u"Közvetlenül elszámolt költség: "_s +
+                                       groupedText(eredmk.number(u"expkolt"_s)) + u" e Ft"_s,
+                                   u"Eladott áruk beszerzési értéke: "_s +
+                                       groupedText(eredmk.number(u"expel"_s)) + u" e Ft"_s}));
     }
     out.uressor();
     if (a != 2)
@@ -227,11 +231,11 @@ void exportSubsidy(printing::TextRun& run, SectionWriter& out, const WorkArea& e
     out.vcs1 = blanks(5) + u"Exporttámogatás fajtája"_s + blanks(11) +
                u"Összege(e Ft) Közv.klts. ELÁBÉ(e Ft)"_s;
     out.vcs2 = QString(75, u'=');
-    section(out, amountTable(rows, u"fajta"_s, 36,
-                             {{u"osszeg"_s, 13, 0, true},
-                              {u"kozv"_s, 13, 0, true},
-                              {u"elabe"_s, 13, 0, true}},
-                             blanks(14) + u"Ö s s z e s e n :"_s + blanks(5)));
+    section(out,
+            amountTable(
+                rows, u"fajta"_s, 36,
+                {{u"osszeg"_s, 13, 0, true}, {u"kozv"_s, 13, 0, true}, {u"elabe"_s, 13, 0, true}},
+                blanks(14) + u"Ö s s z e s e n :"_s + blanks(5)));
 }
 
 // --- 4107: grants and the sale of a business line ---
@@ -245,7 +249,7 @@ void grantTable(SectionWriter& out, const std::vector<Record>& rows, const QStri
     out.vcs3 = blanks(42) + u"e Ft"_s + blanks(7) + u"e Ft"_s + blanks(8) + u"e Ft"_s + blanks(5);
     out.vcs4 = blanks(4) + QString(68, u'=') + blanks(2);
     Decimal sums[3];
-    const auto amounts = [](Row& row, const Decimal (&v)[3]) {
+    const auto amounts = [](Row& row, const Decimal(&v)[3]) {
         for (int i = 0; i < 3; ++i) {
             if (i > 0)
                 row.gap(1);
@@ -279,8 +283,7 @@ void grants(printing::TextRun& run, SectionWriter& out, const WorkArea& eredmk)
     if (a == 2) {
         sentence(out, u"A vállalkozás támogatási program keretében dotációt kapott:"_s);
         const std::vector<Record> rows = entries(run.table(u"penztam"_s));
-        grantTable(out, rows,
-                   blanks(41) + u"E  l  ő  z  ő     é  v  b  e  n"_s + blanks(2),
+        grantTable(out, rows, blanks(41) + u"E  l  ő  z  ő     é  v  b  e  n"_s + blanks(2),
                    {u"eny", u"ek", u"ef"});
         out.uressor();
         grantTable(out, rows, blanks(42) + u"T  á  r  g  y  é  v  b  e  n"_s + blanks(2),
@@ -330,10 +333,9 @@ void relatedCompanies(printing::TextRun& run, SectionWriter& out, const WorkArea
     lines << amountRow(u"Anyavállalattól"_s, {v[0], v[1], v[2], v[0] + v[1] + v[2]}, 2, false);
     lines << amountRow(u"Leányvállalattól"_s, {v[3], v[4], v[5], v[3] + v[4] + v[5]}, 2, false);
     lines << QString(74, u'=');
-    lines << amountRow(u"Összesen"_s,
-                       {v[0] + v[3], v[1] + v[4], v[2] + v[5],
-                        v[0] + v[1] + v[2] + v[3] + v[4] + v[5]},
-                       2, false);
+    lines << amountRow(
+        u"Összesen"_s,
+        {v[0] + v[3], v[1] + v[4], v[2] + v[5], v[0] + v[1] + v[2] + v[3] + v[4] + v[5]}, 2, false);
     section(out, block(lines));
 }
 
@@ -341,15 +343,26 @@ void relatedCompanies(printing::TextRun& run, SectionWriter& out, const WorkArea
 
 incometext::AmountList revenueByActivity()
 {
-    return {u"4103", u"tevbev",
+    return {u"4103",
+            u"tevbev",
             u"Értékesítés nettó árbevétele a társaság főbb tevékenységei szerinti bontásban:"_s,
-            true, u"Tevékenységi kör"_s, 15, u"Árbevétel(e Ft)"_s, 18};
+            true,
+            u"Tevékenységi kör"_s,
+            15,
+            u"Árbevétel(e Ft)"_s,
+            18};
 }
 
 incometext::AmountList capitalisedAssets()
 {
-    return {u"4105", u"seeszk", u"Saját előállítású eszközök aktivált értéke"_s, true,
-            u"Megnevezés"_s, 16, u"Aktivált érték (e Ft)"_s, 17};
+    return {u"4105",
+            u"seeszk",
+            u"Saját előállítású eszközök aktivált értéke"_s,
+            true,
+            u"Megnevezés"_s,
+            16,
+            u"Aktivált érték (e Ft)"_s,
+            17};
 }
 
 const incometext::AmountList kRevenueLists[] = {
@@ -362,20 +375,26 @@ const incometext::AmountList kRevenueLists[] = {
 };
 
 const incometext::AmountList kExceptionalRevenue = {
-    u"4111", u"rendbe", u"Kivételes nagyságú vagy előfordulású bevételek"_s, false,
-    u"Megnevezés"_s, 15, u"Bevételek (e Ft)"_s, 23};
+    u"4111",
+    u"rendbe",
+    u"Kivételes nagyságú vagy előfordulású bevételek"_s,
+    false,
+    u"Megnevezés"_s,
+    15,
+    u"Bevételek (e Ft)"_s,
+    23};
 
 const incometext::AmountList kCostLists[] = {
     {u"4112", u"anyagk", u"A társaságnál az anyagköltség értéke az alábbiakból tevődött össze:"_s,
      false, u"Megnevezés"_s, 15, u"Költség (e Ft)"_s, 25},
     {u"4113", u"nemany",
-     u"A társaságnál az igénybe vett szolgáltatások értéke az alábbiakból tevődött össze:"_s,
-     false, u"Költségnem"_s, 18, u"Költségek (e Ft)"_s, 20},
+     u"A társaságnál az igénybe vett szolgáltatások értéke az alábbiakból tevődött össze:"_s, false,
+     u"Költségnem"_s, 18, u"Költségek (e Ft)"_s, 20},
     {u"4114", u"eszolg",
      u"A társaságnál az egyéb szolgáltatások értéke az alábbiakból tevődött össze:"_s, false,
      u"Megnevezés"_s, 18, u"Összeg (e Ft)"_s, 23},
-    {u"4115", u"szemraf", u"Személyi jellegű ráfordítások bemutatása:"_s, false,
-     u"Megnevezés"_s, 18, u"Összeg (e Ft)"_s, 23},
+    {u"4115", u"szemraf", u"Személyi jellegű ráfordítások bemutatása:"_s, false, u"Megnevezés"_s,
+     18, u"Összeg (e Ft)"_s, 23},
 };
 
 void exceptionalRevenue(printing::TextRun& run, SectionWriter& out, const WorkArea& eredmk)
@@ -446,14 +465,8 @@ void staff(printing::TextRun& run, SectionWriter& out)
 
 void nyeredm1(printing::TextRun& run)
 {
+    WorkArea& eredmk = incometext::startChapter(run);
     SectionWriter& out = run.out();
-    out.kim.clear();
-    out.vcs1.clear();
-    out.vcs2.clear();
-    out.vcs3.clear();
-    out.vcs4.clear();
-    WorkArea& eredmk = run.table(u"eredmk"_s);
-    eredmk.goTop();
     WorkArea& bemutat = run.table(u"bemutat"_s);
     bemutat.goTop();
     // The simplified annual report needs only the grants, the revenue and cost lists and the

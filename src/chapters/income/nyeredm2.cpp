@@ -18,18 +18,34 @@ namespace chapters {
 
 namespace {
 
-const incometext::AmountList kOtherExpenses = {
-    u"4201", u"egyebk", u"Az egyéb ráfordítások alakulása:"_s, false,
-    u"Költségnem"_s, 17, u"Költség (e Ft)"_s, 23};
+const incometext::AmountList kOtherExpenses = {u"4201",
+                                               u"egyebk",
+                                               u"Az egyéb ráfordítások alakulása:"_s,
+                                               false,
+                                               u"Költségnem"_s,
+                                               17,
+                                               u"Költség (e Ft)"_s,
+                                               23};
 
 // The heading keeps the two blanks it has always had after "előfordulású".
 const incometext::AmountList kExceptionalCosts = {
-    u"4202", u"rendki", u"Kivételes nagyságú vagy előfordulású  költségek és ráfordítások"_s,
-    false, u"Megnevezés"_s, 15, u"Összeg (e Ft)"_s, 26};
+    u"4202",
+    u"rendki",
+    u"Kivételes nagyságú vagy előfordulású  költségek és ráfordítások"_s,
+    false,
+    u"Megnevezés"_s,
+    15,
+    u"Összeg (e Ft)"_s,
+    26};
 
-const incometext::AmountList kFinancialExpenses = {
-    u"4206", u"puraf", u"Pénzügyi műveletek ráfordításai"_s, false,
-    u"Megnevezés"_s, 15, u"Összeg (e Ft)"_s, 26};
+const incometext::AmountList kFinancialExpenses = {u"4206",
+                                                   u"puraf",
+                                                   u"Pénzügyi műveletek ráfordításai"_s,
+                                                   false,
+                                                   u"Megnevezés"_s,
+                                                   15,
+                                                   u"Összeg (e Ft)"_s,
+                                                   26};
 
 void exceptionalCosts(printing::TextRun& run, SectionWriter& out, const WorkArea& eredmk)
 {
@@ -50,11 +66,10 @@ void civilGrants(printing::TextRun& run, SectionWriter& out, const WorkArea& ere
     out.page(u"4203"_s, u"1"_s);
     const int a = answer(eredmk, u"civilj"_s);
     if (a == 1) {
-        sentence(out,
-                 u"Környezetvédelmi, sport, egészségügyi, szociális, kulturális és oktatási "
-                 "területen közérdekű célból, közhasznú tevékenységet folytató civil "
-                 "szervezeteknek nyújtott ellenérték nélküli pénzbeli vagy természetbeni "
-                 "juttatás az üzleti évben nem volt."_s);
+        sentence(out, u"Környezetvédelmi, sport, egészségügyi, szociális, kulturális és oktatási "
+                      "területen közérdekű célból, közhasznú tevékenységet folytató civil "
+                      "szervezeteknek nyújtott ellenérték nélküli pénzbeli vagy természetbeni "
+                      "juttatás az üzleti évben nem volt."_s);
         return;
     }
     if (a != 2)
@@ -78,8 +93,7 @@ void civilGrants(printing::TextRun& run, SectionWriter& out, const WorkArea& ere
         org << blanks(1) + u"Adószám: "_s + text(r, u"adoszam"_s).trimmed();
         lines.push_back(org);
     }
-    const QStringList total =
-        Row(39).label(u"Ö s s z e s e n :"_s).gap(5).grouped(sum, 14).lines();
+    const QStringList total = Row(39).label(u"Ö s s z e s e n :"_s).gap(5).grouped(sum, 14).lines();
     section(out, tableBody(lines, total, 1, 74, 74) + crlf);
 }
 
@@ -171,14 +185,8 @@ void taxBase(printing::TextRun& run, SectionWriter& out, const WorkArea& eredmk)
 
 void nyeredm2(printing::TextRun& run)
 {
+    WorkArea& eredmk = incometext::startChapter(run);
     SectionWriter& out = run.out();
-    out.kim.clear();
-    out.vcs1.clear();
-    out.vcs2.clear();
-    out.vcs3.clear();
-    out.vcs4.clear();
-    WorkArea& eredmk = run.table(u"eredmk"_s);
-    eredmk.goTop();
 
     incometext::amountList(run, kOtherExpenses);
     exceptionalCosts(run, out, eredmk);
@@ -196,12 +204,12 @@ void nyeredm2(printing::TextRun& run)
 
 printing::ChapterProgram nyeredm2Program()
 {
-    return {u"42"_s,
-            u"nyeredm2"_s,
-            nyeredm2,
-            {},
-            {u"eredmk"_s, u"egyebk"_s, u"rendki"_s, u"forg"_s, u"puraf"_s, u"civilsz"_s,
-             u"tamod"_s}};
+    return {
+        u"42"_s,
+        u"nyeredm2"_s,
+        nyeredm2,
+        {},
+        {u"eredmk"_s, u"egyebk"_s, u"rendki"_s, u"forg"_s, u"puraf"_s, u"civilsz"_s, u"tamod"_s}};
 }
 
 } // namespace chapters

@@ -68,7 +68,9 @@ protected:
     static Row staffRow(const QString& tkod, const QString& megn, int fizikai, int szellemi)
     {
         using namespace Qt::StringLiterals;
-        return {{u"tkod"_s, tkod}, {u"megn"_s, megn}, {u"fizikai"_s, fizikai},
+        return {{u"tkod"_s, tkod},
+                {u"megn"_s, megn},
+                {u"fizikai"_s, fizikai},
                 {u"szellemi"_s, szellemi}};
     }
 
@@ -102,21 +104,33 @@ protected:
         using namespace Qt::StringLiterals;
         fill(u"bemutat"_s, {{u"kmod"_s, 1}});
         fill(u"eredmk"_s,
-             {{u"deviz"_s, 2},       {u"eudev"_s, 12000},
-              {u"euszdev"_s, 3500},  {u"eukdev"_s, 0},
+             {{u"deviz"_s, 2},
+              {u"eudev"_s, 12000},
+              {u"euszdev"_s, 3500},
+              {u"eukdev"_s, 0},
               {u"eukszdev"_s, tbl::Decimal(9999999999LL)},
-              {u"euimp"_s, 800},     {u"eukszimp"_s, 150},
-              {u"exp"_s, 2},         {u"tev"_s, 2},
-              {u"stk"_s, 2},         {u"btny"_s, 100},
-              {u"btv"_s, -20},       {u"ktv"_s, 350},
-              {u"seea"_s, 2},        {u"exporttam"_s, 2},
-              {u"expossz"_s, 1500},  {u"expkolt"_s, 1234},
-              {u"expel"_s, 300},     {u"allpenz"_s, 2},
-              {u"uzlert"_s, 2},      {u"uzlertm"_s, u"A nyomdai üzletágat nyereséggel értékesítettük.\r\n\r\n"_s},
-              {u"kapcs"_s, 2},       {u"rendbek"_s, 2}});
-        fill(u"export"_s, Rows{{{u"terulet"_s, u"Németország"_s}, {u"bevet"_s, 8000}, {u"import"_s, 500}},
-                               {{u"terulet"_s, u"Ausztria"_s}, {u"bevet"_s, 0}, {u"import"_s, 300}},
-                               {{u"terulet"_s, u"Szlovákia"_s}, {u"bevet"_s, 4000}, {u"import"_s, 0}}});
+              {u"euimp"_s, 800},
+              {u"eukszimp"_s, 150},
+              {u"exp"_s, 2},
+              {u"tev"_s, 2},
+              {u"stk"_s, 2},
+              {u"btny"_s, 100},
+              {u"btv"_s, -20},
+              {u"ktv"_s, 350},
+              {u"seea"_s, 2},
+              {u"exporttam"_s, 2},
+              {u"expossz"_s, 1500},
+              {u"expkolt"_s, 1234},
+              {u"expel"_s, 300},
+              {u"allpenz"_s, 2},
+              {u"uzlert"_s, 2},
+              {u"uzlertm"_s, u"A nyomdai üzletágat nyereséggel értékesítettük.\r\n\r\n"_s},
+              {u"kapcs"_s, 2},
+              {u"rendbek"_s, 2}});
+        fill(u"export"_s,
+             Rows{{{u"terulet"_s, u"Németország"_s}, {u"bevet"_s, 8000}, {u"import"_s, 500}},
+                  {{u"terulet"_s, u"Ausztria"_s}, {u"bevet"_s, 0}, {u"import"_s, 300}},
+                  {{u"terulet"_s, u"Szlovákia"_s}, {u"bevet"_s, 4000}, {u"import"_s, 0}}});
         fill(u"tevbev"_s, Rows{keyed(u"83001"_s, u"Termékértékesítés"_s, 50000),
                                keyed(u"83002"_s, u"Szolgáltatásnyújtás"_s, 1234567)});
         fill(u"seeszk"_s, Rows{keyed(u"81001"_s, u"Saját előállítású gép"_s, 2500)});
@@ -142,9 +156,11 @@ protected:
                                  {u"tny"_s, 300},
                                  {u"tk"_s, 300},
                                  {u"tf"_s, 300}}});
-        fill(u"kapcs"_s, {{u"szam1"_s, 5000}, {u"szam2"_s, 200}, {u"szam4"_s, 1500}, {u"szam6"_s, 30}});
-        fill(u"egybev"_s, Rows{keyed(u"88001"_s, u"Kapott kötbér"_s, 120),
-                               keyed(u"88002"_s, u"Értékesített tárgyi eszközök bevétele"_s, 3000)});
+        fill(u"kapcs"_s,
+             {{u"szam1"_s, 5000}, {u"szam2"_s, 200}, {u"szam4"_s, 1500}, {u"szam6"_s, 30}});
+        fill(u"egybev"_s,
+             Rows{keyed(u"88001"_s, u"Kapott kötbér"_s, 120),
+                  keyed(u"88002"_s, u"Értékesített tárgyi eszközök bevétele"_s, 3000)});
         fill(u"pubev"_s, Rows{keyed(u"82001"_s, u"Kapott kamatok"_s, 45)});
         fill(u"rendbe"_s, Rows{keyed(u"94001"_s, u"Elengedett kötelezettség"_s, 700)});
         fill(u"anyagk"_s, Rows{keyed(u"86001"_s, u"Alapanyagok"_s, 30000)});
@@ -161,15 +177,14 @@ protected:
     {
         using namespace Qt::StringLiterals;
         fill(u"ceg"_s, {{u"emod16"_s, u"F"_s}});
-        fill(u"eredmk"_s,
-             {{u"rendkik"_s, 2},
-              {u"civilj"_s, 2},
-              {u"kutkis"_s, 2},
-              {u"kut"_s, 1200},
-              {u"kis"_s, 3400},
-              {u"kutkissz"_s, u"Az új gyártósor fejlesztésén dolgoztunk.\r\n\r\n"_s},
-              {u"tamodl"_s, 2},
-              {u"valt"_s, u"A költségek a tervezett szinten maradtak."_s}});
+        fill(u"eredmk"_s, {{u"rendkik"_s, 2},
+                           {u"civilj"_s, 2},
+                           {u"kutkis"_s, 2},
+                           {u"kut"_s, 1200},
+                           {u"kis"_s, 3400},
+                           {u"kutkissz"_s, u"Az új gyártósor fejlesztésén dolgoztunk.\r\n\r\n"_s},
+                           {u"tamodl"_s, 2},
+                           {u"valt"_s, u"A költségek a tervezett szinten maradtak."_s}});
         fill(u"egyebk"_s,
              Rows{keyed(u"91001"_s, u"Értékesített tárgyi eszközök könyv szerinti értéke"_s, 2500),
                   keyed(u"91002"_s, u"Kötbér"_s, 80)});

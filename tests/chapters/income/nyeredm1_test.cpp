@@ -9,7 +9,10 @@ class Nyeredm1 : public IncomeChapterTest
 {
 protected:
     QStringList chapter() { return IncomeChapterTest::chapter(chapters::nyeredm1Program()); }
-    QStringList chapterAway() { return IncomeChapterTest::chapterAway(chapters::nyeredm1Program()); }
+    QStringList chapterAway()
+    {
+        return IncomeChapterTest::chapterAway(chapters::nyeredm1Program());
+    }
 };
 
 TEST_F(Nyeredm1, DefaultsGiveTheNegativeSentences)
@@ -49,8 +52,7 @@ TEST_F(Nyeredm1, PartsSwitchedOnWithNothingInThem)
                        {u"rendbek"_s, 2}});
     fill(u"export"_s, Rows{{{u"terulet"_s, u"Németország"_s}}});
     fill(u"tajek"_s, {{u"letszam"_s, 1}});
-    fill(u"berlet"_s,
-         Rows{staffRow(u"37001"_s, u"Átlagos statisztikai létszám (fő)"_s, 3, 1)});
+    fill(u"berlet"_s, Rows{staffRow(u"37001"_s, u"Átlagos statisztikai létszám (fő)"_s, 3, 1)});
     fill(u"berlet2"_s, Rows{contribution(u"38005"_s, u"Nem nyomtatandó"_s, 1)});
     EXPECT_TRUE(matchesGolden(chapter(), golden("41_ures.txt")));
     EXPECT_TRUE(sectionCodes(u"41"_s).contains(u"4107301"_s));
@@ -80,10 +82,9 @@ TEST_F(Nyeredm1, StaffHeadingFollowsTheAnswerAndTheRows)
         bool rows, contributions;
         bool heading, table, contributionTable;
     };
-    for (const Case c : {Case{1, false, true, false, false, false},
-                         Case{1, true, true, true, true, false},
-                         Case{2, false, false, false, false, false},
-                         Case{2, true, false, true, true, false}}) {
+    for (const Case c :
+         {Case{1, false, true, false, false, false}, Case{1, true, true, true, true, false},
+          Case{2, false, false, false, false, false}, Case{2, true, false, true, true, false}}) {
         fill(u"tajek"_s, {{u"letszam"_s, c.letszam}});
         fill(u"berlet"_s, c.rows ? Rows{staffRow(u"37001"_s, u"Létszám"_s, 2, 2)} : Rows{});
         fill(u"berlet2"_s,
@@ -107,8 +108,8 @@ TEST_F(Nyeredm1, AwayFromItsScreenTheChapterIsTheSameAndItsTablesAreClosedAgain)
         m_session.close(name);
     }
     EXPECT_EQ(chapterAway().join(u'\n').toStdString(), fromScreen.join(u'\n').toStdString());
-    for (const QString& name : p.tables + QStringList{u"berlet"_s, u"berlet2"_s, u"tajek"_s,
-                                                      u"ceg"_s})
+    for (const QString& name :
+         p.tables + QStringList{u"berlet"_s, u"berlet2"_s, u"tajek"_s, u"ceg"_s})
         EXPECT_FALSE(m_session.isOpen(name)) << name.toStdString();
 }
 
@@ -143,7 +144,8 @@ TEST_F(Nyeredm1, APreviewChangesNothing)
     answerChapter41();
     chapter();
     const QStringList stored = printedLines(m_db, u"41"_s);
-    fill(u"egybev"_s, Rows{keyed(u"88001"_s, u"Kapott kötbér"_s, 120), keyed(u"88002"_s, u""_s, 7)});
+    fill(u"egybev"_s,
+         Rows{keyed(u"88001"_s, u"Kapott kötbér"_s, 120), keyed(u"88002"_s, u""_s, 7)});
     fill(u"eredmk"_s, {{u"deviz"_s, 1}});
     const std::vector<printing::Section> sections =
         printing::preview(m_session, m_db, chapters::nyeredm1Program(), true);

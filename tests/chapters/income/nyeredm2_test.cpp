@@ -9,7 +9,10 @@ class Nyeredm2 : public IncomeChapterTest
 {
 protected:
     QStringList chapter() { return IncomeChapterTest::chapter(chapters::nyeredm2Program()); }
-    QStringList chapterAway() { return IncomeChapterTest::chapterAway(chapters::nyeredm2Program()); }
+    QStringList chapterAway()
+    {
+        return IncomeChapterTest::chapterAway(chapters::nyeredm2Program());
+    }
 };
 
 TEST_F(Nyeredm2, DefaultsGiveTwoSentences)
@@ -72,7 +75,8 @@ TEST_F(Nyeredm2, APreviewChangesNothing)
     chapter();
     const QStringList stored = printedLines(m_db, u"42"_s);
     fill(u"eredmk"_s, {{u"valt"_s, u"Új kiegészítés."_s}});
-    fill(u"puraf"_s, Rows{keyed(u"96001"_s, u"Fizetett kamatok"_s, 640), keyed(u"96002"_s, u""_s, 1)});
+    fill(u"puraf"_s,
+         Rows{keyed(u"96001"_s, u"Fizetett kamatok"_s, 640), keyed(u"96002"_s, u""_s, 1)});
     const QString shown = printing::printedLines(
                               printing::preview(m_session, m_db, chapters::nyeredm2Program(), true))
                               .join(u'\n');
