@@ -2,6 +2,7 @@
 
 #include "chapters/balance/texts.h"
 #include "chapters/general/texts.h"
+#include "chapters/ratios/texts.h"
 
 namespace chapters {
 
@@ -11,6 +12,7 @@ void registerTextPrograms()
     // (printing::registerTextProgram refuses a print code registered twice).
     registerGeneralTexts();
     registerBalanceTexts();
+    registerRatioTexts();
 }
 
 } // namespace chapters
