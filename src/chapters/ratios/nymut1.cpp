@@ -43,14 +43,14 @@ void assetPosition(const RatioRecord& r, QString& kim)
         break;
     }
     case 3:
-        kim += u"A tartósan befektetett eszközök aránya "_s + vh1 + r.dec(u"tartart"_s) +
-               u"%. "_s + u"A forgóeszközök aránya "_s + vh2 + r.dec(u"forgart"_s) + u"%."_s + E;
+        kim += u"A tartósan befektetett eszközök aránya "_s + vh1 + r.dec(u"tartart"_s) + u"%. "_s +
+               u"A forgóeszközök aránya "_s + vh2 + r.dec(u"forgart"_s) + u"%."_s + E;
         break;
     }
 
-    const QString st = u"Saját tőke aránya az összes forrásban (tőkeellátottság) "_s +
-                       r.label(u" D/(Források összesen)*100 : "_s,
-                               u" J/(Források összesen)*100 : "_s);
+    const QString st =
+        u"Saját tőke aránya az összes forrásban (tőkeellátottság) "_s +
+        r.label(u" D/(Források összesen)*100 : "_s, u" J/(Források összesen)*100 : "_s);
     if (r.option(u"st"_s) == 1)
         kim += st + u"előző évben "_s + r.dec(u"stare"_s) + u"% volt, tárgyévben "_s +
                r.dec(u"start"_s) + u"%. "_s + E;
@@ -86,8 +86,7 @@ void assetPosition(const RatioRecord& r, QString& kim)
     if (!eladart.isZero() && r.option(u"elad"_s) == 1) {
         kim += elad;
         if (!eladare.isZero())
-            kim += compared(eladart, eladare,
-                            u"Tárgyévben az előző évihez képest növekedett."_s,
+            kim += compared(eladart, eladare, u"Tárgyévben az előző évihez képest növekedett."_s,
                             u"Tárgyévben az előző évihez képest nem változott."_s,
                             u"Tárgyévben az előző évihez képest csökkent."_s);
         kim += E;
@@ -98,8 +97,7 @@ void assetPosition(const RatioRecord& r, QString& kim)
     const QString fed = u"A befektetett eszközök összes fedezettsége "_s +
                         r.label(u" (D+FI+FII)/A*100 : "_s, u" (J+H)/A*100 : "_s) +
                         r.dec(u"befedt"_s) + u"%, míg a saját tőkével fedezett "_s +
-                        r.label(u" D/A*100 : "_s, u" J/A*100 : "_s) + r.dec(u"sfedt"_s) +
-                        u"%. "_s;
+                        r.label(u" D/A*100 : "_s, u" J/A*100 : "_s) + r.dec(u"sfedt"_s) + u"%. "_s;
     if (r.option(u"fed"_s) == 1)
         kim += fed + u"Ugyanezek a mutatók az előző évben rendre "_s + r.dec(u"befede"_s) +
                u"% és "_s + r.dec(u"sfede"_s) + u"% voltak. "_s + E;
@@ -172,8 +170,8 @@ void financialPosition(const RatioRecord& r, QString& kim)
     const QString klr = u"A készpénz likviditási ráta "_s +
                         r.label(u" (BIII+BIV)/FIII : "_s, u" (BIII+BIV)/D : "_s);
     if (r.option(u"klr"_s) == 1)
-        kim += klr + u"tárgyévben "_s + r.dec(u"klrt"_s) + u", előző évben "_s +
-               r.dec(u"klre"_s) + u" volt. "_s + E;
+        kim += klr + u"tárgyévben "_s + r.dec(u"klrt"_s) + u", előző évben "_s + r.dec(u"klre"_s) +
+               u" volt. "_s + E;
     else if (r.option(u"klr"_s) == 3)
         kim += klr + r.dec(u"klrt"_s) + u". "_s + E;
 
@@ -235,9 +233,9 @@ void financialPosition(const RatioRecord& r, QString& kim)
     }
 
     if (r.byNature()) {
-        const QString avk = u"Az adósság visszafizető képesség "_s +
-                            r.label(u"(Adózott eredmény+ÉCS)/F : "_s,
-                                    u"(Adózott eredmény+ÉCS)/(D+H) : "_s);
+        const QString avk =
+            u"Az adósság visszafizető képesség "_s +
+            r.label(u"(Adózott eredmény+ÉCS)/F : "_s, u"(Adózott eredmény+ÉCS)/(D+H) : "_s);
         if (r.option(u"avk"_s) == 1)
             kim += avk + u"tárgyévben "_s + r.dec(u"avkt"_s) + u", előző évben "_s +
                    r.dec(u"avke"_s) + u" volt. "_s + E;
@@ -251,16 +249,18 @@ void productionValues(const RatioRecord& r, QString& kim)
     if (!profitabilityInChapter51(r))
         return;
     kim += L + kProfitabilityHeading + E;
-    const QString net = u"A nettó termelési érték "_s +
-                        r.label(u"(Ért.nettó árbev.+Aktivált saját telj.-Anyagjellegű ráf.-ÉCS) : "_s) +
-                        r.whole(u"ntt"_s);
-    const QString free = u"Az anyagmentes termelési érték "_s +
-                         r.label(u"(Ért.nettó árbev.+Aktivált saját telj.-Anyagjellegű ráf.) : "_s) +
-                         r.whole(u"amt"_s);
+    const QString net =
+        u"A nettó termelési érték "_s +
+        r.label(u"(Ért.nettó árbev.+Aktivált saját telj.-Anyagjellegű ráf.-ÉCS) : "_s) +
+        r.whole(u"ntt"_s);
+    const QString free =
+        u"Az anyagmentes termelési érték "_s +
+        r.label(u"(Ért.nettó árbev.+Aktivált saját telj.-Anyagjellegű ráf.) : "_s) +
+        r.whole(u"amt"_s);
     if (r.option(u"nt"_s) == 1)
-        kim += net + u" e Ft volt, "_s + u"ami az előző évinek "_s + r.dec(u"ntar"_s) +
-               u"%-a. "_s + free + u" e Ft volt, "_s + u"ami az előző évinek "_s +
-               r.dec(u"amar"_s) + u"%-a. "_s + E;
+        kim += net + u" e Ft volt, "_s + u"ami az előző évinek "_s + r.dec(u"ntar"_s) + u"%-a. "_s +
+               free + u" e Ft volt, "_s + u"ami az előző évinek "_s + r.dec(u"amar"_s) +
+               u"%-a. "_s + E;
     else
         kim += net + u" e Ft. "_s + free + u" e Ft. "_s + L;
 }

@@ -56,9 +56,10 @@ void turnover(const RatioRecord& r, QString& kim)
     if (r.option(u"toke"_s) == 1) {
         kim += u"A tőke a tárgyévben "_s + r.dec(u"toket"_s) + u"-szer térült meg. "_s + L;
         formulaLine(r, kim, u"Értékesítés nettó árbev./"_s);
-        formulaLine(r, kim,
-                    r.letters(u"( ( (DI+DIII+DIV+DV+DVII-DII)nyitó+(DI+DIII+DIV+DV+DVII-DII)záró )/2 )"_s,
-                              u"( ( (JI+JIII+JIV+JV+JVII-JII)nyitó+(JI+JIII+JIV+JV+JVII-JII)záró )/2 )"_s));
+        formulaLine(
+            r, kim,
+            r.letters(u"( ( (DI+DIII+DIV+DV+DVII-DII)nyitó+(DI+DIII+DIV+DV+DVII-DII)záró )/2 )"_s,
+                      u"( ( (JI+JIII+JIV+JV+JVII-JII)nyitó+(JI+JIII+JIV+JV+JVII-JII)záró )/2 )"_s));
         kim += L;
     }
 }
@@ -77,7 +78,8 @@ void returnOnSales(const RatioRecord& r, QString& kim)
             const QString change =
                 text::formatNumber(relativeChange(nyt, nyar), 2, text::Grouping::None);
             if (nyt > nyar)
-                kim += u"A mutató értéke az előző évihez képest "_s + change + u"%-kal növekedett."_s;
+                kim +=
+                    u"A mutató értéke az előző évihez képest "_s + change + u"%-kal növekedett."_s;
             else if (nyt < nyar)
                 kim += u"A mutató értéke az előző évihez képest "_s + change + u"%-kal csökkent."_s;
             else
@@ -110,19 +112,22 @@ void returns(const RatioRecord& r, QString& kim)
     returnSentence(r, kim, u"ot"_s, u"otszov"_s,
                    {u"(Adózott eredm.+Fizetendő kamatok és kamatjell.ráf.)/"_s,
                     r.letters(u"(D+FI+FII+FIII1+FIII2-DVI)*100"_s, u"(J+H+D1+D2-JVI)*100"_s)});
-    returnSentence(r, kim, u"stj"_s, u"stjszov"_s,
-                   {u"(Adózott eredm./"_s,
-                    r.letters(u"(((DI+DIII+DIV+DV+DVII)nyitó+(DI+DIII+DIV+DV+DVII)záró)/2 )*100"_s,
-                              u"(((JI+JIII+JIV+JV+JVII)nyitó+(JI+JIII+JIV+JV+JVII)záró)/2 )*100"_s)});
-    returnSentence(r, kim, u"aj"_s, u"ajszov"_s,
-                   {r.letters(u"Adózott eredmény/(DI-DII)*100"_s, u"Adózott eredmény/(JI-JII)*100"_s)});
+    returnSentence(
+        r, kim, u"stj"_s, u"stjszov"_s,
+        {u"(Adózott eredm./"_s,
+         r.letters(u"(((DI+DIII+DIV+DV+DVII)nyitó+(DI+DIII+DIV+DV+DVII)záró)/2 )*100"_s,
+                   u"(((JI+JIII+JIV+JV+JVII)nyitó+(JI+JIII+JIV+JV+JVII)záró)/2 )*100"_s)});
+    returnSentence(
+        r, kim, u"aj"_s, u"ajszov"_s,
+        {r.letters(u"Adózott eredmény/(DI-DII)*100"_s, u"Adózott eredmény/(JI-JII)*100"_s)});
 }
 
 void byNature(const RatioRecord& r, QString& kim)
 {
     const QString toSales = u"(écs.+Adózott eredmény)/Értékesítés nettó árbev.*100"_s;
-    const QString toCapital = r.letters(u"(écs.+Adózott eredmény)/(Mérl.D-Mérl.DII-Mérl.DVI)*100"_s,
-                                        u"(écs.+Adózott eredmény)/(Mérl.J-Mérl.JII-Mérl.JVI)*100"_s);
+    const QString toCapital =
+        r.letters(u"(écs.+Adózott eredmény)/(Mérl.D-Mérl.DII-Mérl.DVI)*100"_s,
+                  u"(écs.+Adózott eredmény)/(Mérl.J-Mérl.JII-Mérl.JVI)*100"_s);
     if (r.option(u"cf"_s) == 1) {
         kim += u"A megtermelt pénzjövedelem értéke "_s + r.label(u" (écs.+Adózott eredmény) "_s) +
                r.whole(u"cf2t"_s) + u" e Ft. Ugyanez az érték előző évben "_s + r.whole(u"cf2e"_s) +

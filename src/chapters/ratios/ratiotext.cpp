@@ -26,8 +26,7 @@ QChar firstLetter(const WorkArea& ceg, const QString& field)
 
 } // namespace
 
-RatioRecord::RatioRecord(printing::TextRun& run)
-    : m_mutatok(firstRow(run.table(u"mutatok"_s)))
+RatioRecord::RatioRecord(printing::TextRun& run) : m_mutatok(firstRow(run.table(u"mutatok"_s)))
 {
     m_formulas = option(u"kepl"_s) == 2;
     const WorkArea& ceg = run.table(u"ceg"_s);

@@ -73,7 +73,8 @@ TEST_F(RatioNotes, TablesTheScreenHoldsGiveTheTextOfARunThatOpensThem)
 
         // As the ratio screen holds them: the record open shared with its pointer past its
         // row, the register row positioned on the client.
-        tbl::WorkArea& mutatok = m_session.use(m_db, u"mutatok"_s, u"mutatok"_s, tbl::OpenMode::Shared);
+        tbl::WorkArea& mutatok =
+            m_session.use(m_db, u"mutatok"_s, u"mutatok"_s, tbl::OpenMode::Shared);
         mutatok.goBottom();
         mutatok.skip();
         tbl::WorkArea& ceg = m_session.use(m_programDb, u"ceg"_s);

@@ -92,17 +92,24 @@ TEST_F(Nymut1, LongTermIndebtednessComparedOnTheStoredValues)
         QStringList printed; // after the title
     };
     const Case cases[] = {
-        {"12.35", "12.35", 1,
+        {"12.35",
+         "12.35",
+         1,
          {u""_s, u""_s, heading, u""_s,
           u"A  hosszú  távú  eladósodottság  12%.  Tárgyévben az előző évihez képest nem"_s,
           u"változott."_s}},
-        {"9.6", "12.35", 1,
+        {"9.6",
+         "12.35",
+         1,
          {u""_s, u""_s, heading, u""_s,
           u"A  hosszú  távú  eladósodottság  10%.  Tárgyévben  az  előző  évihez  képest"_s,
           u"csökkent."_s}},
         // Without a previous value there is nothing to compare with.
         {"-12.5", "0", 1, {u""_s, u""_s, heading, u""_s, u"A hosszú távú eladósodottság -13%."_s}},
-        {"12.4", "12.35", 3, {u""_s, u""_s, heading, u""_s, u"A hosszú távú eladósodottság 12%."_s}},
+        {"12.4",
+         "12.35",
+         3,
+         {u""_s, u""_s, heading, u""_s, u"A hosszú távú eladósodottság 12%."_s}},
         // Without a current value the block is left out, the heading is still written.
         {"0", "12.35", 1, {u""_s, u""_s, heading}},
         {"0", "0", 3, {u""_s, u""_s, heading}},
@@ -110,7 +117,9 @@ TEST_F(Nymut1, LongTermIndebtednessComparedOnTheStoredValues)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.eladart) + " / " + c.eladare + " option " +
                      std::to_string(c.option));
-        ratios({{u"elad"_s, c.option}, {u"eladart"_s, dec(c.eladart)}, {u"eladare"_s, dec(c.eladare)}});
+        ratios({{u"elad"_s, c.option},
+                {u"eladart"_s, dec(c.eladart)},
+                {u"eladare"_s, dec(c.eladare)}});
         EXPECT_EQ(body().join(u'\n').toStdString(), c.printed.join(u'\n').toStdString());
     }
 }

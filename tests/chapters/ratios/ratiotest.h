@@ -25,12 +25,16 @@ protected:
         return QStringLiteral(GOLDEN_DIR) + QString::fromLatin1(name);
     }
 
-    static tbl::Decimal dec(const char* value) { return *tbl::Decimal::parse(QString::fromLatin1(value)); }
+    static tbl::Decimal dec(const char* value)
+    {
+        return *tbl::Decimal::parse(QString::fromLatin1(value));
+    }
 
     /// The balance-sheet and income-statement versions of the client's register row.
     void versions(const char* mmod16, const char* emod16)
     {
-        fill(QStringLiteral("ceg"), {{QStringLiteral("mmod16"), mmod16}, {QStringLiteral("emod16"), emod16}});
+        fill(QStringLiteral("ceg"),
+             {{QStringLiteral("mmod16"), mmod16}, {QStringLiteral("emod16"), emod16}});
     }
 
     /// Writes fields of the ratio record.
@@ -48,14 +52,14 @@ protected:
     /// The options of chapter 51's blocks, in print order.
     static std::vector<const char*> blocks51()
     {
-        return {"vh", "st", "e1", "sf", "elad", "fed", "stk", "tfm", "lr",
-                "lgy", "klr", "tl", "itm", "vev", "szall", "vf", "avk", "nt"};
+        return {"vh",  "st",  "e1", "sf",  "elad", "fed",   "stk", "tfm", "lr",
+                "lgy", "klr", "tl", "itm", "vev",  "szall", "vf",  "avk", "nt"};
     }
     /// The options of chapter 52's blocks, in print order.
     static std::vector<const char*> blocks52()
     {
-        return {"eszk", "keszl", "toke", "ny", "ot", "stj", "aj", "cf",
-                "bj", "fh", "ir", "roe", "roa", "ebit", "ebitda"};
+        return {"eszk", "keszl", "toke", "ny",  "ot",  "stj",  "aj",    "cf",
+                "bj",   "fh",    "ir",   "roe", "roa", "ebit", "ebitda"};
     }
 
     /// The values and sentences of the first ratio screen (the sentences with the trailing
