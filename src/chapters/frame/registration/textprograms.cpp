@@ -3,6 +3,7 @@
 #include "chapters/balance/texts.h"
 #include "chapters/general/texts.h"
 #include "chapters/income/texts.h"
+#include "chapters/ratios/texts.h"
 
 namespace chapters {
 
@@ -13,6 +14,7 @@ void registerTextPrograms()
     registerGeneralTexts();
     registerBalanceTexts();
     registerIncomeTexts();
+    registerRatioTexts();
 }
 
 } // namespace chapters

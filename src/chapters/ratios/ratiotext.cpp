@@ -1,0 +1,94 @@
+#include "chapters/ratios/ratiotext.h"
+
+#include "chapters/general/nyszalt2.h"
+#include "platform/table/workarea.h"
+#include "platform/text/numberformat.h"
+#include "printing/chapters.h"
+
+using namespace Qt::StringLiterals;
+using tbl::WorkArea;
+
+namespace chapters {
+
+namespace {
+
+const WorkArea& firstRow(WorkArea& a)
+{
+    a.goTop();
+    return a;
+}
+
+QChar firstLetter(const WorkArea& ceg, const QString& field)
+{
+    const QString v = ceg.text(field).trimmed().toUpper();
+    return v.isEmpty() ? QChar() : v.at(0);
+}
+
+} // namespace
+
+RatioRecord::RatioRecord(printing::TextRun& run) : m_mutatok(firstRow(run.table(u"mutatok"_s)))
+{
+    m_formulas = option(u"kepl"_s) == 2;
+    const WorkArea& ceg = run.table(u"ceg"_s);
+    m_mmod16 = firstLetter(ceg, u"mmod16"_s);
+    m_emod16 = firstLetter(ceg, u"emod16"_s);
+}
+
+int RatioRecord::option(const QString& field) const
+{
+    return int(m_mutatok.number(field).toInt64());
+}
+
+bool RatioRecord::anyOf(std::initializer_list<const char16_t*> fields,
+                        std::initializer_list<int> values) const
+{
+    for (const char16_t* f : fields) {
+        const int o = option(QString::fromUtf16(f));
+        for (int v : values)
+            if (o == v)
+                return true;
+    }
+    return false;
+}
+
+tbl::Decimal RatioRecord::value(const QString& field) const
+{
+    return m_mutatok.number(field);
+}
+
+QString RatioRecord::dec(const QString& field) const
+{
+    return text::formatNumber(value(field), 2, text::Grouping::None);
+}
+
+QString RatioRecord::whole(const QString& field) const
+{
+    return text::formatNumber(value(field), 0, text::Grouping::None);
+}
+
+QString RatioRecord::memo(const QString& field) const
+{
+    return memoText(m_mutatok, field);
+}
+
+QString RatioRecord::label(const QString& label) const
+{
+    return m_formulas ? label : QString();
+}
+
+QString RatioRecord::label(const QString& versionA, const QString& other) const
+{
+    return label(letters(versionA, other));
+}
+
+QString RatioRecord::letters(const QString& versionA, const QString& other) const
+{
+    return m_mmod16 == u'A' ? versionA : other;
+}
+
+bool profitabilityInChapter51(const RatioRecord& r)
+{
+    return r.byNature() && r.anyOf({u"nt"}, {1, 3});
+}
+
+} // namespace chapters
