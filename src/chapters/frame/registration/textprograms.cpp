@@ -1,6 +1,7 @@
 #include "chapters/frame/registration/textprograms.h"
 
 #include "chapters/balance/texts.h"
+#include "chapters/documents/texts.h"
 #include "chapters/general/texts.h"
 
 namespace chapters {
@@ -11,6 +12,7 @@ void registerTextPrograms()
     // (printing::registerTextProgram refuses a print code registered twice).
     registerGeneralTexts();
     registerBalanceTexts();
+    registerDocumentTexts();
 }
 
 } // namespace chapters
