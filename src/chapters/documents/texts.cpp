@@ -1,6 +1,7 @@
 #include "chapters/documents/texts.h"
 
 #include "chapters/documents/nyjegyz.h"
+#include "chapters/documents/nyjegyz2.h"
 #include "printing/chapters.h"
 
 namespace chapters {
@@ -8,6 +9,8 @@ namespace chapters {
 void registerDocumentTexts()
 {
     printing::registerTextProgram(nyjegyzProgram());
+    printing::registerTextProgram(nyjegyz2Program());
+    printing::registerTextProgram(nyjegyz3Program());
 }
 
 } // namespace chapters
