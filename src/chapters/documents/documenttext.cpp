@@ -7,6 +7,15 @@ using namespace Qt::StringLiterals;
 
 namespace chapters::documents {
 
+void startDocument(printing::SectionWriter& out)
+{
+    out.kim.clear();
+    out.vcs1.clear();
+    out.vcs2.clear();
+    out.vcs3.clear();
+    out.vcs4.clear();
+}
+
 QString lineEnds(int n)
 {
     return crlf.repeated(n);

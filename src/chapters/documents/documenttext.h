@@ -22,6 +22,9 @@ namespace chapters::documents {
 
 inline const QString crlf = QStringLiteral("\r\n");
 
+/// The start of a document's run: nothing left over in the section being built.
+void startDocument(printing::SectionWriter& out);
+
 /// `n` line ends.
 QString lineEnds(int n);
 QString blanks(int n);

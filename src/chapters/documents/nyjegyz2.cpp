@@ -14,15 +14,6 @@ using namespace documents;
 
 namespace {
 
-void startDocument(printing::SectionWriter& out)
-{
-    out.kim.clear();
-    out.vcs1.clear();
-    out.vcs2.clear();
-    out.vcs3.clear();
-    out.vcs4.clear();
-}
-
 /// The meeting of the members in the genitive, and what its resolution is called.
 struct Meeting
 {

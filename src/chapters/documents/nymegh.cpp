@@ -45,11 +45,7 @@ QString principal()
 void nymegh(printing::TextRun& run)
 {
     printing::SectionWriter& out = run.out();
-    out.kim.clear();
-    out.vcs1.clear();
-    out.vcs2.clear();
-    out.vcs3.clear();
-    out.vcs4.clear();
+    startDocument(out);
     const WorkArea& megh = record(run, u"megh"_s);
     const WorkArea& obradat = record(run, u"obradat"_s);
 

@@ -38,11 +38,7 @@ const std::vector<Topic>& topics()
 void nyuzleti(printing::TextRun& run)
 {
     printing::SectionWriter& out = run.out();
-    out.kim.clear();
-    out.vcs1.clear();
-    out.vcs2.clear();
-    out.vcs3.clear();
-    out.vcs4.clear();
+    startDocument(out);
     const WorkArea& uzleti = record(run, u"uzleti"_s);
 
     QString t = crlf + u"Bevezető"_s + lineEnds(2) + memoBlock(uzleti, u"bevsz"_s, 2);

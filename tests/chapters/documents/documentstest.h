@@ -125,4 +125,72 @@ protected:
                                 {{u"nev"_s, u"  "_s}, {u"szarany"_s, 5}},
                                 {{u"nev"_s, u"Nagy Anna"_s}, {u"szarany"_s, 40}}});
     }
+    /// The sole member's resolution of a limited liability company and the director's clause.
+    void soleMemberOf(int mform)
+    {
+        using namespace Qt::StringLiterals;
+        fill(u"bemutat"_s, {{u"mform"_s, mform}});
+        fill(u"jegyzk"_s,
+             {{u"sz8"_s, u"Az egyedüli tag a társaság 2023. évi beszámolóját 52.300 ezer Ft "
+                         "mérlegfőösszeggel elfogadja.\r\n"_s},
+              {u"sz9"_s, u"Z á r a d é k :\r\nAlulírott Kovács Péter ügyvezető a fenti "
+                         "határozatot a Határozatok Könyvébe bevezettem."_s}});
+    }
+
+    /// The extract of a limited liability company's resolution on the use of its profit (the
+    /// company's name is the fixture client's, "Próba Kft.").
+    void extractOfALimitedCompany()
+    {
+        using namespace Qt::StringLiterals;
+        fill(u"bemutat"_s, {{u"mform"_s, 1}});
+        fill(u"jegyzk"_s,
+             {{u"kelt"_s, QDate(2024, 5, 31)},
+              {u"hsz"_s, u"2024/01"_s},
+              {u"kiv"_s, u"A taggyűlés a Próba Kft. 2023. évi gazdálkodására vonatkozó "
+                         "beszámolót, és annak kiegészítő mellékleteit, az alábbi adatokkal "
+                         "fogadja el:\r\n\r\n"
+                         "         adózott eredmény:       1.250  ezer Ft\r\n"
+                         "     jóváhagyott osztalék:           0  ezer Ft\r\n"
+                         "           mérlegfőösszeg:      52.300  ezer Ft\r\n\r\n"
+                         "Budapest, 2024.05.31.\r\n"_s}});
+    }
+
+    /// The body, place and date of the power of attorney.
+    void attorneyBody()
+    {
+        using namespace Qt::StringLiterals;
+        fill(u"megh"_s,
+             {{u"sz1"_s, u"Alulírott Kovács Péter, a Próba Kft. ügyvezetője meghatalmazom Nagy "
+                         "Annát, hogy a társaság 2023. évi beszámolóját elektronikus úton "
+                         "benyújtsa.\r\n\r\n"_s},
+              {u"kelthely"_s, u"Budapest"_s},
+              {u"kelt"_s, QDate(2024, 5, 31)}});
+    }
+
+    /// The two witnesses of the power of attorney; the second's first address line given.
+    void witnesses(const QString& firstAddress2)
+    {
+        using namespace Qt::StringLiterals;
+        fill(u"megh"_s, {{u"tanu1nev"_s, u"Kiss Anna"_s},
+                         {u"tanu1cim1"_s, u"1111 Budapest,"_s},
+                         {u"tanu1cim2"_s, u"Fő utca 1."_s},
+                         {u"tanu2nev"_s, u"Tóth Béla"_s},
+                         {u"tanu2cim1"_s, firstAddress2},
+                         {u"tanu2cim2"_s, u"Baross út 2."_s}});
+    }
+
+    /// A business report with text in four of its topics.
+    void businessReport()
+    {
+        using namespace Qt::StringLiterals;
+        fill(u"uzleti"_s,
+             {{u"bevsz"_s, u"A Próba Kft. vezetése az alábbiakban mutatja be a társaság 2023. "
+                           "évi üzleti tevékenységét, vagyoni, pénzügyi és jövedelmi "
+                           "helyzetét."_s},
+              {u"lenysz"_s, u"A mérlegfordulónap után jelentős esemény nem történt.\r\n"_s},
+              {u"tel1sz"_s, u"A társaság székhelye: 1111 Budapest, Fő utca 1."_s},
+              {u"tel2sz"_s, u"   "_s},
+              {u"ertsz"_s, u"A valós értéken történő értékelést a társaság nem alkalmazza."_s},
+              {u"kozzesz"_s, u"A társaság az üzleti jelentését nem teszi közzé."_s}});
+    }
 };

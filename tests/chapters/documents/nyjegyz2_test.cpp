@@ -10,16 +10,6 @@ class Resolutions : public DocumentTest
 protected:
     QStringList soleMember() { return document(chapters::nyjegyz2Program()); }
     QStringList extract() { return document(chapters::nyjegyz3Program()); }
-
-    void soleMemberOf(int mform)
-    {
-        fill(u"bemutat"_s, {{u"mform"_s, mform}});
-        fill(u"jegyzk"_s,
-             {{u"sz8"_s, u"Az egyedüli tag a társaság 2023. évi beszámolóját 52.300 ezer Ft "
-                         "mérlegfőösszeggel elfogadja.\r\n"_s},
-              {u"sz9"_s, u"Z á r a d é k :\r\nAlulírott Kovács Péter ügyvezető a fenti "
-                         "határozatot a Határozatok Könyvébe bevezettem."_s}});
-    }
 };
 
 TEST_F(Resolutions, SoleShareholderSignsAloneWithoutTheClause)
@@ -68,17 +58,7 @@ TEST_F(Resolutions, EveryOtherFormSignsAsSoleMember)
 
 TEST_F(Resolutions, ExtractOfALimitedCompanysMeeting)
 {
-    fill(u"ceg"_s, {{u"vnev"_s, u"Próba Kft."_s}});
-    fill(u"bemutat"_s, {{u"mform"_s, 1}});
-    fill(u"jegyzk"_s,
-         {{u"kelt"_s, QDate(2024, 5, 31)},
-          {u"hsz"_s, u"2024/01"_s},
-          {u"kiv"_s, u"A taggyűlés a Próba Kft. 2023. évi gazdálkodására vonatkozó beszámolót, "
-                     "és annak kiegészítő mellékleteit, az alábbi adatokkal fogadja el:\r\n\r\n"
-                     "         adózott eredmény:       1.250  ezer Ft\r\n"
-                     "     jóváhagyott osztalék:           0  ezer Ft\r\n"
-                     "           mérlegfőösszeg:      52.300  ezer Ft\r\n\r\n"
-                     "Budapest, 2024.05.31.\r\n"_s}});
+    extractOfALimitedCompany();
     EXPECT_TRUE(matchesGolden(extract(), golden("93_kft.txt")));
     EXPECT_EQ(sectionCodes(u"93"_s), QStringList{u"9301"_s});
     EXPECT_TRUE(previewMatches(chapters::nyjegyz3Program()));

@@ -9,32 +9,12 @@ class Nymegh : public DocumentTest
 {
 protected:
     QStringList attorney() { return document(chapters::nymeghProgram()); }
-
-    void body()
-    {
-        fill(u"megh"_s,
-             {{u"sz1"_s, u"Alulírott Kovács Péter, a Próba Kft. ügyvezetője meghatalmazom Nagy "
-                         "Annát, hogy a társaság 2023. évi beszámolóját elektronikus úton "
-                         "benyújtsa.\r\n\r\n"_s},
-              {u"kelthely"_s, u"Budapest"_s},
-              {u"kelt"_s, QDate(2024, 5, 31)}});
-    }
-
-    void witnesses(const QString& firstAddress2)
-    {
-        fill(u"megh"_s, {{u"tanu1nev"_s, u"Kiss Anna"_s},
-                         {u"tanu1cim1"_s, u"1111 Budapest,"_s},
-                         {u"tanu1cim2"_s, u"Fő utca 1."_s},
-                         {u"tanu2nev"_s, u"Tóth Béla"_s},
-                         {u"tanu2cim1"_s, firstAddress2},
-                         {u"tanu2cim2"_s, u"Baross út 2."_s}});
-    }
 };
 
 TEST_F(Nymegh, BothWitnessesNamedWithTheirAddresses)
 {
     fill(u"obradat"_s, {{u"l1401"_s, 1}});
-    body();
+    attorneyBody();
     witnesses(u"9021 Győr,"_s);
     EXPECT_TRUE(matchesGolden(attorney(), golden("95_tanuk.txt")));
     EXPECT_EQ(sectionCodes(u"95"_s), QStringList{u"9501"_s});
@@ -53,7 +33,7 @@ TEST_F(Nymegh, NoWitnessesNoBodyAndThreeSignatories)
 TEST_F(Nymegh, NamedWitnessesWithoutAFirstAddressLine)
 {
     fill(u"obradat"_s, {{u"l1401"_s, 2}});
-    body();
+    attorneyBody();
     witnesses(u""_s);
     EXPECT_TRUE(matchesGolden(attorney(), golden("95_lakcim.txt")));
     EXPECT_TRUE(previewMatches(chapters::nymeghProgram()));
@@ -62,7 +42,7 @@ TEST_F(Nymegh, NamedWitnessesWithoutAFirstAddressLine)
 TEST_F(Nymegh, OneNameMissingPrintsNoNameButTheAddresses)
 {
     fill(u"obradat"_s, {{u"l1401"_s, 0}});
-    body();
+    attorneyBody();
     witnesses(u"9021 Győr,"_s);
     fill(u"megh"_s, {{u"tanu2nev"_s, u""_s}, {u"kelt"_s, QDate()}});
     const QStringList text = attorney();

@@ -21,14 +21,7 @@ TEST_F(Nyuzleti, OnlyTheIntroductionsHeadingWhenNothingIsWritten)
 
 TEST_F(Nyuzleti, HeadingsOnlyOverTopicsWithText)
 {
-    fill(u"uzleti"_s,
-         {{u"bevsz"_s, u"A Próba Kft. vezetése az alábbiakban mutatja be a társaság 2023. évi "
-                       "üzleti tevékenységét, vagyoni, pénzügyi és jövedelmi helyzetét."_s},
-          {u"lenysz"_s, u"A mérlegfordulónap után jelentős esemény nem történt.\r\n"_s},
-          {u"tel1sz"_s, u"A társaság székhelye: 1111 Budapest, Fő utca 1."_s},
-          {u"tel2sz"_s, u"   "_s},
-          {u"ertsz"_s, u"A valós értéken történő értékelést a társaság nem alkalmazza."_s},
-          {u"kozzesz"_s, u"A társaság az üzleti jelentését nem teszi közzé."_s}});
+    businessReport();
     EXPECT_TRUE(matchesGolden(report(), golden("96_teljes.txt")));
     EXPECT_TRUE(previewMatches(chapters::nyuzletiProgram()));
 }
