@@ -46,6 +46,18 @@ TEST_F(Nyjegyz, OneShareholderWithNumbersOfVotesAndFractionalVotes)
     EXPECT_TRUE(previewMatches(chapters::nyjegyzProgram()));
 }
 
+TEST_F(Nyjegyz, VotesWiderThanTheirColumnKeepEveryDigit)
+{
+    fill(u"jegyzk"_s, {{u"szavtip"_s, 2}});
+    fill(u"kepvis2"_s, Rows{{{u"nev"_s, u"Alfa Holding Zrt."_s},
+                             {u"szarany"_s, tbl::Decimal::fromRaw(999996000)}},
+                            {{u"nev"_s, u"Béta Befektető Zrt."_s}, {u"szarany"_s, 50000}}});
+    const QStringList text = minutes();
+    EXPECT_TRUE(text.contains(u" Alfa Holding Zrt."_s + QString(32, u' ') + u"100000"_s));
+    EXPECT_TRUE(text.contains(u" Béta Befektető Zrt."_s + QString(31, u' ') + u"50000"_s));
+    EXPECT_TRUE(text.contains(u" Szavazatok száma összesen:"_s + QString(23, u' ') + u"150000"_s));
+}
+
 TEST_F(Nyjegyz, NobodyListedForASoleEnterprise)
 {
     fill(u"bemutat"_s, {{u"mform"_s, 7}, {u"kvnev"_s, u"Szabó Éva"_s}});
