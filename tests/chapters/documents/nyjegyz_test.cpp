@@ -1,3 +1,4 @@
+#include "chapters/documents/documenttext.h"
 #include "chapters/documents/nyjegyz.h"
 #include "documentstest.h"
 
@@ -44,6 +45,20 @@ TEST_F(Nyjegyz, OneShareholderWithNumbersOfVotesAndFractionalVotes)
     fill(u"kepvis2"_s, Rows{{{u"nev"_s, u"Alfa Holding Zrt."_s}, {u"szarany"_s, 1000}}});
     EXPECT_TRUE(matchesGolden(minutes(), golden("91_egytag.txt")));
     EXPECT_TRUE(previewMatches(chapters::nyjegyzProgram()));
+}
+
+TEST_F(Nyjegyz, ThePreviewTextHoldsTheColumnHeadersRightAfterThosePresent)
+{
+    minutesOfTwoMembers();
+    const QString text = chapters::documents::previewText(
+        printing::preview(m_session, m_db, chapters::nyjegyzProgram(), true));
+    const QString crlf = u"\r\n"_s;
+    EXPECT_TRUE(text.contains(
+        u"Jelen vannak:"_s + crlf +
+        u"            Név                               Szavazat (%)         Aláírás"_s + crlf +
+        QString(75, u'=') + crlf + u" Kovács Péter"_s));
+    EXPECT_TRUE(text.endsWith(u"jegyzőkönyv-hitelesítő"_s + crlf));
+    EXPECT_TRUE(sectionCodes(u"91"_s).isEmpty());
 }
 
 TEST_F(Nyjegyz, VotesWiderThanTheirColumnKeepEveryDigit)
