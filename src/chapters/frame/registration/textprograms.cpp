@@ -1,6 +1,7 @@
 #include "chapters/frame/registration/textprograms.h"
 
 #include "chapters/balance/texts.h"
+#include "chapters/documents/texts.h"
 #include "chapters/general/texts.h"
 #include "chapters/income/texts.h"
 #include "chapters/ratios/texts.h"
@@ -15,6 +16,7 @@ void registerTextPrograms()
     registerBalanceTexts();
     registerIncomeTexts();
     registerRatioTexts();
+    registerDocumentTexts();
 }
 
 } // namespace chapters
