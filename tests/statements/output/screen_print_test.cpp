@@ -3,6 +3,7 @@
 
 #include "../../clients/clients_fixture.h"
 #include "../screen_driver.h"
+#include "officeconvert.h"
 #include "pdftext.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/dialogresponder.h"
@@ -323,30 +324,13 @@ std::map<QString, std::vector<QStringList>> readBySpreadsheetProgram(const QStri
                                                                      QString* error)
 {
     std::map<QString, std::vector<QStringList>> out;
-    QTemporaryDir profile, converted;
-    QProcess p;
-    QStringList args{u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile.path()).toString(),
-                     u"--headless"_s,
-                     u"--norestore"_s,
-                     u"--convert-to"_s,
-                     u"csv:Text - txt - csv (StarCalc):44,34,76"_s, // UTF-8
-                     u"--outdir"_s,
-                     converted.path()};
-    args << files;
-    p.start(u"soffice"_s, args);
-    if (!p.waitForFinished(180000) || p.exitCode() != 0) {
-        p.kill();
-        *error = u"soffice: "_s + QString::fromLocal8Bit(p.readAllStandardError());
+    const std::map<QString, QByteArray> csvs = convertByOffice(
+        files, u"csv:Text - txt - csv (StarCalc):44,34,76"_s /* UTF-8 */, u"csv"_s, error);
+    if (csvs.size() != std::size_t(files.size()))
         return out;
-    }
-    for (const QString& file : files) {
-        QFile csv(QDir(converted.path()).filePath(QFileInfo(file).completeBaseName() + u".csv"_s));
-        if (!csv.open(QIODevice::ReadOnly)) {
-            *error = u"not converted: "_s + file + u" "_s + QString::fromLocal8Bit(p.readAll());
-            return out;
-        }
+    for (const auto& [file, csv] : csvs) {
         std::vector<QStringList>& rows = out[file];
-        for (const QString& line : QString::fromUtf8(csv.readAll()).split(u'\n'))
+        for (const QString& line : QString::fromUtf8(csv).split(u'\n'))
             if (!line.trimmed().isEmpty())
                 rows.push_back(csvFields(QString(line).remove(u'\r')));
     }
@@ -355,7 +339,7 @@ std::map<QString, std::vector<QStringList>> readBySpreadsheetProgram(const QStri
 
 TEST_F(ScreenPrint, TheSpreadsheetsOfTheThreeScreensOpenInASpreadsheetProgram)
 {
-    if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty())
+    if (!officeAvailable())
         GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
     open(u"2"_s, u"B"_s, u"O"_s);
     DialogResponder r;
