@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -276,6 +277,29 @@ TEST_F(K19jegyzTest, ClosingStoresWhatIsBeingTypedAsDocument91)
     ASSERT_TRUE(s);
     s->close();
     EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Tag Egy"_s, u"Tag Kettő"_s}));
+}
+
+TEST_F(K19jegyzTest, KilepAndTheCloseBoxStoreWhatIsBeingTyped)
+{
+    company();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    s->memo(u"sz1"_s)->edit()->setPlainText(u"Kilépés előtt gépelt"_s);
+    QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+    EXPECT_FALSE(state().menutilt);
+    EXPECT_EQ(jegyzk(u"sz1"_s), u"Kilépés előtt gépelt"_s);
+    EXPECT_TRUE(printed().join(u'\n').contains(u"Kilépés előtt gépelt"_s));
+
+    s = openMinutes();
+    ASSERT_TRUE(s);
+    // The opening text is kept: the cover sheet's date has not changed since.
+    EXPECT_EQ(s->memo(u"sz1"_s)->text(), u"Kilépés előtt gépelt"_s);
+    s->setAktlap(2);
+    s->memo(u"sz3"_s)->edit()->setPlainText(u"Napirend a bezárás előtt"_s);
+    QCloseEvent box;
+    QApplication::sendEvent(s, &box);
+    EXPECT_FALSE(state().menutilt);
+    EXPECT_EQ(jegyzk(u"sz3"_s), u"Napirend a bezárás előtt"_s);
 }
 
 TEST_F(K19jegyzTest, TheMenuItemOpensTheScreenAndAFailedOpeningFreesTheMenu)
