@@ -74,7 +74,13 @@ k19jegyz::k19jegyz(QWidget* parent) : DocScreen(definition(), parent)
     setObjectName(u"k19jegyz"_s);
 }
 
-k19jegyz::~k19jegyz() = default;
+k19jegyz::~k19jegyz()
+{
+    // A screen destroyed without closing: its texts no longer reach the tables that go.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    delete m_fields;
+    m_fields = nullptr;
+}
 
 k19jegyz* k19jegyz::run()
 {

@@ -10,12 +10,15 @@
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
+#include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
 #include "shell/menu.h"
 #include "shell/pagedframe.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -300,6 +303,53 @@ TEST_F(K19jegyzTest, KilepAndTheCloseBoxStoreWhatIsBeingTyped)
     QApplication::sendEvent(s, &box);
     EXPECT_FALSE(state().menutilt);
     EXPECT_EQ(jegyzk(u"sz3"_s), u"Napirend a bezárás előtt"_s);
+}
+
+TEST_F(K19jegyzTest, AttendeesEditedOrRefilledRebuildTheQuorumText)
+{
+    company();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    TableGrid* g = s->attendees()->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(1, 0));
+    QTest::keyClick(g, Qt::Key_F2);
+    ASSERT_TRUE(g->editing());
+    QWidget* editor = g->indexWidget(g->currentIndex());
+    ASSERT_TRUE(editor);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->selectAll();
+    QTest::keyClicks(editor, u"Harmadik Tag"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // Leaving the grid after the edit names the new authenticator.
+    s->memo(u"sz2"_s)->edit()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(jegyzk(u"sz2"_s).contains(u"hitelesítőnek Harmadik Tag tagot"_s));
+
+    // Refilled from the members again; without members one blank row and the message.
+    QTest::mouseClick(s->findChild<QPushButton*>(u"kitoltTagok"_s), Qt::LeftButton);
+    EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Tag Egy"_s, u"Tag Kettő"_s}));
+    EXPECT_TRUE(jegyzk(u"sz2"_s).contains(u"hitelesítőnek Tag Kettő tagot"_s));
+    s->close();
+    EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Tag Egy"_s, u"Tag Kettő"_s}));
+}
+
+TEST_F(K19jegyzTest, WithoutMembersOneBlankAttendeeAndNobodyNamed)
+{
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), QStringList{QString()});
+    EXPECT_TRUE(jegyzk(u"sz2"_s).endsWith(
+        u"A jegyzőkönyvet  vezeti, hitelesítőnek    t választotta meg a taggyűlés."_s));
+    dialogs.clearShown();
+    QTest::mouseClick(s->findChild<QPushButton*>(u"kitoltTagok"_s), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().front().lines,
+              QStringList{u"Az általános rész 1. képernyő 4. oldalán nincsenek kitöltve a tagok "
+                          u"adatai!"_s});
+    EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), QStringList{QString()});
+    s->close();
+    EXPECT_TRUE(column(u"kepvis2"_s, u"nev"_s).isEmpty());
 }
 
 TEST_F(K19jegyzTest, TheMenuItemOpensTheScreenAndAFailedOpeningFreesTheMenu)
