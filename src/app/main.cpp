@@ -1,4 +1,5 @@
 #include "chapters/frame/registration/textprograms.h"
+#include "chapters/documents/screens.h"
 #include "chapters/general/screens.h"
 #include "clients/backup/ment.h"
 #include "clients/open/cegvalt.h"
@@ -28,5 +29,6 @@ int main(int argc, char** argv)
     // The text programs of the chapters and documents, found by their print code.
     chapters::registerTextPrograms();
     registerGeneralScreens();
+    registerDocumentScreens();
     return foprog();
 }

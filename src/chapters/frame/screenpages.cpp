@@ -82,6 +82,13 @@ bool ScreenPages::focusFirstInput(int n) const
     return true;
 }
 
+void commitOpenCells(QWidget& form)
+{
+    for (TableGrid* grid : form.findChildren<TableGrid*>())
+        if (QWidget* editor = grid->editing() ? grid->indexWidget(grid->currentIndex()) : nullptr)
+            QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+}
+
 void ScreenPages::refresh()
 {
     for (PageSteps* s : m_steps)
@@ -92,9 +99,7 @@ void ScreenPages::refresh()
 void ScreenPages::closing()
 {
     // A cell still being edited is stored before the flags and the text.
-    for (TableGrid* grid : m_form.findChildren<TableGrid*>())
-        if (QWidget* editor = grid->editing() ? grid->indexWidget(grid->currentIndex()) : nullptr)
-            QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+    commitOpenCells(m_form);
     if (PageSteps* s = steps(m_front))
         s->left();
 }

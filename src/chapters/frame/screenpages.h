@@ -24,6 +24,9 @@ class QWidget;
 
 namespace chapters {
 
+/// The grid cells of `form` still being typed store what they hold (before a screen closes).
+void commitOpenCells(QWidget& form);
+
 class PageSteps : public QObject
 {
     Q_OBJECT

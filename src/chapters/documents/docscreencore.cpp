@@ -1,0 +1,104 @@
+#include "chapters/documents/docscreencore.h"
+
+#include "platform/table/workarea.h"
+#include "platform/text/numberformat.h"
+
+using namespace Qt::StringLiterals;
+
+namespace chapters::documents {
+
+LegalFormWords legalFormWords(int mform, const QString& mforme, bool profitUse)
+{
+    switch (mform) {
+    case 2:
+        return {u"rt."_s, u"közgyűlés"_s, u"közgyűlésen"_s};
+    case 3:
+        return {u"zrt."_s, u"közgyűlés"_s, u"közgyűlésen"_s};
+    case 4:
+        return {u"bt."_s, u"tagok gyűlése"_s, u"tagok gyűlésén"_s};
+    case 5:
+        return {u"kkt."_s, u"tagok gyűlése"_s, u"tagok gyűlésén"_s};
+    case 6:
+        return {mforme.trimmed(), profitUse ? u"taggyűlés"_s : u"közgyűlés"_s, u"közgyűlésen"_s};
+    case 7:
+        return {u"egyéni cég"_s, u"taggyűlés"_s, u"taggyűlésen"_s};
+    case 8:
+        return {u"ügyvédi iroda"_s, u"taggyűlés"_s, u"taggyűlésen"_s};
+    case 9:
+        return {u"szövetkezet"_s, u"közgyűlés"_s, u"közgyűlésen"_s};
+    default:
+        return {u"kft."_s, u"taggyűlés"_s, u"taggyűlésen"_s};
+    }
+}
+
+ManagementWords managementWords(int mform, int vezetoseg, const QString& vezetosege, int tobbv)
+{
+    struct Title
+    {
+        const char16_t* one;
+        const char16_t* oneTo;
+        const char16_t* several;
+        const char16_t* severalTo;
+    };
+    static const Title titles[] = {
+        {u"ügyvezető", u"ügyvezetőnek", u"ügyvezetők", u"ügyvezetőknek"},
+        {u"igazgató", u"igazgatónak", u"igazgatók", u"igazgatóknak"},
+        {u"elnök", u"elnöknek", u"elnökök", u"elnököknek"},
+        {u"irodavezető", u"irodavezetőnek", u"irodavezetők", u"irodavezetőknek"},
+        {u"végelszámoló", u"végelszámolónak", u"végelszámolók", u"végelszámolóknak"},
+    };
+    ManagementWords w;
+    const bool several = tobbv == 2;
+    if (vezetoseg == 6) {
+        const QString own = vezetosege.trimmed();
+        w.vugyv = own;
+        w.vugyv2 = own + (several ? u"knak"_s : u"nak"_s);
+        w.vugyv0 = own;
+    } else {
+        const Title& t = titles[(vezetoseg >= 1 && vezetoseg <= 5 ? vezetoseg : 1) - 1];
+        w.vugyv = QString::fromUtf16(several ? t.several : t.one);
+        w.vugyv2 = QString::fromUtf16(several ? t.severalTo : t.oneTo);
+        w.vugyv0 = QString::fromUtf16(t.one);
+    }
+    if (mform == 7) {
+        w.vugyv = u"egyedüli tag"_s;
+        w.vugyv2 = u"egyedüli tagnak"_s;
+    }
+    return w;
+}
+
+QString amountText(tbl::Decimal amount)
+{
+    // Room for the longest amount of the record's fields with its separators and sign.
+    return text::deci(amount, 30).trimmed();
+}
+
+tbl::Decimal statementAmount(tbl::WorkArea& statement, const QString& key)
+{
+    statement.setOrder(u"kod"_s);
+    statement.seek(key);
+    return statement.eof() ? tbl::Decimal() : statement.number(u"targyev"_s);
+}
+
+CoverSheetCopy copyCoverSheet(tbl::WorkArea& jegyzk, const tbl::WorkArea& obradat)
+{
+    CoverSheetCopy c;
+    const QDate a28 = obradat.date(u"a28"_s);
+    if (jegyzk.date(u"kelt"_s) != a28) {
+        jegyzk.replace(u"kelt"_s, a28);
+        c.dateChanged = true;
+    }
+    const QString a29 = obradat.text(u"a29"_s);
+    if (jegyzk.text(u"hsz"_s) != a29) {
+        jegyzk.replace(u"hsz"_s, a29);
+        c.numberChanged = true;
+    }
+    return c;
+}
+
+bool blankText(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace chapters::documents

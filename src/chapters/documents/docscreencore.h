@@ -1,0 +1,63 @@
+#pragma once
+
+// What the document screens derive from the company's data before they build their texts:
+// the words that the legal form and the management choose, the statement amounts as the
+// sentences write them, and the cover sheet's date and resolution number kept in the record.
+// No widgets here.
+
+#include "platform/table/decimal.h"
+
+#include <QString>
+
+namespace tbl {
+class WorkArea;
+}
+
+namespace chapters::documents {
+
+/// The legal form's words: the short name, the deciding body and the place of the meeting.
+struct LegalFormWords
+{
+    QString vmform;  ///< "kft.", "zrt.", the free name for "egyéb"
+    QString vtaggy;  ///< "taggyűlés", "közgyűlés", "tagok gyűlése"
+    QString vtaggy0; ///< "taggyűlésen", "közgyűlésen", "tagok gyűlésén"
+};
+
+/// By `mform` of `bemutat`; `profitUse` for the resolution on the after-tax profit, whose
+/// body for "egyéb" is the members' meeting.
+LegalFormWords legalFormWords(int mform, const QString& mforme, bool profitUse = false);
+
+/// The managers' title: subject, dative, and the one-manager subject whatever `tobbv` says.
+struct ManagementWords
+{
+    QString vugyv;
+    QString vugyv2;
+    QString vugyv0;
+};
+
+/// By `vezetoseg` (the free name `vezetosege` for 6) and `tobbv` (2: several managers). For
+/// a sole proprietorship (legal form 7) the sole member decides, whatever the management.
+ManagementWords managementWords(int mform, int vezetoseg, const QString& vezetosege, int tobbv);
+
+/// An amount as a document sentence writes it: every digit, "." between every three, "-"
+/// directly before the digits of a negative amount ("12.345.678", "-1.234.567").
+QString amountText(tbl::Decimal amount);
+
+/// The current-year amount of a statement row by its stable key; a key the version lacks
+/// reads the next higher row, and past the last row 0.
+tbl::Decimal statementAmount(tbl::WorkArea& statement, const QString& key);
+
+/// The cover sheet's acceptance date and resolution number copied into `jegyzk`.
+struct CoverSheetCopy
+{
+    bool dateChanged = false;
+    bool numberChanged = false;
+};
+
+/// Copies `a28` into `kelt` and `a29` into `hsz` where they differ (trailing blanks aside).
+CoverSheetCopy copyCoverSheet(tbl::WorkArea& jegyzk, const tbl::WorkArea& obradat);
+
+/// A memo holds nothing but blanks and line ends.
+bool blankText(const QString& text);
+
+} // namespace chapters::documents

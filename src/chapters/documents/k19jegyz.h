@@ -1,0 +1,102 @@
+#pragma once
+
+#include "chapters/documents/docscreen.h"
+#include "chapters/documents/k19jegyzcore.h"
+
+#include <QMap>
+
+class AmountBox;
+class InputBox;
+class QCheckBox;
+class QLabel;
+
+namespace chapters {
+class MemoEditor;
+class PageList;
+class Question;
+class RecordFields;
+} // namespace chapters
+
+namespace chapters::documents {
+
+/// The minutes of the members' meeting, "Jegyzőkönyv": three input pages (those present and
+/// the quorum; the agenda, dividend and result; the debate, resolutions and votes) and the
+/// preview, stored as document 91 when the screen closes.
+class k19jegyz : public DocScreen
+{
+    Q_OBJECT
+
+public:
+    explicit k19jegyz(QWidget* parent = nullptr);
+    ~k19jegyz() override;
+
+    /// Opens the screen over the main window; null when it could not open.
+    static k19jegyz* run();
+    static DocumentDef definition();
+
+    chapters::RecordFields& fields() const { return *m_fields; }
+    chapters::MemoEditor* memo(const QString& field) const { return m_memos.value(field); }
+    chapters::Question* question(const QString& field) const { return m_questions.value(field); }
+    chapters::PageList* attendees() const { return m_attendees; }
+    /// The facts the sentences are built from, as the screen holds them now.
+    MinutesFacts facts();
+
+    /// Rebuilds one text from the current data (what its "Kitölt" does, without the focus).
+    void rebuild(const QString& field);
+    /// "Kitölt-  Ált.rész 1/4 alapján": the members of the chapter-1 screen again.
+    void refillFromMembers();
+
+protected:
+    bool opening() override;
+    void atlep() override;
+    void pageActivated(int n) override;
+    void saving() override;
+    void closing() override;
+    void releaseControls() override;
+
+private:
+    QString build(const QString& field);
+    void deriveWords();
+    void readAmounts();
+    void applyVoteType();
+    void applyLegalForm();
+    void refreshTotals();
+    void onStored(const QString& field);
+    chapters::MemoEditor* addMemo(QWidget* page, const QString& field);
+    void buildPage1();
+    void buildPage2();
+    void buildPage3();
+
+    chapters::RecordFields* m_fields = nullptr;
+    QMap<QString, chapters::MemoEditor*> m_memos;
+    QMap<QString, chapters::Question*> m_questions;
+    QMap<QString, int> m_answers; ///< the answers as last seen, to rebuild only on a change
+    chapters::PageList* m_attendees = nullptr;
+    InputBox* m_kelt = nullptr;
+    InputBox* m_hsz = nullptr;
+    InputBox* m_vossz = nullptr;
+    InputBox* m_kvnev = nullptr;
+    InputBox* m_ugyvnev = nullptr;
+    InputBox* m_ugyv0 = nullptr;
+    InputBox* m_etaggy = nullptr;
+    AmountBox* m_szdb2 = nullptr;
+    AmountBox* m_osztalek = nullptr;
+    AmountBox* m_igen = nullptr;
+    AmountBox* m_nem = nullptr;
+    QCheckBox* m_vankv = nullptr;
+    QCheckBox* m_vanugyv = nullptr;
+    QLabel* m_szdb2Label = nullptr;
+    QLabel* m_discharge = nullptr;
+    QLabel* m_lossLabel = nullptr;
+    QLabel* m_subject = nullptr;
+    QLabel* m_subjectEnd = nullptr;
+    QLabel* m_book = nullptr;
+    QLabel* m_ugyvLabel = nullptr;
+    LegalFormWords m_legal;
+    ManagementWords m_management;
+    int m_mform = 1;
+    tbl::Decimal m_aeredm, m_merfo, m_ertart;
+    bool m_gridEdited = false;
+};
+
+} // namespace chapters::documents

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Puts the document screens on the menu (the minutes).
+void registerDocumentScreens();
