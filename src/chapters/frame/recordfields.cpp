@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 
+using namespace Qt::StringLiterals;
+
 namespace chapters {
 
 RecordFields::RecordFields(tbl::WorkArea& record, QObject* parent)
@@ -62,7 +64,11 @@ void RecordFields::bind(MemoEditor* m)
     const QString field = m->field();
     auto load = [this, m, field] { m->setText(text(field)); };
     auto flush = [this, m, field] {
-        if (text(field) != m->text())
+        // The editor gives its line ends as LF; a stored text with CR LF that nobody edited
+        // is left as it is stored.
+        QString stored = text(field);
+        stored.replace(u"\r\n"_s, u"\n"_s);
+        if (stored != m->text())
             store(field, m->text());
     };
     m_loaders.push_back(load);

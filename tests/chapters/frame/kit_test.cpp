@@ -138,6 +138,24 @@ TEST_F(KitTest, MemoEditorTakesItsStandardSentenceAndMovesFromTheStart)
     EXPECT_TRUE(chapters::standardSentence(mszov, u"0014"_s, u'e').isEmpty());
 }
 
+TEST_F(KitTest, AMemoStoredWithCrLfStaysAsStoredUntilItIsEdited)
+{
+    rec->goTop();
+    rec->replace(u"szoveg"_s, u"első sor\r\nmásodik sor"_s);
+    auto* m = new chapters::MemoEditor(u"szoveg"_s, &form);
+    layout->addWidget(m);
+    chapters::RecordFields fields(*rec);
+    fields.bind(m);
+    form.show();
+    EXPECT_EQ(m->text(), u"első sor\nmásodik sor"_s);
+    fields.flush(); // as a screen flushes on closing
+    EXPECT_EQ(rec->text(u"szoveg"_s), u"első sor\r\nmásodik sor"_s);
+    // An edit stores the text as the editor holds it.
+    m->setText(u"első sor\nmásik sor"_s);
+    fields.flush();
+    EXPECT_EQ(rec->text(u"szoveg"_s), u"első sor\nmásik sor"_s);
+}
+
 TEST_F(KitTest, FeeTableTotalsItsListAndDropsNamelessRows)
 {
     auto& dijak = s.use(db, u"dijak"_s, {}, tbl::OpenMode::Exclusive);
