@@ -157,11 +157,7 @@ void inventoryPage(printing::TextRun& run, const WorkArea& bemutat)
     QString& kim = out.kim;
 
     // A: inventory valuation and whether the procedures changed
-    int kertek = answer(bemutat, u"kertek"_s);
-    const QString kerteke = bemutat.text(u"kerteke"_s).trimmed();
-    // "Other method" without its name would leave a sentence that stops at its colon.
-    if (kertek == 3 && kerteke.isEmpty())
-        kertek = 4;
+    const int kertek = answer(bemutat, u"kertek"_s);
     switch (kertek) {
     case 1:
         kim += crlf +
@@ -172,7 +168,8 @@ void inventoryPage(printing::TextRun& run, const WorkArea& bemutat)
                       "(mérlegelt átlagáron) történik."_s;
         break;
     case 3:
-        kim += crlf + u"A készletek értékelése: "_s + kerteke;
+        // an unnamed other method still gets its sentence, as the RTF notes write it
+        kim += crlf + u"A készletek értékelése: "_s + bemutat.text(u"kerteke"_s).trimmed();
         break;
     default:
         break;
