@@ -12,6 +12,7 @@
 #include "ledger/fromyear/forraslogic.h"
 #include "ledger_fixture.h"
 #include "platform/forms/dialogresponder.h"
+#include "relayout.h"
 #include "shell/routines.h"
 
 #include <QFile>
@@ -409,6 +410,17 @@ TEST_F(Fokat, AFailurePartWayOrAHeldSourceChangesNothing)
     // Afterwards the take-over runs through.
     EXPECT_EQ(ledger::fokat(open(m_own), open(m_source)).outcome,
               ledger::FokatResult::Outcome::Done);
+}
+
+TEST_F(Fokat, ASourceTableOfAnotherLayoutChangesNothing)
+{
+    const QStringList before = dump(m_own);
+    ASSERT_TRUE(relayout::retypeToNumber(containerPath(m_source), u"celtart"_s, u"jogcim"_s));
+    ASSERT_TRUE(relayout::dropField(containerPath(m_source), u"kozbef2"_s, u"nev"_s));
+    const ledger::FokatResult r = ledger::fokat(open(m_own), open(m_source));
+    EXPECT_EQ(r.outcome, ledger::FokatResult::Outcome::SourceUnfit);
+    EXPECT_EQ(r.unfit, (QStringList{u"celtart"_s, u"kozbef2"_s}));
+    EXPECT_EQ(dump(m_own), before);
 }
 
 TEST_F(Fokat, AsTheWindowRunsItWithoutOwnAccounts)
