@@ -218,6 +218,20 @@ TEST_F(TakeOver, ASourceTableHeldByItsUserStopsThere)
     }
 }
 
+TEST_F(TakeOver, ASourceStatementOfAnotherLayoutChangesNothing)
+{
+    fill(m_own, u"merlega"_s, u"elozo"_s, [](qint64) { return 7; });
+    fill(m_source, u"merlegb"_s, u"targyev"_s, [](qint64) { return 3; });
+    const Column before = column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s);
+    // The balance sheet fits; the income statement's current year is no number.
+    ASSERT_TRUE(relayout::dropField(containerPath(m_source), u"eredmkf"_s, u"targyev"_s));
+    ASSERT_TRUE(relayout::retypeToNumber(containerPath(m_source), u"cash"_s, u"ckod"_s));
+    const ledger::AtemkResult r = ledger::atemk(input());
+    EXPECT_EQ(r.outcome, ledger::AtemkResult::Outcome::SourceUnfit);
+    EXPECT_EQ(r.unfit, (QStringList{u"eredmkf"_s, u"cash"_s}));
+    EXPECT_EQ(column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s), before);
+}
+
 TEST_F(TakeOver, AStatementFailingAfterItsColumnWasZeroedKeepsItsFormerFigures)
 {
     fill(m_own, u"merlega"_s, u"elozo"_s, [](qint64) { return 7; });

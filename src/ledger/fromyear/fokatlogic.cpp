@@ -1,6 +1,5 @@
 #include "ledger/fromyear/fokatlogic.h"
 
-#include "database/takeover.h"
 #include "ledger/fromyear/fokatcore.h"
 #include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
@@ -71,9 +70,7 @@ bool runFokat(const ClientYearRef& source)
     if (!ran)
         return false;
     if (result.outcome == FokatResult::Outcome::SourceUnfit) {
-        uzen3sok(QString::fromUtf16(kSourceUnfit),
-                 u"Eltérő szerkezetű: "_s + result.unfit.join(u", "_s),
-                 u"Az átvétel sikertelen!"_s);
+        sourceUnfit(result.unfit);
         return false;
     }
     fokfrissMessage(result.recompute);
