@@ -152,18 +152,16 @@ bool k03tajLogic::takeOverPreviousYear()
         return false;
     if (!nyithiba([&] { applyPreviousYear(*m_db, session(), area(u"tajek"_s), from); }))
         return false;
-    if (!from.unreadable.isEmpty()) {
+    const auto notTaken = [](const QStringList& tables) {
         QStringList names;
-        for (const QString& t : from.unreadable)
+        for (const QString& t : tables)
             names << listName(t);
-        uzen2(QString::fromUtf16(kSourceBusy), u"Nem került átvételre: "_s + names.join(u", "_s));
-    }
-    if (!from.unfit.isEmpty()) {
-        QStringList names;
-        for (const QString& t : from.unfit)
-            names << listName(t);
-        uzen2(QString::fromUtf16(kSourceUnfit), u"Nem került átvételre: "_s + names.join(u", "_s));
-    }
+        return u"Nem került átvételre: "_s + names.join(u", "_s);
+    };
+    if (!from.unreadable.isEmpty())
+        uzen2(QString::fromUtf16(kSourceBusy), notTaken(from.unreadable));
+    if (!from.unfit.isEmpty())
+        uzen2(QString::fromUtf16(kSourceUnfit), notTaken(from.unfit));
     return true;
 }
 

@@ -49,37 +49,10 @@ protected:
         GeneralTest::TearDown();
     }
 
-    k03taj* openTaj()
-    {
-        k03taj* s = k03taj::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
     void tajek(const tbl::Fields& values, const QString& folder = {})
     {
         edit(
             u"tajek"_s, [&](tbl::WorkArea& t) { t.replace(values); }, folder);
-    }
-    qint64 answer(const QString& field)
-    {
-        tbl::Cursor c = select(u"SELECT "_s + field + u" FROM tajek"_s);
-        c.goTop();
-        return c.value(0).toDecimal().toInt64();
-    }
-    void rows(const QString& table, const std::vector<tbl::Fields>& values,
-              const QString& folder = {})
-    {
-        edit(
-            table,
-            [&](tbl::WorkArea& t) {
-                for (const tbl::Fields& r : values)
-                    t.append(r);
-            },
-            folder);
     }
     template <class P> static P* pageOf(k03taj* s, int n)
     {

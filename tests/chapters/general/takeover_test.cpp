@@ -34,17 +34,6 @@ protected:
         m_previous = makeYear(2022);
     }
 
-    void rows(const QString& table, const std::vector<tbl::Fields>& values,
-              const QString& folder = {})
-    {
-        edit(
-            table,
-            [&](tbl::WorkArea& t) {
-                for (const tbl::Fields& r : values)
-                    t.append(r);
-            },
-            folder);
-    }
     QString previousDb() const { return clientDatabasePath(m_previous); }
     /// The previous year made again, as a fresh database.
     QString remakePrevious()
@@ -64,22 +53,6 @@ protected:
         auto* button = screen->findChild<QPushButton*>(u"atvetel"_s);
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton);
-    }
-    k03taj* openTaj()
-    {
-        k03taj* s = k03taj::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
-    qint64 tajek(const QString& field)
-    {
-        tbl::Cursor c = select(u"SELECT "_s + field + u" FROM tajek"_s);
-        c.goTop();
-        return c.value(0).toDecimal().toInt64();
     }
 
     QString m_previous;
@@ -197,7 +170,7 @@ TEST_F(TakeOverTest, InformativeScreenKeepsAListWhosePreviousYearLacksItsNameFie
                   (QStringList{QString::fromUtf16(kSourceUnfit),
                                u"Nem került átvételre: leányvállalatok"_s}))
             << c.what;
-        EXPECT_EQ(tajek(u"tobb1"_s), 2) << c.what;
+        EXPECT_EQ(answer(u"tobb1"_s), 2) << c.what;
         EXPECT_EQ(column(u"tobbef1"_s, u"nev"_s), QStringList{u"Előző Tag"_s}) << c.what;
         s->close();
         EXPECT_EQ(column(u"leanyv"_s, u"nev"_s), QStringList{u"Mostani Kft."_s}) << c.what;
@@ -281,7 +254,7 @@ TEST_F(TakeOverTest, AFailureHalfWayLeavesEveryTakeOverAndCopyUndone)
             EXPECT_THROW(c.run(own, db), std::runtime_error) << c.what;
         }
         EXPECT_EQ(bemutat(u"mform"_s).toDecimal().toInt64(), 4) << c.what;
-        EXPECT_EQ(tajek(u"leany"_s), 1) << c.what;
+        EXPECT_EQ(answer(u"leany"_s), 1) << c.what;
         EXPECT_EQ(column(u"tagok"_s, u"nev"_s), QStringList{u"Mostani Tag"_s}) << c.what;
         EXPECT_EQ(column(u"telhely"_s, u"nev"_s), QStringList{u"Győr"_s}) << c.what;
         EXPECT_EQ(column(u"leanyv"_s, u"nev"_s), QStringList{u"Mostani Kft."_s}) << c.what;
