@@ -48,11 +48,25 @@ protected:
         return u"001 kódú ügyfél, 2022 éve, a keresett fájl: %1 (%2)"_s.arg(
             QDir::toNativeSeparators(containerPath(m_previous)), table);
     }
-    static void takeOver(QWidget* screen)
+    /// Clicks the take-over button of `page` and gives the lines of the one message shown.
+    QStringList takeOverMessage(QWidget* page)
     {
-        auto* button = screen->findChild<QPushButton*>(u"atvetel"_s);
-        ASSERT_TRUE(button);
-        QTest::mouseClick(button, Qt::LeftButton);
+        dialogs.clearShown();
+        dialogs.answer(Qt::Key_Return);
+        auto* button = page->findChild<QPushButton*>(u"atvetel"_s);
+        EXPECT_TRUE(button);
+        if (button)
+            QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+        return dialogs.shown().size() == 1 ? dialogs.shown()[0].lines : QStringList();
+    }
+    /// `table` of the open client holds one row, named `name`.
+    void onlyRow(const QString& table, const QString& name)
+    {
+        edit(table, [&](tbl::WorkArea& t) {
+            t.deleteAll();
+            t.append({{u"nev"_s, name}});
+        });
     }
 
     QString m_previous;
@@ -74,11 +88,7 @@ TEST_F(TakeOverTest, ScreenOneRefusesAPreviousYearRecordOpenElsewhereAndNamesIt)
 
     k01alt1* s = open();
     ASSERT_TRUE(s);
-    dialogs.clearShown();
-    dialogs.answer(Qt::Key_Return);
-    takeOver(s->page(1));
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].lines,
+    EXPECT_EQ(takeOverMessage(s->page(1)),
               (QStringList{QString::fromUtf16(kSourceMissing), sourceLine(u"bemutat"_s),
                            u"Az átvétel sikertelen!"_s}));
     EXPECT_EQ(bemutat(u"mform"_s).toDecimal().toInt64(), 4);
@@ -90,7 +100,7 @@ TEST_F(TakeOverTest, ScreenOneRefusesAPreviousYearRecordOpenElsewhereAndNamesIt)
     s = open();
     ASSERT_TRUE(s);
     dialogs.clearShown();
-    takeOver(s->page(1));
+    QTest::mouseClick(s->page(1)->findChild<QPushButton*>(u"atvetel"_s), Qt::LeftButton);
     EXPECT_EQ(dialogs.shown().size(), 0u);
     EXPECT_EQ(bemutat(u"mform"_s).toDecimal().toInt64(), 3);
     EXPECT_EQ(column(u"tagok"_s, u"nev"_s), QStringList{u"Előző Tag"_s});
@@ -117,18 +127,10 @@ TEST_F(TakeOverTest, ScreenOneKeepsAListWhosePreviousYearLacksItsNameField)
         rows(u"tagok"_s, {{{u"nev"_s, u"Előző Tag"_s}}, {{u"nev"_s, u"Másik Tag"_s}}}, previous);
         rows(u"telhely"_s, {{{u"nev"_s, u"Bécs"_s}}}, previous);
         ASSERT_TRUE(c.change(clientDatabasePath(previous), u"tagok"_s, u"nev"_s)) << c.what;
-        edit(u"tagok"_s, [](tbl::WorkArea& t) {
-            t.deleteAll();
-            t.append({{u"nev"_s, u"Marad"_s}});
-        });
-
+        onlyRow(u"tagok"_s, u"Marad"_s);
         k01alt1* s = open();
         ASSERT_TRUE(s) << c.what;
-        dialogs.clearShown();
-        dialogs.answer(Qt::Key_Return);
-        takeOver(s->page(1));
-        ASSERT_EQ(dialogs.shown().size(), 1u) << c.what;
-        EXPECT_EQ(dialogs.shown()[0].lines,
+        EXPECT_EQ(takeOverMessage(s->page(1)),
                   (QStringList{QString::fromUtf16(kSourceUnfit), sourceLine(u"tagok"_s),
                                u"Az átvétel sikertelen!"_s}))
             << c.what;
@@ -153,20 +155,12 @@ TEST_F(TakeOverTest, InformativeScreenKeepsAListWhosePreviousYearLacksItsNameFie
         rows(u"leanyv"_s, {{{u"nev"_s, u"Előző Kft."_s}}}, previous);
         rows(u"tobbef1"_s, {{{u"nev"_s, u"Előző Tag"_s}}}, previous);
         ASSERT_TRUE(c.change(clientDatabasePath(previous), u"leanyv"_s, u"nev"_s)) << c.what;
-        edit(u"leanyv"_s, [](tbl::WorkArea& t) {
-            t.deleteAll();
-            t.append({{u"nev"_s, u"Mostani Kft."_s}});
-        });
+        onlyRow(u"leanyv"_s, u"Mostani Kft."_s);
         edit(u"tobbef1"_s, [](tbl::WorkArea& t) { t.deleteAll(); });
-
         k03taj* s = openTaj();
         ASSERT_TRUE(s) << c.what;
-        dialogs.clearShown();
-        dialogs.answer(Qt::Key_Return);
-        takeOver(s->page(1));
         // No question: the only list with rows now is not to be replaced.
-        ASSERT_EQ(dialogs.shown().size(), 1u) << c.what;
-        EXPECT_EQ(dialogs.shown()[0].lines,
+        EXPECT_EQ(takeOverMessage(s->page(1)),
                   (QStringList{QString::fromUtf16(kSourceUnfit),
                                u"Nem került átvételre: leányvállalatok"_s}))
             << c.what;
