@@ -1,4 +1,4 @@
-#include "chapters/frame/registration/textprograms.h"
+#include "chapters/textprograms.h"
 #include "chapters/documents/screens.h"
 #include "chapters/general/screens.h"
 #include "clients/backup/ment.h"
