@@ -1,5 +1,5 @@
-// Must not build as a core: a widget used through a header that the Qt Core include path
-// finds. It compiles; the floor check of the library finds the widget's symbols.
+// Must not build as a core: a widget header named through the Qt Core include path. The
+// floor's guard header stops it.
 #include <QtWidgets/QWidget>
 
 int floorProbe()
