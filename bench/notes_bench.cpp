@@ -158,9 +158,7 @@ void BM_RegenerateAllChapters(benchmark::State& bs)
     Client c;
     for (auto _ : bs)
         regenerateAll(c);
-    tbl::WorkArea& nyom = c.session.use(c.db, u"nyom"_s);
-    bs.counters["lines"] = double(nyom.reccount());
-    c.session.close(u"nyom"_s);
+    bs.counters["lines"] = double(c.lines());
 }
 BENCHMARK(BM_RegenerateAllChapters)->Unit(benchmark::kMillisecond);
 
