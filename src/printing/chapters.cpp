@@ -169,8 +169,14 @@ void rebuild(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db
     };
     {
         tbl::Transaction tx(*db);
-        csopfej.deleteAll(ofChapter);
-        nyom.deleteAll(ofChapter);
+        // Only the chapter's own rows, found by their key: the other chapters' lines cost
+        // nothing, and the rows go at once, so no pack of the whole tables follows.
+        csopfej.setOrder(u"cskod"_s);
+        csopfej.removeKeyed(nykod);
+        const QString nyomOrder = nyom.order();
+        nyom.setOrder(u"cskod"_s);
+        nyom.removeKeyed(nykod);
+        nyom.setOrder(nyomOrder);
         {
             SectionWriter out(csopfej);
             TextRun run(session, db, out, ablakbol, TextMode::Store, client);
@@ -188,11 +194,6 @@ void rebuild(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db
             appendPrintLines(nyom, cskod, sorkizar(nylist));
         tx.commit();
     }
-    // The removed rows go for good; tables in shared use keep them hidden until the next pack.
-    if (csopfej.mode() == tbl::OpenMode::Exclusive)
-        csopfej.pack();
-    if (nyom.mode() == tbl::OpenMode::Exclusive)
-        nyom.pack();
 }
 
 ChapterProgram registered(const QString& nykod)
