@@ -29,6 +29,8 @@ QChar firstLetter(const WorkArea& ceg, const QString& field)
 RatioRecord::RatioRecord(printing::TextRun& run) : m_mutatok(firstRow(run.table(u"mutatok"_s)))
 {
     m_formulas = option(u"kepl"_s) == 2;
+    if (m_mutatok.def().fieldIndex(u"nemszamolt"_s) >= 0)
+        m_notComputed = m_mutatok.text(u"nemszamolt"_s).split(u' ', Qt::SkipEmptyParts);
     const WorkArea& ceg = run.table(u"ceg"_s);
     m_mmod16 = firstLetter(ceg, u"mmod16"_s);
     m_emod16 = firstLetter(ceg, u"emod16"_s);
@@ -49,6 +51,20 @@ bool RatioRecord::anyOf(std::initializer_list<const char16_t*> fields,
                 return true;
     }
     return false;
+}
+
+int RatioRecord::shown(const QString& option, std::initializer_list<const char16_t*> current,
+                       std::initializer_list<const char16_t*> previous) const
+{
+    const int chosen = this->option(option);
+    for (const char16_t* f : current)
+        if (!computed(QString::fromUtf16(f)))
+            return 2;
+    if (chosen == 1 || chosen == 4)
+        for (const char16_t* f : previous)
+            if (!computed(QString::fromUtf16(f)))
+                return 3;
+    return chosen;
 }
 
 tbl::Decimal RatioRecord::value(const QString& field) const
