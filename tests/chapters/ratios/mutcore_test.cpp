@@ -752,3 +752,49 @@ TEST_F(MutCore, AStoreReplacesOnlyItsOwnScreensFieldsInTheList)
 }
 
 } // namespace
+
+namespace {
+
+class MutChapters : public MutCore
+{
+protected:
+    /// Every block of both chapters chosen with both years.
+    void everyBlock(int option)
+    {
+        options(blocks51(), option);
+        options(blocks52(), option);
+    }
+};
+
+// The values of the fixture as computed by hand above, worded as the chapters word them.
+TEST_F(MutChapters, BothChaptersFromTheComputedRecordOfVersionAByNature)
+{
+    typeStatements('A', 'O', kBalanceA, kIncomeO);
+    everyBlock(1);
+    compute('A', 'O');
+    const QStringList c51 = chapter(chapters::nymut1Program());
+    const QStringList c52 = chapter(chapters::nymut2Program());
+    EXPECT_TRUE(matchesGolden(c51, golden("51_szamolt.txt")));
+    EXPECT_TRUE(matchesGolden(c52, golden("52_szamolt.txt")));
+}
+
+// Without a previous year every both-years block prints its current year only; without trade
+// receivables and payables (micro) their blocks and the return on total capital are left out,
+// and so is the cash income to equity without a revaluation reserve line.
+TEST_F(MutChapters, AFirstYearMicroBalanceSheetPrintsNoValueThatWasNotComputed)
+{
+    std::vector<Line> balance = kBalanceM, income = kIncomeO;
+    for (Line& l : balance)
+        l.elozo = 0;
+    for (Line& l : income)
+        l.elozo = 0;
+    typeStatements('M', 'O', balance, income);
+    everyBlock(1);
+    compute('M', 'O');
+    const QStringList c51 = chapter(chapters::nymut1Program());
+    const QStringList c52 = chapter(chapters::nymut2Program());
+    EXPECT_TRUE(matchesGolden(c51, golden("51_elso_ev_mikro.txt")));
+    EXPECT_TRUE(matchesGolden(c52, golden("52_elso_ev_mikro.txt")));
+}
+
+} // namespace
