@@ -8,6 +8,7 @@
 #include "database/openercore.h"
 #include "ratiotest.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -56,48 +57,30 @@ const std::vector<Line> kBalanceA = {{"01", 400, 450},
                                      // D.VI.1: no ratio reads it.
                                      {"99", 7, 7}};
 
+/// `lines` without the keys `dropped` and with `added` after them.
+std::vector<Line> otherVersion(const std::vector<Line>& lines,
+                               std::initializer_list<const char*> dropped,
+                               std::initializer_list<Line> added)
+{
+    std::vector<Line> out;
+    for (const Line& l : lines)
+        if (std::none_of(dropped.begin(), dropped.end(),
+                         [&l](const char* k) { return std::string(k) == l.kod; }))
+            out.push_back(l);
+    out.insert(out.end(), added);
+    return out;
+}
+
 // Version B: the same amounts; no total-liabilities line, H. (key 99) = H.I + H.II, so its
-// liabilities D. + H. are 450 + 150 = 600 and 460 + 120 = 580, as F. of version A.
-const std::vector<Line> kBalanceB = {
-    {"01", 400, 450},
-    {"10", 300, 340},
-    {"18", 50, 60},
-    {"26", 500, 500},
-    {"27", 200, 150},
-    {"34", 150, 180},
-    {"35", 120, 160},
-    {"40", 30, 20},
-    {"45", 100, 120},
-    {"48", 100, 50},
-    {"52", 1000, 1000},
-    {"53", 300, 330},
-    {"54", 100, 100},
-    {"56", 0, 10},
-    {"57", 20, 20},
-    {"58", 130, 160},
-    {"59", 0, 0},
-    {"60", 10, 10},
-    {"67", 0, 0},
-    {"71", 150, 120},
-    {"80", 450, 460},
-    {"81", 50, 40},
-    {"83", 60, 70},
-    {"85", 200, 190},
-    {"90", 100, 90},
-    {"94", 1000, 1000},
-    {"99", 150, 120},
-    {"103", 40, 50},
-    // J.VI.1, the revaluation reserve, on a key of its own: no ratio reads it.
-    {"114", 999, 999}};
+// liabilities D. + H. are 450 + 150 = 600 and 460 + 120 = 580, as F. of version A. J.VI.1, the
+// revaluation reserve, stands on a key of its own, which no ratio reads.
+const std::vector<Line> kBalanceB =
+    otherVersion(kBalanceA, {"66", "99"}, {{"99", 150, 120}, {"114", 999, 999}});
 
 // The micro balance sheet: the same amounts on the lines it has; its after-tax profit is
 // D.VI. (key 61).
-const std::vector<Line> kBalanceM = {
-    {"01", 400, 450}, {"10", 300, 340}, {"18", 50, 60},    {"26", 500, 500}, {"27", 200, 150},
-    {"34", 150, 180}, {"40", 30, 20},   {"45", 100, 120},  {"48", 100, 50},  {"52", 1000, 1000},
-    {"53", 300, 330}, {"54", 100, 100}, {"56", 0, 10},     {"57", 20, 20},   {"58", 130, 160},
-    {"59", 0, 0},     {"61", 40, 50},   {"66", 600, 580},  {"67", 0, 0},     {"71", 150, 120},
-    {"80", 450, 460}, {"90", 100, 90},  {"94", 1000, 1000}};
+const std::vector<Line> kBalanceM =
+    otherVersion(kBalanceA, {"35", "60", "81", "83", "85", "99", "103"}, {{"61", 40, 50}});
 
 // Income statement by nature.
 const std::vector<Line> kIncomeO = {{"030", 2000, 2400}, {"060", 50, 0},    {"140", 1000, 1200},
@@ -684,6 +667,37 @@ TEST_F(MutCore, QuickRatioSentenceByOptionAndComparison)
         chapters::rebuildLgy1szov(s.use(m_db, u"mutatok"_s));
     }
     EXPECT_EQ(memo("lgy1szov"), u"A fizetőképesség kívánnivalót hagy maga után. "_s);
+}
+
+TEST_F(MutCore, AssetSharesComparedAfterRounding)
+{
+    struct Case
+    {
+        Line a, b, c; // A., B., C.
+        const char* vhszov;
+    };
+    const Case cases[] = {
+        // 33.33 % each year: 1/3 against 33334/100000 and 33333/100000.
+        {{"01", 1, 33334},
+         {"26", 1, 33333},
+         {"48", 1, 33333},
+         "A befektetett eszközök  és a forgóeszközök aránya nem változott az előző évhez "
+         "képest."},
+        // 40/50 against 50/40: the fixed assets' share grew, the current assets' fell.
+        {{"01", 40, 50},
+         {"26", 50, 40},
+         {"48", 10, 10},
+         "Az előző évhez képest a befektetett eszközök aránya növekedett, míg a forgóeszközök "
+         "aránya csökkent."},
+        // No fixed assets in the previous year: no sentence.
+        {{"01", 0, 50}, {"26", 90, 40}, {"48", 10, 10}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vhszov);
+        statement("merlega", {c.a, c.b, c.c});
+        compute('A', 'O');
+        EXPECT_EQ(memo("vhszov"), QString::fromUtf8(c.vhszov));
+    }
 }
 
 TEST_F(MutCore, CustomerFinancingSentence)
