@@ -1,6 +1,7 @@
 #include "chapters/ratios/ratiotext.h"
 
 #include "chapters/general/nyszalt2.h"
+#include "chapters/ratios/mutcore.h"
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
 #include "printing/chapters.h"
@@ -29,8 +30,7 @@ QChar firstLetter(const WorkArea& ceg, const QString& field)
 RatioRecord::RatioRecord(printing::TextRun& run) : m_mutatok(firstRow(run.table(u"mutatok"_s)))
 {
     m_formulas = option(u"kepl"_s) == 2;
-    if (m_mutatok.def().fieldIndex(u"nemszamolt"_s) >= 0)
-        m_notComputed = m_mutatok.text(u"nemszamolt"_s).split(u' ', Qt::SkipEmptyParts);
+    m_notComputed = notComputedFields(m_mutatok);
     const WorkArea& ceg = run.table(u"ceg"_s);
     m_mmod16 = firstLetter(ceg, u"mmod16"_s);
     m_emod16 = firstLetter(ceg, u"emod16"_s);
