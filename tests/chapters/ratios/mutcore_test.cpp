@@ -101,6 +101,14 @@ const std::vector<Line> kIncomeM = {{"030", 2000, 2400}, {"060", 50, 0},    {"14
                                     {"290", 300, 360},   {"520", 290, 330}, {"530", 30, 40},
                                     {"540", 260, 290}};
 
+/// The lines of a company in its first year: no previous-year amounts.
+std::vector<Line> firstYear(std::vector<Line> lines)
+{
+    for (Line& l : lines)
+        l.elozo = 0;
+    return lines;
+}
+
 const char* balanceTable(char v)
 {
     return v == 'A' ? "merlega" : v == 'B' ? "merlegb" : "merlegm";
@@ -467,18 +475,13 @@ TEST_F(MutCore, VersionBReadsLineHByKey99AndNotTheRevaluationReserve)
     EXPECT_EQ(s.b(u"99"_s, RatioStatements::Year::Previous).value, Decimal(150));
     EXPECT_EQ(s.b(u"114"_s, RatioStatements::Year::Previous).value, Decimal(999));
     compute('B', 'O');
-    // 100 × (D. + H.) / J. = 100 × 580/330 = 175.76, as the spec's F./D. of version A.
+    // 100 × (D. + H.) / J. = 100 × 580/330 = 175.76, as F./D. of version A.
     EXPECT_EQ(field(u"tokeft"_s).toDecimal(), dec("175.76"));
 }
 
 TEST_F(MutCore, AFirstYearHasNoPreviousRatiosAndNoComparisons)
 {
-    std::vector<Line> balance = kBalanceA, income = kIncomeO;
-    for (Line& l : balance)
-        l.elozo = 0;
-    for (Line& l : income)
-        l.elozo = 0;
-    typeStatements('A', 'O', balance, income);
+    typeStatements('A', 'O', firstYear(kBalanceA), firstYear(kIncomeO));
     compute('A', 'O');
     const Expected expected =
         with(kExpectedAO,
@@ -797,12 +800,7 @@ TEST_F(MutChapters, BothChaptersFromTheComputedRecordOfVersionAByNature)
 // and so is the cash income to equity without a revaluation reserve line.
 TEST_F(MutChapters, AFirstYearMicroBalanceSheetPrintsNoValueThatWasNotComputed)
 {
-    std::vector<Line> balance = kBalanceM, income = kIncomeO;
-    for (Line& l : balance)
-        l.elozo = 0;
-    for (Line& l : income)
-        l.elozo = 0;
-    typeStatements('M', 'O', balance, income);
+    typeStatements('M', 'O', firstYear(kBalanceM), firstYear(kIncomeO));
     everyBlock(1);
     compute('M', 'O');
     const QStringList c51 = chapter(chapters::nymut1Program());
