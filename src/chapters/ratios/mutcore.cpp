@@ -353,6 +353,36 @@ void storeRatios(tbl::WorkArea& mutatok, const RatioSet& set)
     tx.commit();
 }
 
+namespace {
+
+QChar version(const tbl::WorkArea& ceg, const QString& field)
+{
+    const QString v = ceg.text(field).trimmed();
+    return v.isEmpty() ? QChar() : v.at(0).toUpper();
+}
+
+RatioStatements statementsOf(tbl::WorkArea& merleg, tbl::WorkArea& eredm, const tbl::WorkArea& ceg)
+{
+    return readStatements(merleg, eredm, version(ceg, u"mmod16"_s), version(ceg, u"emod16"_s));
+}
+
+} // namespace
+
+void k10mut1Compute(tbl::WorkArea& mutatok, tbl::WorkArea& merleg, tbl::WorkArea& eredm,
+                    const tbl::WorkArea& ceg)
+{
+    const RatioStatements s = statementsOf(merleg, eredm, ceg);
+    mutatok.goTop();
+    const int lgy = mutatok.eof() ? 2 : int(mutatok.number(u"lgy"_s).toInt64());
+    storeRatios(mutatok, k10mut1Ratios(s, lgy));
+}
+
+void k11mut2Compute(tbl::WorkArea& mutatok, tbl::WorkArea& merleg, tbl::WorkArea& eredm,
+                    const tbl::WorkArea& ceg)
+{
+    storeRatios(mutatok, k11mut2Ratios(statementsOf(merleg, eredm, ceg)));
+}
+
 QStringList notComputedFields(const tbl::WorkArea& mutatok)
 {
     if (mutatok.def().fieldIndex(kNotComputedField) < 0)

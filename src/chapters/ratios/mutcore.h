@@ -11,6 +11,8 @@
 // value where the record says so) and its field is named in `nemszamolt`, which the chapter
 // texts read so that they never print it, nor a sentence or comparison built on it.
 //
+//     k10mut1Compute(mutatok, merleg, eredm, ceg); // as the first screen opens
+// or, step by step:
 //     RatioStatements s = readStatements(merleg, eredm, u'A', u'O');
 //     storeRatios(mutatok, k10mut1Ratios(s, mutatok.number(u"lgy"_s).toInt64()));
 
@@ -78,6 +80,14 @@ RatioSet k11mut2Ratios(const RatioStatements& s);
 /// fields not computed into `nemszamolt` in place of what an earlier run of the same fields
 /// left there.
 void storeRatios(tbl::WorkArea& mutatok, const RatioSet& set);
+
+/// What each screen does as it opens: reads the open statements `merleg` and `eredm` in the
+/// versions of the client's register row `ceg` (`mmod16`, `emod16`), computes its ratios and
+/// stores them into `mutatok`.
+void k10mut1Compute(tbl::WorkArea& mutatok, tbl::WorkArea& merleg, tbl::WorkArea& eredm,
+                    const tbl::WorkArea& ceg);
+void k11mut2Compute(tbl::WorkArea& mutatok, tbl::WorkArea& merleg, tbl::WorkArea& eredm,
+                    const tbl::WorkArea& ceg);
 
 /// The fields of the record `mutatok` (on its row) that hold no computed value.
 QStringList notComputedFields(const tbl::WorkArea& mutatok);

@@ -283,16 +283,18 @@ protected:
                                         QChar::fromLatin1(emod16));
     }
 
-    /// Both screens' computations, stored as they open.
+    /// Both screens' computations, stored as they open, on the client's register row.
     void compute(char mmod16, char emod16)
     {
-        const RatioStatements st = read(mmod16, emod16);
         tbl::DataSession s;
+        tbl::WorkArea& merleg = statements::openByKod(
+            s, m_db, QString::fromLatin1(balanceTable(mmod16)), statements::kMerlegAlias);
+        tbl::WorkArea& eredm = statements::openByKod(
+            s, m_db, QString::fromLatin1(incomeTable(emod16)), statements::kEredmAlias);
         tbl::WorkArea& mutatok = s.use(m_db, u"mutatok"_s);
-        mutatok.goTop();
-        chapters::storeRatios(mutatok,
-                              chapters::k10mut1Ratios(st, int(mutatok.number(u"lgy"_s).toInt64())));
-        chapters::storeRatios(mutatok, chapters::k11mut2Ratios(st));
+        const tbl::WorkArea& ceg = m_session.area(u"ceg"_s);
+        chapters::k10mut1Compute(mutatok, merleg, eredm, ceg);
+        chapters::k11mut2Compute(mutatok, merleg, eredm, ceg);
     }
 
     tbl::Value field(const QString& name)
