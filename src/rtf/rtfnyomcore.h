@@ -50,6 +50,17 @@ enum class WriteOutcome
 /// written. CannotCreate when the file cannot be made or a write fails.
 WriteOutcome writeRtfFile(const QString& path, const std::function<void(RtfWriter&)>& body);
 
+struct DocContext;
+
+/// Writes the body of document `d` into the run's file, writer after writer in the
+/// document's order; the notes of an annual report end with the cash-flow statement.
+void writeBody(Document d, DocContext& c);
+
+/// The chapters a chapter screen writes on its own (print codes "51", "52": chapter 5).
+bool hasChapterWriter(const QString& nykod);
+/// The document of one chapter: the running header and footer, then the chapter.
+void writeChapter(const QString& nykod, DocContext& c);
+
 /// The three lines of the result message for the written file.
 QStringList reportLines(const QString& fullPath);
 

@@ -27,7 +27,7 @@ TEST(RtfDriver, DefaultFileNames)
         {u"Győr & Társa (Bt) #1+§-%"_s, Document::Minutes,
          u"Gyor _ Tarsa _Bt_ _1____ 2023 jegyzokonyv"_s},
         {u"A \"Kis\" <Kft>"_s, Document::CoverSheet, u"A Kis Kft 2023 fedolap beszamolo"_s},
-        {u"Ő"_s, Document::SoleMember, u"O 2023 adozott eredmenyfelhasznalas hatarozat"_s},
+        {u"Ő"_s, Document::SoleMember, u"O 2023 egyszemelyes ceg hatarozat"_s},
         {u"Ő"_s, Document::ProfitUse, u"O 2023 adozott eredmenyfelhasznalas hatarozat"_s},
         {u"X"_s, Document::PowerOfAttorney, u"X 2023 meghatalmazas"_s},
         {u"X"_s, Document::BusinessReport, u"X 2023 uzleti jelentes"_s},
