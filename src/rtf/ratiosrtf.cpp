@@ -319,7 +319,7 @@ void Ratios::section51()
 
     if (m_emod == u"O"_s) {
         const QString avkF =
-            byVersion(u"(Adózótt eredmény+écs.)/F : "_s, u"(Adózótt eredmény+écs.)/(D+H) : "_s);
+            byVersion(u"(Adózott eredmény+écs.)/F : "_s, u"(Adózott eredmény+écs.)/(D+H) : "_s);
         if (opt(u"avk") == 1)
             layoutL(u"Az adósság visszafizető képesség tárgyévben "_s + d2(u"avkt") +
                         u", előző évben "_s + d2(u"avke") + u" volt. "_s,
@@ -367,11 +367,11 @@ void Ratios::section52()
 {
     if (opt(u"eszk") == 1)
         layoutL(u"Az eszközök megtérülése tárgyévben "_s + d2(u"eszkt") + u"."_s,
-                u"Értékesítéa nettó árbev./((AIInyitó+BInyitó+AIIzáró+BIzáró)/2)  "_s);
+                u"Értékesítés nettó árbev./((AIInyitó+BInyitó+AIIzáró+BIzáró)/2)  "_s);
     if (opt(u"keszl") == 1)
         layoutL(u"A készletek a társaságnál átlagosan "_s + d2(u"keszlt") +
                     u" napi értékesítést kötöttek le. "_s,
-                u"( (BI.nyitó+BI.záró)/2 )/Értékestés nettó árbev.*365 "_s);
+                u"( (BI.nyitó+BI.záró)/2 )/Értékesítés nettó árbev.*365 "_s);
     if (opt(u"toke") == 1)
         layoutL(u"A tőke a tárgyévben "_s + d2(u"toket") + u"-szer térült meg. "_s,
                 byVersion(u"Értékesítés nettó árbev./ ( ( (DI+DIII+DIV+DV+DVII-DII)nyitó+"
@@ -436,8 +436,8 @@ void Ratios::section52()
         layoutL(both ? u"A tőkearányos pénzjövedelem a tárgyévben "_s + d2(u"cf4t") +
                            u"%, az előző évben "_s + d2(u"cf4e") + u"% volt. "_s
                      : u"A tőkearányos pénzjövedelem "_s + d2(u"cf4t") + u"%."_s,
-                byVersion(u"(écs.+Adózott eredmény)/(Mértl.D-Mérl.DII-Mérl.DVI)*100"_s,
-                          u"(écs.+Adózott eredmény)/(Mértl.J-Mérl.JII-Mérl.JVI)*100"_s));
+                byVersion(u"(écs.+Adózott eredmény)/(Mérl.D-Mérl.DII-Mérl.DVI)*100"_s,
+                          u"(écs.+Adózott eredmény)/(Mérl.J-Mérl.JII-Mérl.JVI)*100"_s));
     }
 
     memoBlock(u"bj", u"bjszov",

@@ -145,7 +145,7 @@ void microTable(DocContext& c, tbl::Cursor& rows, const QString& levelField,
     if (both)
         c.t.tszcimv(u"fs12"_s,
                     fixedText(tr3(c, u"Előző év \\line ezer forintban"_s,
-                                  u"Last year \\line 1000 Ft"_s, u"Vohrjahr \\line 1000 Ft"_s)));
+                                  u"Last year \\line 1000 Ft"_s, u"Vorjahr \\line 1000 Ft"_s)));
     c.t.tszcimv(u"fs12"_s,
                 fixedText(tr3(c, u"Tárgyév \\line ezer forintban"_s, u"Act.year \\line 1000 Ft"_s,
                               u"Sachjahr \\line 1000 Ft"_s)));
@@ -214,7 +214,7 @@ void eredmkfej(DocContext& c, const QString& tip)
     if (c.o.evek == 2) {
         c.t.tszcimv(u"fs11"_s,
                     fixedText(tr3(c, u"Előző év \\line 1000 Ft"_s, u"Last year \\line 1000 Ft"_s,
-                                  u"Vohrjahr \\line 1000 Ft"_s)));
+                                  u"Vorjahr \\line 1000 Ft"_s)));
         c.t.tszcimv(u"fs11"_s,
                     fixedText(tr3(c, u"Módosítás \\line 1000 Ft"_s, u"Corrections \\line 1000 Ft"_s,
                                   u"Korrektion \\line 1000 Ft"_s)));
@@ -239,7 +239,7 @@ void eredmk_m(DocContext& c, tbl::Cursor& rows)
     w.usor(4);
     w.valtforma({}, u"qc"_s, {}, u"fs14"_s, u"b"_s);
     w.szovegny(tr3(c, u"Mikrogazdálkodói beszámoló eredménykimutatása"_s,
-                   u"Profit and loss statament of the micro-enterprise report"_s,
+                   u"Profit and loss statement of the micro-enterprise report"_s,
                    u"Gewinn- und Verlustrechnung des Mikrounternehmenberichts"_s));
     w.usor(1);
     w.valtforma({}, u"qj"_s, {}, u"fs12"_s, u"b0"_s);
@@ -253,7 +253,7 @@ QString sideCaption(const DocContext& c, bool assets)
 {
     return assets ? tr3(c, u"E  S  Z  K  Ö  Z  Ö  K"_s, u"A  S  S  E  T  S"_s,
                         u"A  K  T  I  V  E  N"_s)
-                  : tr3(c, u"F  O  R  R  Á  S  O  K"_s, u"L  I  A  B  I  L  I  T  E  S"_s,
+                  : tr3(c, u"F  O  R  R  Á  S  O  K"_s, u"L  I  A  B  I  L  I  T  I  E  S"_s,
                         u"P  A  S  S  I  V  E  N"_s);
 }
 
@@ -297,7 +297,7 @@ void merlegfej(DocContext& c, const QString& tip, bool assets)
     if (c.o.evek == 2) {
         t.tszcimv(u"fs11"_s, fixedText(tr3(c, u"\\line Előző év \\line 1000 Ft"_s,
                                            u"\\line Last year \\line 1000 Ft"_s,
-                                           u"\\line Vohrjahr \\line 1000 Ft"_s)));
+                                           u"\\line Vorjahr \\line 1000 Ft"_s)));
         t.tszcimv(u"fs11"_s, fixedText(tr3(c, u"\\line Módosítás \\line 1000 Ft"_s,
                                            u"\\line Corrections \\line 1000 Ft"_s,
                                            u"\\line Korrektion \\line 1000 Ft"_s)));
@@ -371,7 +371,7 @@ void merlegk_m(DocContext& c, tbl::Cursor& rows)
             u"3 des Gesetzes genannten Buchhaltungsdienstleistungen erbringt"_s));
     checkBox(c, szemely,
              szemely ? fixedText(tr3(c,
-                                     u"igen, a beszámolót készítő személy neve, regisztációs "
+                                     u"igen, a beszámolót készítő személy neve, regisztrációs "
                                      u"száma: \\line "_s,
                                      u"yes, name of the person reporting, registration number: "
                                      u"\\line "_s,
