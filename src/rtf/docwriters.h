@@ -19,8 +19,10 @@ void eredmk(DocContext& c);  ///< income statement, by `ceg.emod16`
 void merlegk(DocContext& c); ///< balance sheet, by `ceg.mmod16`
 void cash(DocContext& c);    ///< cash-flow statement
 
-// Chapter 5 of the notes.
-void dmut(DocContext& c);
+// Chapters 1, 2 and 5 of the notes.
+void dalt(DocContext& c); ///< the general part
+void dtaj(DocContext& c); ///< the informative part
+void dmut(DocContext& c); ///< the ratios
 
 // The company documents.
 void djegyz(DocContext& c);  ///< minutes of the meeting

@@ -73,7 +73,10 @@ void writeBody(Document d, DocContext& c)
     case Document::Notes:
         fejlab(c, u"Kiegészítő melléklet"_s);
         fedolap(c);
-        // Chapters 1 to 4 have no RTF writer yet; chapter 5 follows the cover.
+        dalt(c);
+        dtaj(c);
+        // The balance-sheet and income-statement notes (chapters 3 and 4) have no RTF
+        // writer yet.
         dmut(c);
         if (c.ceg.text(u"beszmod"_s).trimmed() == u"2"_s) {
             c.w.oldaltores();
@@ -102,7 +105,8 @@ void writeBody(Document d, DocContext& c)
 
 bool hasChapterWriter(const QString& nykod)
 {
-    return nykod == u"51"_s || nykod == u"52"_s;
+    static const QStringList codes{u"11"_s, u"12"_s, u"13"_s, u"21"_s, u"51"_s, u"52"_s};
+    return codes.contains(nykod);
 }
 
 void writeChapter(const QString& nykod, DocContext& c)
@@ -110,7 +114,12 @@ void writeChapter(const QString& nykod, DocContext& c)
     if (!hasChapterWriter(nykod))
         return;
     fejlab(c, u"Kiegészítő melléklet"_s);
-    dmut(c);
+    if (nykod.startsWith(u'1'))
+        dalt(c);
+    else if (nykod == u"21"_s)
+        dtaj(c);
+    else
+        dmut(c);
 }
 
 QStringList reportLines(const QString& fullPath)

@@ -56,7 +56,8 @@ struct DocContext;
 /// document's order; the notes of an annual report end with the cash-flow statement.
 void writeBody(Document d, DocContext& c);
 
-/// The chapters a chapter screen writes on its own (print codes "51", "52": chapter 5).
+/// The chapters a chapter screen writes on its own, by print code: "11", "12", "13" the
+/// general part, "21" the informative part, "51", "52" the ratios.
 bool hasChapterWriter(const QString& nykod);
 /// The document of one chapter: the running header and footer, then the chapter.
 void writeChapter(const QString& nykod, DocContext& c);
