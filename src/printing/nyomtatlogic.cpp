@@ -35,15 +35,14 @@ tbl::WorkArea& area(const QString& name)
     return session().area(name);
 }
 
-/// An existing file is replaced only when the user says so.
+} // namespace
+
 bool replaceAllowed(const QString& path)
 {
     return !QFileInfo::exists(path) ||
            uzen4(QString::fromUtf16(kReplaceLine1) + u' ' + QFileInfo(path).fileName(),
                  QString::fromUtf16(kReplaceLine2));
 }
-
-} // namespace
 
 PrintClient runPrintClient()
 {

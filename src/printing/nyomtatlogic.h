@@ -17,6 +17,10 @@ class QWidget;
 
 namespace printing {
 
+/// An existing file is replaced only when the user says so ("A fájl már létezik: ..." /
+/// "Felülírja?"); true at once when there is none.
+bool replaceAllowed(const QString& path);
+
 /// The open client's values for the layouts: the positioned register row `ceg` and the run.
 PrintClient runPrintClient();
 

@@ -48,6 +48,37 @@ QString vote(tbl::Decimal v, bool percent)
     return percent ? twoDecimals(v) : whole(v);
 }
 
+/// The words of the meeting documents that depend on the company form.
+struct FormWords
+{
+    QString body;   ///< the minutes' deciding body
+    QString ending; ///< the extract's title line ending
+    QString label;  ///< the extract's resolution label
+    QString signer; ///< the extract's signer
+};
+
+FormWords formWords(int form, const QString& etaggy)
+{
+    switch (form) {
+    case 1:
+        return {u"taggyűlés"_s, u"taggyűlésének"_s, u"taggyűlési határozat:"_s, u"ügyvezető"_s};
+    case 2:
+    case 3:
+        return {u"közgyűlés"_s, u"közgyűlésének"_s, u"közgyűlési határozat:"_s, u"igazgató"_s};
+    case 4:
+    case 5:
+        return {u"tagok gyűlése"_s, u"tagok gyűlésének"_s, u"tagok gyűlésének határozata:"_s,
+                u"ügyvezető"_s};
+    case 6:
+        return {u"közgyűlés"_s, u"taggyűlésének"_s, u"taggyűlési határozat:"_s, u"elnök"_s};
+    case 7:
+        return {etaggy.trimmed(), u"taggyűlésének"_s, u"taggyűlési határozat:"_s,
+                u"egyedüli tag"_s};
+    default:
+        return {};
+    }
+}
+
 bool isWhole(tbl::Decimal v)
 {
     return v.raw() % tbl::Decimal::kScale == 0;
@@ -137,26 +168,7 @@ void djegyz(DocContext& c)
          Markup::word("par");
     m += withTail(jegyzk->text(u"sz7"_s), "par\\par");
     const int form = mform(c);
-    QString body;
-    switch (form) {
-    case 1:
-        body = u"taggyűlés"_s;
-        break;
-    case 2:
-    case 3:
-    case 6:
-        body = u"közgyűlés"_s;
-        break;
-    case 4:
-    case 5:
-        body = u"tagok gyűlése"_s;
-        break;
-    case 7:
-        body = jegyzk->text(u"etaggy"_s).trimmed();
-        break;
-    default:
-        break;
-    }
+    const QString body = formWords(form, jegyzk->text(u"etaggy"_s)).body;
     const tbl::Decimal igen = jegyzk->number(u"igen"_s);
     const tbl::Decimal nem = jegyzk->number(u"nem"_s);
     const bool wholeVotes = isWhole(igen) && isWhole(nem);
@@ -211,50 +223,19 @@ void djegyz3(DocContext& c)
     RtfWriter& w = c.w;
     RtfTable& t = c.t;
     const int form = mform(c);
-    QString ending, label, signer;
-    switch (form) {
-    case 1:
-        ending = u"taggyűlésének"_s;
-        label = u"taggyűlési határozat:"_s;
-        signer = u"ügyvezető"_s;
-        break;
-    case 2:
-    case 3:
-        ending = u"közgyűlésének"_s;
-        label = u"közgyűlési határozat:"_s;
-        signer = u"igazgató"_s;
-        break;
-    case 4:
-    case 5:
-        ending = u"tagok gyűlésének"_s;
-        label = u"tagok gyűlésének határozata:"_s;
-        signer = u"ügyvezető"_s;
-        break;
-    case 6:
-        ending = u"taggyűlésének"_s;
-        label = u"taggyűlési határozat:"_s;
-        signer = u"elnök"_s;
-        break;
-    case 7:
-        ending = u"taggyűlésének"_s;
-        label = u"taggyűlési határozat:"_s;
-        signer = u"egyedüli tag"_s;
-        break;
-    default:
-        break;
-    }
+    const FormWords words = formWords(form, jegyzk->text(u"etaggy"_s));
     w.usor(1);
     w.valtforma(u"f2"_s, u"qc"_s, {}, u"fs14"_s, u"b"_s);
     w.szovegny(u"KIVONAT"_s);
     w.usor(1);
     w.valtforma(u"f2"_s, u"qc"_s, {}, u"fs12"_s, u"b"_s);
-    w.szovegny(u"a "_s + c.ceg.text(u"vnev"_s).trimmed() + u' ' + ending);
+    w.szovegny(u"a "_s + c.ceg.text(u"vnev"_s).trimmed() + u' ' + words.ending);
     w.usor(1);
     w.szovegny(datum(jegyzk->date(u"kelt"_s)) + u". napján hozott határozataiból"_s);
     w.usor(1);
     w.valtforma(u"f2"_s, u"qj"_s, {}, u"fs12"_s, u"b0"_s);
     w.usor(2);
-    w.szovegny(resolutionNumber(jegyzk->text(u"hsz"_s)) + u" számú "_s + label);
+    w.szovegny(resolutionNumber(jegyzk->text(u"hsz"_s)) + u" számú "_s + words.label);
     w.usor(3);
     const QString kiv = jegyzk->text(u"kiv"_s);
     const Markup kivText = memtor_rtf(kiv);
@@ -266,7 +247,7 @@ void djegyz3(DocContext& c)
         t.tszegely(none, none, none, none, 0, 5000);
         t.tszegely(none, none, Side{"brdrdot", 20, 1}, none, 0, 9000);
         t.tcella(Markup(), u"qc"_s, u"f2"_s, u"fs24"_s, {});
-        t.tcella(signer, u"qc"_s, u"f2"_s, u"fs24"_s, {});
+        t.tcella(words.signer, u"qc"_s, u"f2"_s, u"fs24"_s, {});
         t.tsorveg();
         w.usor(1);
     }

@@ -39,6 +39,18 @@ QString chars(const QString& s, int from, int to)
     return s.mid(from - 1, to - from + 1).leftJustified(to - from + 1, u' ');
 }
 
+const Markup& par()
+{
+    static const Markup p = Markup::word("par");
+    return p;
+}
+
+const Markup& par2()
+{
+    static const Markup p = Markup::words("par\\par");
+    return p;
+}
+
 Markup fixedText(const QString& text)
 {
     static const QRegularExpression word(QStringLiteral("\\\\(line|par) ?"));

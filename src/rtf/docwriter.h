@@ -75,6 +75,10 @@ QString whole(tbl::Decimal v);
 QString twoDecimals(tbl::Decimal v);
 /// Characters `from` (1-based) to `to` of `s`, blank-padded: cut by position.
 QString chars(const QString& s, int from, int to);
+/// The paragraph end "\par " and the two of "\par\par " inside a run.
+const Markup& par();
+const Markup& par2();
+
 /// A fixed text of the documents with its "\line" and "\par" (each with its delimiting
 /// blank, when one follows) as control words and the rest escaped. Never for typed text.
 Markup fixedText(const QString& text);

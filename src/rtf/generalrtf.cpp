@@ -10,12 +10,6 @@ namespace rtf {
 
 namespace {
 
-const Markup& par()
-{
-    static const Markup p = Markup::word("par");
-    return p;
-}
-
 const Markup& par2()
 {
     static const Markup p = Markup::words("par\\par");
@@ -118,6 +112,7 @@ private:
 
     void basicData();
     void group();
+    Markup groupUnit(const QString& prefix, const QString& unit) const;
     void sitesAndOwners();
     void membersAndRepresentatives();
     void bookkeeping();
@@ -177,36 +172,32 @@ void General::group()
 {
     Markup m;
     if (answer(u"leanyv"_s) == 1) {
-        const auto ending = [](const QString& s) { return s.endsWith(u'.') ? u" "_s : u". "_s; };
         m += par();
-        const QString nagyhely = trimmed(u"lnagyhely"_s);
-        if (!trimmed(u"lnagynev"_s).isEmpty() || !nagyhely.isEmpty()) {
-            m += Markup(u"Annak a vállalkozónak az adatai, amely összeállítja a "
-                        u"vállalkozáscsoport azon legnagyobb egységének összevont (konszolidált) "
-                        u"éves beszámolóját, amelybe a vállalkozót, mint leányvállalatot "
-                        u"bevonták:"_s) +
-                 par() +
-                 Markup(u"A vállalkozás neve "_s + trimmed(u"lnagynev"_s) + u", székhelye "_s +
-                        nagyhely + ending(nagyhely));
-            const QString nez = trimmed(u"lnagynez"_s);
-            if (!nez.isEmpty())
-                m += Markup(u"A beszámoló megtekintésének helye "_s + nez + ending(nez)) + par();
-        }
-        const QString kishely = trimmed(u"lkishely"_s);
-        if (!trimmed(u"lkisnev"_s).isEmpty() || !kishely.isEmpty()) {
-            m += Markup(u"Annak a vállalkozónak az adatai, amely összeállítja a "
-                        u"vállalkozáscsoport azon legkisebb egységének összevont (konszolidált) "
-                        u"éves beszámolóját, amelybe a vállalkozót, mint leányvállalatot "
-                        u"bevonták, és amely tagja a vállalkozáscsoportnak:"_s) +
-                 par() +
-                 Markup(u"A vállalkozás neve "_s + trimmed(u"lkisnev"_s) + u", székhelye "_s +
-                        kishely + ending(kishely));
-            const QString nez = trimmed(u"lkisnez"_s);
-            if (!nez.isEmpty())
-                m += Markup(u"A beszámoló megtekintésének helye "_s + nez + ending(nez)) + par();
-        }
+        m += groupUnit(u"lnagy"_s, u"legnagyobb egységének összevont (konszolidált) éves "
+                                   u"beszámolóját, amelybe a vállalkozót, mint leányvállalatot "
+                                   u"bevonták:"_s);
+        m += groupUnit(u"lkis"_s, u"legkisebb egységének összevont (konszolidált) éves "
+                                  u"beszámolóját, amelybe a vállalkozót, mint leányvállalatot "
+                                  u"bevonták, és amely tagja a vállalkozáscsoportnak:"_s);
     }
     m_w.szovegny(m);
+}
+
+Markup General::groupUnit(const QString& prefix, const QString& unit) const
+{
+    const auto ending = [](const QString& s) { return s.endsWith(u'.') ? u" "_s : u". "_s; };
+    const QString nev = trimmed(prefix + u"nev"_s), hely = trimmed(prefix + u"hely"_s);
+    if (nev.isEmpty() && hely.isEmpty())
+        return {};
+    Markup m = Markup(u"Annak a vállalkozónak az adatai, amely összeállítja a "
+                      u"vállalkozáscsoport azon "_s +
+                      unit) +
+               par() +
+               Markup(u"A vállalkozás neve "_s + nev + u", székhelye "_s + hely + ending(hely));
+    const QString nez = trimmed(prefix + u"nez"_s);
+    if (!nez.isEmpty())
+        m += Markup(u"A beszámoló megtekintésének helye "_s + nez + ending(nez)) + par();
+    return m;
 }
 
 void General::sitesAndOwners()

@@ -9,12 +9,6 @@ namespace rtf {
 
 namespace {
 
-const Markup& par()
-{
-    static const Markup p = Markup::word("par");
-    return p;
-}
-
 class Informative
 {
 public:
@@ -97,6 +91,10 @@ private:
     void amountTable(tbl::Decimal first, tbl::Decimal second);
     void officers();
     void pensions();
+    /// The officers' pay or pensions: none, a sentence with the amount, or (with a
+    /// supervisory board) a sentence and the amount table.
+    void officersAmounts(const QString& sw, const QString& first, const QString& second,
+                         const QString& none, const QString& withTable, const QString& inSentence);
     void loans();
     void closing();
 
@@ -243,51 +241,41 @@ void Informative::amountTable(tbl::Decimal first, tbl::Decimal second)
 
 void Informative::officers()
 {
-    const int jaran = answer(u"jaran"_s);
-    if (jaran != 1 && jaran != 2)
-        return;
     const QString who = m_ig ? (m_fb ? u"Az igazgatóság és a felügyelő bizottság tagjai"_s
                                      : u"Az igazgatóság tagjai"_s)
                              : (m_fb ? u"Az ügyvezetés és a felügyelő bizottság tagjai"_s
                                      : u"Az ügyvezetés tagjai"_s);
-    QString s = who + u" tevékenységükért "_s;
-    if (jaran == 1)
-        s += u"járandóságot nem vettek fel."_s;
-    else if (m_fb)
-        s += u"az alábbi járandóságot vették fel:"_s;
-    else
-        s += whole(amount(u"igjar"_s)) + u" ezer Ft járandóságot vettek fel."_s;
-    m_w.usor(1);
-    m_w.szovegny(s);
-    if (jaran == 2) {
-        m_w.usor(1);
-        if (m_fb)
-            amountTable(amount(u"igjar"_s), amount(u"ugyvjar"_s));
-    }
+    const QString lead = who + u" tevékenységükért "_s;
+    officersAmounts(u"jaran"_s, u"igjar"_s, u"ugyvjar"_s, lead + u"járandóságot nem vettek fel."_s,
+                    lead + u"az alábbi járandóságot vették fel:"_s,
+                    lead + whole(amount(u"igjar"_s)) + u" ezer Ft járandóságot vettek fel."_s);
 }
 
 void Informative::pensions()
 {
-    const int nyugdij = answer(u"nyugdij"_s);
-    if (nyugdij != 1 && nyugdij != 2)
-        return;
     const QString whom = m_ig ? (m_fb ? u"korábbi igazgatósági és felügyelő bizottsági tagjaival"_s
                                       : u"korábbi igazgatósági tagjaival"_s)
                               : (m_fb ? u"korábbi ügyvezetőivel és felügyelő bizottsági tagjaival"_s
                                       : u"korábbi ügyvezetőivel"_s);
-    QString s = u"A társaság "_s + whom + u" szemben fennálló nyugdíjfizetési kötelezettség"_s;
-    if (nyugdij == 1)
-        s += u" nincs."_s;
-    else if (m_fb)
-        s += u':';
-    else
-        s += u' ' + whole(amount(u"igny"_s)) + u" ezer Ft."_s;
+    const QString lead =
+        u"A társaság "_s + whom + u" szemben fennálló nyugdíjfizetési kötelezettség"_s;
+    officersAmounts(u"nyugdij"_s, u"igny"_s, u"ugyvny"_s, lead + u" nincs."_s, lead + u':',
+                    lead + u' ' + whole(amount(u"igny"_s)) + u" ezer Ft."_s);
+}
+
+void Informative::officersAmounts(const QString& sw, const QString& first, const QString& second,
+                                  const QString& none, const QString& withTable,
+                                  const QString& inSentence)
+{
+    const int answered = answer(sw);
+    if (answered != 1 && answered != 2)
+        return;
     m_w.usor(1);
-    m_w.szovegny(s);
-    if (nyugdij == 2) {
+    m_w.szovegny(answered == 1 ? none : m_fb ? withTable : inSentence);
+    if (answered == 2) {
         m_w.usor(1);
         if (m_fb)
-            amountTable(amount(u"igny"_s), amount(u"ugyvny"_s));
+            amountTable(amount(first), amount(second));
     }
 }
 

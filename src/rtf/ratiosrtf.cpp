@@ -3,6 +3,8 @@
 
 #include "rtf/docwriters.h"
 
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 namespace rtf {
@@ -90,6 +92,14 @@ private:
         m_w.usor(1);
     }
     void layoutL(const QString& s, const QString& f) { layoutL(Markup(s), f); }
+    /// A ratio of layout L: the both-years sentence for option 1, the current-year one for 3.
+    void choice(const char16_t* name, const QString& both, const QString& current, const QString& f)
+    {
+        if (opt(name) == 1)
+            layoutL(both, f);
+        else if (opt(name) == 3)
+            layoutL(current, f);
+    }
 
     void section51();
     void section52();
@@ -137,14 +147,11 @@ void Ratios::section51()
 
     // Equity ratio.
     const QString stF = byVersion(u"D/(Források összesen)*100"_s, u"J/(Források összesen)*100"_s);
-    if (opt(u"st") == 1)
-        layoutL(u"Saját tőke aránya az összes forrásban (tőkeellátottság) előző évben "_s +
-                    d2(u"stare") + u"% volt, tárgyévben "_s + d2(u"start") + u"%. "_s,
-                stF);
-    else if (opt(u"st") == 3)
-        layoutL(u"Saját tőke aránya az összes forrásban (tőkeellátottság) "_s + d2(u"start") +
-                    u"%. "_s,
-                stF);
+    choice(u"st",
+           u"Saját tőke aránya az összes forrásban (tőkeellátottság) előző évben "_s +
+               d2(u"stare") + u"% volt, tárgyévben "_s + d2(u"start") + u"%. "_s,
+           u"Saját tőke aránya az összes forrásban (tőkeellátottság) "_s + d2(u"start") + u"%. "_s,
+           stF);
 
     // Indebtedness.
     if (opt(u"e1") == 1) {
@@ -193,30 +200,24 @@ void Ratios::section51()
         byVersion(u"(D+FI+FII)/A*100  és  D/A*100"_s, u"(J+H)/A*100  és  J/A*100"_s);
     const QString fedNow = u"A befektetett eszközök összes fedezettsége "_s + d2(u"befedt") +
                            u"%, míg a saját tőkével fedezett "_s + d2(u"sfedt") + u"%. "_s;
-    if (opt(u"fed") == 1)
-        layoutL(fedNow + u"Ugyanezek a mutatók az előző évben rendre "_s + d2(u"befede") +
-                    u"% és "_s + d2(u"sfede") + u"% voltak. "_s,
-                fedF);
-    else if (opt(u"fed") == 3)
-        layoutL(fedNow, fedF);
+    choice(u"fed",
+           fedNow + u"Ugyanezek a mutatók az előző évben rendre "_s + d2(u"befede") + u"% és "_s +
+               d2(u"sfede") + u"% voltak. "_s,
+           fedNow, fedF);
 
     // Equity to subscribed capital.
     const QString stkF = byVersion(u"D/DI*100"_s, u"J/JI*100"_s);
-    if (opt(u"stk") == 1)
-        layoutL(u"A saját tőke - jegyzett tőke aránya "_s + d2(u"stt") + u"%, előző évben "_s +
-                    d2(u"ste") + u"% volt. "_s,
-                stkF);
-    else if (opt(u"stk") == 3)
-        layoutL(u"A saját tőke - jegyzett tőke aránya "_s + d2(u"stt") + u"%. "_s, stkF);
+    choice(u"stk",
+           u"A saját tőke - jegyzett tőke aránya "_s + d2(u"stt") + u"%, előző évben "_s +
+               d2(u"ste") + u"% volt. "_s,
+           u"A saját tőke - jegyzett tőke aránya "_s + d2(u"stt") + u"%. "_s, stkF);
 
     // Capital tension.
     const QString tfmF = byVersion(u"F/D*100"_s, u"J/D*100"_s);
-    if (opt(u"tfm") == 1)
-        layoutL(u"A tőkefeszültségi mutató tárgyévben "_s + d2(u"tokeft") + u"%, előző évben "_s +
-                    d2(u"tokefe") + u"% volt. "_s,
-                tfmF);
-    else if (opt(u"tfm") == 3)
-        layoutL(u"A tőkefeszültségi mutató "_s + d2(u"tokeft") + u"%. "_s, tfmF);
+    choice(u"tfm",
+           u"A tőkefeszültségi mutató tárgyévben "_s + d2(u"tokeft") + u"%, előző évben "_s +
+               d2(u"tokefe") + u"% volt. "_s,
+           u"A tőkefeszültségi mutató "_s + d2(u"tokeft") + u"%. "_s, tfmF);
 
     const bool financial = in(u"lr", {1, 3}) || in(u"klr", {1, 3}) || in(u"avk", {1, 3}) ||
                            in(u"lgy", {1, 3, 4}) || in(u"tl", {1, 3, 4}) || in(u"vf", {1, 3, 4}) ||
@@ -229,12 +230,10 @@ void Ratios::section51()
 
     // Liquidity ratio.
     const QString lrF = byVersion(u"B/FIII"_s, u"B/D"_s);
-    if (opt(u"lr") == 1)
-        layoutL(u"A likviditási ráta értéke tárgyévben "_s + d2(u"lrt") + u", előző évben "_s +
-                    d2(u"lre") + u" volt. "_s,
-                lrF);
-    else if (opt(u"lr") == 3)
-        layoutL(u"A likviditási ráta értéke "_s + d2(u"lrt") + u". "_s, lrF);
+    choice(u"lr",
+           u"A likviditási ráta értéke tárgyévben "_s + d2(u"lrt") + u", előző évben "_s +
+               d2(u"lre") + u" volt. "_s,
+           u"A likviditási ráta értéke "_s + d2(u"lrt") + u". "_s, lrF);
 
     // Quick ratio.
     const QString lgyF = byVersion(u"B-BI/FIII"_s, u"B-BI/D"_s);
@@ -253,12 +252,10 @@ void Ratios::section51()
 
     // Cash liquidity.
     const QString klrF = byVersion(u" (BIII+BIV)/FIII"_s, u" (BIII+BIV)/D"_s);
-    if (opt(u"klr") == 1)
-        layoutL(u"A készpénz likviditási ráta tárgyévben "_s + d2(u"klrt") + u", előző évben "_s +
-                    d2(u"klre") + u" volt. "_s,
-                klrF);
-    else if (opt(u"klr") == 3)
-        layoutL(u"A készpénz likviditási ráta "_s + d2(u"klrt") + u". "_s, klrF);
+    choice(u"klr",
+           u"A készpénz likviditási ráta tárgyévben "_s + d2(u"klrt") + u", előző évben "_s +
+               d2(u"klre") + u" volt. "_s,
+           u"A készpénz likviditási ráta "_s + d2(u"klrt") + u". "_s, klrF);
 
     // Total liquidity: no empty paragraph before it.
     if (in(u"tl", {1, 3, 4})) {
@@ -320,12 +317,10 @@ void Ratios::section51()
     if (m_emod == u"O"_s) {
         const QString avkF =
             byVersion(u"(Adózott eredmény+écs.)/F : "_s, u"(Adózott eredmény+écs.)/(D+H) : "_s);
-        if (opt(u"avk") == 1)
-            layoutL(u"Az adósság visszafizető képesség tárgyévben "_s + d2(u"avkt") +
-                        u", előző évben "_s + d2(u"avke") + u" volt. "_s,
-                    avkF);
-        else if (opt(u"avk") == 3)
-            layoutL(u"Az adósság visszafizető képesség "_s + d2(u"avkt") + u". "_s, avkF);
+        choice(u"avk",
+               u"Az adósság visszafizető képesség tárgyévben "_s + d2(u"avkt") +
+                   u", előző évben "_s + d2(u"avke") + u" volt. "_s,
+               u"Az adósság visszafizető képesség "_s + d2(u"avkt") + u". "_s, avkF);
     }
 
     const auto memoChosen = [&](const char16_t* o, const char16_t* m) {
@@ -357,7 +352,7 @@ void Ratios::section51()
         m_w.szovegny(opt(u"nt") == 1
                          ? u"Az anyagmentes termelési érték "_s + d0(u"amt") +
                                u" ezer Ft volt, ami az előző évinek "_s + d2(u"amar") + u"%-a. "_s
-                         : u"Az anyagmentes termelési érték "_s + d0(u"amt") + u" ezer Ft . "_s);
+                         : u"Az anyagmentes termelési érték "_s + d0(u"amt") + u" ezer Ft. "_s);
         formula(u"(Ért.nettó árbev.+Aktivált saját telj.-Anyagjellegű ráf.)"_s);
         m_w.usor(1);
     }
@@ -387,9 +382,11 @@ void Ratios::section52()
                     d2(u"nyt") + u"%, az előző évben "_s + d2(u"nyar") + u"% volt. "_s;
         const tbl::Decimal now = num(u"nyt"), before = num(u"nyar");
         if (now.raw() != 0 && before.raw() != 0) {
-            tbl::Decimal change = (now / before - tbl::Decimal(1)) * tbl::Decimal(100);
-            if (change.raw() < 0)
-                change = -change;
+            // |now / before - 1| x 100 in units of 0.01 %, rounded once at the end.
+            const std::int64_t diff = std::llabs(now.raw() - before.raw());
+            const std::int64_t base = std::llabs(before.raw());
+            const tbl::Decimal change = tbl::Decimal::fromRaw((diff * 10000 + base / 2) / base *
+                                                              (tbl::Decimal::kScale / 100));
             s += now > before ? u"A mutató értéke az előző évihez képest "_s + twoDecimals(change) +
                                     u"%-kal növekedett."_s
                  : now < before ? u"A mutató értéke az előző évihez képest "_s +
@@ -446,29 +443,22 @@ void Ratios::section52()
 
     if (m_emod == u"F"_s) {
         const QString fhF = u"(Ért.nettó árbev.-Ért.közvetlen kts.)/Ért.nettó árbev.*100"_s;
-        if (opt(u"fh") == 1)
-            layoutL(u"Társasági szintű fedezeti hányad "_s + d2(u"fht") + u"%, az előző évi "_s +
-                        d2(u"fhe") + u"%."_s,
-                    fhF);
-        else if (opt(u"fh") == 3)
-            layoutL(u"Társasági szintű fedezeti hányad "_s + d2(u"fht") + u"%."_s, fhF);
+        choice(u"fh",
+               u"Társasági szintű fedezeti hányad "_s + d2(u"fht") + u"%, az előző évi "_s +
+                   d2(u"fhe") + u"%."_s,
+               u"Társasági szintű fedezeti hányad "_s + d2(u"fht") + u"%."_s, fhF);
         const QString irF = u"Igazgatási klts./Értékesítés nettó árbev.*100"_s;
-        if (opt(u"ir") == 1)
-            layoutL(u"Az igazgatósági-irányítási rezsiköltség hányad "_s + d2(u"irt") +
-                        u"%, ez az előző évben "_s + d2(u"ire") + u"% volt."_s,
-                    irF);
-        else if (opt(u"ir") == 3)
-            layoutL(u"Az igazgatósági-irányítási rezsiköltség hányad "_s + d2(u"irt") + u"%."_s,
-                    irF);
+        choice(u"ir",
+               u"Az igazgatósági-irányítási rezsiköltség hányad "_s + d2(u"irt") +
+                   u"%, ez az előző évben "_s + d2(u"ire") + u"% volt."_s,
+               u"Az igazgatósági-irányítási rezsiköltség hányad "_s + d2(u"irt") + u"%."_s, irF);
     }
 
-    if (opt(u"roe") == 1)
-        layoutL(u"A sajáttőke-arányos adózott eredmény (ROE) tárgyévben "_s + d2(u"roet") +
-                    u"%, előző évben "_s + d2(u"roee") + u"% volt. "_s,
-                u"100*(Adózott eredmény / Saját tőke)"_s);
-    else if (opt(u"roe") == 3)
-        layoutL(u"A sajáttőke-arányos adózott eredmény (ROE) "_s + d2(u"roet") + u"%. "_s,
-                u"100*(Adózott eredmény / Saját tőke)"_s);
+    choice(u"roe",
+           u"A sajáttőke-arányos adózott eredmény (ROE) tárgyévben "_s + d2(u"roet") +
+               u"%, előző évben "_s + d2(u"roee") + u"% volt. "_s,
+           u"A sajáttőke-arányos adózott eredmény (ROE) "_s + d2(u"roet") + u"%. "_s,
+           u"100*(Adózott eredmény / Saját tőke)"_s);
     if (opt(u"roa") == 1)
         layoutL(u"Az eszközarányos adózott eredmény (ROA) tárgyévben "_s + d2(u"roat") +
                     u"%, előző évben "_s + d2(u"roae") + u"% volt. "_s,

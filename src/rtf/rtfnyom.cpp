@@ -95,7 +95,7 @@ rtfnyom::rtfnyom(QWidget* parent) : kep1(runZoom(), parent), m_logic(this)
     browseButton->setFocusPolicy(Qt::ClickFocus);
     folderRow->addWidget(browseButton);
     layout->addLayout(folderRow);
-    layout->addWidget(new QLabel(u"Szőközt ne tartalmazzon!"_s, this));
+    layout->addWidget(new QLabel(u"Szóközt ne tartalmazzon!"_s, this));
     layout->addWidget(new QLabel(u"Ha a cégnév speciális karaktereket tartalmaz (pl. &  \"), a "
                                  u"fájlnévből törölje ki ezeket!"_s,
                                  this));

@@ -3,6 +3,7 @@
 #include "platform/http/desktop.h"
 #include "platform/table/workarea.h"
 #include "printing/nyomtatcore.h"
+#include "printing/nyomtatlogic.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -32,14 +33,6 @@ std::shared_ptr<tbl::Database> clientDb()
 tbl::WorkArea& area(const QString& name)
 {
     return session().area(name);
-}
-
-/// An existing file is replaced only when the user says so.
-bool replaceAllowed(const QString& path)
-{
-    return !QFileInfo::exists(path) ||
-           uzen4(QString::fromUtf16(printing::kReplaceLine1) + u' ' + QFileInfo(path).fileName(),
-                 QString::fromUtf16(printing::kReplaceLine2));
 }
 
 QString withRtfSuffix(const QString& path)
@@ -196,7 +189,7 @@ bool rtfnyomLogic::run(const QString& defaultName, const std::function<void(DocC
     if (answer.isEmpty())
         return false;
     const QString path = withRtfSuffix(answer);
-    if (!replaceAllowed(path))
+    if (!printing::replaceAllowed(path))
         return false;
 
     ExportOptions options;
@@ -243,7 +236,8 @@ bool rtfnyomLogic::run(const QString& defaultName, const std::function<void(DocC
     return true;
 }
 
-bool exportChapter(const QString& nykod, QWidget* parent)
+bool exportChapter(const QString& nykod, QWidget* parent,
+                   const std::function<void(rtfnyomLogic&)>& setup)
 {
     if (!hasChapterWriter(nykod))
         return false;
@@ -255,6 +249,8 @@ bool exportChapter(const QString& nykod, QWidget* parent)
     const bool hadMerleg = session().isOpen(statements::kMerlegAlias);
     const bool hadEredm = session().isOpen(statements::kEredmAlias);
     rtfnyomLogic logic(parent);
+    if (setup)
+        setup(logic);
     const bool written = logic.pressChapter(nykod);
     if (!hadBemutat)
         closeIfOpen(u"bemutat"_s);

@@ -76,7 +76,8 @@ private:
 /// The "Rtf" button of a chapter screen: writes the chapter `nykod` ("11", "12", "13",
 /// "21", "51", "52") as a
 /// document of its own, through the export screen's folder and file choice. False when the
-/// chapter has no RTF writer or nothing was written.
-bool exportChapter(const QString& nykod, QWidget* parent = nullptr);
+/// chapter has no RTF writer or nothing was written. `setup` may replace the logic's dialogs.
+bool exportChapter(const QString& nykod, QWidget* parent = nullptr,
+                   const std::function<void(rtfnyomLogic&)>& setup = {});
 
 } // namespace rtf

@@ -258,3 +258,32 @@ TEST_F(RtfScreen, SimplifiedReportAsksBeforeAllRowsAndHasNoBusinessReport)
     EXPECT_EQ(files(), QStringList{u"Minta Kft 2023 merleg.rtf"_s});
     EXPECT_EQ(r.unexpected(), 0);
 }
+
+TEST_F(RtfScreen, AChapterScreenWritesItsChapterAndKeepsItsTables)
+{
+    // A chapter screen holds the chapter-1 record and the register row.
+    ASSERT_TRUE(cegnyit());
+    auto db = session().openDatabase(clientDatabasePath(year));
+    session().use(db, u"bemutat"_s, u"bemutat"_s, tbl::OpenMode::Exclusive);
+    DialogResponder r;
+    r.answer(Qt::Key_Return);
+    const auto stub = [this](rtf::rtfnyomLogic& l) {
+        l.askFile = [this](const QString& dir, const QString& name) {
+            offered << name;
+            return QDir(dir).filePath(name);
+        };
+    };
+    EXPECT_TRUE(rtf::exportChapter(u"21"_s, nullptr, stub));
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered.at(0), u"Minta Kft 2023 kiegeszito melleklet 21"_s);
+    EXPECT_TRUE(contents(exportFolder() + offered.at(0) + u".rtf"_s).contains("T\\u225\\'e1j"));
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(session().isOpen(u"bemutat"_s));
+    EXPECT_TRUE(session().isOpen(u"ceg"_s));
+    EXPECT_FALSE(session().isOpen(u"obradat"_s));
+    EXPECT_FALSE(session().isOpen(u"merleg"_s));
+    // A chapter without an RTF writer writes nothing and asks nothing.
+    EXPECT_FALSE(rtf::exportChapter(u"31"_s, nullptr, stub));
+    EXPECT_EQ(offered.size(), 1);
+    EXPECT_EQ(r.unexpected(), 0);
+}

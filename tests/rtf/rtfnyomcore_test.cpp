@@ -31,9 +31,14 @@ TEST(RtfDriver, DefaultFileNames)
         {u"Ő"_s, Document::ProfitUse, u"O 2023 adozott eredmenyfelhasznalas hatarozat"_s},
         {u"X"_s, Document::PowerOfAttorney, u"X 2023 meghatalmazas"_s},
         {u"X"_s, Document::BusinessReport, u"X 2023 uzleti jelentes"_s},
+        // Nothing of a company name leads out of the export folder.
+        {u"../A/B: Kft."_s, Document::BalanceSheet, u"_A_B_ Kft 2023 merleg"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rtf::alapnev(c.vnev, 2023, c.d), c.name) << c.vnev.toStdString();
+    // The two resolutions never overwrite each other.
+    EXPECT_NE(rtf::alapnev(u"X"_s, 2023, Document::SoleMember),
+              rtf::alapnev(u"X"_s, 2023, Document::ProfitUse));
 }
 
 TEST(RtfDriver, ReportSplitsThePathAtItsLastSeparator)
