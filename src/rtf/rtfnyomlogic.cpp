@@ -106,36 +106,17 @@ void rtfnyomLogic::close()
 
 QString rtfnyomLogic::exphely() const
 {
-    if (!session().isOpen(u"obradat"_s))
-        return QString();
-    tbl::WorkArea& o = area(u"obradat"_s);
-    o.goTop();
-    return o.eof() ? QString() : o.text(u"exphely"_s);
+    return printing::storedExportFolder();
 }
 
 QString rtfnyomLogic::setExphely(const QString& folder)
 {
-    const QString value = printing::completedFolder(folder);
-    if (session().isOpen(u"obradat"_s)) {
-        tbl::WorkArea& o = area(u"obradat"_s);
-        o.goTop();
-        if (o.eof())
-            o.appendBlank();
-        if (o.text(u"exphely"_s) != value)
-            o.replace(u"exphely"_s, value);
-    }
-    for (const QString& w : printing::folderWarnings(value))
-        uzen1(w);
-    return value;
+    return printing::storeExportFolder(folder);
 }
 
 QDate rtfnyomLogic::adoptionDate() const
 {
-    if (!session().isOpen(u"obradat"_s))
-        return QDate();
-    tbl::WorkArea& o = area(u"obradat"_s);
-    o.goTop();
-    return o.eof() ? QDate() : o.date(u"a28"_s);
+    return printing::storedAdoptionDate();
 }
 
 bool rtfnyomLogic::press(Document d)
