@@ -7,6 +7,7 @@
 #include "filing/screens.h"
 #include "ledger/screens.h"
 #include "printing/screens.h"
+#include "rtf/rtfnyom.h"
 #include "shell/application.h"
 #include "shell/foprog.h"
 #include "shell/smalldialogs.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     registerPrintingScreens();
     registerFilingScreens();
     registerLedgerScreens();
+    registerRtfScreens();
     // The text programs of the chapters and documents, found by their print code.
     chapters::registerTextPrograms();
     registerGeneralScreens();
