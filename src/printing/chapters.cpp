@@ -41,6 +41,13 @@ tbl::WorkArea& TextRun::table(const QString& name)
     return a;
 }
 
+int TextRun::year() const
+{
+    if (!m_client)
+        throw std::logic_error("the run names no client, so it has no report year");
+    return m_client->year;
+}
+
 tbl::WorkArea& TextRun::registerRow()
 {
     // The register is not a table of the client's database: without the program folder
@@ -221,9 +228,9 @@ void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>&
 }
 
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                const ChapterProgram& program, const ClientYear& client)
+                const ChapterProgram& program, const ClientYear& client, bool ablakbol)
 {
-    rebuild(session, db, program, false, client);
+    rebuild(session, db, program, ablakbol, client);
 }
 
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
@@ -233,9 +240,9 @@ void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>&
 }
 
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                const QString& nykod, const ClientYear& client)
+                const QString& nykod, const ClientYear& client, bool ablakbol)
 {
-    rebuild(session, db, registered(nykod), false, client);
+    rebuild(session, db, registered(nykod), ablakbol, client);
 }
 
 std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
@@ -245,9 +252,9 @@ std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tb
 }
 
 std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                             const ChapterProgram& program, const ClientYear& client)
+                             const ChapterProgram& program, const ClientYear& client, bool ablakbol)
 {
-    return sectionsOf(session, db, program, false, client);
+    return sectionsOf(session, db, program, ablakbol, client);
 }
 
 QStringList printedLines(const std::vector<Section>& sections)

@@ -83,6 +83,28 @@ TEST_F(Sections, RegenerationJustifiesOneChapterAndLeavesTheOthers)
     EXPECT_EQ(nyom.reccount(), 6);
 }
 
+/// A text dated by the report year takes it from the run's client; a run that names no
+/// client has no year to guess, and the chapter keeps its old text.
+TEST_F(Sections, TheRunsClientGivesTheReportYear)
+{
+    ChapterProgram dated{u"92"_s,
+                         u"dated"_s,
+                         [](TextRun& run) {
+                             run.out().page(u"9201"_s, u"1"_s);
+                             run.out().kim = u"A %1. évi beszámoló."_s.arg(run.year());
+                             run.out().szakaszir();
+                         },
+                         {},
+                         {}};
+    const ClientYear client{m_folder, u"123"_s, 2024, u"837"_s, m_folder};
+    printing::regenerate(m_session, m_db, dated, client, true);
+    EXPECT_EQ(lines(u"92"_s), QStringList{u"9201101 1: A 2024. évi beszámoló."_s});
+    EXPECT_THROW(printing::regenerate(m_session, m_db, dated), std::logic_error);
+    EXPECT_EQ(lines(u"92"_s), QStringList{u"9201101 1: A 2024. évi beszámoló."_s});
+    EXPECT_EQ(printing::printedLines(printing::preview(m_session, m_db, dated, client, true)),
+              QStringList{u"A 2024. évi beszámoló."_s});
+}
+
 TEST_F(Sections, AFailedProgramKeepsTheChaptersOldText)
 {
     printing::regenerate(m_session, m_db, sectionsOf(u"41"_s, {u"Megmarad."_s}));

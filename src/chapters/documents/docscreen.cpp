@@ -3,6 +3,7 @@
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/lapform.h"
 #include "chapters/frame/screenpages.h"
+#include "clients/open/indexlogic.h"
 #include "platform/forms/buttons.h"
 #include "platform/table/workarea.h"
 #include "printing/chapters.h"
@@ -187,7 +188,8 @@ QString DocScreen::previewLines()
     const std::optional<printing::ChapterProgram> program = printing::chapterProgram(m_def.nykod);
     if (!program)
         return {};
-    return previewText(printing::preview(session(), clientDatabase(), *program, true));
+    return previewText(
+        printing::preview(session(), clientDatabase(), *program, clients::runClientYear(), true));
 }
 
 bool DocScreen::opening()
@@ -308,7 +310,7 @@ void DocScreen::done(int r)
             printing::chapterProgram(m_def.nykod);
         if (!program)
             throw std::logic_error("no text program is registered under this print code");
-        printing::regenerate(session(), clientDatabase(), *program, true);
+        printing::regenerate(session(), clientDatabase(), *program, clients::runClientYear(), true);
     } catch (const std::exception&) {
         // Nothing was changed: the document keeps the text it had.
         uzen2(u"A dokumentum nyomtatási szövegét nem sikerült elkészíteni!"_s,
