@@ -1,13 +1,10 @@
 // Masked boxes on real screens: a box typed full hands the focus to the next one; a click
 // into that one then puts the cursor where typing goes, so no digit is lost.
 
-#include "clients/register/cegkarb.h"
-#include "clients_fixture.h"
-#include "filing/k00obr.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
-#include "shell/routines.h"
+#include "screens_fixture.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -26,57 +23,24 @@ struct MaskedCase
     QString box, digits, expected;  ///< the box clicked into, what is typed, what it holds
 };
 
-class MaskedBoxes : public ClientsTest, public ::testing::WithParamInterface<MaskedCase>
+class MaskedBoxes : public ScreensTest, public ::testing::WithParamInterface<MaskedCase>
 {
-protected:
-    void SetUp() override
-    {
-        ClientsTest::SetUp();
-        addClient(u"001"_s, u"Teszt Kft"_s,
-                  {{u"beszmod"_s, u"1"_s}, {u"mmod16"_s, u"A"_s}, {u"emod16"_s, u"O"_s}});
-        RunState& st = state();
-        st.pvkod = u"001"_s;
-        st.pev = 2023;
-        st.pkonyv = makeYear(u"001"_s, 2023);
-    }
 };
 
-QWidget* active(QWidget* s)
-{
-    if (!s)
-        return nullptr;
-    s->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(s));
-    return s;
-}
-
-QWidget* clientForm()
-{
-    tbl::DataSession& s = session();
-    if (!s.isOpen(u"ceg"_s))
-        s.use(programDatabase(), u"ceg"_s, u"ceg"_s, tbl::OpenMode::Shared);
-    tbl::WorkArea& ceg = s.area(u"ceg"_s);
-    ceg.setOrder(u"vkod"_s);
-    EXPECT_TRUE(ceg.seek(u"001"_s));
-    auto* form = new cegkarb(ceg, false, true);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
-    return active(form);
-}
+using screens::clientForm;
 
 /// Page 7 with the bookkeeper an organisation, so that its registration and tax numbers show.
 QWidget* coverPage7()
 {
-    k00obr* s = k00obr::run();
+    QWidget* s = screens::coverSheet(7);
     if (!s)
         return nullptr;
-    s->setAktlap(7);
     auto* kind = s->findChild<vorlib::ocombo*>(u"l37101"_s);
     auto* tax = s->findChild<InputBox*>(u"a37113"_s);
     for (int n = 1; kind && tax && n <= kind->count() && !tax->isVisible(); ++n)
         kind->setValue(n);
     EXPECT_TRUE(tax && tax->isVisible());
-    return active(s);
+    return s;
 }
 
 TEST_P(MaskedBoxes, AClickAfterTheFocusMovedOnTypesFromTheFirstFreePosition)

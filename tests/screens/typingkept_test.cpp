@@ -8,15 +8,11 @@
 // `typeInCell` of one of its lists), the actions below, and `stored` of the table the box is
 // bound to; its library goes into this folder's CMakeLists.
 
-#include "clients/register/cegkarb.h"
-#include "clients/runregister.h"
-#include "clients_fixture.h"
-#include "filing/k00obr.h"
 #include "ledger/invoices/atvevbel.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
-#include "shell/routines.h"
+#include "screens_fixture.h"
 #include "statements/kmerleg.h"
 
 #include <QApplication>
@@ -26,7 +22,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -47,29 +42,8 @@ struct Row
     QString answer = {}; ///< the button that answers what the way out asks (if it asks)
 };
 
-class TypingKept : public ClientsTest, public ::testing::WithParamInterface<Row>
+class TypingKept : public ScreensTest, public ::testing::WithParamInterface<Row>
 {
-protected:
-    void SetUp() override
-    {
-        ClientsTest::SetUp();
-        addClient(u"001"_s, u"Teszt Kft"_s,
-                  {{u"adoszam"_s, u"12345676112"_s},
-                   {u"cegjegy"_s, u"0109123456"_s},
-                   {u"irszam"_s, u"1111"_s},
-                   {u"varos"_s, u"Budapest"_s},
-                   {u"kozter"_s, u"Fő"_s},
-                   {u"jelleg"_s, u"utca"_s},
-                   {u"hsz"_s, u"1"_s},
-                   {u"beszmod"_s, u"1"_s},
-                   {u"mmod16"_s, u"A"_s},
-                   {u"emod16"_s, u"O"_s}});
-        RunState& st = state();
-        st.pvkod = u"001"_s;
-        st.pev = 2023;
-        st.pkonyv = m_year = makeYear(u"001"_s, 2023);
-    }
-
 public:
     /// A value of the client's container: `field` of the row `where` selects (the first).
     QString stored(const QString& table, const QString& field, const QString& where = {},
@@ -85,30 +59,16 @@ public:
         return c.eof() ? QString() : c.value(field).toString();
     }
     QString registered(const QString& field) const { return cegField(u"001"_s, field).toString(); }
-
-private:
-    QString m_year;
 };
 
 // --- the screens ---
 
-QWidget* shown(QWidget* s)
-{
-    if (!s)
-        return nullptr;
-    s->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(s));
-    return s;
-}
+using screens::clientForm;
+using screens::shown;
 
 std::function<QWidget*()> coverSheet(int page)
 {
-    return [page]() -> QWidget* {
-        k00obr* s = k00obr::run();
-        if (s)
-            s->setAktlap(page);
-        return shown(s);
-    };
+    return [page] { return screens::coverSheet(page); };
 }
 
 QWidget* balanceSheet()
@@ -119,21 +79,6 @@ QWidget* balanceSheet()
 QWidget* customerInvoices()
 {
     return shown(atvevbel::run(ledger::InvoiceSide::Customers));
-}
-
-QWidget* clientForm()
-{
-    // Shown without its modal loop, as its own tests drive it; client "001" is edited.
-    tbl::DataSession& s = session();
-    if (!s.isOpen(u"ceg"_s))
-        s.use(programDatabase(), u"ceg"_s, u"ceg"_s, tbl::OpenMode::Shared);
-    tbl::WorkArea& ceg = s.area(u"ceg"_s);
-    ceg.setOrder(u"vkod"_s);
-    EXPECT_TRUE(ceg.seek(u"001"_s));
-    auto* form = new cegkarb(ceg, false, true);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
-    return shown(form);
 }
 
 // --- the typing: into a box, or into a grid cell's editor ---
