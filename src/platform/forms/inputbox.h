@@ -14,7 +14,8 @@ QString qtInputMask(const QString& mask);
 /// otherwise); Enter moves on like Tab; a box typed full moves on to the next control by
 /// itself. When the user leaves it (Tab, Enter, typed full, a click elsewhere) its own
 /// check runs: a refused value shows the box's message and keeps the focus in the box;
-/// an accepted one emits `validated`.
+/// an accepted one emits `validated`. A click past what was typed in a masked box puts the
+/// cursor at its first free position, where typing goes on.
 class InputBox : public QLineEdit
 {
     Q_OBJECT
