@@ -63,6 +63,10 @@ bool ChapterScreen::opening()
         return false;
     for (const QString& record : chapter().records)
         m_fields.push_back(new RecordFields(m_logic->area(record), this));
+    if (!prepare()) {
+        closing();
+        return false;
+    }
     m_pages = std::make_unique<ScreenPages>(*this);
     buildPages();
     refreshPages();
@@ -91,6 +95,11 @@ void ChapterScreen::saving()
     // still being typed: the flags and the text are built from what both keep.
     if (m_pages)
         m_pages->closing();
+    flush();
+}
+
+void ChapterScreen::flush()
+{
     for (RecordFields* f : m_fields)
         f->flush();
 }
@@ -165,7 +174,12 @@ QLabel* PageKit::reference(const QString& article)
 
 QLabel* PageKit::label(const QString& text, QWidget* parent)
 {
-    auto* l = new QLabel(text, parent ? parent : widget());
+    return wrappedLabel(text, parent ? parent : widget());
+}
+
+QLabel* wrappedLabel(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
     l->setWordWrap(true);
     return l;
 }

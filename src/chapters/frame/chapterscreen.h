@@ -103,6 +103,8 @@ public:
     QWidget* content(int n) const { return m_pages ? m_pages->content(n) : nullptr; }
     /// Every page shows the stored answers again (after a take-over).
     void refreshPages();
+    /// Every text still being typed is stored.
+    void flush();
 
     /// The text box of `field`; null when there is none (or the screen has closed).
     MemoEditor* memo(const QString& field) const;
@@ -110,6 +112,9 @@ public:
     Question* question(const QString& field) const;
 
 protected:
+    /// The screen's own steps on its records once they are open, before the pages are
+    /// built; false refuses the opening (after the message).
+    virtual bool prepare() { return true; }
     /// Adds the pages (add()) once the tables are open and the fields made.
     virtual void buildPages() = 0;
     /// The screen's rules over the stored answers once the pages show them (pages enabled).
@@ -132,6 +137,9 @@ private:
     std::unique_ptr<ScreenPages> m_pages;
     std::unique_ptr<TabCaptions> m_captions;
 };
+
+/// A caption that wraps.
+QLabel* wrappedLabel(const QString& text, QWidget* parent);
 
 /// The page-building kit: the controls of a page stand one below the other on its content,
 /// each bound to its field as it is added.
