@@ -129,8 +129,9 @@ QString minutesDebate()
 QString minutesResolutions(const MinutesFacts& f)
 {
     QString s = u"1.) A "_s + QString::number(f.year) + u". évi számviteli beszámolót "_s +
-                amountText(f.aeredm) + u" ezer Ft adózott eredménnyel, "_s + amountText(f.merfo) +
-                u" ezer Ft mérlegfőösszeggel a "_s + f.legal.vtaggy + u" elfogadta."_s + crlf;
+                amountText(f.aeredm) + u" ezer Ft adózott eredménnyel, "_s +
+                amountText(f.merfo) + u" ezer Ft mérlegfőösszeggel a "_s + f.legal.vtaggy +
+                u" elfogadta."_s + crlf;
     if (f.osztalek > tbl::Decimal())
         s += u"2.) Osztalék elfogadásra került "_s + amountText(f.osztalek) +
              (f.osztft == 2 ? u" Ft"_s : u" ezer Ft"_s) + u" összegben."_s + crlf;
