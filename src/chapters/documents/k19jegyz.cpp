@@ -93,11 +93,6 @@ ChapterDef k19jegyz::definition()
     return d;
 }
 
-k19jegyz::k19jegyz(QWidget* parent)
-    : DocScreen(definition(), std::make_unique<k19jegyzLogic>(), parent)
-{
-}
-
 QString k19jegyz::build(const QString& field)
 {
     const MinutesFacts f = logic().facts();

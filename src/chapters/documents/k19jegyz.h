@@ -17,18 +17,14 @@ namespace chapters::documents {
 /// The minutes of the members' meeting, "Jegyzőkönyv": three input pages (those present and
 /// the quorum; the agenda, dividend and result; the debate, resolutions and votes) and the
 /// preview, stored as document 91 when the screen closes.
-class k19jegyz : public DocScreen
+class k19jegyz : public Chapter<k19jegyz, k19jegyzLogic, DocScreen>
 {
     Q_OBJECT
 
 public:
-    explicit k19jegyz(QWidget* parent = nullptr);
-
-    /// Opens the screen over the main window; null when it could not open.
-    static k19jegyz* run() { return shell::openScreen<k19jegyz>(); }
+    explicit k19jegyz(QWidget* parent = nullptr) : Chapter(parent) {}
     static ChapterDef definition();
 
-    k19jegyzLogic& logic() const { return logicAs<k19jegyzLogic>(); }
     chapters::PageList* attendees() const { return m_attendees; }
 
     /// Rebuilds one text from the current data (what its "Kitölt" does, without the focus).

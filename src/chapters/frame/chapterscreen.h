@@ -182,4 +182,28 @@ protected:
     Screen& m_screen;
 };
 
+/// Screen class `Screen` with its logic `Logic` on the frame `Base` (ChapterScreen, or a frame
+/// over it): the opening, the typed logic and pages every screen class has.
+template <class Screen, class Logic, class Base = ChapterScreen> class Chapter : public Base
+{
+public:
+    /// Opens the screen over the main window the one way (shell::openScreen); null when it
+    /// could not open (the reason was shown, the menu is free again).
+    static Screen* run() { return shell::openScreen<Screen>(); }
+
+    Logic& logic() const { return this->template logicAs<Logic>(); }
+    ScreenPage<Screen>* pageObject(int n) const
+    {
+        return static_cast<ScreenPage<Screen>*>(Base::pageObject(n));
+    }
+
+protected:
+    /// The screen of `Screen::definition()`.
+    explicit Chapter(QWidget* parent) : Chapter(Screen::definition(), parent) {}
+    Chapter(ChapterDef def, QWidget* parent)
+        : Base(std::move(def), std::make_unique<Logic>(), parent)
+    {
+    }
+};
+
 } // namespace chapters

@@ -231,11 +231,6 @@ ChapterDef k02alt3::definition()
     return d;
 }
 
-k02alt3::k02alt3(QWidget* parent)
-    : ChapterScreen(definition(), std::make_unique<k02alt3Logic>(), parent)
-{
-}
-
 void k02alt3::buildPages()
 {
     auto* p1 = new AnswerPage(
