@@ -36,7 +36,7 @@ const QStringList kQuestions{u"szavtip"_s, u"tobbv"_s, u"felm"_s, u"osztft"_s};
 
 QLabel* label(const QString& text, QWidget* parent)
 {
-    return wrappedLabel(text, parent);
+    return caption(parent, text);
 }
 
 InputBox* readOnlyBox(const QString& name, QWidget* parent)

@@ -167,20 +167,27 @@ PageList* PageKit::list(const QString& area, std::vector<GridColumn> columns, co
 
 QLabel* PageKit::reference(const QString& article)
 {
-    auto* l = new QLabel(article, widget());
-    column()->addWidget(l, 0, Qt::AlignRight);
+    QLabel* l = articleLabel(widget(), article);
+    column()->addWidget(l);
     return l;
 }
 
 QLabel* PageKit::label(const QString& text, QWidget* parent)
 {
-    return wrappedLabel(text, parent ? parent : widget());
+    return caption(parent ? parent : widget(), text);
 }
 
-QLabel* wrappedLabel(const QString& text, QWidget* parent)
+QLabel* caption(QWidget* parent, const QString& text)
 {
     auto* l = new QLabel(text, parent);
     l->setWordWrap(true);
+    return l;
+}
+
+QLabel* articleLabel(QWidget* parent, const QString& article)
+{
+    auto* l = new QLabel(article, parent);
+    l->setAlignment(Qt::AlignRight);
     return l;
 }
 

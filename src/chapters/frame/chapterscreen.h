@@ -139,7 +139,9 @@ private:
 };
 
 /// A caption that wraps.
-QLabel* wrappedLabel(const QString& text, QWidget* parent);
+QLabel* caption(QWidget* parent, const QString& text);
+/// The article of the act a text answers ("22.§ (1)"), set at the right.
+QLabel* articleLabel(QWidget* parent, const QString& article);
 
 /// The page-building kit: the controls of a page stand one below the other on its content,
 /// each bound to its field as it is added.

@@ -33,19 +33,12 @@ InputBox* textBox(QWidget* parent, const QString& field, int width, bool readOnl
     return b;
 }
 
-QLabel* caption(QWidget* parent, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
 // --- page 1 ---
 
 k01alt1Page1::k01alt1Page1(k01alt1& screen) : k01alt1Page(screen, 1)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
 
     auto* founded = new QHBoxLayout;
     founded->addWidget(caption(p, u"Alapítás, alakulás időpontja  (év) :"_s));
@@ -160,7 +153,7 @@ void k01alt1Page1::szinez1()
 k01alt1Page2::k01alt1Page2(k01alt1& screen) : k01alt1Page(screen, 2)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     auto* top = new QGridLayout;
     top->addWidget(caption(p, u"A vállalkozás székhelyének címe:"_s), 0, 0);
     szekh = textBox(p, u"szekh"_s, 80);

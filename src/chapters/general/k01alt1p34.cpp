@@ -19,10 +19,9 @@ namespace general {
 k01alt1Page3::k01alt1Page3(k01alt1& screen) : k01alt1Page(screen, 3)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
-    kulfth = new chapters::Question(u"kulfth"_s, u"Van a vállakozásnak külföldi telephelye?"_s,
-                                    {u"1.  Nem"_s, u"2.  Igen"_s}, p);
-    layout->addWidget(kulfth);
+    QVBoxLayout* layout = column();
+    kulfth = question(u"kulfth"_s, u"Van a vállakozásnak külföldi telephelye?"_s,
+                      {u"1.  Nem"_s, u"2.  Igen"_s});
     sites = new chapters::PageList(
         logic().area(u"telhely"_s),
         {GridColumn::ofField(u"nev"_s, u"Telephely megnevezése"_s, 300).editing(),
@@ -40,16 +39,13 @@ k01alt1Page3::k01alt1Page3(k01alt1& screen) : k01alt1Page(screen, 3)
     layout->addWidget(tulaj);
     tulajeLabel = caption(p, u"Egyéb tulajdonosi összetétel:"_s);
     layout->addWidget(tulajeLabel);
-    tulaje = new chapters::MemoEditor(u"tulaje"_s, p);
+    tulaje = memo(u"tulaje"_s);
     tulaje->setHint(QString::fromUtf16(chapters::kTabHint));
-    layout->addWidget(tulaje);
-    layout->addWidget(new QLabel(u"94.A.§"_s, p), 0, Qt::AlignRight);
+    reference(u"94.A.§"_s);
 
     sites->setMoves(kulfth->box(), tulaj->box());
     tulaje->setMoves(tulaj->box(), m_screen.command1());
-    fields().bind(kulfth);
     fields().bind(tulaj);
-    fields().bind(tulaje);
     connect(kulfth, &chapters::Question::answered, this, [this] { refresh(); });
     connect(tulaj, &chapters::Question::answered, this, [this] { refresh(); });
 }
@@ -83,10 +79,9 @@ void k01alt1Page3::refresh()
 k01alt1Page4::k01alt1Page4(k01alt1& screen) : k01alt1Page(screen, 4)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
-    tag = new chapters::Question(u"tag"_s, u"A társasági tagok adatai:"_s,
-                                 {u"1.  A szövegbe ne szerepeljen"_s, u"2.  Adatok megadása"_s}, p);
-    layout->addWidget(tag);
+    QVBoxLayout* layout = column();
+    tag = question(u"tag"_s, u"A társasági tagok adatai:"_s,
+                   {u"1.  A szövegbe ne szerepeljen"_s, u"2.  Adatok megadása"_s});
     members =
         new chapters::PageList(logic().area(u"tagok"_s),
                                {GridColumn::ofField(u"nev"_s, u"Neve"_s, 260).editing(),
@@ -96,9 +91,8 @@ k01alt1Page4::k01alt1Page4(k01alt1& screen) : k01alt1Page(screen, 4)
     members->setKeyField(u"nev"_s);
     members->setEnterAppends(true);
     layout->addWidget(members, 1);
-    aranykell = new chapters::Question(u"aranykell"_s, u"Tulajdoni hányad megjelenítése"_s,
-                                       {u"1.  Igen"_s, u"2.  Nem"_s}, p);
-    layout->addWidget(aranykell);
+    aranykell = question(u"aranykell"_s, u"Tulajdoni hányad megjelenítése"_s,
+                         {u"1.  Igen"_s, u"2.  Nem"_s});
     kepvis = new chapters::Question(
         u"kepvis"_s, u"Képviseletre jogosultak (akik, az éves beszámolót kötelesek aláírni):"_s,
         {u"1.  A szövegbe ne szerepeljenek."_s,
@@ -111,8 +105,6 @@ k01alt1Page4::k01alt1Page4(k01alt1& screen) : k01alt1Page(screen, 4)
                       0, Qt::AlignRight);
 
     members->setMoves(tag->box(), kepvis->box());
-    fields().bind(tag);
-    fields().bind(aranykell);
     fields().bind(kepvis);
     connect(tag, &chapters::Question::answered, this, [this] { refresh(); });
     connect(aranykell, &chapters::Question::answered, this, [this] { refresh(); });

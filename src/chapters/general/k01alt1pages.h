@@ -262,7 +262,6 @@ namespace general {
 
 /// A text box of `width` characters named by its field.
 InputBox* textBox(QWidget* parent, const QString& field, int width, bool readOnly = false);
-/// A caption that wraps.
-QLabel* caption(QWidget* parent, const QString& text);
+using chapters::caption;
 
 } // namespace general

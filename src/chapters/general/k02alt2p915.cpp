@@ -35,14 +35,13 @@ QWidget* block(QWidget* parent, QVBoxLayout*& layout)
 k02alt2Page9::k02alt2Page9(k02alt2& screen) : k02alt2Page(screen, 9)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
-    min = new chapters::Question(
+    QVBoxLayout* layout = column();
+    min = question(
         u"min"_s,
         u"Egy eszköz vagy kötelezettség a mérleg több tételében is elhelyezhető, vagy egy eszköz "
         "vagy kötelezettség minősítése az előző üzleti évhez képest megváltozott?"_s,
-        {u"1.  igen."_s, u"2.  nem"_s}, p);
-    layout->addWidget(min);
-    layout->addWidget(lawReference(p, u"19.§ (4)"_s));
+        {u"1.  igen."_s, u"2.  nem"_s});
+    reference(u"19.§ (4)"_s);
     QVBoxLayout* inner = nullptr;
     descriptions = block(p, inner);
     inner->addWidget(caption(descriptions,
@@ -60,7 +59,6 @@ k02alt2Page9::k02alt2Page9(k02alt2& screen) : k02alt2Page(screen, 9)
 
     minsz->setMoves(min->box(), minsz2->edit());
     minsz2->setMoves(minsz->edit(), m_screen.command1());
-    fields().bind(min);
     fields().bind(minsz);
     fields().bind(minsz2);
     connect(min, &chapters::Question::answered, this, [this] { refresh(); });
@@ -82,7 +80,7 @@ void k02alt2Page9::refresh()
 k02alt2Page10::k02alt2Page10(k02alt2& screen) : k02alt2Page(screen, 10)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     arf = new chapters::Question(
         u"arf"_s,
         u"Külföldi pénzértékre szóló eszközök és kötelezettségek forintra történő átszámítása"_s,
@@ -96,7 +94,7 @@ k02alt2Page10::k02alt2Page10(k02alt2& screen) : k02alt2Page(screen, 10)
         p);
     arf->setRefusalMessage(u"Válasszon a megadott pontok közül ( 1-7 ) !"_s);
     layout->addWidget(arf);
-    layout->addWidget(lawReference(p, u"60.§"_s));
+    reference(u"60.§"_s);
     arfsz = new chapters::MemoEditor(u"arfsz"_s, p);
     arfsz->setHint(u"Írja le az átszámítás módját! Írja le az eltérés okát! Mutassa be az "
                    "eltérésből adódó különbözeteket."_s);
@@ -129,7 +127,7 @@ void k02alt2Page10::refresh()
 k02alt2Page14::k02alt2Page14(k02alt2& screen) : k02alt2Page(screen, 14)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     const QString effectsHint =
         u"Be kell mutatni a jelentős összegű hibák eredményre, az eszközök "
         "és a források állományára gyakorolt hatását, évenkénti bontásban."_s;
@@ -139,7 +137,7 @@ k02alt2Page14::k02alt2Page14(k02alt2& screen) : k02alt2Page(screen, 14)
         u"onell"_s, u"A cégnél az év során jelentősebb hiba miatt önellenőrzés"_s,
         QStringList{u"1.  nem történt."_s, u"2.  történt."_s} + leaveOut, p);
     layout->addWidget(onell);
-    layout->addWidget(lawReference(p, u"88.§  (5)"_s));
+    reference(u"88.§  (5)"_s);
     QVBoxLayout* inner = nullptr;
     onellDetails = block(p, inner);
     inner->addWidget(caption(onellDetails, u"Kifejtés:"_s));
@@ -152,7 +150,7 @@ k02alt2Page14::k02alt2Page14(k02alt2& screen) : k02alt2Page(screen, 14)
         u"ellen"_s, u"A cégnél az év során történt ellenőrzések jelentősebb összegű eltéréseket "_s,
         QStringList{u"1.  nem állapítottak meg."_s, u"2.  állapítottak meg."_s} + leaveOut, p);
     layout->addWidget(ellen);
-    layout->addWidget(lawReference(p, u"88.§  (5)"_s));
+    reference(u"88.§  (5)"_s);
     ellenDetails = block(p, inner);
     inner->addWidget(caption(ellenDetails, u"Ennek hatásai:"_s));
     ellszov = new chapters::MemoEditor(u"ellszov"_s, ellenDetails);
@@ -193,7 +191,7 @@ void k02alt2Page14::refresh()
 k02alt2Page15::k02alt2Page15(k02alt2& screen) : k02alt2Page(screen, 15)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Nem szabályzott kiegészítések"_s));
     piaci_hely = new chapters::MemoEditor(u"piaci_hely"_s, p);
     piaci_hely->setHint(u"Illessze be a megfelelő szöveget a kész szövegbe! Végezze el a "

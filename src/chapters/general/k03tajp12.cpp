@@ -44,7 +44,7 @@ GridColumn editable(const QString& field, const QString& caption, int width)
 k03tajStaffPage::k03tajStaffPage(k03taj& screen) : k03tajPage(screen, 12)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     auto* title = new QHBoxLayout;
     title->addWidget(new QLabel(u"Munkavállalók bér és létszámadatai"_s, p));
     title->addStretch();

@@ -27,7 +27,7 @@ QLabel* k03tajCaption(QWidget* parent, const QString& text)
 
 k03tajListPage::k03tajListPage(k03taj& screen, int number) : k03tajPage(screen, number)
 {
-    m_layout = new QVBoxLayout(widget());
+    m_layout = column();
 }
 
 chapters::Question* k03tajListPage::addQuestion(const QString& field, const QString& text,

@@ -53,7 +53,7 @@ QWidget* amountRow(QWidget* parent, QLabel* label, AmountBox* box)
 
 k03tajOfficersPage::k03tajOfficersPage(k03taj& screen) : k03tajPage(screen, 9)
 {
-    auto* layout = new QVBoxLayout(widget());
+    QVBoxLayout* layout = column();
     const OfficerKind kind = logic().officers();
     jaran =
         makeBlock(u"jaran"_s, remunerationQuestion(kind),
@@ -145,7 +145,7 @@ void k03tajOfficersPage::refresh()
 k03tajLoansPage::k03tajLoansPage(k03taj& screen) : k03tajPage(screen, 10)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     elkolcs = new chapters::Question(
         u"elkolcs"_s, u"A társaság a vezető tisztségviselők részére"_s,
         {u"1.  sem előleget, sem kölcsönt nem folyósított"_s,
@@ -154,7 +154,7 @@ k03tajLoansPage::k03tajLoansPage(k03taj& screen) : k03tajPage(screen, 10)
          u"4.  A mondat ne szerepeljen a szövegben."_s},
         p);
     layout->addWidget(elkolcs);
-    layout->addWidget(new QLabel(u"89.§ (4) b)"_s, p), 0, Qt::AlignRight);
+    reference(u"89.§ (4) b)"_s);
 
     auto* frame = new QFrame(p);
     frame->setObjectName(u"elkolcs_tabla"_s);
@@ -242,7 +242,7 @@ k03tajMemoPage::k03tajMemoPage(k03taj& screen, int number, const QString& field,
     : k03tajPage(screen, number)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     for (const QString& c : captions)
         layout->addWidget(k03tajCaption(p, c));
     if (!reference.isEmpty())
