@@ -58,10 +58,10 @@ class MinutesPage : public PageSteps
 {
 public:
     MinutesPage(ChapterScreen& screen, int number, QWidget* first, PageList* list = nullptr)
-        : PageSteps(&screen, screen.content(number), number), m_first(first), m_list(list)
+        : PageSteps(&screen, screen.content(number), number), m_list(list)
     {
+        setFirstInput(first);
     }
-    QWidget* firstInput() const override { return m_first; }
     void entered() override
     {
         if (m_list)
@@ -74,7 +74,6 @@ public:
     }
 
 private:
-    QWidget* m_first;
     PageList* m_list;
 };
 

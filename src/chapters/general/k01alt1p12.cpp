@@ -207,11 +207,7 @@ k01alt1Page2::k01alt1Page2(k01alt1& screen) : k01alt1Page(screen, 2)
     f.bind(leanyv);
     connect(leanyv, &chapters::Question::answered, this,
             [this](int n) { parents->setVisible(n == 1); });
-}
-
-QWidget* k01alt1Page2::firstInput() const
-{
-    return leanyv->box();
+    setFirstInput(leanyv->box());
 }
 
 void k01alt1Page2::refresh()

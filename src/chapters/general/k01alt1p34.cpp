@@ -48,11 +48,7 @@ k01alt1Page3::k01alt1Page3(k01alt1& screen) : k01alt1Page(screen, 3)
     fields().bind(tulaj);
     connect(kulfth, &chapters::Question::answered, this, [this] { refresh(); });
     connect(tulaj, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k01alt1Page3::firstInput() const
-{
-    return kulfth->box();
+    setFirstInput(kulfth->box());
 }
 
 void k01alt1Page3::entered()
@@ -108,11 +104,7 @@ k01alt1Page4::k01alt1Page4(k01alt1& screen) : k01alt1Page(screen, 4)
     fields().bind(kepvis);
     connect(tag, &chapters::Question::answered, this, [this] { refresh(); });
     connect(aranykell, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k01alt1Page4::firstInput() const
-{
-    return tag->box();
+    setFirstInput(tag->box());
 }
 
 void k01alt1Page4::entered()

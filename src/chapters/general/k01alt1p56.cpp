@@ -66,11 +66,7 @@ k01alt1Page5::k01alt1Page5(k01alt1& screen) : k01alt1Page(screen, 5)
     fields().bind(szervn);
     fields().bind(kulso, u"kulso"_s);
     connect(szervn, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k01alt1Page5::firstInput() const
-{
-    return szervn->box();
+    setFirstInput(szervn->box());
 }
 
 void k01alt1Page5::refresh()

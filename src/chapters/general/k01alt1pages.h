@@ -52,7 +52,6 @@ class k01alt1Page2 : public k01alt1Page
     Q_OBJECT
 public:
     explicit k01alt1Page2(k01alt1& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     InputBox* szekh = nullptr;
@@ -68,7 +67,6 @@ class k01alt1Page3 : public k01alt1Page
     Q_OBJECT
 public:
     explicit k01alt1Page3(k01alt1& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
@@ -86,7 +84,6 @@ class k01alt1Page4 : public k01alt1Page
     Q_OBJECT
 public:
     explicit k01alt1Page4(k01alt1& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
@@ -103,7 +100,6 @@ class k01alt1Page5 : public k01alt1Page
     Q_OBJECT
 public:
     explicit k01alt1Page5(k01alt1& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     chapters::Question* szervn = nullptr;
@@ -167,7 +163,6 @@ class k01alt1Page8 : public k01alt1Page
     Q_OBJECT
 public:
     explicit k01alt1Page8(k01alt1& screen);
-    QWidget* firstInput() const override;
     void entered() override;
 
     chapters::MemoEditor* celk = nullptr;
@@ -179,7 +174,6 @@ class k01alt1Page9 : public k01alt1Page
     Q_OBJECT
 public:
     explicit k01alt1Page9(k01alt1& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
@@ -194,7 +188,6 @@ class k01alt1Page10 : public k01alt1Page
     Q_OBJECT
 public:
     explicit k01alt1Page10(k01alt1& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     chapters::Question* eva = nullptr;
@@ -207,7 +200,6 @@ class k01alt1Page11 : public k01alt1Page
     Q_OBJECT
 public:
     explicit k01alt1Page11(k01alt1& screen);
-    QWidget* firstInput() const override;
 
     chapters::MemoEditor* beszamol = nullptr;
     chapters::MemoEditor* kszoveg = nullptr;
@@ -219,7 +211,6 @@ class k01alt1Page12 : public k01alt1Page
     Q_OBJECT
 public:
     explicit k01alt1Page12(k01alt1& screen);
-    QWidget* firstInput() const override;
     void entered() override;
 
     chapters::MemoEditor* kkonyv = nullptr;
@@ -231,7 +222,6 @@ class k01alt1Page13 : public k01alt1Page
     Q_OBJECT
 public:
     explicit k01alt1Page13(k01alt1& screen);
-    QWidget* firstInput() const override;
 
     chapters::MemoEditor* rendk1 = nullptr;
 };
@@ -243,7 +233,6 @@ class k01alt1Page14 : public k01alt1Page
     Q_OBJECT
 public:
     k01alt1Page14(k01alt1& screen, int number);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     QCheckBox* check[2] = {nullptr, nullptr};

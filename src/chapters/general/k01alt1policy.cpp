@@ -36,11 +36,7 @@ k01alt1Page8::k01alt1Page8(k01alt1& screen) : k01alt1Page(screen, 8)
                       Qt::AlignRight);
     celk->setMoves(celk->button(1), m_screen.command1());
     fields().bind(celk);
-}
-
-QWidget* k01alt1Page8::firstInput() const
-{
-    return celk->edit();
+    setFirstInput(celk->edit());
 }
 
 void k01alt1Page8::entered()
@@ -68,11 +64,7 @@ k01alt1Page9::k01alt1Page9(k01alt1& screen) : k01alt1Page(screen, 9)
     tasks->setMoves(utem->box(), m_screen.command1());
     layout->addWidget(tasks, 1);
     connect(utem, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k01alt1Page9::firstInput() const
-{
-    return utem->box();
+    setFirstInput(utem->box());
 }
 
 void k01alt1Page9::entered()
@@ -122,11 +114,7 @@ k01alt1Page10::k01alt1Page10(k01alt1& screen) : k01alt1Page(screen, 10)
     fields().bind(eva);
     fields().bind(evasz);
     connect(eva, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k01alt1Page10::firstInput() const
-{
-    return eva->box();
+    setFirstInput(eva->box());
 }
 
 void k01alt1Page10::refresh()
@@ -154,11 +142,7 @@ k01alt1Page11::k01alt1Page11(k01alt1& screen) : k01alt1Page(screen, 11)
     kszoveg->setMoves(beszamol->edit(), m_screen.command1());
     fields().bind(beszamol);
     fields().bind(kszoveg);
-}
-
-QWidget* k01alt1Page11::firstInput() const
-{
-    return beszamol->edit();
+    setFirstInput(beszamol->edit());
 }
 
 // --- page 12 ---
@@ -173,11 +157,7 @@ k01alt1Page12::k01alt1Page12(k01alt1& screen) : k01alt1Page(screen, 12)
     layout->addWidget(kkonyv, 1);
     kkonyv->setMoves(kkonyv->button(3), m_screen.command1());
     fields().bind(kkonyv);
-}
-
-QWidget* k01alt1Page12::firstInput() const
-{
-    return kkonyv->edit();
+    setFirstInput(kkonyv->edit());
 }
 
 void k01alt1Page12::entered()
@@ -200,11 +180,7 @@ k01alt1Page13::k01alt1Page13(k01alt1& screen) : k01alt1Page(screen, 13)
     layout->addWidget(caption(p, QString::fromUtf16(chapters::kTabHint)));
     reference(u"88.§ (3)"_s);
     fields().bind(rendk1);
-}
-
-QWidget* k01alt1Page13::firstInput() const
-{
-    return rendk1->edit();
+    setFirstInput(rendk1->edit());
 }
 
 // --- pages 14 and 15 ---
@@ -257,11 +233,7 @@ k01alt1Page14::k01alt1Page14(k01alt1& screen, int number) : k01alt1Page(screen, 
     layout->addWidget(details, 1);
     reference(u"88.§ (4)"_s);
     fields().bind(details);
-}
-
-QWidget* k01alt1Page14::firstInput() const
-{
-    return yesNo[0];
+    setFirstInput(yesNo[0]);
 }
 
 void k01alt1Page14::show(int i, bool on)

@@ -77,11 +77,7 @@ k02alt2Page1::k02alt2Page1(k02alt2& screen) : k02alt2Page(screen, 1)
         refresh();
         m_screen.depreciationRule();
     });
-}
-
-QWidget* k02alt2Page1::firstInput() const
-{
-    return ertcs->edit();
+    setFirstInput(ertcs->edit());
 }
 
 void k02alt2Page1::refresh()
@@ -108,11 +104,7 @@ k02alt2Page2::k02alt2Page2(k02alt2& screen) : k02alt2Page(screen, 2)
     layout->addWidget(groups, 1);
     layout->addWidget(caption(p, u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
     layout->addWidget(caption(p, u"Kilépés a szerkesztésből  CTRL + TAB -> billentyűkkel!"_s));
-}
-
-QWidget* k02alt2Page2::firstInput() const
-{
-    return groups->grid();
+    setFirstInput(groups->grid());
 }
 
 void k02alt2Page2::entered()
@@ -213,11 +205,7 @@ k02alt2Page5::k02alt2Page5(k02alt2& screen) : k02alt2Page(screen, 5)
     layout->addWidget(imjteszk, 1);
     imjteszk->setMoves(imjteszk->button(2), m_screen.command1());
     fields().bind(imjteszk);
-}
-
-QWidget* k02alt2Page5::firstInput() const
-{
-    return imjteszk->edit();
+    setFirstInput(imjteszk->edit());
 }
 
 void k02alt2Page5::entered()

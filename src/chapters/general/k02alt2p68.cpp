@@ -105,17 +105,13 @@ k02alt2Page6::k02alt2Page6(k02alt2& screen) : k02alt2Page(screen, 6)
             onkszov->take(costRulesText());
         }
     });
+    setFirstInput(onkszab->box());
 }
 
 QString k02alt2Page6::costRulesText() const
 {
     const QChar variant = costRulesVariant(fields().number(u"onkszab"_s));
     return variant.isNull() ? QString() : logic().standard(u"0021"_s, variant);
-}
-
-QWidget* k02alt2Page6::firstInput() const
-{
-    return onkszab->box();
 }
 
 void k02alt2Page6::entered()
@@ -178,11 +174,7 @@ k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
         if (changed)
             model->refreshRow(row);
     });
-}
-
-QWidget* k02alt2Page7::firstInput() const
-{
-    return changes->grid();
+    setFirstInput(changes->grid());
 }
 
 void k02alt2Page7::entered()
@@ -240,11 +232,7 @@ k02alt2Page8::k02alt2Page8(k02alt2& screen) : k02alt2Page(screen, 8)
     fields().bind(ertelv);
     fields().bind(ertelvok);
     connect(ertelv, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k02alt2Page8::firstInput() const
-{
-    return ertelv->box();
+    setFirstInput(ertelv->box());
 }
 
 void k02alt2Page8::entered()

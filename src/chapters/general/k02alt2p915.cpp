@@ -62,11 +62,7 @@ k02alt2Page9::k02alt2Page9(k02alt2& screen) : k02alt2Page(screen, 9)
     fields().bind(minsz);
     fields().bind(minsz2);
     connect(min, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k02alt2Page9::firstInput() const
-{
-    return min->box();
+    setFirstInput(min->box());
 }
 
 void k02alt2Page9::refresh()
@@ -105,11 +101,7 @@ k02alt2Page10::k02alt2Page10(k02alt2& screen) : k02alt2Page(screen, 10)
     fields().bind(arf);
     fields().bind(arfsz);
     connect(arf, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k02alt2Page10::firstInput() const
-{
-    return arf->box();
+    setFirstInput(arf->box());
 }
 
 void k02alt2Page10::entered()
@@ -173,11 +165,7 @@ k02alt2Page14::k02alt2Page14(k02alt2& screen) : k02alt2Page(screen, 14)
     }
     fields().bind(onszov);
     fields().bind(ellszov);
-}
-
-QWidget* k02alt2Page14::firstInput() const
-{
-    return onell->box();
+    setFirstInput(onell->box());
 }
 
 void k02alt2Page14::refresh()
@@ -200,11 +188,7 @@ k02alt2Page15::k02alt2Page15(k02alt2& screen) : k02alt2Page(screen, 15)
     layout->addWidget(piaci_hely, 1);
     piaci_hely->setMoves(piaci_hely->button(2), m_screen.command1());
     fields().bind(piaci_hely);
-}
-
-QWidget* k02alt2Page15::firstInput() const
-{
-    return piaci_hely->edit();
+    setFirstInput(piaci_hely->edit());
 }
 
 void k02alt2Page15::entered()

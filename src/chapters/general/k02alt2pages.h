@@ -26,7 +26,6 @@ class k02alt2Page1 : public k02alt2Page
     Q_OBJECT
 public:
     explicit k02alt2Page1(k02alt2& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     chapters::MemoEditor* ertcs = nullptr;
@@ -41,7 +40,6 @@ class k02alt2Page2 : public k02alt2Page
     Q_OBJECT
 public:
     explicit k02alt2Page2(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
@@ -82,7 +80,6 @@ class k02alt2Page5 : public k02alt2Page
     Q_OBJECT
 public:
     explicit k02alt2Page5(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
 
     chapters::MemoEditor* imjteszk = nullptr;
@@ -94,7 +91,6 @@ class k02alt2Page6 : public k02alt2Page
     Q_OBJECT
 public:
     explicit k02alt2Page6(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void refresh() override;
 
@@ -115,7 +111,6 @@ class k02alt2Page7 : public k02alt2Page
     Q_OBJECT
 public:
     explicit k02alt2Page7(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
@@ -130,7 +125,6 @@ class k02alt2Page8 : public k02alt2Page
     Q_OBJECT
 public:
     explicit k02alt2Page8(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
@@ -147,7 +141,6 @@ class k02alt2Page9 : public k02alt2Page
     Q_OBJECT
 public:
     explicit k02alt2Page9(k02alt2& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     chapters::Question* min = nullptr;
@@ -162,7 +155,6 @@ class k02alt2Page10 : public k02alt2Page
     Q_OBJECT
 public:
     explicit k02alt2Page10(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void refresh() override;
 
@@ -176,7 +168,6 @@ class k02alt2Page14 : public k02alt2Page
     Q_OBJECT
 public:
     explicit k02alt2Page14(k02alt2& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     chapters::Question* onell = nullptr;
@@ -193,7 +184,6 @@ class k02alt2Page15 : public k02alt2Page
     Q_OBJECT
 public:
     explicit k02alt2Page15(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
 
     chapters::MemoEditor* piaci_hely = nullptr;

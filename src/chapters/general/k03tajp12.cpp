@@ -133,11 +133,7 @@ k03tajStaffPage::k03tajStaffPage(k03taj& screen) : k03tajPage(screen, 12)
     });
     letszam->setValue(fields().number(u"letszam"_s));
     connect(letszam, &chapters::Question::answered, this, [this](int n) { variant(n); });
-}
-
-QWidget* k03tajStaffPage::firstInput() const
-{
-    return staff->grid();
+    setFirstInput(staff->grid());
 }
 
 void k03tajStaffPage::dropRules(ledger::LedgerCells* cells, const QStringList& codes)

@@ -207,11 +207,7 @@ k03tajLoansPage::k03tajLoansPage(k03taj& screen) : k03tajPage(screen, 10)
     fields().bind(elkolcs);
     fields().bind(memo);
     connect(elkolcs, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k03tajLoansPage::firstInput() const
-{
-    return elkolcs->box();
+    setFirstInput(elkolcs->box());
 }
 
 void k03tajLoansPage::total(int column)
@@ -253,11 +249,7 @@ k03tajMemoPage::k03tajMemoPage(k03taj& screen, int number, const QString& field,
     memo->setMoves(upToPaging ? screen.command1() : nullptr, screen.command1());
     layout->addWidget(memo, 1);
     fields().bind(memo);
-}
-
-QWidget* k03tajMemoPage::firstInput() const
-{
-    return memo->edit();
+    setFirstInput(memo->edit());
 }
 
 } // namespace general

@@ -75,7 +75,6 @@ class k03tajMemoPage : public k03tajPage
 public:
     k03tajMemoPage(k03taj& screen, int number, const QString& field, const QStringList& captions,
                    const QString& reference, bool upToPaging);
-    QWidget* firstInput() const override;
 
     chapters::MemoEditor* memo = nullptr;
 };
@@ -118,7 +117,6 @@ class k03tajLoansPage : public k03tajPage
     Q_OBJECT
 public:
     explicit k03tajLoansPage(k03taj& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     chapters::Question* elkolcs = nullptr;
@@ -140,7 +138,6 @@ class k03tajStaffPage : public k03tajPage
     Q_OBJECT
 public:
     explicit k03tajStaffPage(k03taj& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
