@@ -161,6 +161,8 @@ PageList* PageKit::list(const QString& area, std::vector<GridColumn> columns, co
 {
     auto* l = new PageList(m_base.logic().area(area), std::move(columns), widget());
     l->setKeyField(key);
+    // Enter in the last visible column goes on to the next row, appending one at the end.
+    l->setEnterAppends(true);
     column()->addWidget(l, 1);
     return l;
 }

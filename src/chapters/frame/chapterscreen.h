@@ -161,7 +161,8 @@ protected:
     Question* question(const QString& field, const QString& text, const QStringList& options);
     /// A text box on `field` with `caption` above it (none when empty): added and bound.
     MemoEditor* memo(const QString& field, const QString& caption = {});
-    /// A list of `area`'s rows in `columns`; a row with a blank `key` is no row.
+    /// A list of `area`'s rows in `columns` (Enter in the last column appends a row); a row
+    /// with a blank `key` is no row.
     PageList* list(const QString& area, std::vector<GridColumn> columns, const QString& key);
     /// The article of the act the text above answers ("22.§ (1)"), at the right.
     QLabel* reference(const QString& article);

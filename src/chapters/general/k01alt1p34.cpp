@@ -22,15 +22,11 @@ k01alt1Page3::k01alt1Page3(k01alt1& screen) : k01alt1Page(screen, 3)
     QVBoxLayout* layout = column();
     kulfth = question(u"kulfth"_s, u"Van a vállakozásnak külföldi telephelye?"_s,
                       {u"1.  Nem"_s, u"2.  Igen"_s});
-    sites = new chapters::PageList(
-        logic().area(u"telhely"_s),
-        {GridColumn::ofField(u"nev"_s, u"Telephely megnevezése"_s, 300).editing(),
-         GridColumn::ofField(u"orszag"_s, u"Ország"_s, 160).editing(),
-         GridColumn::ofField(u"hol"_s, u"Cím"_s, 300).editing()},
-        p);
-    sites->setKeyField(u"nev"_s);
-    sites->setEnterAppends(true);
-    layout->addWidget(sites, 1);
+    sites = list(u"telhely"_s,
+                 {GridColumn::ofField(u"nev"_s, u"Telephely megnevezése"_s, 300).editing(),
+                  GridColumn::ofField(u"orszag"_s, u"Ország"_s, 160).editing(),
+                  GridColumn::ofField(u"hol"_s, u"Cím"_s, 300).editing()},
+                 u"nev"_s);
     tulaj = new chapters::Question(
         u"tulaj"_s, u"A társaság tulajdonosai:"_s,
         {u"1.  Belföldi magánszemélyek"_s, u"2.  Belföldi jogi személyek"_s,
@@ -78,15 +74,11 @@ k01alt1Page4::k01alt1Page4(k01alt1& screen) : k01alt1Page(screen, 4)
     QVBoxLayout* layout = column();
     tag = question(u"tag"_s, u"A társasági tagok adatai:"_s,
                    {u"1.  A szövegbe ne szerepeljen"_s, u"2.  Adatok megadása"_s});
-    members =
-        new chapters::PageList(logic().area(u"tagok"_s),
-                               {GridColumn::ofField(u"nev"_s, u"Neve"_s, 260).editing(),
-                                GridColumn::ofField(u"hol"_s, u"Cím"_s, 380).editing(),
-                                GridColumn::ofField(u"arany"_s, u"Tul.hányad %"_s, 100).editing()},
-                               p);
-    members->setKeyField(u"nev"_s);
-    members->setEnterAppends(true);
-    layout->addWidget(members, 1);
+    members = list(u"tagok"_s,
+                   {GridColumn::ofField(u"nev"_s, u"Neve"_s, 260).editing(),
+                    GridColumn::ofField(u"hol"_s, u"Cím"_s, 380).editing(),
+                    GridColumn::ofField(u"arany"_s, u"Tul.hányad %"_s, 100).editing()},
+                   u"nev"_s);
     aranykell = question(u"aranykell"_s, u"Tulajdoni hányad megjelenítése"_s,
                          {u"1.  Igen"_s, u"2.  Nem"_s});
     kepvis = new chapters::Question(

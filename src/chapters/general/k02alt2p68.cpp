@@ -134,17 +134,13 @@ k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
     QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Az értékelési eljárások az alábbi eszközcsoportoknál változtak "
                                  "meg, aminek számszerű hatását a táblázatban mutatjuk be."_s));
-    changes =
-        new chapters::PageList(logic().area(u"erteljv"_s),
-                               {GridColumn::ofField(u"eszkoz"_s, u"Eszközcsoport"_s, 300).editing(),
-                                thousands(u"eredet"_s, u"Eredeti értékelés"_s, true),
-                                thousands(u"megv"_s, u"Megváltozott értékelés"_s, true),
-                                thousands(u"hatas"_s, u"Eredményre gyakorolt hatás"_s, false)},
-                               p);
-    changes->setKeyField(QString::fromUtf16(kValuationKey));
-    changes->setEnterAppends(true);
+    changes = list(u"erteljv"_s,
+                   {GridColumn::ofField(u"eszkoz"_s, u"Eszközcsoport"_s, 300).editing(),
+                    thousands(u"eredet"_s, u"Eredeti értékelés"_s, true),
+                    thousands(u"megv"_s, u"Megváltozott értékelés"_s, true),
+                    thousands(u"hatas"_s, u"Eredményre gyakorolt hatás"_s, false)},
+                   QString::fromUtf16(kValuationKey));
     changes->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    layout->addWidget(changes, 1);
     layout->addWidget(caption(p, u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
     layout->addWidget(caption(p, u"Kilépés a szerkesztésből  CTRL + TAB -> billentyűkkel!"_s));
     layout->addWidget(
