@@ -174,6 +174,11 @@ QLabel* PageKit::reference(const QString& article)
     return l;
 }
 
+void PageKit::refreshOn(Question* question)
+{
+    connect(question, &Question::answered, this, [this] { refresh(); });
+}
+
 QLabel* PageKit::label(const QString& text, QWidget* parent)
 {
     return caption(parent ? parent : widget(), text);

@@ -168,6 +168,8 @@ protected:
     QLabel* reference(const QString& article);
     /// A caption that wraps.
     QLabel* label(const QString& text, QWidget* parent = nullptr);
+    /// Answering `question` shows the page again by its rules (refresh()).
+    void refreshOn(Question* question);
 
 private:
     ChapterScreen& m_base;

@@ -27,12 +27,10 @@ k01alt1Page3::k01alt1Page3(k01alt1& screen) : k01alt1Page(screen, 3)
                   GridColumn::ofField(u"orszag"_s, u"Ország"_s, 160).editing(),
                   GridColumn::ofField(u"hol"_s, u"Cím"_s, 300).editing()},
                  u"nev"_s);
-    tulaj = new chapters::Question(
-        u"tulaj"_s, u"A társaság tulajdonosai:"_s,
-        {u"1.  Belföldi magánszemélyek"_s, u"2.  Belföldi jogi személyek"_s,
-         u"3.  Külföldi magánszemélyek"_s, u"4.  Külföldi jogi személyek"_s, u"5.  Egyéb"_s},
-        p);
-    layout->addWidget(tulaj);
+    tulaj = question(u"tulaj"_s, u"A társaság tulajdonosai:"_s,
+                     {u"1.  Belföldi magánszemélyek"_s, u"2.  Belföldi jogi személyek"_s,
+                      u"3.  Külföldi magánszemélyek"_s, u"4.  Külföldi jogi személyek"_s,
+                      u"5.  Egyéb"_s});
     tulajeLabel = caption(p, u"Egyéb tulajdonosi összetétel:"_s);
     layout->addWidget(tulajeLabel);
     tulaje = memo(u"tulaje"_s);
@@ -41,9 +39,8 @@ k01alt1Page3::k01alt1Page3(k01alt1& screen) : k01alt1Page(screen, 3)
 
     sites->setMoves(kulfth->box(), tulaj->box());
     tulaje->setMoves(tulaj->box(), m_screen.command1());
-    fields().bind(tulaj);
-    connect(kulfth, &chapters::Question::answered, this, [this] { refresh(); });
-    connect(tulaj, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(kulfth);
+    refreshOn(tulaj);
     setFirstInput(kulfth->box());
 }
 
@@ -81,21 +78,18 @@ k01alt1Page4::k01alt1Page4(k01alt1& screen) : k01alt1Page(screen, 4)
                    u"nev"_s);
     aranykell = question(u"aranykell"_s, u"Tulajdoni hányad megjelenítése"_s,
                          {u"1.  Igen"_s, u"2.  Nem"_s});
-    kepvis = new chapters::Question(
-        u"kepvis"_s, u"Képviseletre jogosultak (akik, az éves beszámolót kötelesek aláírni):"_s,
-        {u"1.  A szövegbe ne szerepeljenek."_s,
-         u"2.  Az OBR fedőlapon kitöltött adatok szerepeljenek a szövegben."_s},
-        p);
-    layout->addWidget(kepvis);
+    kepvis = question(u"kepvis"_s,
+                      u"Képviseletre jogosultak (akik, az éves beszámolót kötelesek aláírni):"_s,
+                      {u"1.  A szövegbe ne szerepeljenek."_s,
+                       u"2.  Az OBR fedőlapon kitöltött adatok szerepeljenek a szövegben."_s});
     layout->addWidget(new QLabel(u"89.§ (4) d)   \"Nem kötelező\"   \"Éves beszámoló esetén "
                                  "kötelező\""_s,
                                  p),
                       0, Qt::AlignRight);
 
     members->setMoves(tag->box(), kepvis->box());
-    fields().bind(kepvis);
-    connect(tag, &chapters::Question::answered, this, [this] { refresh(); });
-    connect(aranykell, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(tag);
+    refreshOn(aranykell);
     setFirstInput(tag->box());
 }
 

@@ -60,7 +60,7 @@ k01alt1Page9::k01alt1Page9(k01alt1& screen) : k01alt1Page(screen, 9)
         list(u"utemez"_s, {GridColumn::ofField(u"teendo"_s, u"Teendő"_s, 340).editing(), timing},
              u"teendo"_s);
     tasks->setMoves(utem->box(), m_screen.command1());
-    connect(utem, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(utem);
     setFirstInput(utem->box());
 }
 
@@ -110,7 +110,7 @@ k01alt1Page10::k01alt1Page10(k01alt1& screen) : k01alt1Page(screen, 10)
     layout->addWidget(evasz, 1);
     fields().bind(eva);
     fields().bind(evasz);
-    connect(eva, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(eva);
     setFirstInput(eva->box());
 }
 

@@ -87,7 +87,7 @@ k02alt2Page6::k02alt2Page6(k02alt2& screen) : k02alt2Page(screen, 6)
     f.bind(ertelj);
     f.bind(onkszab);
     f.bind(onkszov);
-    connect(kertek, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(kertek);
     connect(ertelj, &chapters::Question::answered, this, [this] {
         refresh();
         m_screen.valuationRule();
@@ -195,12 +195,9 @@ k02alt2Page8::k02alt2Page8(k02alt2& screen) : k02alt2Page(screen, 8)
 {
     QWidget* p = widget();
     QVBoxLayout* layout = column();
-    ertelv = new chapters::Question(
-        u"ertelv"_s, u"Az előző évi mérlegkészítésnél alkalmazott értékelési elvek"_s,
-        {u"1.  nem változtak"_s, u"2.  megváltoztak"_s,
-         u"3.  Ne szerepeljen ez a mondat a szövegben."_s},
-        p);
-    layout->addWidget(ertelv);
+    ertelv = question(u"ertelv"_s, u"Az előző évi mérlegkészítésnél alkalmazott értékelési elvek"_s,
+                      {u"1.  nem változtak"_s, u"2.  megváltoztak"_s,
+                       u"3.  Ne szerepeljen ez a mondat a szövegben."_s});
     reference(u"46.§ (2)"_s);
 
     changed = new QWidget(p);
@@ -225,9 +222,8 @@ k02alt2Page8::k02alt2Page8(k02alt2& screen) : k02alt2Page(screen, 8)
 
     ertelvok->setMoves(ertelv->box(), effects->grid());
     effects->setMoves(ertelvok->edit(), m_screen.command1());
-    fields().bind(ertelv);
     fields().bind(ertelvok);
-    connect(ertelv, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(ertelv);
     setFirstInput(ertelv->box());
 }
 

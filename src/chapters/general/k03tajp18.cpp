@@ -42,7 +42,7 @@ chapters::Question* k03tajListPage::addQuestion(const QString& field, const QStr
     if (!under.isEmpty())
         m_layout->addWidget(new QLabel(under, p), 0, Qt::AlignRight);
     fields().bind(q);
-    connect(q, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(q);
     blocks.push_back({q, std::move(shownFor), {}, {}});
     return q;
 }
