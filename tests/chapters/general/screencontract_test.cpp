@@ -4,12 +4,14 @@
 // not. A new screen is one more row of kScreens.
 
 #include "chapters/documents/k19jegyz.h"
+#include "chapters/documents/screens.h"
 #include "chapters/documents/texts.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/general/k01alt1.h"
 #include "chapters/general/k02alt2.h"
 #include "chapters/general/k02alt3.h"
 #include "chapters/general/k03taj.h"
+#include "chapters/general/screens.h"
 #include "chapters/general/texts.h"
 #include "general_fixture.h"
 #include "platform/forms/buttons.h"
@@ -17,6 +19,7 @@
 #include "shell/menu.h"
 #include "shell/openscreen.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QFile>
@@ -29,12 +32,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// One screen of the table: how it opens, and a text box of a page with the table and
-/// field it stores into.
+/// One screen of the table: how it opens, its menu item, and a text box of a page with the
+/// table and field it stores into.
 struct Screen
 {
     const char* name;
     lapform* (*open)();
+    const char16_t* menuItem;
     int page;
     const char16_t* field;
     const char16_t* table;
@@ -54,11 +58,11 @@ template <class T> lapform* opens()
 }
 
 const Screen kScreens[] = {
-    {"k01alt1", &opens<general::k01alt1>, 1, u"tevkor", u"bemutat", false},
-    {"k02alt2", &opens<general::k02alt2>, 1, u"ertcs", u"bemutat", false},
-    {"k02alt3", &opens<general::k02alt3>, 3, u"matter", u"bemutat", false},
-    {"k03taj", &opens<general::k03taj>, 13, u"sajtev", u"tajek", false},
-    {"k19jegyz", &opens<chapters::documents::k19jegyz>, 3, u"sz6", u"jegyzk", true},
+    {"k01alt1", &opens<general::k01alt1>, u"Általános rész  /  1", 1, u"tevkor", u"bemutat", false},
+    {"k02alt2", &opens<general::k02alt2>, u"Általános rész  /  2", 1, u"ertcs", u"bemutat", false},
+    {"k02alt3", &opens<general::k02alt3>, u"Általános rész  /  3", 3, u"matter", u"bemutat", false},
+    {"k03taj", &opens<general::k03taj>, u"Tájékoztató rész", 13, u"sajtev", u"tajek", false},
+    {"k19jegyz", &opens<chapters::documents::k19jegyz>, u"Jegyzőkönyv", 3, u"sz6", u"jegyzk", true},
 };
 
 enum class Way
@@ -175,6 +179,30 @@ class ScreenClosing : public ScreenContract,
 class EveryScreen : public ScreenContract, public ::testing::WithParamInterface<Screen>
 {
 };
+
+TEST_P(EveryScreen, ItsMenuItemOpensItWithTheMenuLocked)
+{
+    const Screen& row = GetParam();
+    registerGeneralScreens();
+    registerDocumentScreens();
+    window->updateMenu();
+    QAction* item = nullptr;
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == QString::fromUtf16(row.menuItem))
+            item = a;
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    lapform* s = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<lapform*>(w);
+            f && f->isVisible() && f->objectName() == QLatin1String(row.name))
+            s = f;
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(state().menutilt);
+    s->close();
+    EXPECT_FALSE(state().menutilt);
+}
 
 TEST_P(ScreenClosing, RebuildsItsChaptersOnceAndFreesTheMenu)
 {
