@@ -75,6 +75,8 @@ int writeFlags(tbl::WorkArea& kesz, const QString& firstPage, const QList<bool>&
 lapform::lapform(ChapterDef def, QWidget* parent)
     : ZoomForm(runZoom(), parent), m_def(std::move(def))
 {
+    if (!m_def.pageNames.isEmpty())
+        m_def.pageCount = int(m_def.pageNames.size());
     m_def.pageCount = std::clamp(m_def.pageCount, 1, 15);
     setWindowIcon(QIcon(u"kepek:clip072.ico"_s));
     if (!m_def.name.isEmpty())

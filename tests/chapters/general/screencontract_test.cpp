@@ -161,6 +161,13 @@ protected:
         }
     }
 
+    /// A closing queued behind the key it came from has run.
+    static void waitForTheClosing(const QPointer<lapform>& s)
+    {
+        for (int i = 0; i < 100 && s && s->isVisible(); ++i)
+            QTest::qWait(10);
+    }
+
     /// The client's database file as it stands.
     QByteArray databaseBytes()
     {
@@ -239,9 +246,7 @@ TEST_P(ScreenClosing, RebuildsItsChaptersOnceAndFreesTheMenu)
         break;
     }
     }
-    // A closing queued behind the key it came from has run.
-    for (int i = 0; i < 100 && s && s->isVisible(); ++i)
-        QTest::qWait(10);
+    waitForTheClosing(s);
     ASSERT_FALSE(s && s->isVisible());
     expectRebuiltOnce(texts, row.name);
     closeTheNextScreens();
@@ -257,8 +262,7 @@ TEST_P(EveryScreen, EscInsideATextBoxKeepsWhatWasTyped)
     QPlainTextEdit* edit = typeText(s, row, u"Gepelt es el nem hagyott szoveg"_s);
     ASSERT_TRUE(edit);
     QTest::keyClick(edit, Qt::Key_Escape);
-    for (int i = 0; i < 100 && s && s->isVisible(); ++i)
-        QTest::qWait(10);
+    waitForTheClosing(s);
     if (row.document) {
         EXPECT_FALSE(s && s->isVisible());
     } else {
