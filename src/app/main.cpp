@@ -1,6 +1,6 @@
-#include "chapters/frame/registration/textprograms.h"
 #include "chapters/documents/screens.h"
 #include "chapters/general/screens.h"
+#include "chapters/textprograms.h"
 #include "clients/backup/ment.h"
 #include "clients/open/cegvalt.h"
 #include "clients/open/databaseprograms.h"
