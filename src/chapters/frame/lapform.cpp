@@ -76,23 +76,36 @@ int writeFlags(tbl::WorkArea& kesz, const QString& firstPage, const QList<bool>&
 lapform::lapform(ChapterDef def, QWidget* parent)
     : ZoomForm(runZoom(), parent), m_def(std::move(def))
 {
+    if (!m_def.pageNames.isEmpty())
+        m_def.pageCount = int(m_def.pageNames.size());
     m_def.pageCount = std::clamp(m_def.pageCount, 1, 15);
     setWindowIcon(QIcon(u"kepek:clip072.ico"_s));
+    if (!m_def.name.isEmpty())
+        setObjectName(m_def.name);
+    if (!m_def.caption.isEmpty())
+        setWindowTitle(m_def.caption);
 
     m_frame = new PagedFrame(this);
     for (int n = 1; n <= m_def.pageCount; ++n) {
         m_frame->addPage();
         m_k << false;
         m_fixedCaption << QString();
+        if (n <= int(m_def.pageNames.size()))
+            page(n)->setObjectName(m_def.pageNames.at(n - 1));
     }
+    if (previewPage() != 0)
+        m_frame->addPage();
     m_frame->addButtons(u"Kilép"_s);
     kiButton()->setIcon(QIcon(u"kepek:close.bmp"_s));
     kiButton()->setToolTip(u"Kilépés"_s);
-    // The exit button comes first in the focus chain of a chapter screen.
-    setTabOrder(kiButton(), command2());
-    setTabOrder(command2(), command1());
+    // The exit button comes first in the focus chain of a chapter screen; a document's
+    // screen keeps the frame's own order and has no developer buttons.
+    if (previewPage() == 0) {
+        setTabOrder(kiButton(), command2());
+        setTabOrder(command2(), command1());
+    }
     const QStringList nyomoCaptions{u"Nyomt.kép"_s, u"Rtf"_s, u"Nyomt.kép"_s};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < (previewPage() == 0 ? 3 : 0); ++i) {
         auto* b = new vorlib::nyomo(this);
         b->setObjectName(u"Nyomo%1"_s.arg(i + 1));
         b->setText(nyomoCaptions.at(i));
@@ -110,14 +123,16 @@ lapform::lapform(ChapterDef def, QWidget* parent)
     connect(m_frame, &PagedFrame::frontChanged, this, &lapform::frontChanged);
 
     // The developer buttons: the chapter's print text in the preview, and as a PDF file.
-    connect(m_nyomo.at(0), &QPushButton::clicked, this, [this] {
-        if (!m_def.texts.empty())
-            nyomtatas(m_def.texts.front(), false, false, false);
-    });
-    connect(m_nyomo.at(2), &QPushButton::clicked, this, [this] {
-        if (!m_def.texts.empty())
-            nyomtatas(m_def.texts.front(), false, false, true);
-    });
+    if (!m_nyomo.isEmpty()) {
+        connect(m_nyomo.at(0), &QPushButton::clicked, this, [this] {
+            if (!m_def.texts.empty())
+                nyomtatas(m_def.texts.front(), false, false, false);
+        });
+        connect(m_nyomo.at(2), &QPushButton::clicked, this, [this] {
+            if (!m_def.texts.empty())
+                nyomtatas(m_def.texts.front(), false, false, true);
+        });
+    }
     printLines = printing::printChapterLines;
     askPdfFile = [this](const QString& proposed) {
         QFileDialog dialog(this, u"Mentett fájl neve:"_s, QFileInfo(proposed).absolutePath(),
@@ -140,25 +155,36 @@ lapform::~lapform()
 lapform* lapform::present(lapform* screen)
 {
     std::unique_ptr<lapform> owned(screen);
-    if (!screen->opening())
+    if (!screen->opened())
         return nullptr;
-    bool ready = screen->kesze();
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    screen->shown();
+    return owned.release();
+}
+
+bool lapform::opened()
+{
+    if (m_opened != 0)
+        return m_opened > 0;
+    m_opened = -1;
+    if (!opening())
+        return false;
+    bool ready = kesze();
     if (ready) {
-        screen->applyReportMode();
-        ready = screen->m_kmod >= 0;
+        applyReportMode();
+        ready = m_kmod >= 0;
     }
     if (!ready) {
         // What the opening step opened goes with the refused screen.
-        screen->closing();
-        return nullptr;
+        closing();
+        return false;
     }
-    for (int n = 1; n <= screen->pageCount(); ++n)
-        screen->refreshCaption(n);
-    screen->frontChanged(screen->m_frame->front());
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    screen->show();
-    screen->atlep();
-    return owned.release();
+    for (int n = 1; n <= m_frame->pageCount(); ++n)
+        refreshCaption(n);
+    frontChanged(m_frame->front());
+    m_opened = 1;
+    return true;
 }
 
 QTabWidget* lapform::lp() const
@@ -225,6 +251,19 @@ vorlib::nyomo* lapform::nyomo(int i) const
 
 void lapform::lapozo(bool kesze)
 {
+    if (previewPage() != 0 && m_aktlap == previewPage()) {
+        // "Visszalép": back to the last enabled input page.
+        int last = 1;
+        for (int n = pageCount(); n >= 1; --n) {
+            if (pageEnabled(n)) {
+                last = n;
+                break;
+            }
+        }
+        setAktlap(last);
+        atlep();
+        return;
+    }
     const lapformLogic::PagingStep step = m_frame->step(m_aktlap);
     setK(step.flagPage, kesze);
     if (step.nextFront == 0) {
@@ -285,7 +324,8 @@ bool lapform::nyomtatas(const QString& nykod)
         return true;
     } catch (const std::exception&) {
         // Nothing was changed: the chapter keeps the text it had.
-        uzen2(u"A fejezet nyomtatási szövegét nem sikerült elkészíteni!"_s,
+        uzen2(previewPage() == 0 ? u"A fejezet nyomtatási szövegét nem sikerült elkészíteni!"_s
+                                 : u"A dokumentum nyomtatási szövegét nem sikerült elkészíteni!"_s,
               u"A korábbi nyomtatási szöveg megmaradt."_s);
         return false;
     }
@@ -366,6 +406,7 @@ void lapform::done(int r)
     keszv();
     for (const QString& nykod : std::as_const(m_def.texts))
         nyomtatas(nykod);
+    cleanUp();
     closing();
     for (const QString& table : std::as_const(m_ownTables))
         closeIfOpen(table);
@@ -417,12 +458,18 @@ void lapform::applyReportMode()
 
 void lapform::refreshCaption(int n)
 {
+    if (n >= 1 && n == previewPage()) {
+        m_frame->setCaption(n, m_def.preview, n == m_front ? red() : teal());
+        return;
+    }
     if (n < 1 || n > pageCount())
         return;
     const QString fixed = m_fixedCaption.value(n - 1);
     QString caption;
     if (!fixed.isEmpty())
         caption = fixed;
+    else if (n == m_front && !m_def.frontCaption.isEmpty())
+        caption = m_def.frontCaption.arg(n);
     else if (k(n))
         caption = u"%1.o K"_s.arg(n);
     else
@@ -443,11 +490,17 @@ void lapform::frontChanged(int n)
     refreshCaption(previous);
     refreshCaption(m_front);
     // On the last page of a screen that chains on, the buttons name what comes after it.
-    if (!m_def.nextScreen.isEmpty()) {
+    if (previewPage() != 0) {
+        const bool preview = m_front == previewPage();
+        command1()->setText(preview ? u"Visszalép"_s : u"Kész / Lapoz"_s);
+        command2()->setText(u"Nincs kész / Lapoz"_s);
+        command2()->setEnabled(!preview);
+        if (preview)
+            previewActivated();
+    } else if (!m_def.nextScreen.isEmpty()) {
         const bool last = m_front == pageCount();
         command1()->setText(last ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
-        command2()->setText(last ? u"Nincs kész / Következő képernyő"_s
-                                 : u"Nincs kész / Lapoz"_s);
+        command2()->setText(last ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
     }
     pageActivated(m_front);
 }

@@ -1,39 +1,26 @@
 #pragma once
 
-// The paged chapter form: the base of every chapter screen.
+// The paged chapter form under every chapter and document screen: the pages and their
+// completion flags, paging, the preview page of a document, the print-text rebuild and the
+// chain to the next screen. The screens themselves stand on chapters::ChapterScreen
+// (chapterscreen.h), which adds the logic, the records' fields and the pages; lapform alone
+// serves a form that needs none of them:
 //
-// A chapter screen derives from lapform, declares its pages and the print codes it rebuilds,
-// puts its controls on page(n) and overrides what it needs:
-//
-//     class k04merl1 : public lapform
-//     {
-//     public:
-//         static ChapterDef def()
-//         {
-//             ChapterDef d;
-//             d.pageCount = 15;
-//             d.firstPage = u"401"_s;         // completion rows "401" to "415"
-//             d.chapterRow = u"400"_s;        // the chapter's row and menu tick
-//             d.texts = {u"31"_s};            // rebuilt on closing, found in the registry
-//             d.nextScreen = u"k05merl2"_s;   // opened after the last page
-//             d.annualOnly = {9, 10};         // disabled ("ÉVES") in report mode 2
-//             return d;
-//         }
-//         k04merl1(QWidget* parent) : lapform(def(), parent) { /* controls on page(1) ... */ }
-//
-//     protected:
-//         bool opening() override { return lapform::opening() && nyitmerl(); }
-//         void pageActivated(int n) override;  // load the page's rows
-//         void saving() override;              // sums, blank list rows removed
-//     };
-//
-//     menu::registerScreen(u"k04merl1"_s, [] { lapform::present(new k04merl1(parent)); });
+//     ChapterDef d;
+//     d.pageCount = 15;
+//     d.firstPage = u"401"_s;         // completion rows "401" to "415"
+//     d.chapterRow = u"400"_s;        // the chapter's row and menu tick
+//     d.texts = {u"31"_s};            // rebuilt on closing, found in the registry
+//     d.nextScreen = u"k05merl2"_s;   // opened after the last page
+//     d.annualOnly = {9, 10};         // disabled ("ÉVES") in report mode 2
+//     lapform::present(new lapform(d, parent));
 //
 // What the form then does: "Kész / Lapoz" and "Nincs kész / Lapoz" set k(n) of the page in
 // front and move to the next enabled page (lapozo); the flags come from `kesz` and go back to
-// it on closing with the chapter flag (chapterDone) and the menu tick; closing rebuilds every
-// print code of `texts` with its registered text program (one transaction each: a failed
-// program is reported and the old text stays); after the last page the next screen opens.
+// it on closing with the chapter flag (chapterDone) and the menu tick; closing (done) runs
+// saving(), stores the flags, rebuilds every print code of `texts` with its registered text
+// program (one transaction each: a failed program is reported and the old text stays), then
+// cleanUp() and closing(); after the last page the next screen opens.
 
 #include "platform/forms/baseform.h"
 #include "shell/menu.h"
@@ -45,6 +32,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class FocusButton;
@@ -63,13 +51,29 @@ class nyomo;
 /// What the shared pattern needs to know of a chapter screen.
 struct ChapterDef
 {
-    int pageCount = 1;     ///< 1 to 15
+    QString caption;       ///< the window title ("Általános rész   3. képernyő")
+    QString name;          ///< the screen's object name, its menu name ("k02alt3")
+    QStringList pageNames; ///< object names of the pages, in page order ("lp1", "Page4")
+    int pageCount = 1;     ///< 1 to 15; the number of pageNames when they are given
     QString firstPage;     ///< completion row of page 1 ("401")
     QString chapterRow;    ///< completion row of the chapter ("400")
     bool menuTick = true;  ///< the chapter's menu bar shows chapterRow's flag
     QStringList texts;     ///< print codes rebuilt in this order on closing ({"21", "41"})
     QString nextScreen;    ///< menu screen opened after the last page; "" for none
     QList<int> annualOnly; ///< pages that only the full annual report needs
+    /// The one-record tables whose fields the pages show (`bemutat`), the first the default.
+    QStringList records;
+    /// The done caption of a page where it differs from the form's ("%1.o. K"); with it the
+    /// captions follow chapters::TabCaptions.
+    QString doneCaption;
+    /// Pages whose caption differs until they are first left ({10, "10. oldal"}).
+    QList<std::pair<int, QString>> firstCaptions;
+    /// The caption of a last page after the input pages that previews the text ("Nyomt. kép");
+    /// none when empty. Paging past the last input page shows it, and on it "Kész / Lapoz"
+    /// reads "Visszalép" and goes back to the last enabled input page.
+    QString preview;
+    /// The caption of the input page in front where it differs ("%1. oldal").
+    QString frontCaption;
 };
 
 /// The plain part of the chapter form: page codes, paging and flags.
@@ -107,6 +111,8 @@ public:
     static QColor navy() { return paging::navy(); }
     static QColor red() { return paging::red(); }
     static QColor annualColour() { return QColor(0, 255, 255); }
+    /// The caption colour of the preview page when it is not in front.
+    static QColor teal() { return QColor(0, 128, 128); }
 
     explicit lapform(ChapterDef def, QWidget* parent = nullptr);
     ~lapform() override;
@@ -115,6 +121,12 @@ public:
     /// enabling, then shown (modeless, deleted when closed). A screen that refuses to open
     /// is deleted at once and null is returned; the opener has shown its message.
     static lapform* present(lapform* screen);
+    /// The opening of a screen made with new, once (shell::openScreen asks it): its opening
+    /// step, its flags from `kesz` and its page enabling. False when it refused to open;
+    /// what the opening step opened is closed again.
+    bool opened();
+    /// The screen has been shown: the focus goes to the first input of the page in front.
+    void shown() { atlep(); }
 
     const ChapterDef& chapter() const { return m_def; }
     /// The page tabs of the page frame.
@@ -122,6 +134,10 @@ public:
     /// Page `n` (from 1) of the page frame, where the screen puts its controls.
     QWidget* page(int n) const;
     int pageCount() const { return m_def.pageCount; }
+    /// The preview page after the input pages; 0 when the screen has none.
+    int previewPage() const { return m_def.preview.isEmpty() ? 0 : m_def.pageCount + 1; }
+    /// The page frame.
+    PagedFrame* frame() const { return m_frame; }
 
     /// Page-order number of the page in front.
     int aktlap() const { return m_aktlap; }
@@ -187,7 +203,13 @@ protected:
     virtual void saving();
     /// The chapter flag: every page done or disabled.
     virtual bool chapterDone() const;
-    /// The page's own closing step after the texts: closes the register, `merleg` and `eredm`.
+    /// The preview page came to the front: the screen stores what is being typed and shows
+    /// its text.
+    virtual void previewActivated() {}
+    /// The screen's clean-up once the texts are rebuilt (blank list rows removed).
+    virtual void cleanUp() {}
+    /// The page's own closing step after the clean-up: closes the register, `merleg` and
+    /// `eredm`.
     virtual void closing();
 
     /// Reads the page flags from `kesz`. False (after the open-error message) when it cannot.
@@ -216,6 +238,7 @@ private:
     int m_kmod = 1;
     bool m_kovkep = false;
     bool m_closing = false;
+    int m_opened = 0; ///< 0 before the opening, 1 opened, -1 refused
     int m_flagWrites = 0;
     QStringList m_ownTables; ///< the tables this form opened itself
 };

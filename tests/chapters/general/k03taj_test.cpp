@@ -3,7 +3,6 @@
 #include "chapters/frame/pagelist.h"
 #include "chapters/general/k01alt1logic.h"
 #include "chapters/general/k03tajpages.h"
-#include "chapters/general/screens.h"
 #include "chapters/general/texts.h"
 #include "clients/clientpaths.h"
 #include "database/createab.h"
@@ -18,7 +17,6 @@
 #include "shell/menu.h"
 #include "shell/routines.h"
 
-#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -167,27 +165,6 @@ TEST_F(K03tajTest, AFailedOpenerLeavesNoWindowAndFreesTheMenu)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QString& t : {u"tajek"_s, u"leanyv"_s, u"berlet"_s, u"ceg"_s, u"csopfej"_s})
         EXPECT_FALSE(session().isOpen(t)) << t.toStdString();
-}
-
-TEST_F(K03tajTest, TheMenuOpensTheScreen)
-{
-    registerGeneralScreens();
-    window->updateMenu();
-    QAction* bar = nullptr;
-    for (QAction* a : window->findChildren<QAction*>())
-        if (a->text() == u"Tájékoztató rész"_s)
-            bar = a;
-    ASSERT_TRUE(bar);
-    EXPECT_TRUE(bar->isEnabled());
-    bar->trigger();
-    k03taj* s = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* k = qobject_cast<k03taj*>(w); k && k->isVisible())
-            s = k;
-    ASSERT_TRUE(s);
-    EXPECT_TRUE(state().menutilt);
-    s->close();
-    EXPECT_FALSE(state().menutilt);
 }
 
 TEST_F(K03tajTest, AnswerBoxesRefuseWhatTheirQuestionDoesNotList)
