@@ -77,12 +77,18 @@ lapform::lapform(ChapterDef def, QWidget* parent)
 {
     m_def.pageCount = std::clamp(m_def.pageCount, 1, 15);
     setWindowIcon(QIcon(u"kepek:clip072.ico"_s));
+    if (!m_def.name.isEmpty())
+        setObjectName(m_def.name);
+    if (!m_def.caption.isEmpty())
+        setWindowTitle(m_def.caption);
 
     m_frame = new PagedFrame(this);
     for (int n = 1; n <= m_def.pageCount; ++n) {
         m_frame->addPage();
         m_k << false;
         m_fixedCaption << QString();
+        if (n <= int(m_def.pageNames.size()))
+            page(n)->setObjectName(m_def.pageNames.at(n - 1));
     }
     m_frame->addButtons(u"Kilép"_s);
     kiButton()->setIcon(QIcon(u"kepek:close.bmp"_s));
@@ -139,25 +145,36 @@ lapform::~lapform()
 lapform* lapform::present(lapform* screen)
 {
     std::unique_ptr<lapform> owned(screen);
-    if (!screen->opening())
+    if (!screen->opened())
         return nullptr;
-    bool ready = screen->kesze();
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    screen->shown();
+    return owned.release();
+}
+
+bool lapform::opened()
+{
+    if (m_opened != 0)
+        return m_opened > 0;
+    m_opened = -1;
+    if (!opening())
+        return false;
+    bool ready = kesze();
     if (ready) {
-        screen->applyReportMode();
-        ready = screen->m_kmod >= 0;
+        applyReportMode();
+        ready = m_kmod >= 0;
     }
     if (!ready) {
         // What the opening step opened goes with the refused screen.
-        screen->closing();
-        return nullptr;
+        closing();
+        return false;
     }
-    for (int n = 1; n <= screen->pageCount(); ++n)
-        screen->refreshCaption(n);
-    screen->frontChanged(screen->m_frame->front());
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    screen->show();
-    screen->atlep();
-    return owned.release();
+    for (int n = 1; n <= pageCount(); ++n)
+        refreshCaption(n);
+    frontChanged(m_frame->front());
+    m_opened = 1;
+    return true;
 }
 
 QTabWidget* lapform::lp() const
@@ -365,6 +382,7 @@ void lapform::done(int r)
     keszv();
     for (const QString& nykod : std::as_const(m_def.texts))
         nyomtatas(nykod);
+    cleanUp();
     closing();
     for (const QString& table : std::as_const(m_ownTables))
         closeIfOpen(table);
@@ -445,8 +463,7 @@ void lapform::frontChanged(int n)
     if (!m_def.nextScreen.isEmpty()) {
         const bool last = m_front == pageCount();
         command1()->setText(last ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
-        command2()->setText(last ? u"Nincs kész / Következő képernyő"_s
-                                 : u"Nincs kész / Lapoz"_s);
+        command2()->setText(last ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
     }
     pageActivated(m_front);
 }

@@ -45,6 +45,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class FocusButton;
@@ -63,6 +64,9 @@ class nyomo;
 /// What the shared pattern needs to know of a chapter screen.
 struct ChapterDef
 {
+    QString caption;       ///< the window title ("Általános rész   3. képernyő")
+    QString name;          ///< the screen's object name, its menu name ("k02alt3")
+    QStringList pageNames; ///< object names of the pages, in page order ("lp1", "Page4")
     int pageCount = 1;     ///< 1 to 15
     QString firstPage;     ///< completion row of page 1 ("401")
     QString chapterRow;    ///< completion row of the chapter ("400")
@@ -70,6 +74,13 @@ struct ChapterDef
     QStringList texts;     ///< print codes rebuilt in this order on closing ({"21", "41"})
     QString nextScreen;    ///< menu screen opened after the last page; "" for none
     QList<int> annualOnly; ///< pages that only the full annual report needs
+    /// The one-record tables whose fields the pages show (`bemutat`), the first the default.
+    QStringList records;
+    /// The done caption of a page where it differs from the form's ("%1.o. K"); with it the
+    /// captions follow chapters::TabCaptions.
+    QString doneCaption;
+    /// Pages whose caption differs until they are first left ({10, "10. oldal"}).
+    QList<std::pair<int, QString>> firstCaptions;
 };
 
 /// The plain part of the chapter form: page codes, paging and flags.
@@ -115,6 +126,12 @@ public:
     /// enabling, then shown (modeless, deleted when closed). A screen that refuses to open
     /// is deleted at once and null is returned; the opener has shown its message.
     static lapform* present(lapform* screen);
+    /// The opening of a screen made with new, once (shell::openScreen asks it): its opening
+    /// step, its flags from `kesz` and its page enabling. False when it refused to open;
+    /// what the opening step opened is closed again.
+    bool opened();
+    /// The screen has been shown: the focus goes to the first input of the page in front.
+    void shown() { atlep(); }
 
     const ChapterDef& chapter() const { return m_def; }
     /// The page tabs of the page frame.
@@ -187,7 +204,10 @@ protected:
     virtual void saving();
     /// The chapter flag: every page done or disabled.
     virtual bool chapterDone() const;
-    /// The page's own closing step after the texts: closes the register, `merleg` and `eredm`.
+    /// The screen's clean-up once the texts are rebuilt (blank list rows removed).
+    virtual void cleanUp() {}
+    /// The page's own closing step after the clean-up: closes the register, `merleg` and
+    /// `eredm`.
     virtual void closing();
 
     /// Reads the page flags from `kesz`. False (after the open-error message) when it cannot.
@@ -216,6 +236,7 @@ private:
     int m_kmod = 1;
     bool m_kovkep = false;
     bool m_closing = false;
+    int m_opened = 0; ///< 0 before the opening, 1 opened, -1 refused
     int m_flagWrites = 0;
     QStringList m_ownTables; ///< the tables this form opened itself
 };

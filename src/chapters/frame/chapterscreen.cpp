@@ -1,0 +1,173 @@
+#include "chapters/frame/chapterscreen.h"
+
+#include "chapters/frame/answerpair.h"
+#include "chapters/frame/memoeditor.h"
+#include "chapters/frame/pagelist.h"
+#include "chapters/frame/recordfields.h"
+#include "chapters/frame/tabcaptions.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/tablegridmodel.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace chapters {
+
+ChapterScreen::ChapterScreen(ChapterDef def, std::unique_ptr<ScreenLogic> logic, QWidget* parent)
+    : lapform(std::move(def), parent), m_logic(std::move(logic))
+{
+    if (!chapter().doneCaption.isEmpty()) {
+        m_captions = std::make_unique<TabCaptions>(this, chapter().doneCaption);
+        for (const auto& [page, caption] : chapter().firstCaptions)
+            m_captions->setFirstCaption(page, caption);
+    }
+}
+
+ChapterScreen::~ChapterScreen()
+{
+    // Destroyed without closing (its window went with the main window): the controls go
+    // before the record they show, then the tables go back unchanged.
+    dropControls();
+}
+
+RecordFields& ChapterScreen::fields(const QString& record) const
+{
+    const QStringList& records = chapter().records;
+    const qsizetype i = record.isEmpty() ? 0 : records.indexOf(record);
+    return *m_fields.at(size_t(std::max<qsizetype>(i, 0)));
+}
+
+void ChapterScreen::refreshPages()
+{
+    for (RecordFields* f : m_fields)
+        f->load();
+    if (m_pages)
+        m_pages->refresh();
+}
+
+MemoEditor* ChapterScreen::memo(const QString& field) const
+{
+    return m_pages ? findChild<MemoEditor*>(field + u"_szoveg"_s) : nullptr;
+}
+
+Question* ChapterScreen::question(const QString& field) const
+{
+    return m_pages ? findChild<Question*>(field + u"_kerdes"_s) : nullptr;
+}
+
+bool ChapterScreen::opening()
+{
+    if (!m_logic->open())
+        return false;
+    for (const QString& record : chapter().records)
+        m_fields.push_back(new RecordFields(m_logic->area(record), this));
+    m_pages = std::make_unique<ScreenPages>(*this);
+    buildPages();
+    refreshPages();
+    rules();
+    return true;
+}
+
+void ChapterScreen::atlep()
+{
+    if (!m_pages || !m_pages->focusFirstInput(aktlap()))
+        lapform::atlep();
+}
+
+void ChapterScreen::pageActivated(int n)
+{
+    if (!m_pages)
+        return;
+    m_pages->activated(n);
+    if (m_captions)
+        m_captions->refresh(n);
+}
+
+void ChapterScreen::saving()
+{
+    // The page in front is left first (a cell still being typed is stored), then every text
+    // still being typed: the flags and the text are built from what both keep.
+    if (m_pages)
+        m_pages->closing();
+    for (RecordFields* f : m_fields)
+        f->flush();
+}
+
+void ChapterScreen::cleanUp()
+{
+    if (m_pages)
+        m_logic->cleanUp();
+}
+
+void ChapterScreen::closing()
+{
+    dropControls();
+    m_logic->close();
+    lapform::closing();
+}
+
+void ChapterScreen::dropControls()
+{
+    // The pages' grids and boxes hold the tables that now close: they go first, so that
+    // nothing of them (a cell editor committing as it is destroyed) reaches a closed table.
+    m_pages.reset();
+    for (RecordFields* f : m_fields)
+        delete f;
+    m_fields.clear();
+}
+
+PageKit::PageKit(ChapterScreen& screen, int number)
+    : PageSteps(&screen, screen.content(number), number), m_base(screen)
+{
+}
+
+QVBoxLayout* PageKit::column()
+{
+    if (!m_column)
+        m_column = new QVBoxLayout(widget());
+    return m_column;
+}
+
+Question* PageKit::question(const QString& field, const QString& text, const QStringList& options)
+{
+    auto* q = new Question(field, text, options, widget());
+    column()->addWidget(q);
+    fields().bind(q);
+    return q;
+}
+
+MemoEditor* PageKit::memo(const QString& field, const QString& caption)
+{
+    if (!caption.isEmpty())
+        column()->addWidget(label(caption));
+    auto* m = new MemoEditor(field, widget());
+    column()->addWidget(m);
+    fields().bind(m);
+    return m;
+}
+
+PageList* PageKit::list(const QString& area, std::vector<GridColumn> columns, const QString& key)
+{
+    auto* l = new PageList(m_base.logic().area(area), std::move(columns), widget());
+    l->setKeyField(key);
+    column()->addWidget(l, 1);
+    return l;
+}
+
+QLabel* PageKit::reference(const QString& article)
+{
+    auto* l = new QLabel(article, widget());
+    column()->addWidget(l, 0, Qt::AlignRight);
+    return l;
+}
+
+QLabel* PageKit::label(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent ? parent : widget());
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace chapters

@@ -1,0 +1,177 @@
+#pragma once
+
+// The chapter screen: a paged chapter form with its logic, the records its pages show, its
+// pages and their captions, opened, paged and closed one way for every screen.
+//
+// Adding a chapter screen (the smallest one, general::k02alt3, as the example):
+//
+// 1. Its logic names the tables it holds and the openers, and adds its own steps only:
+//
+//        class k02alt3Logic : public chapters::ScreenLogic
+//        {
+//        public:
+//            k02alt3Logic() : ScreenLogic({{u"bemutat"_s}, {u"kesz"_s, Shared, u"lap"_s},
+//                                          {u"csopfej"_s, Exclusive, u"cskod"_s}, ...},
+//                                         chapters::ScreenTables::Register) {}
+//        };
+//
+// 2. The screen is its definition and the pages it adds:
+//
+//        ChapterDef k02alt3::definition()
+//        {
+//            ChapterDef d;
+//            d.name = u"k02alt3"_s;                    // object and menu name
+//            d.caption = u"Általános rész   3. képernyő"_s;
+//            d.pageNames = {u"lp1"_s, u"lp2"_s, ...};  // one per page
+//            d.pageCount = 9;
+//            d.firstPage = u"221"_s;                   // completion rows "221" to "229"
+//            d.chapterRow = u"220"_s;
+//            d.texts = {u"13"_s};                      // rebuilt through the registry
+//            d.nextScreen = u"k03taj"_s;
+//            d.records = {u"bemutat"_s};               // fields() binds to it
+//            return d;
+//        }
+//        k02alt3::k02alt3(QWidget* parent)
+//            : ChapterScreen(definition(), std::make_unique<k02alt3Logic>(), parent) {}
+//        void k02alt3::buildPages() { add(new AnswerPage(*this, 1, ...)); ... }
+//
+// 3. A page holds its fields and rules, built with the kit of chapters::PageKit:
+//
+//        class TextPage : public chapters::ScreenPage<k02alt3>
+//        {
+//            TextPage(k02alt3& s, int n) : ScreenPage(s, n)
+//            {
+//                memo(u"mossze"_s, u"Ha a mérlegtételeket vont össze, ..."_s);
+//                reference(u"22.§ (3)"_s);
+//            }
+//            QWidget* firstInput() const override;
+//        };
+//
+// 4. Its menu item opens it the one way: `shell::openScreen<general::k02alt3>()`.
+//
+// What the base then does: opening opens the logic's tables, makes the fields of the records
+// and builds the pages, shows the stored answers and applies the screen's rules; paging
+// leaves and enters the pages and sets their captions; the first input of the page in front
+// takes the focus. However the screen closes (Kilép, Esc, the close box, paging past the
+// last page) it closes in this order:
+//   1. the page in front is left (a cell still being typed is stored),
+//   2. every text still being typed is stored (flush), then the page flags,
+//   3. the chapters are rebuilt through the registry,
+//   4. the clean-up (blank list rows go),
+//   5. the controls go (nothing of them reaches a closed table),
+//   6. the tables close.
+// A screen destroyed unclosed drops its controls and gives its tables back, writing nothing.
+
+#include "chapters/frame/lapform.h"
+#include "chapters/frame/screenlogic.h"
+#include "chapters/frame/screenpages.h"
+#include "shell/openscreen.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class AmountBox;
+class QLabel;
+class QVBoxLayout;
+struct GridColumn;
+
+namespace chapters {
+
+class MemoEditor;
+class PageList;
+class Question;
+class RecordFields;
+class TabCaptions;
+
+class ChapterScreen : public lapform
+{
+    Q_OBJECT
+
+public:
+    ChapterScreen(ChapterDef def, std::unique_ptr<ScreenLogic> logic, QWidget* parent);
+    ~ChapterScreen() override;
+
+    ScreenLogic& logic() const { return *m_logic; }
+    /// The fields of record `record`; the definition's first record by default.
+    RecordFields& fields(const QString& record = {}) const;
+    /// The pages' contents and steps, from the opening to the closing.
+    ScreenPages& pages() const { return *m_pages; }
+    PageSteps* pageObject(int n) const { return m_pages ? m_pages->steps(n) : nullptr; }
+    /// Where page `n` puts its controls: a scrolling area on the page.
+    QWidget* content(int n) const { return m_pages ? m_pages->content(n) : nullptr; }
+    /// Every page shows the stored answers again (after a take-over).
+    void refreshPages();
+
+    /// The text box of `field`; null when there is none (or the screen has closed).
+    MemoEditor* memo(const QString& field) const;
+    /// The question of `field`; null when there is none.
+    Question* question(const QString& field) const;
+
+protected:
+    /// Adds the pages (add()) once the tables are open and the fields made.
+    virtual void buildPages() = 0;
+    /// The screen's rules over the stored answers once the pages show them (pages enabled).
+    virtual void rules() {}
+    void add(PageSteps* page) { m_pages->add(page); }
+    template <class T> T& logicAs() const { return static_cast<T&>(*m_logic); }
+
+    bool opening() override;
+    void atlep() override;
+    void pageActivated(int n) override;
+    void saving() override;
+    void cleanUp() override;
+    void closing() override;
+
+private:
+    void dropControls();
+
+    std::unique_ptr<ScreenLogic> m_logic;
+    std::vector<RecordFields*> m_fields; ///< by the definition's records
+    std::unique_ptr<ScreenPages> m_pages;
+    std::unique_ptr<TabCaptions> m_captions;
+};
+
+/// The page-building kit: the controls of a page stand one below the other on its content,
+/// each bound to its field as it is added.
+class PageKit : public PageSteps
+{
+    Q_OBJECT
+
+public:
+    PageKit(ChapterScreen& screen, int number);
+
+protected:
+    RecordFields& fields() const { return m_base.fields(); }
+    /// The page's column of controls (made on first use).
+    QVBoxLayout* column();
+
+    /// A numbered question on `field`: added, bound and showing its answer.
+    Question* question(const QString& field, const QString& text, const QStringList& options);
+    /// A text box on `field` with `caption` above it (none when empty): added and bound.
+    MemoEditor* memo(const QString& field, const QString& caption = {});
+    /// A list of `area`'s rows in `columns`; a row with a blank `key` is no row.
+    PageList* list(const QString& area, std::vector<GridColumn> columns, const QString& key);
+    /// The article of the act the text above answers ("22.§ (1)"), at the right.
+    QLabel* reference(const QString& article);
+    /// A caption that wraps.
+    QLabel* label(const QString& text, QWidget* parent = nullptr);
+
+private:
+    ChapterScreen& m_base;
+    QVBoxLayout* m_column = nullptr;
+};
+
+/// A page of `Screen`: the kit and the screen itself (its logic with `logic()`).
+template <class Screen> class ScreenPage : public PageKit
+{
+public:
+    ScreenPage(Screen& screen, int number) : PageKit(screen, number), m_screen(screen) {}
+
+protected:
+    auto& logic() const { return m_screen.logic(); }
+    Screen& m_screen;
+};
+
+} // namespace chapters
