@@ -1,5 +1,6 @@
 #include "chapters/frame/registration/textprograms.h"
 #include "chapters/documents/screens.h"
+#include "chapters/balance/screens.h"
 #include "chapters/general/screens.h"
 #include "clients/backup/ment.h"
 #include "clients/open/cegvalt.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     // The text programs of the chapters and documents, found by their print code.
     chapters::registerTextPrograms();
     registerGeneralScreens();
+    registerBalanceScreens();
     registerDocumentScreens();
     return foprog();
 }
