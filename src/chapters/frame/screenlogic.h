@@ -49,7 +49,7 @@ public:
     tbl::WorkArea& area(const QString& alias) const;
     std::shared_ptr<tbl::Database> database() const { return m_db; }
     /// open() opened this table (and close() will close it).
-    bool opened(const QString& alias) const { return m_tables.opened(alias); }
+    bool holds(const QString& alias) const { return m_tables.opened(alias); }
 
     /// Variant `variant` of standard sentence `code` of `mszov`; empty when missing.
     QString standard(const QString& code, QChar variant) const;

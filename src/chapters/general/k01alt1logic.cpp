@@ -1,7 +1,6 @@
 #include "chapters/general/k01alt1logic.h"
 
-#include "chapters/frame/screentables.h"
-#include "chapters/frame/standardtext.h"
+#include "chapters/frame/listrows.h"
 #include "clients/clientpaths.h"
 #include "database/createab.h"
 #include "ledger/fromyear/forrascore.h"
@@ -48,43 +47,25 @@ const std::vector<chapters::ScreenTables::Use> kTables = {
 
 } // namespace
 
-k01alt1Logic::k01alt1Logic() = default;
+k01alt1Logic::k01alt1Logic() : ScreenLogic(kTables, chapters::ScreenTables::Statements) {}
 
-k01alt1Logic::~k01alt1Logic()
+bool k01alt1Logic::opened()
 {
-    close();
+    return nyithiba([&] {
+        m_opening = deriveOnOpening({area(u"bemutat"_s), area(u"ceg"_s), area(u"merleg"_s),
+                                     area(u"obradat"_s), area(u"mszov"_s)});
+    });
 }
 
-tbl::WorkArea& k01alt1Logic::area(const QString& alias) const
+void k01alt1Logic::cleanUp()
 {
-    return session().area(alias);
-}
-
-bool k01alt1Logic::open()
-{
-    bool ok = m_tables.open(kTables, chapters::ScreenTables::Statements);
-    if (ok) {
-        m_db = m_tables.database();
-        ok = nyithiba([&] {
-            m_opening = deriveOnOpening({area(u"bemutat"_s), area(u"ceg"_s), area(u"merleg"_s),
-                                         area(u"obradat"_s), area(u"mszov"_s)});
-        });
-    }
-    if (!ok)
-        close();
-    return ok;
-}
-
-void k01alt1Logic::close()
-{
-    m_tables.close();
-}
-
-QString k01alt1Logic::standard(const QString& code, QChar variant) const
-{
-    QString text;
-    nyithiba([&] { text = chapters::standardSentence(area(u"mszov"_s), code, variant); });
-    return text;
+    nyithiba([&] {
+        if (session().isOpen(u"tagok"_s)) {
+            tbl::WorkArea& tagok = session().area(u"tagok"_s);
+            chapters::removeBlankRows(tagok, u"nev"_s);
+            tagok.pack();
+        }
+    });
 }
 
 QString k01alt1Logic::reportForm() const
@@ -130,7 +111,8 @@ bool k01alt1Logic::takeOverPreviousYear()
     }
     for (const QString& group : std::as_const(done.missingGroups))
         uzen3sok(u"Az átveendő ügyfél adatai régebbi verzióban készültek,"_s,
-                 u"az adatok egy része abban még nem szerepelt!"_s, u"Nem került átvételre: "_s + group);
+                 u"az adatok egy része abban még nem szerepelt!"_s,
+                 u"Nem került átvételre: "_s + group);
     if (!done.membersCopied)
         sourceMissing(QString::fromUtf16(kSourceMissing), st.pvkod, year, file + u" (tagok)"_s);
     if (!done.sitesCopied)

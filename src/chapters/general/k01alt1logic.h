@@ -3,47 +3,35 @@
 // `k01alt1`'s steps that open tables, read the run-wide state and speak to the user: the
 // opening with its openers, the previous-year take-over and its messages.
 
-#include "chapters/frame/screentables.h"
+#include "chapters/frame/screenlogic.h"
 #include "chapters/general/k01alt1core.h"
 
 #include <QStringList>
-#include <memory>
-
-namespace tbl {
-class Database;
-class WorkArea;
-} // namespace tbl
 
 namespace general {
 
-class k01alt1Logic
+class k01alt1Logic : public chapters::ScreenLogic
 {
 public:
+    /// The screen's tables, the client register row, the balance sheet and the income
+    /// statement; the values of the opening are derived once they are open.
     k01alt1Logic();
-    ~k01alt1Logic();
 
-    /// Opens the screen's tables, the client register row, the balance sheet and the income
-    /// statement, and derives the values of the opening. False when any of them fails (its
-    /// opener has shown its message): then everything this call opened is closed again.
-    bool open();
-    /// Closes the tables open() opened (the register and the statements too).
-    void close();
-
-    tbl::WorkArea& area(const QString& alias) const;
-    std::shared_ptr<tbl::Database> database() const { return m_db; }
     const Opening& opening() const { return m_opening; }
 
     /// The previous-year take-over with its messages. True when anything was copied.
     bool takeOverPreviousYear();
 
-    /// Variant `variant` of standard sentence `code`; empty when missing.
-    QString standard(const QString& code, QChar variant) const;
     /// The report-form text for the open client.
     QString reportForm() const;
 
+    /// Members without a name go for good.
+    void cleanUp() override;
+
+protected:
+    bool opened() override;
+
 private:
-    chapters::ScreenTables m_tables;
-    std::shared_ptr<tbl::Database> m_db;
     Opening m_opening;
 };
 

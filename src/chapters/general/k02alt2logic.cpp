@@ -1,6 +1,5 @@
 #include "chapters/general/k02alt2logic.h"
 
-#include "chapters/frame/standardtext.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -30,32 +29,17 @@ std::vector<chapters::ScreenTables::Use> screenTables()
 
 } // namespace
 
-k02alt2Logic::k02alt2Logic() = default;
+k02alt2Logic::k02alt2Logic() : ScreenLogic(screenTables(), chapters::ScreenTables::Statements) {}
 
-k02alt2Logic::~k02alt2Logic()
+bool k02alt2Logic::opened()
 {
-    close();
-}
-
-tbl::WorkArea& k02alt2Logic::area(const QString& alias) const
-{
-    return session().area(alias);
-}
-
-bool k02alt2Logic::open()
-{
-    if (!m_tables.open(screenTables(), chapters::ScreenTables::Statements))
-        return false;
-    const bool ok = nyithiba([&] {
+    return nyithiba([&] {
         m_modos = hasModifications(area(u"merleg"_s), area(u"eredm"_s));
         fixOnOpening(area(u"bemutat"_s), area(u"mszov"_s), state().pev);
     });
-    if (!ok)
-        m_tables.close();
-    return ok;
 }
 
-void k02alt2Logic::close()
+void k02alt2Logic::cleanUp()
 {
     nyithiba([&] {
         const std::pair<QString, QStringList> lists[] = {
@@ -63,17 +47,9 @@ void k02alt2Logic::close()
             {u"erteljv"_s, {QString::fromUtf16(kValuationKey)}},
             {u"ertelv"_s, {QString::fromUtf16(kPrinciplesKey)}}};
         for (const auto& [name, keys] : lists)
-            if (m_tables.opened(name))
+            if (holds(name))
                 tidyList(area(name), keys);
     });
-    m_tables.close();
-}
-
-QString k02alt2Logic::standard(const QString& code, QChar variant) const
-{
-    QString text;
-    nyithiba([&] { text = chapters::standardSentence(area(u"mszov"_s), code, variant); });
-    return text;
 }
 
 void k02alt2Logic::warnUnmodified(const QString& field) const

@@ -12,24 +12,15 @@ using namespace Qt::StringLiterals;
 
 namespace general {
 
-k03tajPage::k03tajPage(k03taj& screen, int number)
-    : chapters::PageSteps(&screen, screen.content(number), number), m_screen(screen)
-{
-}
-
-chapters::RecordFields& k03tajPage::fields() const
-{
-    return m_screen.fields();
-}
-
-k03tajLogic& k03tajPage::logic() const
-{
-    return m_screen.logic();
-}
-
 ChapterDef k03taj::definition()
 {
     ChapterDef d;
+    d.name = u"k03taj"_s;
+    d.caption = u"Tájékoztató adatok"_s;
+    d.pageNames = {u"lp1"_s,    u"Page10"_s, u"lp2"_s,    u"Page11"_s, u"lp3"_s,
+                   u"Page12"_s, u"Page13"_s, u"Page14"_s, u"page4"_s,  u"page5"_s,
+                   u"page6"_s,  u"page7"_s,  u"Page8"_s,  u"Page15"_s};
+    d.records = {u"tajek"_s, u"elkolcs"_s};
     d.pageCount = 14;
     d.firstPage = u"301"_s;
     d.chapterRow = u"300"_s;
@@ -56,49 +47,14 @@ ChapterDef withRegisteredTexts(ChapterDef d)
 
 } // namespace
 
-k03taj::k03taj(QWidget* parent) : lapform(withRegisteredTexts(definition()), parent)
+k03taj::k03taj(QWidget* parent)
+    : ChapterScreen(withRegisteredTexts(definition()), std::make_unique<k03tajLogic>(), parent)
 {
-    setObjectName(u"k03taj"_s);
-    setWindowTitle(u"Tájékoztató adatok"_s);
-    const QStringList pageNames{u"lp1"_s,    u"Page10"_s, u"lp2"_s,    u"Page11"_s, u"lp3"_s,
-                                u"Page12"_s, u"Page13"_s, u"Page14"_s, u"page4"_s,  u"page5"_s,
-                                u"page6"_s,  u"page7"_s,  u"Page8"_s,  u"Page15"_s};
-    for (int n = 1; n <= pageCount(); ++n)
-        page(n)->setObjectName(pageNames.at(n - 1));
-}
-
-k03taj::~k03taj() = default;
-
-k03taj* k03taj::run()
-{
-    return static_cast<k03taj*>(lapform::present(new k03taj(state().foablak.data())));
-}
-
-k03tajPage* k03taj::pageObject(int n) const
-{
-    return m_pages ? static_cast<k03tajPage*>(m_pages->steps(n)) : nullptr;
-}
-
-bool k03taj::opening()
-{
-    if (!m_logic.open())
-        return false;
-    m_fields = new chapters::RecordFields(m_logic.area(u"tajek"_s), this);
-    m_loans = new chapters::RecordFields(m_logic.area(u"elkolcs"_s), this);
-    buildPages();
-    return true;
-}
-
-QWidget* k03taj::content(int n) const
-{
-    return m_pages ? m_pages->content(n) : nullptr;
 }
 
 void k03taj::buildPages()
 {
-    m_pages = std::make_unique<chapters::ScreenPages>(*this);
-    buildListPages(*this, *m_pages);
-    const auto add = [this](k03tajPage* p) { m_pages->add(p); };
+    buildListPages(*this, pages());
     add(new k03tajOfficersPage(*this));
     add(new k03tajLoansPage(*this));
     add(new k03tajMemoPage(
@@ -116,52 +72,6 @@ void k03taj::buildPages()
         *this, 14, u"rendel"_s,
         {u"NEM SZABÁLYZOTT KIEGÉSZÍTÉSEK"_s, u"(pl. rendelésállomány alakulása)"_s}, QString(),
         true));
-    refreshPages();
-}
-
-void k03taj::refreshPages()
-{
-    m_fields->load();
-    m_loans->load();
-    m_pages->refresh();
-}
-
-void k03taj::atlep()
-{
-    if (!m_pages || !m_pages->focusFirstInput(aktlap()))
-        lapform::atlep();
-}
-
-void k03taj::pageActivated(int n)
-{
-    if (!m_pages)
-        return;
-    m_pages->activated(n);
-}
-
-void k03taj::saving()
-{
-    if (m_fields) {
-        m_fields->flush();
-        m_loans->flush();
-    }
-    // A cell still being edited is stored, and the page in front is left.
-    if (m_pages)
-        m_pages->closing();
-}
-
-void k03taj::closing()
-{
-    if (m_pages)
-        m_logic.cleanUp();
-    lapform::closing();
-    // The pages' grids and boxes hold the tables that now close: they go first.
-    m_pages.reset();
-    delete m_fields;
-    m_fields = nullptr;
-    delete m_loans;
-    m_loans = nullptr;
-    m_logic.close();
 }
 
 } // namespace general

@@ -1,7 +1,6 @@
 #include "chapters/general/k03tajlogic.h"
 
 #include "chapters/frame/listrows.h"
-#include "chapters/frame/screentables.h"
 #include "clients/clientpaths.h"
 #include "database/createab.h"
 #include "ledger/fromyear/forrascore.h"
@@ -63,42 +62,20 @@ const QStringList& namedLists()
     return lists;
 }
 
-k03tajLogic::k03tajLogic() = default;
+k03tajLogic::k03tajLogic() : ScreenLogic(kTables, chapters::ScreenTables::Statements) {}
 
-k03tajLogic::~k03tajLogic()
+bool k03tajLogic::opened()
 {
-    close();
-}
-
-tbl::WorkArea& k03tajLogic::area(const QString& alias) const
-{
-    return session().area(alias);
-}
-
-bool k03tajLogic::open()
-{
-    bool ok = m_tables.open(kTables, chapters::ScreenTables::Statements);
-    if (ok) {
-        m_db = m_tables.database();
-        ok = nyithiba([&] {
-            // The loans page edits one row, there from the first opening on.
-            tbl::WorkArea& elkolcs = area(u"elkolcs"_s);
-            elkolcs.goTop();
-            if (elkolcs.eof())
-                elkolcs.appendBlank();
-            const tbl::WorkArea& ceg = area(u"ceg"_s);
-            m_officers = {ceg.logical(u"ig"_s), ceg.logical(u"fb"_s)};
-            m_beszmod = ceg.text(u"beszmod"_s).trimmed();
-        });
-    }
-    if (!ok)
-        close();
-    return ok;
-}
-
-void k03tajLogic::close()
-{
-    m_tables.close();
+    return nyithiba([&] {
+        // The loans page edits one row, there from the first opening on.
+        tbl::WorkArea& elkolcs = area(u"elkolcs"_s);
+        elkolcs.goTop();
+        if (elkolcs.eof())
+            elkolcs.appendBlank();
+        const tbl::WorkArea& ceg = area(u"ceg"_s);
+        m_officers = {ceg.logical(u"ig"_s), ceg.logical(u"fb"_s)};
+        m_beszmod = ceg.text(u"beszmod"_s).trimmed();
+    });
 }
 
 void k03tajLogic::cleanUp()

@@ -1,0 +1,286 @@
+// What every chapter and document screen does the same way, whatever its pages: it opens
+// with the menu locked, each way of closing rebuilds its chapters once and frees the menu,
+// Esc inside a text box and a screen destroyed unclosed lose and write nothing they should
+// not. A new screen is one more row of kScreens.
+
+#include "chapters/documents/k19jegyz.h"
+#include "chapters/documents/texts.h"
+#include "chapters/frame/memoeditor.h"
+#include "chapters/general/k01alt1.h"
+#include "chapters/general/k02alt2.h"
+#include "chapters/general/k02alt3.h"
+#include "chapters/general/k03taj.h"
+#include "chapters/general/texts.h"
+#include "general_fixture.h"
+#include "platform/forms/buttons.h"
+#include "printing/chapters.h"
+#include "shell/menu.h"
+#include "shell/openscreen.h"
+
+#include <QCloseEvent>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// One screen of the table: how it opens, and a text box of a page with the table and
+/// field it stores into.
+struct Screen
+{
+    const char* name;
+    lapform* (*open)();
+    int page;
+    const char16_t* field;
+    const char16_t* table;
+    /// A document screen: it sees every key first (Esc in a text box closes it), and paging
+    /// past its last input page shows its preview.
+    bool document;
+};
+
+void PrintTo(const Screen& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+template <class T> lapform* opens()
+{
+    return shell::openScreen<T>();
+}
+
+const Screen kScreens[] = {
+    {"k01alt1", &opens<general::k01alt1>, 1, u"tevkor", u"bemutat", false},
+    {"k02alt2", &opens<general::k02alt2>, 1, u"ertcs", u"bemutat", false},
+    {"k02alt3", &opens<general::k02alt3>, 3, u"matter", u"bemutat", false},
+    {"k03taj", &opens<general::k03taj>, 13, u"sajtev", u"tajek", false},
+};
+
+enum class Way
+{
+    Kilep,
+    Escape,
+    CloseBox,
+    PagedPast,
+};
+
+/// How many stored runs each print code's program had.
+QMap<QString, int> g_rebuilds;
+
+class ScreenContract : public GeneralTest
+{
+protected:
+    void SetUp() override
+    {
+        GeneralTest::SetUp();
+        printing::resetTextPrograms();
+        chapters::registerGeneralTexts();
+        chapters::registerDocumentTexts();
+        // Every program counts its stored runs, then runs as registered.
+        const std::vector<printing::ChapterProgram> programs = printing::chapterPrograms();
+        printing::resetTextPrograms();
+        for (printing::ChapterProgram p : programs) {
+            p.program = [code = p.nykod, body = p.program](printing::TextRun& run) {
+                if (!run.preview())
+                    ++g_rebuilds[code];
+                body(run);
+            };
+            printing::registerTextProgram(std::move(p));
+        }
+        g_rebuilds.clear();
+    }
+    void TearDown() override
+    {
+        GeneralTest::TearDown();
+        printing::resetTextPrograms();
+    }
+
+    lapform* openScreen(const Screen& row)
+    {
+        lapform* s = row.open();
+        if (s) {
+            s->activateWindow();
+            const bool active = QTest::qWaitForWindowActive(s);
+            Q_UNUSED(active);
+        }
+        return s;
+    }
+
+    /// Types `text` into the row's text box without leaving it.
+    QPlainTextEdit* typeText(lapform* s, const Screen& row, const QString& text)
+    {
+        s->setAktlap(row.page);
+        chapters::MemoEditor* memo =
+            s->findChild<chapters::MemoEditor*>(QString::fromUtf16(row.field) + u"_szoveg"_s);
+        if (!memo) {
+            ADD_FAILURE() << "no text box " << QString::fromUtf16(row.field).toStdString();
+            return nullptr;
+        }
+        memo->edit()->setFocus();
+        memo->edit()->selectAll();
+        QTest::keyClicks(memo->edit(), text);
+        return memo->edit();
+    }
+
+    QString storedText(const Screen& row)
+    {
+        tbl::Cursor c = select(u"SELECT "_s + QString::fromUtf16(row.field) + u" FROM "_s +
+                               QString::fromUtf16(row.table));
+        c.goTop();
+        return c.eof() ? QString() : c.value(0).toString();
+    }
+
+    /// Every print code the screen rebuilds on closing ran once, and nothing else ran.
+    static void expectRebuiltOnce(const QStringList& texts, const char* what)
+    {
+        for (const QString& code : texts)
+            EXPECT_EQ(g_rebuilds.value(code), 1) << what << " " << code.toStdString();
+        int total = 0;
+        for (int n : std::as_const(g_rebuilds))
+            total += n;
+        EXPECT_EQ(total, int(texts.size())) << what;
+    }
+
+    /// The screens the closing chained on to go too (the next screen holds the menu).
+    static void closeTheNextScreens()
+    {
+        for (int i = 0; i < 5; ++i) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* next = qobject_cast<lapform*>(w); next && next->isVisible())
+                    next->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    /// The client's database file as it stands.
+    QByteArray databaseBytes()
+    {
+        QFile f(clientDb());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+};
+
+class ScreenClosing : public ScreenContract,
+                      public ::testing::WithParamInterface<std::tuple<Screen, Way>>
+{
+};
+
+class EveryScreen : public ScreenContract, public ::testing::WithParamInterface<Screen>
+{
+};
+
+TEST_P(ScreenClosing, RebuildsItsChaptersOnceAndFreesTheMenu)
+{
+    const auto& [row, way] = GetParam();
+    QPointer<lapform> s = openScreen(row);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(state().menutilt);
+    const QStringList texts = s->chapter().texts;
+    switch (way) {
+    case Way::Kilep:
+        QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+        break;
+    case Way::Escape:
+        s->setFocus();
+        QTest::keyClick(s, Qt::Key_Escape);
+        break;
+    case Way::CloseBox: {
+        QCloseEvent e;
+        QApplication::sendEvent(s, &e);
+        break;
+    }
+    case Way::PagedPast: {
+        int last = s->pageCount();
+        while (last > 1 && !s->pageEnabled(last))
+            --last;
+        s->setAktlap(last);
+        QTest::mouseClick(s->command1(), Qt::LeftButton);
+        if (row.document) {
+            // The preview: built in memory, nothing rebuilt; the screen stays.
+            EXPECT_TRUE(s->isVisible());
+            EXPECT_TRUE(g_rebuilds.isEmpty());
+            QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+        }
+        break;
+    }
+    }
+    // A closing queued behind the key it came from has run.
+    for (int i = 0; i < 100 && s && s->isVisible(); ++i)
+        QTest::qWait(10);
+    ASSERT_FALSE(s && s->isVisible());
+    expectRebuiltOnce(texts, row.name);
+    closeTheNextScreens();
+    EXPECT_FALSE(state().menutilt);
+}
+
+TEST_P(EveryScreen, EscInsideATextBoxKeepsWhatWasTyped)
+{
+    const Screen& row = GetParam();
+    QPointer<lapform> s = openScreen(row);
+    ASSERT_TRUE(s);
+    const QStringList texts = s->chapter().texts;
+    QPlainTextEdit* edit = typeText(s, row, u"Gepelt es el nem hagyott szoveg"_s);
+    ASSERT_TRUE(edit);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    for (int i = 0; i < 100 && s && s->isVisible(); ++i)
+        QTest::qWait(10);
+    if (row.document) {
+        EXPECT_FALSE(s && s->isVisible());
+    } else {
+        // Esc belongs to the text box: the screen stays, with what is typed.
+        ASSERT_TRUE(s && s->isVisible());
+        EXPECT_TRUE(state().menutilt);
+        EXPECT_EQ(edit->toPlainText(), u"Gepelt es el nem hagyott szoveg"_s);
+        s->close();
+    }
+    EXPECT_EQ(storedText(row), u"Gepelt es el nem hagyott szoveg"_s);
+    expectRebuiltOnce(texts, row.name);
+    closeTheNextScreens();
+    EXPECT_FALSE(state().menutilt);
+}
+
+TEST_P(EveryScreen, DestroyedUnclosedWritesNothing)
+{
+    const Screen& row = GetParam();
+    QPointer<lapform> s = openScreen(row);
+    ASSERT_TRUE(s);
+    // What paging to the page writes (a list left) is paging's, not the destruction's.
+    s->setAktlap(row.page);
+    const QString before = storedText(row);
+    const QByteArray opened = databaseBytes();
+    ASSERT_TRUE(typeText(s, row, u"Soha nem tarolt szoveg"_s));
+    delete s;
+    EXPECT_FALSE(state().menutilt);
+    EXPECT_EQ(storedText(row), before);
+    EXPECT_TRUE(g_rebuilds.isEmpty());
+    EXPECT_EQ(databaseBytes(), opened);
+    // The tables went back: the screen opens again.
+    s = openScreen(row);
+    EXPECT_TRUE(s);
+}
+
+std::string screenName(const ::testing::TestParamInfo<Screen>& info)
+{
+    return info.param.name;
+}
+
+std::string closingName(const ::testing::TestParamInfo<std::tuple<Screen, Way>>& info)
+{
+    static const char* ways[] = {"Kilep", "Esc", "CloseBox", "PagedPast"};
+    return std::string(std::get<0>(info.param).name) + "_" + ways[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::ValuesIn(kScreens), screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenClosing,
+                         ::testing::Combine(::testing::ValuesIn(kScreens),
+                                            ::testing::Values(Way::Kilep, Way::Escape,
+                                                              Way::CloseBox, Way::PagedPast)),
+                         closingName);
+
+} // namespace
