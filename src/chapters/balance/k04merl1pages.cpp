@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <array>
 
@@ -48,9 +49,12 @@ GrossPage::GrossPage(k04merl1& s, int n) : SchedulePage(s, n)
     t.question = intangible ? u"Szeretné a számla alapján a többi oszlopot is kitölteni?"_s
                             : u"Szeretné a számlá alapján a többi oszlopot is kitölteni?"_s;
     t.clearButton = true;
+    t.nameHint = intangible ? u"F1  -Főkönyvi számla nevének átvétele"_s
+                            : u"F1   -   Főkönyvi számla nevének átvétele"_s;
     ScheduleGrid* g = addGrid(intangible ? u'I' : u'T', t);
     addRange(u"Fk számla (tól - ig):"_s, {into(u"Felvesz"_s, g)},
              u"Több számla átvételekor a 9-re végződő főkönyvi számlákat nem veszi át."_s);
+    linkMoves();
     m_rebuildsSummaries = true;
 }
 
@@ -60,6 +64,8 @@ DepreciationPage::DepreciationPage(k04merl1& s, const Member& m) : SchedulePage(
     reference(u"92.§ (2)"_s);
     GridTexts t;
     t.decreaseCaption = m.page == 6 ? u"Visszaírás"_s : u"Csökkenés"_s;
+    t.nameHint = u"F1- Főkönyvi számla nevének átvétele"_s;
+    t.amountHint = u"F1- Adatátvétel főkönyvi számlákról"_s;
     t.clearButton = true;
     t.nameCaption = u"Immateriális javak"_s;
     t.totalCaption = u"Immateriális javak %1 écs. összesen   (e Ft):  "_s.arg(m.kind);
@@ -74,6 +80,10 @@ DepreciationPage::DepreciationPage(k04merl1& s, const Member& m) : SchedulePage(
         auto* memo = new chapters::MemoEditor(u"tervfok"_s, widget());
         target()->addWidget(memo);
         fields().bind(memo);
+        memo->setMoves(second->list()->grid(), s.command1());
+        linkMoves(memo->edit());
+    } else {
+        linkMoves();
     }
     // Leaving rebuilds both summaries, the extraordinary depreciation's page too.
     m_rebuildsSummaries = true;

@@ -69,6 +69,9 @@ struct GridTexts
     QString pickerStart = u"11"_s; ///< where F1 in the name cell opens the picker
     QString question = u"Szeretné a számlá alapján a többi oszlopot is kitölteni?"_s;
     bool clearButton = false; ///< "Összes sor törlése" under the grid
+    /// The hints shown while the name cell, or a bound amount cell, is current.
+    QString nameHint = u"F1   -   Főkönyvi számla nevének átvétele"_s;
+    QString amountHint = u"F1   -   Adatátvétel főkönyvi számlákról"_s;
     bool fourthColumn = true;
 };
 
@@ -129,6 +132,23 @@ public:
                 rowChanged(row);
         });
         m_list->grid()->installEventFilter(this);
+        auto* hints = new QHBoxLayout;
+        m_nameHint = new QLabel(t.nameHint, this);
+        m_nameHint->setObjectName(u"atfok1_"_s + letter);
+        auto* amountHint = new QLabel(t.amountHint, this);
+        amountHint->setObjectName(u"atfok2_"_s + letter);
+        for (QLabel* h : {m_nameHint, amountHint}) {
+            h->setFrameShape(QFrame::Box);
+            h->hide();
+            hints->addWidget(h);
+        }
+        hints->addStretch();
+        column->addLayout(hints);
+        m_cells->setHint(amountHint);
+        connect(m_list->grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex& at) {
+                    m_nameHint->setVisible(at.isValid() && at.column() == 0);
+                });
 
         auto* totals = new QHBoxLayout;
         auto* caption = new QLabel(t.totalCaption, this);
@@ -251,6 +271,7 @@ private:
     GridTexts m_texts;
     chapters::PageList* m_list = nullptr;
     ledger::LedgerCells* m_cells = nullptr;
+    QLabel* m_nameHint = nullptr;
     std::array<AmountBox*, 5> m_totals{};
 };
 
@@ -329,6 +350,8 @@ public:
         m_to = accountBox(u"tfel2"_s, parent);
         strip->addWidget(m_from);
         strip->addWidget(m_to);
+        m_from->installEventFilter(this);
+        m_to->installEventFilter(this);
         // One account needs one entry: leaving the lower bound sets the upper one to it.
         connect(m_from, &QLineEdit::editingFinished, this, [this] {
             m_screen.vfel1 = m_from->text().trimmed();
@@ -344,11 +367,41 @@ public:
                                                            : u"felte"_s);
             connect(button, &QPushButton::clicked, this, [this, t] { takeInto(t); });
             strip->addWidget(button);
+            m_buttons.push_back(button);
         }
         strip->addStretch();
         into->addLayout(strip);
         if (!notice.isEmpty())
             into->addWidget(new QLabel(notice, parent));
+    }
+
+    /// The keys between the page's inputs: Up on a grid's first row goes back to its
+    /// question's box (or the grid above), Enter at the start of its first row on to the next
+    /// grid (or `last`, "Kész / Lapoz" by default).
+    void linkMoves(QWidget* last = nullptr)
+    {
+        auto blockOf = [this](ScheduleGrid* g) -> const Block* {
+            for (const Block& b : m_blocks)
+                if (b.block->isAncestorOf(g))
+                    return &b;
+            return nullptr;
+        };
+        QWidget* up = nullptr;
+        for (size_t i = 0; i < m_grids.size(); ++i) {
+            ScheduleGrid* g = m_grids[i];
+            const Block* own = blockOf(g);
+            if (own && (i == 0 || blockOf(m_grids[i - 1]) != own))
+                up = own->question->box();
+            QWidget* next = last ? last : m_screen.command1();
+            if (i + 1 < m_grids.size()) {
+                const Block* following = blockOf(m_grids[i + 1]);
+                next = following && following != own
+                           ? static_cast<QWidget*>(following->question->box())
+                           : m_grids[i + 1]->list()->grid();
+            }
+            g->list()->setMoves(up, next);
+            up = g->list()->grid();
+        }
     }
 
     QWidget* firstInput() const override { return m_first; }
@@ -376,7 +429,52 @@ public:
 
     bool m_rebuildsSummaries = false;
 
+protected:
+    /// F1 in a bound box opens the account picker at what is typed: the lower bound's choice
+    /// fills both bounds, the upper bound's only itself, and the focus moves on.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((watched == m_from || watched == m_to) && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_F1) {
+                pickBound(watched == m_from);
+                return true;
+            }
+            if (watched == m_to && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                !m_buttons.empty()) {
+                m_screen.vfel2 = m_to->text().trimmed();
+                buttonFor(m_screen.vfel2)->setFocus();
+                return true;
+            }
+        }
+        return Page::eventFilter(watched, event);
+    }
+
 private:
+    /// After the upper bound: "IM fel" for an intangible account, else the last button.
+    FocusButton* buttonFor(const QString& upper) const
+    {
+        return m_buttons.size() > 1 && upper.startsWith(u"11") ? m_buttons.front()
+                                                               : m_buttons.back();
+    }
+    void pickBound(bool lower)
+    {
+        WorkArea& foksz = m_screen.logic().area(u"foksz"_s);
+        InputBox* box = lower ? m_from : m_to;
+        if (gyfoksz::run(foksz, box->text().trimmed(), m_screen.window()) != 13)
+            return;
+        const QString number = foksz.text(u"fokszam"_s);
+        m_screen.vfel2 = number;
+        m_to->setText(number);
+        if (lower) {
+            m_screen.vfel1 = number;
+            m_from->setText(number);
+            m_to->setFocus();
+        } else if (!m_buttons.empty()) {
+            buttonFor(number)->setFocus();
+        }
+    }
+
     void takeInto(const RangeTarget& t)
     {
         m_screen.vfel1 = m_from->text().trimmed();
@@ -422,6 +520,7 @@ private:
     };
     std::vector<Block> m_blocks;
     std::vector<ScheduleGrid*> m_grids;
+    std::vector<FocusButton*> m_buttons;
     InputBox* m_from = nullptr;
     InputBox* m_to = nullptr;
     QWidget* m_first = nullptr;

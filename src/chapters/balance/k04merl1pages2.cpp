@@ -51,6 +51,7 @@ public:
         t.question = u"Szeretné a számla alapján a többi oszlopot is kitölteni?"_s;
         t.clearButton = true;
         t.fourthColumn = false;
+        t.nameHint = u"F1  -Főkönyvi számla nevének átvétele"_s;
         ScheduleGrid* g = addGrid(u'B', t);
         addRange(u"Fk számla (tól - ig):"_s, {into(u"Felvesz"_s, g)},
                  u"Több számla átvételekor a 9-re végződő főkönyvi számlákat nem veszi át."_s);
@@ -78,6 +79,8 @@ public:
             sums();
         });
         column()->addWidget(clear, 0, Qt::AlignLeft);
+        linkMoves(m_sold->grid());
+        m_sold->setMoves(g->list()->grid(), s.command1());
     }
     void entered() override
     {
@@ -184,6 +187,7 @@ public:
         t.nameCaption = u"Környezetvédelmi tárgyi eszközök"_s;
         t.totalCaption = u"Körny.védelmi tárgyi eszközök össz.  (e Ft):  "_s;
         addGrid(u'V', t);
+        linkMoves();
     }
 };
 
@@ -214,6 +218,8 @@ public:
             t.pickerStart = g.pickerStart;
             addGrid(g.letter, t);
         }
+        // Enter on the first group's first row goes to the second question.
+        linkMoves();
     }
 };
 
@@ -332,6 +338,7 @@ public:
         m_list->grid()->setRefusalHandler([](const QStringList& lines) {
             uzen2(lines.value(0), QString::fromUtf8(kScheduleFullDetail));
         });
+        m_list->grid()->installEventFilter(this);
         m_cells = new ledger::LedgerCells(m_list->grid(), logic().database(), u"tkod"_s, this);
         m_cells->bind(u"osszeg"_s, u"2"_s, u"E"_s);
         m_list->model()->setRowStyle(m_cells->styled());
@@ -350,7 +357,8 @@ public:
     void entered() override
     {
         SchedulePage::entered();
-        m_list->entered();
+        prepare(area(), subordinated());
+        m_list->reload();
         m_cells->reloadRules();
         sums();
         m_screen.command1()->setText(u"Kész / Következő képernyő"_s);
@@ -366,8 +374,42 @@ public:
         m_screen.command2()->setText(u"Nincs kész / Lapoz"_s);
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_list && watched == m_list->grid() && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+            m_list->grid()->currentIndex().column() == 0 && !m_list->grid()->editing()) {
+            nameTakeOver(m_list->grid()->currentIndex().row());
+            return true;
+        }
+        return SchedulePage::eventFilter(watched, event);
+    }
+
 private:
     void sums() { m_total->setAmount(fieldTotal(area(), subordinated(), u"osszeg"_s)); }
+    /// F1 in the name cell: the account's name, and on request its balance bound.
+    void nameTakeOver(int row)
+    {
+        const qint64 recno = m_list->model()->recnoAt(row);
+        if (!recno)
+            return;
+        WorkArea& foksz = logic().area(u"foksz"_s);
+        if (gyfoksz::run(foksz, {}, m_screen.window()) != 13)
+            return;
+        const ledger::Account account = accountOf(foksz);
+        WorkArea& a = area();
+        a.goTo(recno);
+        a.replace(u"nev"_s, rowName(subordinated(), account.foknev));
+        if (uzen3(u"Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?"_s)) {
+            a.goTo(recno);
+            bindAccount(logic().database(), a, subordinated(), account);
+        }
+        m_cells->reloadRules();
+        m_list->model()->refreshRow(row);
+        sums();
+        m_list->grid()->goToRow(row);
+    }
     void removeCurrent()
     {
         const int row = m_list->grid()->currentIndex().row();
@@ -382,7 +424,7 @@ private:
         const QString key = a.text(u"tkod"_s);
         a.deleteRecord();
         ledger::dropRules(logic().database(), key);
-        m_list->entered();
+        prepare(area(), subordinated());
         m_list->reload();
         m_cells->reloadRules();
         sums();

@@ -3,6 +3,7 @@
 
 #include "../general/general_fixture.h"
 #include "chapters/balance/k04merl1.h"
+#include "chapters/balance/k04merl1core.h"
 #include "chapters/balance/screens.h"
 #include "chapters/balance/texts.h"
 #include "chapters/frame/answerpair.h"
@@ -12,17 +13,18 @@
 #include "chapters/general/texts.h"
 #include "goldentext.h"
 #include "pdftext.h"
-#include "printing/nyomtat.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
+#include "printing/nyomtat.h"
 #include "shell/routines.h"
 
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -356,6 +358,96 @@ TEST_F(K04merl1Test, TypingOverABoundCellAsksAndClearingKeepsTheOtherSchedule)
     s->setAktlap(4);
     EXPECT_TRUE(rows(u"befmozgl"_s, u"L"_s).isEmpty());
     EXPECT_EQ(rows(u"befmozlt"_s, u"M"_s).size(), 1);
+}
+
+TEST_F(K04merl1Test, F1TakesNamesAndBoundsAndTheKeysLeadThroughThePage)
+{
+    k04merl1* s = openScreen();
+    ASSERT_TRUE(s);
+    // F1 in the name cell: the picker opens at 11, Enter chooses it, "Igen" binds it.
+    TableGrid* g = grid(s, u"grid_I"_s);
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 0));
+    dialogs.clearShown();
+    dialogs.answer(Qt::Key_Return).click(u"Igen"_s);
+    QTest::keyClick(g, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(u"befmozg"_s, u"I"_s),
+              QStringList{u"I001 Vagyoni értékű jogok 100/50/20/0/130"_s});
+    EXPECT_EQ(ruleCodes(), (QStringList{u"I00101"_s, u"I00102"_s, u"I00103"_s}));
+    EXPECT_TRUE(s->findChild<QLabel*>(u"atfok1_I"_s)->isVisibleTo(s->content(1)));
+    // The last code refuses the next row with a message; nothing spills into another code.
+    // (The screen holds the table alone: the row goes in through its own work area.)
+    s->logic()
+        .area(u"befmozg"_s)
+        .append({{u"tkod"_s, u"I999"_s},
+                 {u"mod"_s, u"I"_s},
+                 {u"eszkoz"_s, u"Utolsó"_s},
+                 {u"bnyit"_s, 1}});
+    s->setAktlap(2);
+    s->setAktlap(1);
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(g->model()->rowCount() - 1, 1));
+    dialogs.clearShown();
+    dialogs.answer(Qt::Key_Return);
+    QTest::keyClick(g, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].lines.value(0), QString::fromUtf8(balance::kScheduleFull));
+    EXPECT_EQ(rows(u"befmozg"_s, u"I"_s).size(), 2);
+
+    // Depreciation: F1 in the lower bound picks both bounds, in the upper bound the button.
+    s->setAktlap(3);
+    answer(s, u"lin"_s, u"2"_s);
+    QWidget* page = s->content(3);
+    auto* tfel = page->findChild<InputBox*>(u"tfel"_s);
+    auto* tfel2 = page->findChild<InputBox*>(u"tfel2"_s);
+    tfel->setFocus();
+    QTest::keyClicks(tfel, u"119"_s);
+    dialogs.answer(Qt::Key_Return);
+    QTest::keyClick(tfel, Qt::Key_F1);
+    EXPECT_EQ(tfel->text(), u"119"_s);
+    EXPECT_EQ(tfel2->text(), u"119"_s);
+    EXPECT_EQ(s->focusWidget(), tfel2);
+    QTest::keyClick(tfel2, Qt::Key_Return);
+    EXPECT_EQ(s->focusWidget(), page->findChild<QWidget*>(u"felim"_s));
+    // Up on the first row of the tangible grid goes to the intangible one, Enter at the
+    // start of the intangible grid's first row on to the tangible grid.
+    TableGrid* l = grid(s, u"grid_L"_s);
+    TableGrid* m = grid(s, u"grid_M"_s);
+    m->setFocus();
+    m->setCurrentIndex(m->model()->index(0, 0));
+    QTest::keyClick(m, Qt::Key_Up);
+    EXPECT_EQ(s->focusWidget(), l);
+    l->setCurrentIndex(l->model()->index(0, 0));
+    QTest::keyClick(l, Qt::Key_Up);
+    EXPECT_EQ(s->focusWidget(), s->question(u"lin"_s)->box());
+    l->setFocus();
+    l->setCurrentIndex(l->model()->index(0, 0));
+    QTest::keyClick(l, Qt::Key_Return);
+    EXPECT_EQ(s->focusWidget(), m);
+
+    // Subordinated assets: the name cell binds the debit-minus-credit closing balance.
+    s->setAktlap(15);
+    answer(s, u"hatraeszk"_s, u"2"_s);
+    TableGrid* h = grid(s, u"grid_heszkoz"_s);
+    h->setFocus();
+    h->setCurrentIndex(h->model()->index(0, 0));
+    dialogs.clearShown();
+    dialogs.answer(Qt::Key_Return).click(u"Igen"_s);
+    QTest::keyClick(h, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(column(u"heszkoz"_s, u"osszeg"_s), QStringList{u"130"_s});
+    tbl::Cursor c = select(u"SELECT tk, ossz, atkod FROM athoz WHERE atkod LIKE '15%'"_s);
+    c.goTop();
+    ASSERT_FALSE(c.eof());
+    EXPECT_EQ(c.value(2).toString(), u"150012"_s);
+    EXPECT_EQ(c.value(0).toString(), u"T"_s);
+    // "Töröl" on the only row leaves a fresh first row, and the row's rule goes with it.
+    QTest::mouseClick(s->findChild<QPushButton*>(u"torol_heszkoz"_s), Qt::LeftButton);
+    EXPECT_EQ(column(u"heszkoz"_s, u"tkod"_s), QStringList{u"15001"_s});
+    EXPECT_FALSE(ruleCodes().contains(u"150012"_s));
+    QTest::mouseClick(s->kiButton(), Qt::LeftButton);
 }
 
 TEST_F(K04merl1Test, ImpairmentSummariesAndTheChainOnToTheSecondScreen)
