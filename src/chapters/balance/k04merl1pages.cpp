@@ -68,10 +68,12 @@ DepreciationPage::DepreciationPage(k04merl1& s, const Member& m) : SchedulePage(
     t.amountHint = u"F1- Adatátvétel főkönyvi számlákról"_s;
     t.clearButton = true;
     t.nameCaption = u"Immateriális javak"_s;
-    t.totalCaption = u"Immateriális javak %1 écs. összesen   (e Ft):  "_s.arg(m.kind);
+    // Pages 3 and 4 set their unit three blanks off, pages 5 to 7 two.
+    const QString gap = m.page <= 4 ? u"   "_s : u"  "_s;
+    t.totalCaption = u"Immateriális javak %1 écs. összesen%2(e Ft):  "_s.arg(m.kind, gap);
     ScheduleGrid* first = addGrid(m.intangible, t);
     t.nameCaption = u"Tárgyi eszközök"_s;
-    t.totalCaption = u"Tárgyi eszközök %1 écs. összesen   (e Ft):  "_s.arg(m.kind);
+    t.totalCaption = u"Tárgyi eszközök %1 écs. összesen%2(e Ft):  "_s.arg(m.kind, gap);
     ScheduleGrid* second = addGrid(m.tangible, t);
     addRange(u"Fksz:"_s, {into(u"IM fel"_s, first), into(u"TE fel"_s, second)});
     if (m.page == 6) {

@@ -59,6 +59,28 @@ inline ledger::Account accountOf(const WorkArea& foksz)
     return a;
 }
 
+/// New rows of `list` get the schedule's next key; at the last running number the row is
+/// refused with its message instead.
+inline void keyNewRows(chapters::PageList* list, const Schedule& s)
+{
+    GridRowPolicy policy = list->model()->rowPolicy();
+    policy.newRow = [list, &s] {
+        const std::optional<QString> key = nextKey(list->area(), s);
+        if (!key)
+            throw tbl::Error(tbl::Error::Kind::Invalid, QString::fromUtf8(kScheduleFull));
+        if (s.movement)
+            return tbl::Fields{{u"tkod"_s, *key}, {u"mod"_s, s.prefix}};
+        return tbl::Fields{{u"tkod"_s, *key}};
+    };
+    list->model()->setRowPolicy(policy);
+    list->grid()->setRefusalHandler([](const QStringList& lines) {
+        const QString first = lines.value(0);
+        uzen2(first, first == QString::fromUtf8(kScheduleFull)
+                         ? QString::fromUtf8(kScheduleFullDetail)
+                         : lines.value(1));
+    });
+}
+
 /// What a schedule grid shows and asks, beyond its schedule.
 struct GridTexts
 {
@@ -104,20 +126,7 @@ public:
         m_list->setEnterAppends(true);
         if (!t.fourthColumn)
             m_list->grid()->setColumnHidden(4, true);
-        GridRowPolicy policy = m_list->model()->rowPolicy();
-        policy.newRow = [this] {
-            const std::optional<QString> key = nextKey(area(), m_schedule);
-            if (!key)
-                throw tbl::Error(tbl::Error::Kind::Invalid, QString::fromUtf8(kScheduleFull));
-            return tbl::Fields{{u"tkod"_s, *key}, {u"mod"_s, m_schedule.prefix}};
-        };
-        m_list->model()->setRowPolicy(policy);
-        m_list->grid()->setRefusalHandler([](const QStringList& lines) {
-            const QString first = lines.value(0);
-            uzen2(first, first == QString::fromUtf8(kScheduleFull)
-                             ? QString::fromUtf8(kScheduleFullDetail)
-                             : lines.value(1));
-        });
+        keyNewRows(m_list, m_schedule);
         column->addWidget(m_list, 1);
 
         m_cells =

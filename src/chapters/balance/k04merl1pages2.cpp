@@ -327,17 +327,7 @@ public:
         m_list->setObjectName(u"grid_heszkoz"_s);
         m_list->setKeyField(u"nev"_s);
         m_list->setEnterAppends(true);
-        GridRowPolicy policy = m_list->model()->rowPolicy();
-        policy.newRow = [this] {
-            const std::optional<QString> key = nextKey(area(), subordinated());
-            if (!key)
-                throw tbl::Error(tbl::Error::Kind::Invalid, QString::fromUtf8(kScheduleFull));
-            return tbl::Fields{{u"tkod"_s, *key}};
-        };
-        m_list->model()->setRowPolicy(policy);
-        m_list->grid()->setRefusalHandler([](const QStringList& lines) {
-            uzen2(lines.value(0), QString::fromUtf8(kScheduleFullDetail));
-        });
+        keyNewRows(m_list, subordinated());
         m_list->grid()->installEventFilter(this);
         m_cells = new ledger::LedgerCells(m_list->grid(), logic().database(), u"tkod"_s, this);
         m_cells->bind(u"osszeg"_s, u"2"_s, u"E"_s);

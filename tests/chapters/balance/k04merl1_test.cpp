@@ -585,7 +585,7 @@ TEST_F(K04merl1Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     s->setAktlap(12);
     answer(s, u"vesz1"_s, u"2"_s);
     TableGrid* o = grid(s, u"grid_O"_s);
-    typeCell(o, 0, 0, u"Részesedés értékvesztése"_s);
+    typeCell(o, 0, 0, u"Leányvállalati részesedés értékvesztése"_s);
     typeCell(o, 0, 1, u"100"_s);
     typeCell(o, 0, 4, u"40"_s);
     s->setAktlap(15);
@@ -615,7 +615,7 @@ TEST_F(K04merl1Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     const QStringList lines = squeezedLines(pdfText(exportFolder + u"melleklet.pdf"_s));
     for (const char* expected :
          {"Vagyoni értékű jogok 100 50 20 0 130", "Kísérleti fejlesztés écs. -8 0 4 0 -12",
-          "Részesedés értékvesztése 100 0 0 40 60", "Ingatlanok 1.100"}) {
+          "Leányvállalati részesedés 100 0 0 40 60", "értékvesztése", "Ingatlanok 1.100"}) {
         const QString e = QString::fromUtf8(expected);
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [&](const QString& l) { return l.contains(e); }))
