@@ -1,45 +1,31 @@
 #pragma once
 
 #include "chapters/documents/docscreen.h"
-#include "chapters/documents/k19jegyzcore.h"
+#include "chapters/documents/k19jegyzlogic.h"
+#include "chapters/frame/pagelist.h"
 
 #include <QMap>
+#include <QPointer>
 
 class AmountBox;
 class InputBox;
 class QCheckBox;
 class QLabel;
 
-namespace chapters {
-class MemoEditor;
-class PageList;
-class Question;
-class RecordFields;
-} // namespace chapters
-
 namespace chapters::documents {
 
 /// The minutes of the members' meeting, "Jegyzőkönyv": three input pages (those present and
 /// the quorum; the agenda, dividend and result; the debate, resolutions and votes) and the
 /// preview, stored as document 91 when the screen closes.
-class k19jegyz : public DocScreen
+class k19jegyz : public Chapter<k19jegyz, k19jegyzLogic, DocScreen>
 {
     Q_OBJECT
 
 public:
-    explicit k19jegyz(QWidget* parent = nullptr);
-    ~k19jegyz() override;
+    explicit k19jegyz(QWidget* parent = nullptr) : Chapter(parent) {}
+    static ChapterDef definition();
 
-    /// Opens the screen over the main window; null when it could not open.
-    static k19jegyz* run();
-    static DocumentDef definition();
-
-    chapters::RecordFields& fields() const { return *m_fields; }
-    chapters::MemoEditor* memo(const QString& field) const { return m_memos.value(field); }
-    chapters::Question* question(const QString& field) const { return m_questions.value(field); }
     chapters::PageList* attendees() const { return m_attendees; }
-    /// The facts the sentences are built from, as the screen holds them now.
-    MinutesFacts facts();
 
     /// Rebuilds one text from the current data (what its "Kitölt" does, without the focus).
     void rebuild(const QString& field);
@@ -47,17 +33,15 @@ public:
     void refillFromMembers();
 
 protected:
-    bool opening() override;
+    bool prepare() override;
+    void buildPages() override;
+    void rules() override;
     void atlep() override;
     void pageActivated(int n) override;
-    void saving() override;
-    void closing() override;
-    void releaseControls() override;
 
 private:
     QString build(const QString& field);
     void deriveWords();
-    void readAmounts();
     void applyVoteType();
     void applyLegalForm();
     void refreshTotals();
@@ -67,11 +51,8 @@ private:
     void buildPage2();
     void buildPage3();
 
-    chapters::RecordFields* m_fields = nullptr;
-    QMap<QString, chapters::MemoEditor*> m_memos;
-    QMap<QString, chapters::Question*> m_questions;
     QMap<QString, int> m_answers; ///< the answers as last seen, to rebuild only on a change
-    chapters::PageList* m_attendees = nullptr;
+    QPointer<chapters::PageList> m_attendees;
     InputBox* m_kelt = nullptr;
     InputBox* m_hsz = nullptr;
     InputBox* m_vossz = nullptr;
@@ -92,10 +73,6 @@ private:
     QLabel* m_subjectEnd = nullptr;
     QLabel* m_book = nullptr;
     QLabel* m_ugyvLabel = nullptr;
-    LegalFormWords m_legal;
-    ManagementWords m_management;
-    int m_mform = 1;
-    tbl::Decimal m_aeredm, m_merfo, m_ertart;
     bool m_gridEdited = false;
 };
 

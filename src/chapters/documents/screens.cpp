@@ -2,10 +2,11 @@
 
 #include "chapters/documents/k19jegyz.h"
 #include "shell/menu.h"
+#include "shell/openscreen.h"
 
 using namespace Qt::StringLiterals;
 
 void registerDocumentScreens()
 {
-    menu::registerScreen(u"k19jegyz"_s, [] { chapters::documents::k19jegyz::run(); });
+    menu::registerScreen(u"k19jegyz"_s, [] { shell::openScreen<chapters::documents::k19jegyz>(); });
 }

@@ -63,6 +63,10 @@ bool ChapterScreen::opening()
         return false;
     for (const QString& record : chapter().records)
         m_fields.push_back(new RecordFields(m_logic->area(record), this));
+    if (!prepare()) {
+        closing();
+        return false;
+    }
     m_pages = std::make_unique<ScreenPages>(*this);
     buildPages();
     refreshPages();
@@ -91,6 +95,11 @@ void ChapterScreen::saving()
     // still being typed: the flags and the text are built from what both keep.
     if (m_pages)
         m_pages->closing();
+    flush();
+}
+
+void ChapterScreen::flush()
+{
     for (RecordFields* f : m_fields)
         f->flush();
 }
@@ -152,21 +161,40 @@ PageList* PageKit::list(const QString& area, std::vector<GridColumn> columns, co
 {
     auto* l = new PageList(m_base.logic().area(area), std::move(columns), widget());
     l->setKeyField(key);
+    // Enter in the last visible column goes on to the next row, appending one at the end.
+    l->setEnterAppends(true);
     column()->addWidget(l, 1);
     return l;
 }
 
 QLabel* PageKit::reference(const QString& article)
 {
-    auto* l = new QLabel(article, widget());
-    column()->addWidget(l, 0, Qt::AlignRight);
+    QLabel* l = articleLabel(widget(), article);
+    column()->addWidget(l);
     return l;
+}
+
+void PageKit::refreshOn(Question* question)
+{
+    connect(question, &Question::answered, this, [this] { refresh(); });
 }
 
 QLabel* PageKit::label(const QString& text, QWidget* parent)
 {
-    auto* l = new QLabel(text, parent ? parent : widget());
+    return caption(parent ? parent : widget(), text);
+}
+
+QLabel* caption(QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
     l->setWordWrap(true);
+    return l;
+}
+
+QLabel* articleLabel(QWidget* parent, const QString& article)
+{
+    auto* l = new QLabel(article, parent);
+    l->setAlignment(Qt::AlignRight);
     return l;
 }
 

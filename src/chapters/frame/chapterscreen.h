@@ -103,6 +103,8 @@ public:
     QWidget* content(int n) const { return m_pages ? m_pages->content(n) : nullptr; }
     /// Every page shows the stored answers again (after a take-over).
     void refreshPages();
+    /// Every text still being typed is stored.
+    void flush();
 
     /// The text box of `field`; null when there is none (or the screen has closed).
     MemoEditor* memo(const QString& field) const;
@@ -110,6 +112,9 @@ public:
     Question* question(const QString& field) const;
 
 protected:
+    /// The screen's own steps on its records once they are open, before the pages are
+    /// built; false refuses the opening (after the message).
+    virtual bool prepare() { return true; }
     /// Adds the pages (add()) once the tables are open and the fields made.
     virtual void buildPages() = 0;
     /// The screen's rules over the stored answers once the pages show them (pages enabled).
@@ -133,6 +138,11 @@ private:
     std::unique_ptr<TabCaptions> m_captions;
 };
 
+/// A caption that wraps.
+QLabel* caption(QWidget* parent, const QString& text);
+/// The article of the act a text answers ("22.§ (1)"), set at the right.
+QLabel* articleLabel(QWidget* parent, const QString& article);
+
 /// The page-building kit: the controls of a page stand one below the other on its content,
 /// each bound to its field as it is added.
 class PageKit : public PageSteps
@@ -151,12 +161,15 @@ protected:
     Question* question(const QString& field, const QString& text, const QStringList& options);
     /// A text box on `field` with `caption` above it (none when empty): added and bound.
     MemoEditor* memo(const QString& field, const QString& caption = {});
-    /// A list of `area`'s rows in `columns`; a row with a blank `key` is no row.
+    /// A list of `area`'s rows in `columns` (Enter in the last column appends a row); a row
+    /// with a blank `key` is no row.
     PageList* list(const QString& area, std::vector<GridColumn> columns, const QString& key);
     /// The article of the act the text above answers ("22.§ (1)"), at the right.
     QLabel* reference(const QString& article);
     /// A caption that wraps.
     QLabel* label(const QString& text, QWidget* parent = nullptr);
+    /// Answering `question` shows the page again by its rules (refresh()).
+    void refreshOn(Question* question);
 
 private:
     ChapterScreen& m_base;
@@ -172,6 +185,30 @@ public:
 protected:
     auto& logic() const { return m_screen.logic(); }
     Screen& m_screen;
+};
+
+/// Screen class `Screen` with its logic `Logic` on the frame `Base` (ChapterScreen, or a frame
+/// over it): the opening, the typed logic and pages every screen class has.
+template <class Screen, class Logic, class Base = ChapterScreen> class Chapter : public Base
+{
+public:
+    /// Opens the screen over the main window the one way (shell::openScreen); null when it
+    /// could not open (the reason was shown, the menu is free again).
+    static Screen* run() { return shell::openScreen<Screen>(); }
+
+    Logic& logic() const { return this->template logicAs<Logic>(); }
+    ScreenPage<Screen>* pageObject(int n) const
+    {
+        return static_cast<ScreenPage<Screen>*>(Base::pageObject(n));
+    }
+
+protected:
+    /// The screen of `Screen::definition()`.
+    explicit Chapter(QWidget* parent) : Chapter(Screen::definition(), parent) {}
+    Chapter(ChapterDef def, QWidget* parent)
+        : Base(std::move(def), std::make_unique<Logic>(), parent)
+    {
+    }
 };
 
 } // namespace chapters

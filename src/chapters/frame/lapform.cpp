@@ -90,14 +90,19 @@ lapform::lapform(ChapterDef def, QWidget* parent)
         if (n <= int(m_def.pageNames.size()))
             page(n)->setObjectName(m_def.pageNames.at(n - 1));
     }
+    if (previewPage() != 0)
+        m_frame->addPage();
     m_frame->addButtons(u"Kilép"_s);
     kiButton()->setIcon(QIcon(u"kepek:close.bmp"_s));
     kiButton()->setToolTip(u"Kilépés"_s);
-    // The exit button comes first in the focus chain of a chapter screen.
-    setTabOrder(kiButton(), command2());
-    setTabOrder(command2(), command1());
+    // The exit button comes first in the focus chain of a chapter screen; a document's
+    // screen keeps the frame's own order and has no developer buttons.
+    if (previewPage() == 0) {
+        setTabOrder(kiButton(), command2());
+        setTabOrder(command2(), command1());
+    }
     const QStringList nyomoCaptions{u"Nyomt.kép"_s, u"Rtf"_s, u"Nyomt.kép"_s};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < (previewPage() == 0 ? 3 : 0); ++i) {
         auto* b = new vorlib::nyomo(this);
         b->setObjectName(u"Nyomo%1"_s.arg(i + 1));
         b->setText(nyomoCaptions.at(i));
@@ -115,14 +120,16 @@ lapform::lapform(ChapterDef def, QWidget* parent)
     connect(m_frame, &PagedFrame::frontChanged, this, &lapform::frontChanged);
 
     // The developer buttons: the chapter's print text in the preview, and as a PDF file.
-    connect(m_nyomo.at(0), &QPushButton::clicked, this, [this] {
-        if (!m_def.texts.empty())
-            nyomtatas(m_def.texts.front(), false, false, false);
-    });
-    connect(m_nyomo.at(2), &QPushButton::clicked, this, [this] {
-        if (!m_def.texts.empty())
-            nyomtatas(m_def.texts.front(), false, false, true);
-    });
+    if (!m_nyomo.isEmpty()) {
+        connect(m_nyomo.at(0), &QPushButton::clicked, this, [this] {
+            if (!m_def.texts.empty())
+                nyomtatas(m_def.texts.front(), false, false, false);
+        });
+        connect(m_nyomo.at(2), &QPushButton::clicked, this, [this] {
+            if (!m_def.texts.empty())
+                nyomtatas(m_def.texts.front(), false, false, true);
+        });
+    }
     printLines = printing::printChapterLines;
     askPdfFile = [this](const QString& proposed) {
         QFileDialog dialog(this, u"Mentett fájl neve:"_s, QFileInfo(proposed).absolutePath(),
@@ -170,7 +177,7 @@ bool lapform::opened()
         closing();
         return false;
     }
-    for (int n = 1; n <= pageCount(); ++n)
+    for (int n = 1; n <= m_frame->pageCount(); ++n)
         refreshCaption(n);
     frontChanged(m_frame->front());
     m_opened = 1;
@@ -241,6 +248,19 @@ vorlib::nyomo* lapform::nyomo(int i) const
 
 void lapform::lapozo(bool kesze)
 {
+    if (previewPage() != 0 && m_aktlap == previewPage()) {
+        // "Visszalép": back to the last enabled input page.
+        int last = 1;
+        for (int n = pageCount(); n >= 1; --n) {
+            if (pageEnabled(n)) {
+                last = n;
+                break;
+            }
+        }
+        setAktlap(last);
+        atlep();
+        return;
+    }
     const lapformLogic::PagingStep step = m_frame->step(m_aktlap);
     setK(step.flagPage, kesze);
     if (step.nextFront == 0) {
@@ -301,7 +321,8 @@ bool lapform::nyomtatas(const QString& nykod)
         return true;
     } catch (const std::exception&) {
         // Nothing was changed: the chapter keeps the text it had.
-        uzen2(u"A fejezet nyomtatási szövegét nem sikerült elkészíteni!"_s,
+        uzen2(previewPage() == 0 ? u"A fejezet nyomtatási szövegét nem sikerült elkészíteni!"_s
+                                 : u"A dokumentum nyomtatási szövegét nem sikerült elkészíteni!"_s,
               u"A korábbi nyomtatási szöveg megmaradt."_s);
         return false;
     }
@@ -434,12 +455,18 @@ void lapform::applyReportMode()
 
 void lapform::refreshCaption(int n)
 {
+    if (n >= 1 && n == previewPage()) {
+        m_frame->setCaption(n, m_def.preview, n == m_front ? red() : teal());
+        return;
+    }
     if (n < 1 || n > pageCount())
         return;
     const QString fixed = m_fixedCaption.value(n - 1);
     QString caption;
     if (!fixed.isEmpty())
         caption = fixed;
+    else if (n == m_front && !m_def.frontCaption.isEmpty())
+        caption = m_def.frontCaption.arg(n);
     else if (k(n))
         caption = u"%1.o K"_s.arg(n);
     else
@@ -460,7 +487,14 @@ void lapform::frontChanged(int n)
     refreshCaption(previous);
     refreshCaption(m_front);
     // On the last page of a screen that chains on, the buttons name what comes after it.
-    if (!m_def.nextScreen.isEmpty()) {
+    if (previewPage() != 0) {
+        const bool preview = m_front == previewPage();
+        command1()->setText(preview ? u"Visszalép"_s : u"Kész / Lapoz"_s);
+        command2()->setText(u"Nincs kész / Lapoz"_s);
+        command2()->setEnabled(!preview);
+        if (preview)
+            previewActivated();
+    } else if (!m_def.nextScreen.isEmpty()) {
         const bool last = m_front == pageCount();
         command1()->setText(last ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
         command2()->setText(last ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);

@@ -81,6 +81,12 @@ struct ChapterDef
     QString doneCaption;
     /// Pages whose caption differs until they are first left ({10, "10. oldal"}).
     QList<std::pair<int, QString>> firstCaptions;
+    /// The caption of a last page after the input pages that previews the text ("Nyomt. kép");
+    /// none when empty. Paging past the last input page shows it, and on it "Kész / Lapoz"
+    /// reads "Visszalép" and goes back to the last enabled input page.
+    QString preview;
+    /// The caption of the input page in front where it differs ("%1. oldal").
+    QString frontCaption;
 };
 
 /// The plain part of the chapter form: page codes, paging and flags.
@@ -118,6 +124,8 @@ public:
     static QColor navy() { return paging::navy(); }
     static QColor red() { return paging::red(); }
     static QColor annualColour() { return QColor(0, 255, 255); }
+    /// The caption colour of the preview page when it is not in front.
+    static QColor teal() { return QColor(0, 128, 128); }
 
     explicit lapform(ChapterDef def, QWidget* parent = nullptr);
     ~lapform() override;
@@ -139,6 +147,10 @@ public:
     /// Page `n` (from 1) of the page frame, where the screen puts its controls.
     QWidget* page(int n) const;
     int pageCount() const { return m_def.pageCount; }
+    /// The preview page after the input pages; 0 when the screen has none.
+    int previewPage() const { return m_def.preview.isEmpty() ? 0 : m_def.pageCount + 1; }
+    /// The page frame.
+    PagedFrame* frame() const { return m_frame; }
 
     /// Page-order number of the page in front.
     int aktlap() const { return m_aktlap; }
@@ -204,6 +216,9 @@ protected:
     virtual void saving();
     /// The chapter flag: every page done or disabled.
     virtual bool chapterDone() const;
+    /// The preview page came to the front: the screen stores what is being typed and shows
+    /// its text.
+    virtual void previewActivated() {}
     /// The screen's clean-up once the texts are rebuilt (blank list rows removed).
     virtual void cleanUp() {}
     /// The page's own closing step after the clean-up: closes the register, `merleg` and

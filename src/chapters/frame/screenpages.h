@@ -38,8 +38,9 @@ public:
     int number() const { return m_number; }
     QWidget* widget() const { return m_content; }
 
-    /// The first input of the page (`atlep`).
-    virtual QWidget* firstInput() const = 0;
+    /// The first input of the page (`atlep`): the one set, unless the page decides.
+    virtual QWidget* firstInput() const { return m_first; }
+    void setFirstInput(QWidget* w) { m_first = w; }
     virtual void entered() {}
     virtual void left() {}
     /// The stored answers again in the controls, with the page's show and hide rules.
@@ -48,6 +49,7 @@ public:
 private:
     QWidget* m_content;
     int m_number;
+    QWidget* m_first = nullptr;
 };
 
 class ScreenPages

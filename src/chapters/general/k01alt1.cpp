@@ -25,8 +25,7 @@ ChapterDef k01alt1::definition()
     return d;
 }
 
-k01alt1::k01alt1(QWidget* parent)
-    : ChapterScreen(definition(), std::make_unique<k01alt1Logic>(), parent)
+k01alt1::k01alt1(QWidget* parent) : Chapter(parent)
 {
     // Page 13 is kept for its text, but nothing of it is printed: it is never entered.
     setPageEnabled(13, false, u"Nem kell"_s);

@@ -33,19 +33,12 @@ InputBox* textBox(QWidget* parent, const QString& field, int width, bool readOnl
     return b;
 }
 
-QLabel* caption(QWidget* parent, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
 // --- page 1 ---
 
 k01alt1Page1::k01alt1Page1(k01alt1& screen) : k01alt1Page(screen, 1)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
 
     auto* founded = new QHBoxLayout;
     founded->addWidget(caption(p, u"Alapítás, alakulás időpontja  (év) :"_s));
@@ -126,7 +119,7 @@ k01alt1Page1::k01alt1Page1(k01alt1& screen) : k01alt1Page(screen, 1)
         m_mform = n;
         refresh();
     });
-    connect(vezetoseg, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(vezetoseg);
     connect(kmod, &chapters::Question::answered, this, [this] { szinez1(); });
     connect(button, &QPushButton::clicked, this, [this] {
         if (logic().takeOverPreviousYear())
@@ -160,7 +153,7 @@ void k01alt1Page1::szinez1()
 k01alt1Page2::k01alt1Page2(k01alt1& screen) : k01alt1Page(screen, 2)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     auto* top = new QGridLayout;
     top->addWidget(caption(p, u"A vállalkozás székhelyének címe:"_s), 0, 0);
     szekh = textBox(p, u"szekh"_s, 80);
@@ -214,11 +207,7 @@ k01alt1Page2::k01alt1Page2(k01alt1& screen) : k01alt1Page(screen, 2)
     f.bind(leanyv);
     connect(leanyv, &chapters::Question::answered, this,
             [this](int n) { parents->setVisible(n == 1); });
-}
-
-QWidget* k01alt1Page2::firstInput() const
-{
-    return leanyv->box();
+    setFirstInput(leanyv->box());
 }
 
 void k01alt1Page2::refresh()

@@ -37,21 +37,16 @@ k01alt1Page5::k01alt1Page5(k01alt1& screen) : k01alt1Page(screen, 5)
     QWidget* p = widget();
     const tbl::WorkArea& obradat = logic().area(u"obradat"_s);
     auto* layout = new QVBoxLayout(p);
-    szervn = new chapters::Question(
-        u"szervn"_s, u"Szervezeti változás év közben"_s,
-        {u"1.  nem volt.      (a szövegben nem szerepel)"_s,
-         u"2.  volt.               (a megjegyzésrész szerepel a szövegben)"_s},
-        p);
-    layout->addWidget(szervn);
-    szervm = new chapters::MemoEditor(u"szervm"_s, p);
+    szervn = question(u"szervn"_s, u"Szervezeti változás év közben"_s,
+                      {u"1.  nem volt.      (a szövegben nem szerepel)"_s,
+                       u"2.  volt.               (a megjegyzésrész szerepel a szövegben)"_s});
+    szervm = memo(u"szervm"_s);
     szervm->setHint(u"Írja le a változást (pl. átalakulás, jogelőd adatai stb.)!"_s);
-    layout->addWidget(szervm);
-    konyvn = new chapters::Question(
+    konyvn = question(
         u"konyvn"_s,
         u"A számviteli információs rendszer kialakítása és működtetése, a beszámoló "
         "összeállítása"_s,
-        {u"1.  saját könyvelési részleg feladata."_s, u"2.  külső szolgáltató feladata."_s}, p);
-    layout->addWidget(konyvn);
+        {u"1.  saját könyvelési részleg feladata."_s, u"2.  külső szolgáltató feladata."_s});
     provider = new QWidget(p);
     auto* block = new QGridLayout(provider);
     block->setContentsMargins(0, 0, 0, 0);
@@ -65,16 +60,9 @@ k01alt1Page5::k01alt1Page5(k01alt1& screen) : k01alt1Page(screen, 5)
     layout->addStretch();
 
     szervm->setMoves(szervn->box(), m_screen.command1());
-    fields().bind(szervn);
-    fields().bind(szervm);
-    fields().bind(konyvn);
     fields().bind(kulso, u"kulso"_s);
-    connect(szervn, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k01alt1Page5::firstInput() const
-{
-    return szervn->box();
+    refreshOn(szervn);
+    setFirstInput(szervn->box());
 }
 
 void k01alt1Page5::refresh()
@@ -93,10 +81,9 @@ k01alt1Page6::k01alt1Page6(k01alt1& screen) : k01alt1Page(screen, 6)
     QWidget* p = widget();
     const tbl::WorkArea& obradat = logic().area(u"obradat"_s);
     auto* layout = new QVBoxLayout(p);
-    konyvval = new chapters::Question(
-        u"konyvval"_s, QString(),
-        {u"1.  OBR fedőlapon kitöltött adatok"_s, u"2.  egyéb (itt megadott adatok)"_s}, p);
-    layout->addWidget(konyvval);
+    konyvval =
+        question(u"konyvval"_s, QString(),
+                 {u"1.  OBR fedőlapon kitöltött adatok"_s, u"2.  egyéb (itt megadott adatok)"_s});
     bookkeeper = new QWidget(p);
     auto* bk = new QGridLayout(bookkeeper);
     bk->setContentsMargins(0, 0, 0, 0);
@@ -106,9 +93,8 @@ k01alt1Page6::k01alt1Page6(k01alt1& screen) : k01alt1Page(screen, 6)
     bk->addWidget(caption(bookkeeper, u"Regisztrációs száma:"_s), 1, 0);
     bk->addWidget(coverBox(bookkeeper, obradat, u"a37216"_s, 40), 1, 1);
     layout->addWidget(bookkeeper);
-    konyvegy = new chapters::MemoEditor(u"konyvegy"_s, p);
-    layout->addWidget(konyvegy);
-    layout->addWidget(new QLabel(u"88.§ (9)     88.§ (8)"_s, p), 0, Qt::AlignRight);
+    konyvegy = memo(u"konyvegy"_s);
+    reference(u"88.§ (9)     88.§ (8)"_s);
 
     beszell = new chapters::Question(
         u"beszell"_s, QString(),
@@ -165,14 +151,12 @@ k01alt1Page6::k01alt1Page6(k01alt1& screen) : k01alt1Page(screen, 6)
     layout->addStretch();
 
     konyvegy->setMoves(konyvval->box(), m_screen.command1());
-    fields().bind(konyvval);
     fields().bind(konyvnev, u"konyvnev"_s);
-    fields().bind(konyvegy);
     fields().bind(beszell);
     fields().bind(kvnev, u"kvnev"_s);
     fields().bind(kvcszekh, u"kvcszekh"_s);
     fields().bind(kvcnyilvsz, u"kvcnyilvsz"_s);
-    connect(konyvval, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(konyvval);
 }
 
 QWidget* k01alt1Page6::firstInput() const

@@ -21,7 +21,7 @@ namespace general {
 k01alt1Page7::k01alt1Page7(k01alt1& screen) : k01alt1Page(screen, 7)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     kedij2 = new chapters::Question(
         u"kedij2"_s, u"Könyvvizsgáló által felszámított díjak megadása"_s,
         {u"1.  Ft-ban  (éves beszámoló)"_s, u"2.  %-ban  (egyszerűsített éves beszámoló)"_s}, p);

@@ -22,10 +22,13 @@ class Question;
 
 namespace general {
 
+/// One page of `k01alt1`: its controls, built once the screen's tables are open, and its
+/// steps when it comes to the front, when it is left and after the take-over.
+using k01alt1Page = chapters::ScreenPage<k01alt1>;
+
 /// Founding year, core activity, legal form, management, report mode, previous-year take-over.
 class k01alt1Page1 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page1(k01alt1& screen);
     QWidget* firstInput() const override;
@@ -49,10 +52,8 @@ private:
 /// Seat, web page, capital, subsidiary status and the parent groups.
 class k01alt1Page2 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page2(k01alt1& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     InputBox* szekh = nullptr;
@@ -65,10 +66,8 @@ public:
 /// Foreign sites and owners.
 class k01alt1Page3 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page3(k01alt1& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
@@ -83,10 +82,8 @@ public:
 /// Members with their shares, and the representatives.
 class k01alt1Page4 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page4(k01alt1& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
@@ -100,10 +97,8 @@ public:
 /// Organisational change and who keeps the books.
 class k01alt1Page5 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page5(k01alt1& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     chapters::Question* szervn = nullptr;
@@ -117,7 +112,6 @@ public:
 /// The bookkeeper, the audit and the auditor.
 class k01alt1Page6 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page6(k01alt1& screen);
     QWidget* firstInput() const override;
@@ -137,7 +131,6 @@ public:
 /// Balance-sheet date, currency, materiality statement and the auditor's fees.
 class k01alt1Page7 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page7(k01alt1& screen);
     QWidget* firstInput() const override;
@@ -164,10 +157,8 @@ private:
 /// Objectives of the accounting policy.
 class k01alt1Page8 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page8(k01alt1& screen);
-    QWidget* firstInput() const override;
     void entered() override;
 
     chapters::MemoEditor* celk = nullptr;
@@ -176,10 +167,8 @@ public:
 /// Schedule of the accounting tasks.
 class k01alt1Page9 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page9(k01alt1& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
@@ -191,10 +180,8 @@ public:
 /// Status under the small-business tax regimes.
 class k01alt1Page10 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page10(k01alt1& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     chapters::Question* eva = nullptr;
@@ -204,10 +191,8 @@ public:
 /// Form of the report and the bookkeeping system.
 class k01alt1Page11 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page11(k01alt1& screen);
-    QWidget* firstInput() const override;
 
     chapters::MemoEditor* beszamol = nullptr;
     chapters::MemoEditor* kszoveg = nullptr;
@@ -216,10 +201,8 @@ public:
 /// How costs are recorded, from three samples.
 class k01alt1Page12 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page12(k01alt1& screen);
-    QWidget* firstInput() const override;
     void entered() override;
 
     chapters::MemoEditor* kkonyv = nullptr;
@@ -228,10 +211,8 @@ public:
 /// The page that is never entered: the text on extraordinary items.
 class k01alt1Page13 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page13(k01alt1& screen);
-    QWidget* firstInput() const override;
 
     chapters::MemoEditor* rendk1 = nullptr;
 };
@@ -240,10 +221,8 @@ public:
 /// a yes/no box beside it, and the details.
 class k01alt1Page14 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     k01alt1Page14(k01alt1& screen, int number);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     QCheckBox* check[2] = {nullptr, nullptr};
@@ -262,7 +241,6 @@ namespace general {
 
 /// A text box of `width` characters named by its field.
 InputBox* textBox(QWidget* parent, const QString& field, int width, bool readOnly = false);
-/// A caption that wraps.
-QLabel* caption(QWidget* parent, const QString& text);
+using chapters::caption;
 
 } // namespace general

@@ -23,7 +23,7 @@ namespace general {
 k01alt1Page8::k01alt1Page8(k01alt1& screen) : k01alt1Page(screen, 8)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Számviteli politika"_s));
     layout->addWidget(caption(p, u"Célkitűzések:"_s));
     layout->addWidget(caption(p, u"( minta )"_s));
@@ -36,11 +36,7 @@ k01alt1Page8::k01alt1Page8(k01alt1& screen) : k01alt1Page(screen, 8)
                       Qt::AlignRight);
     celk->setMoves(celk->button(1), m_screen.command1());
     fields().bind(celk);
-}
-
-QWidget* k01alt1Page8::firstInput() const
-{
-    return celk->edit();
+    setFirstInput(celk->edit());
 }
 
 void k01alt1Page8::entered()
@@ -53,28 +49,19 @@ void k01alt1Page8::entered()
 k01alt1Page9::k01alt1Page9(k01alt1& screen) : k01alt1Page(screen, 9)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Az év folyamán előforduló számviteli teendők ütemezése"_s));
-    utem = new chapters::Question(
-        u"utem"_s, QString(), {u"1.  A szövegbe ne szerepeljen"_s, u"2.  Adatok megadása"_s}, p);
-    layout->addWidget(utem);
+    utem = question(u"utem"_s, QString(),
+                    {u"1.  A szövegbe ne szerepeljen"_s, u"2.  Adatok megadása"_s});
     // The chapter prints 33 characters of the timing, so no more is typed here.
     GridColumn timing = GridColumn::ofField(u"utemezes"_s, u"Ütemezés"_s, 280).editing();
     timing.maxLength = 33;
-    tasks = new chapters::PageList(
-        logic().area(u"utemez"_s),
-        {GridColumn::ofField(u"teendo"_s, u"Teendő"_s, 340).editing(), timing}, p);
-    tasks->setKeyField(u"teendo"_s);
-    tasks->setEnterAppends(true);
+    tasks =
+        list(u"utemez"_s, {GridColumn::ofField(u"teendo"_s, u"Teendő"_s, 340).editing(), timing},
+             u"teendo"_s);
     tasks->setMoves(utem->box(), m_screen.command1());
-    layout->addWidget(tasks, 1);
-    fields().bind(utem);
-    connect(utem, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k01alt1Page9::firstInput() const
-{
-    return utem->box();
+    refreshOn(utem);
+    setFirstInput(utem->box());
 }
 
 void k01alt1Page9::entered()
@@ -97,7 +84,7 @@ void k01alt1Page9::refresh()
 k01alt1Page10::k01alt1Page10(k01alt1& screen) : k01alt1Page(screen, 10)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     eva = new chapters::Question(
         u"eva"_s, QString(),
         {u"1. A szövegbe ne szerepeljen.   (KATA, KIVA)"_s,
@@ -123,12 +110,8 @@ k01alt1Page10::k01alt1Page10(k01alt1& screen) : k01alt1Page(screen, 10)
     layout->addWidget(evasz, 1);
     fields().bind(eva);
     fields().bind(evasz);
-    connect(eva, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k01alt1Page10::firstInput() const
-{
-    return eva->box();
+    refreshOn(eva);
+    setFirstInput(eva->box());
 }
 
 void k01alt1Page10::refresh()
@@ -141,7 +124,7 @@ void k01alt1Page10::refresh()
 k01alt1Page11::k01alt1Page11(k01alt1& screen) : k01alt1Page(screen, 11)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     beszamol = new chapters::MemoEditor(u"beszamol"_s, p);
     beszamol->setHint(QString::fromUtf16(chapters::kEditHint));
     beszamol->addStandardButton([this] { return logic().reportForm(); });
@@ -151,16 +134,12 @@ k01alt1Page11::k01alt1Page11(k01alt1& screen) : k01alt1Page(screen, 11)
     kszoveg->addStandardButton([this] { return logic().standard(u"0003"_s, u'a'); });
     layout->addWidget(kszoveg, 1);
     layout->addWidget(caption(p, QString::fromUtf16(chapters::kTabHint)));
-    layout->addWidget(new QLabel(u"88.§ (3)"_s, p), 0, Qt::AlignRight);
+    reference(u"88.§ (3)"_s);
     beszamol->setMoves(nullptr, kszoveg->edit());
     kszoveg->setMoves(beszamol->edit(), m_screen.command1());
     fields().bind(beszamol);
     fields().bind(kszoveg);
-}
-
-QWidget* k01alt1Page11::firstInput() const
-{
-    return beszamol->edit();
+    setFirstInput(beszamol->edit());
 }
 
 // --- page 12 ---
@@ -168,18 +147,14 @@ QWidget* k01alt1Page11::firstInput() const
 k01alt1Page12::k01alt1Page12(k01alt1& screen) : k01alt1Page(screen, 12)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     kkonyv = new chapters::MemoEditor(u"kkonyv"_s, p);
     for (QChar v : {u'a', u'b', u'c'})
         kkonyv->addSampleButton(logic().standard(u"0004"_s, v));
     layout->addWidget(kkonyv, 1);
     kkonyv->setMoves(kkonyv->button(3), m_screen.command1());
     fields().bind(kkonyv);
-}
-
-QWidget* k01alt1Page12::firstInput() const
-{
-    return kkonyv->edit();
+    setFirstInput(kkonyv->edit());
 }
 
 void k01alt1Page12::entered()
@@ -194,19 +169,15 @@ void k01alt1Page12::entered()
 k01alt1Page13::k01alt1Page13(k01alt1& screen) : k01alt1Page(screen, 13)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     rendk1 = new chapters::MemoEditor(u"rendk1"_s, p);
     rendk1->setHint(QString::fromUtf16(chapters::kEditHint));
     rendk1->addStandardButton([this] { return logic().standard(u"0005"_s, u'a'); });
     layout->addWidget(rendk1, 1);
     layout->addWidget(caption(p, QString::fromUtf16(chapters::kTabHint)));
-    layout->addWidget(new QLabel(u"88.§ (3)"_s, p), 0, Qt::AlignRight);
+    reference(u"88.§ (3)"_s);
     fields().bind(rendk1);
-}
-
-QWidget* k01alt1Page13::firstInput() const
-{
-    return rendk1->edit();
+    setFirstInput(rendk1->edit());
 }
 
 // --- pages 14 and 15 ---
@@ -217,7 +188,7 @@ k01alt1Page14::k01alt1Page14(k01alt1& screen, int number) : k01alt1Page(screen, 
     m_fields[0] = intangible ? u"imjava"_s : u"targyia"_s;
     m_fields[1] = intangible ? u"imjavb"_s : u"targyib"_s;
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     if (intangible)
         layout->addWidget(caption(p, u"A vállalkozás a beszámoló összeállításánál az alábbi "
                                      "értékelési eljárásokat alkalmazta:"_s));
@@ -257,13 +228,9 @@ k01alt1Page14::k01alt1Page14(k01alt1& screen, int number) : k01alt1Page(screen, 
     details->setHint(QString::fromUtf16(chapters::kTabHint));
     details->setMoves(yesNo[1], m_screen.command1());
     layout->addWidget(details, 1);
-    layout->addWidget(new QLabel(u"88.§ (4)"_s, p), 0, Qt::AlignRight);
+    reference(u"88.§ (4)"_s);
     fields().bind(details);
-}
-
-QWidget* k01alt1Page14::firstInput() const
-{
-    return yesNo[0];
+    setFirstInput(yesNo[0]);
 }
 
 void k01alt1Page14::show(int i, bool on)

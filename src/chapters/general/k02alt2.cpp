@@ -35,11 +35,6 @@ ChapterDef k02alt2::definition()
     return d;
 }
 
-k02alt2::k02alt2(QWidget* parent)
-    : ChapterScreen(definition(), std::make_unique<k02alt2Logic>(), parent)
-{
-}
-
 void k02alt2::rules()
 {
     depreciationRule();

@@ -23,13 +23,6 @@ QString editHints()
     return QString::fromUtf16(chapters::kEditHint) + u'\n' + QString::fromUtf16(chapters::kTabHint);
 }
 
-QLabel* lawReference(QWidget* parent, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignRight);
-    return l;
-}
-
 void addSamples(chapters::MemoEditor* m, const k02alt2Logic& logic, const QString& code, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -47,11 +40,10 @@ void showSamples(chapters::MemoEditor* m, const k02alt2Logic& logic, const QStri
 k02alt2Page1::k02alt2Page1(k02alt2& screen) : k02alt2Page(screen, 1)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
-    ertcs = new chapters::MemoEditor(u"ertcs"_s, p);
+    QVBoxLayout* layout = column();
+    ertcs = memo(u"ertcs"_s);
     ertcs->setHint(editHints());
     ertcs->addStandardButton([this] { return logic().standard(u"0015"_s, u'a'); });
-    layout->addWidget(ertcs);
 
     const QString byWear = u"az eszközök elhasználódásának ideje függvényében"_s;
     QStringList options;
@@ -74,23 +66,18 @@ k02alt2Page1::k02alt2Page1(k02alt2& screen) : k02alt2Page(screen, 1)
                       QString::fromUtf16(chapters::kTabHint));
     otherLayout->addWidget(ertcsegy);
     layout->addWidget(other);
-    layout->addWidget(lawReference(p, u"88.§ (4)"_s));
+    reference(u"88.§ (4)"_s);
     layout->addStretch();
 
     ertcs->setMoves(nullptr, ertcsterv->box());
     ertcsegy->setMoves(ertcsterv->box(), m_screen.command1());
-    fields().bind(ertcs);
     fields().bind(ertcsterv);
     fields().bind(ertcsegy);
     connect(ertcsterv, &chapters::Question::answered, this, [this] {
         refresh();
         m_screen.depreciationRule();
     });
-}
-
-QWidget* k02alt2Page1::firstInput() const
-{
-    return ertcs->edit();
+    setFirstInput(ertcs->edit());
 }
 
 void k02alt2Page1::refresh()
@@ -103,7 +90,7 @@ void k02alt2Page1::refresh()
 k02alt2Page2::k02alt2Page2(k02alt2& screen) : k02alt2Page(screen, 2)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Az eszközcsoportok részletezése leírási módok szerint:"_s));
     groups = new chapters::PageList(
         logic().area(u"tleiras"_s),
@@ -117,11 +104,7 @@ k02alt2Page2::k02alt2Page2(k02alt2& screen) : k02alt2Page(screen, 2)
     layout->addWidget(groups, 1);
     layout->addWidget(caption(p, u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
     layout->addWidget(caption(p, u"Kilépés a szerkesztésből  CTRL + TAB -> billentyűkkel!"_s));
-}
-
-QWidget* k02alt2Page2::firstInput() const
-{
-    return groups->grid();
+    setFirstInput(groups->grid());
 }
 
 void k02alt2Page2::entered()
@@ -152,7 +135,7 @@ k02alt2TextPage::k02alt2TextPage(k02alt2& screen, int number, const QList<Text>&
     : k02alt2Page(screen, number)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     for (const Text& t : list) {
         QList<QWidget*> more;
         if (t.caption) {
@@ -168,7 +151,7 @@ k02alt2TextPage::k02alt2TextPage(k02alt2& screen, int number, const QList<Text>&
         m->addStandardButton([this, code] { return logic().standard(code, u'a'); });
         layout->addWidget(m);
         if (t.law) {
-            QLabel* l = lawReference(p, QString::fromUtf16(t.law));
+            QLabel* l = chapters::articleLabel(p, QString::fromUtf16(t.law));
             layout->addWidget(l);
             more << l;
         }
@@ -213,7 +196,7 @@ void k02alt2TextPage::showText(int i, bool on)
 k02alt2Page5::k02alt2Page5(k02alt2& screen) : k02alt2Page(screen, 5)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     imjteszk = new chapters::MemoEditor(u"imjteszk"_s, p);
     imjteszk->setHint(u"Illessze be a megfelelő szöveget a kész szövegbe! Végezze el a "
                       "szükséges módosításokat!\n"_s +
@@ -222,11 +205,7 @@ k02alt2Page5::k02alt2Page5(k02alt2& screen) : k02alt2Page(screen, 5)
     layout->addWidget(imjteszk, 1);
     imjteszk->setMoves(imjteszk->button(2), m_screen.command1());
     fields().bind(imjteszk);
-}
-
-QWidget* k02alt2Page5::firstInput() const
-{
-    return imjteszk->edit();
+    setFirstInput(imjteszk->edit());
 }
 
 void k02alt2Page5::entered()

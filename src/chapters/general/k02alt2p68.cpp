@@ -48,7 +48,7 @@ void toFirstCell(chapters::PageList* list)
 k02alt2Page6::k02alt2Page6(k02alt2& screen) : k02alt2Page(screen, 6)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     kertek = new chapters::Question(
         u"kertek"_s, u"A készletek értékelése"_s,
         {u"1.  FIFO módszerrel (tényleges beszerzési áron) történik."_s,
@@ -58,7 +58,7 @@ k02alt2Page6::k02alt2Page6(k02alt2& screen) : k02alt2Page(screen, 6)
     layout->addWidget(kertek);
     kerteke = textBox(p, u"kerteke"_s, 90);
     layout->addWidget(kerteke);
-    layout->addWidget(lawReference(p, u"46. § (3)"_s));
+    reference(u"46. § (3)"_s);
 
     ertelj =
         new chapters::Question(u"ertelj"_s, u"Az értékelési eljárások az előző évhez képest"_s,
@@ -77,7 +77,7 @@ k02alt2Page6::k02alt2Page6(k02alt2& screen) : k02alt2Page(screen, 6)
     onkszov = new chapters::MemoEditor(u"onkszov"_s, p);
     onkszov->addStandardButton([this] { return costRulesText(); });
     layout->addWidget(onkszov);
-    layout->addWidget(lawReference(p, u"Sztv. 14. § (7)"_s));
+    reference(u"Sztv. 14. § (7)"_s);
     layout->addStretch();
 
     onkszov->setMoves(onkszab->box(), kertek->box());
@@ -87,7 +87,7 @@ k02alt2Page6::k02alt2Page6(k02alt2& screen) : k02alt2Page(screen, 6)
     f.bind(ertelj);
     f.bind(onkszab);
     f.bind(onkszov);
-    connect(kertek, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(kertek);
     connect(ertelj, &chapters::Question::answered, this, [this] {
         refresh();
         m_screen.valuationRule();
@@ -105,17 +105,13 @@ k02alt2Page6::k02alt2Page6(k02alt2& screen) : k02alt2Page(screen, 6)
             onkszov->take(costRulesText());
         }
     });
+    setFirstInput(onkszab->box());
 }
 
 QString k02alt2Page6::costRulesText() const
 {
     const QChar variant = costRulesVariant(fields().number(u"onkszab"_s));
     return variant.isNull() ? QString() : logic().standard(u"0021"_s, variant);
-}
-
-QWidget* k02alt2Page6::firstInput() const
-{
-    return onkszab->box();
 }
 
 void k02alt2Page6::entered()
@@ -135,31 +131,25 @@ void k02alt2Page6::refresh()
 k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Az értékelési eljárások az alábbi eszközcsoportoknál változtak "
                                  "meg, aminek számszerű hatását a táblázatban mutatjuk be."_s));
-    changes =
-        new chapters::PageList(logic().area(u"erteljv"_s),
-                               {GridColumn::ofField(u"eszkoz"_s, u"Eszközcsoport"_s, 300).editing(),
-                                thousands(u"eredet"_s, u"Eredeti értékelés"_s, true),
-                                thousands(u"megv"_s, u"Megváltozott értékelés"_s, true),
-                                thousands(u"hatas"_s, u"Eredményre gyakorolt hatás"_s, false)},
-                               p);
-    changes->setKeyField(QString::fromUtf16(kValuationKey));
-    changes->setEnterAppends(true);
+    changes = list(u"erteljv"_s,
+                   {GridColumn::ofField(u"eszkoz"_s, u"Eszközcsoport"_s, 300).editing(),
+                    thousands(u"eredet"_s, u"Eredeti értékelés"_s, true),
+                    thousands(u"megv"_s, u"Megváltozott értékelés"_s, true),
+                    thousands(u"hatas"_s, u"Eredményre gyakorolt hatás"_s, false)},
+                   QString::fromUtf16(kValuationKey));
     changes->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    layout->addWidget(changes, 1);
     layout->addWidget(caption(p, u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
     layout->addWidget(caption(p, u"Kilépés a szerkesztésből  CTRL + TAB -> billentyűkkel!"_s));
     layout->addWidget(
         caption(p, u"Írja le eszközcsoportonként az értékelés megváltoztatásának okát!"_s));
-    erteljok = new chapters::MemoEditor(u"erteljok"_s, p);
+    erteljok = memo(u"erteljok"_s);
     erteljok->setHint(QString::fromUtf16(chapters::kTabHint));
-    layout->addWidget(erteljok);
 
     changes->setMoves(nullptr, erteljok->edit());
     erteljok->setMoves(changes->grid(), m_screen.command1());
-    fields().bind(erteljok);
     // The effect follows the two valuations as soon as either is left.
     connect(changes, &chapters::PageList::cellLeft, this, [this](int row, int column) {
         if (column != 1 && column != 2)
@@ -180,11 +170,7 @@ k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
         if (changed)
             model->refreshRow(row);
     });
-}
-
-QWidget* k02alt2Page7::firstInput() const
-{
-    return changes->grid();
+    setFirstInput(changes->grid());
 }
 
 void k02alt2Page7::entered()
@@ -208,14 +194,11 @@ void k02alt2Page7::refresh()
 k02alt2Page8::k02alt2Page8(k02alt2& screen) : k02alt2Page(screen, 8)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
-    ertelv = new chapters::Question(
-        u"ertelv"_s, u"Az előző évi mérlegkészítésnél alkalmazott értékelési elvek"_s,
-        {u"1.  nem változtak"_s, u"2.  megváltoztak"_s,
-         u"3.  Ne szerepeljen ez a mondat a szövegben."_s},
-        p);
-    layout->addWidget(ertelv);
-    layout->addWidget(lawReference(p, u"46.§ (2)"_s));
+    QVBoxLayout* layout = column();
+    ertelv = question(u"ertelv"_s, u"Az előző évi mérlegkészítésnél alkalmazott értékelési elvek"_s,
+                      {u"1.  nem változtak"_s, u"2.  megváltoztak"_s,
+                       u"3.  Ne szerepeljen ez a mondat a szövegben."_s});
+    reference(u"46.§ (2)"_s);
 
     changed = new QWidget(p);
     auto* inner = new QVBoxLayout(changed);
@@ -239,14 +222,9 @@ k02alt2Page8::k02alt2Page8(k02alt2& screen) : k02alt2Page(screen, 8)
 
     ertelvok->setMoves(ertelv->box(), effects->grid());
     effects->setMoves(ertelvok->edit(), m_screen.command1());
-    fields().bind(ertelv);
     fields().bind(ertelvok);
-    connect(ertelv, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k02alt2Page8::firstInput() const
-{
-    return ertelv->box();
+    refreshOn(ertelv);
+    setFirstInput(ertelv->box());
 }
 
 void k02alt2Page8::entered()

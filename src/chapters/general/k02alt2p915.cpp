@@ -35,14 +35,13 @@ QWidget* block(QWidget* parent, QVBoxLayout*& layout)
 k02alt2Page9::k02alt2Page9(k02alt2& screen) : k02alt2Page(screen, 9)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
-    min = new chapters::Question(
+    QVBoxLayout* layout = column();
+    min = question(
         u"min"_s,
         u"Egy eszköz vagy kötelezettség a mérleg több tételében is elhelyezhető, vagy egy eszköz "
         "vagy kötelezettség minősítése az előző üzleti évhez képest megváltozott?"_s,
-        {u"1.  igen."_s, u"2.  nem"_s}, p);
-    layout->addWidget(min);
-    layout->addWidget(lawReference(p, u"19.§ (4)"_s));
+        {u"1.  igen."_s, u"2.  nem"_s});
+    reference(u"19.§ (4)"_s);
     QVBoxLayout* inner = nullptr;
     descriptions = block(p, inner);
     inner->addWidget(caption(descriptions,
@@ -60,15 +59,10 @@ k02alt2Page9::k02alt2Page9(k02alt2& screen) : k02alt2Page(screen, 9)
 
     minsz->setMoves(min->box(), minsz2->edit());
     minsz2->setMoves(minsz->edit(), m_screen.command1());
-    fields().bind(min);
     fields().bind(minsz);
     fields().bind(minsz2);
-    connect(min, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k02alt2Page9::firstInput() const
-{
-    return min->box();
+    refreshOn(min);
+    setFirstInput(min->box());
 }
 
 void k02alt2Page9::refresh()
@@ -82,7 +76,7 @@ void k02alt2Page9::refresh()
 k02alt2Page10::k02alt2Page10(k02alt2& screen) : k02alt2Page(screen, 10)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     arf = new chapters::Question(
         u"arf"_s,
         u"Külföldi pénzértékre szóló eszközök és kötelezettségek forintra történő átszámítása"_s,
@@ -96,7 +90,7 @@ k02alt2Page10::k02alt2Page10(k02alt2& screen) : k02alt2Page(screen, 10)
         p);
     arf->setRefusalMessage(u"Válasszon a megadott pontok közül ( 1-7 ) !"_s);
     layout->addWidget(arf);
-    layout->addWidget(lawReference(p, u"60.§"_s));
+    reference(u"60.§"_s);
     arfsz = new chapters::MemoEditor(u"arfsz"_s, p);
     arfsz->setHint(u"Írja le az átszámítás módját! Írja le az eltérés okát! Mutassa be az "
                    "eltérésből adódó különbözeteket."_s);
@@ -106,12 +100,8 @@ k02alt2Page10::k02alt2Page10(k02alt2& screen) : k02alt2Page(screen, 10)
     arfsz->setMoves(arf->box(), m_screen.command1());
     fields().bind(arf);
     fields().bind(arfsz);
-    connect(arf, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k02alt2Page10::firstInput() const
-{
-    return arf->box();
+    refreshOn(arf);
+    setFirstInput(arf->box());
 }
 
 void k02alt2Page10::entered()
@@ -129,7 +119,7 @@ void k02alt2Page10::refresh()
 k02alt2Page14::k02alt2Page14(k02alt2& screen) : k02alt2Page(screen, 14)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     const QString effectsHint =
         u"Be kell mutatni a jelentős összegű hibák eredményre, az eszközök "
         "és a források állományára gyakorolt hatását, évenkénti bontásban."_s;
@@ -139,7 +129,7 @@ k02alt2Page14::k02alt2Page14(k02alt2& screen) : k02alt2Page(screen, 14)
         u"onell"_s, u"A cégnél az év során jelentősebb hiba miatt önellenőrzés"_s,
         QStringList{u"1.  nem történt."_s, u"2.  történt."_s} + leaveOut, p);
     layout->addWidget(onell);
-    layout->addWidget(lawReference(p, u"88.§  (5)"_s));
+    reference(u"88.§  (5)"_s);
     QVBoxLayout* inner = nullptr;
     onellDetails = block(p, inner);
     inner->addWidget(caption(onellDetails, u"Kifejtés:"_s));
@@ -152,7 +142,7 @@ k02alt2Page14::k02alt2Page14(k02alt2& screen) : k02alt2Page(screen, 14)
         u"ellen"_s, u"A cégnél az év során történt ellenőrzések jelentősebb összegű eltéréseket "_s,
         QStringList{u"1.  nem állapítottak meg."_s, u"2.  állapítottak meg."_s} + leaveOut, p);
     layout->addWidget(ellen);
-    layout->addWidget(lawReference(p, u"88.§  (5)"_s));
+    reference(u"88.§  (5)"_s);
     ellenDetails = block(p, inner);
     inner->addWidget(caption(ellenDetails, u"Ennek hatásai:"_s));
     ellszov = new chapters::MemoEditor(u"ellszov"_s, ellenDetails);
@@ -175,11 +165,7 @@ k02alt2Page14::k02alt2Page14(k02alt2& screen) : k02alt2Page(screen, 14)
     }
     fields().bind(onszov);
     fields().bind(ellszov);
-}
-
-QWidget* k02alt2Page14::firstInput() const
-{
-    return onell->box();
+    setFirstInput(onell->box());
 }
 
 void k02alt2Page14::refresh()
@@ -193,7 +179,7 @@ void k02alt2Page14::refresh()
 k02alt2Page15::k02alt2Page15(k02alt2& screen) : k02alt2Page(screen, 15)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Nem szabályzott kiegészítések"_s));
     piaci_hely = new chapters::MemoEditor(u"piaci_hely"_s, p);
     piaci_hely->setHint(u"Illessze be a megfelelő szöveget a kész szövegbe! Végezze el a "
@@ -202,11 +188,7 @@ k02alt2Page15::k02alt2Page15(k02alt2& screen) : k02alt2Page(screen, 15)
     layout->addWidget(piaci_hely, 1);
     piaci_hely->setMoves(piaci_hely->button(2), m_screen.command1());
     fields().bind(piaci_hely);
-}
-
-QWidget* k02alt2Page15::firstInput() const
-{
-    return piaci_hely->edit();
+    setFirstInput(piaci_hely->edit());
 }
 
 void k02alt2Page15::entered()

@@ -20,13 +20,15 @@ class Question;
 
 namespace general {
 
+/// One page of `k02alt2`: its controls, built once the screen's tables are open, and its
+/// steps when it comes to the front and when it is left.
+using k02alt2Page = chapters::ScreenPage<k02alt2>;
+
 /// Depreciation planning: the method sentence, the planning answer and the other method.
 class k02alt2Page1 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page1(k02alt2& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     chapters::MemoEditor* ertcs = nullptr;
@@ -38,10 +40,8 @@ public:
 /// The asset groups per depreciation method.
 class k02alt2Page2 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page2(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
@@ -54,7 +54,6 @@ public:
 /// (11), significant errors (12), repeated publication (13).
 class k02alt2TextPage : public k02alt2Page
 {
-    Q_OBJECT
 public:
     struct Text
     {
@@ -79,10 +78,8 @@ public:
 /// Records of intangible and tangible assets, from two samples.
 class k02alt2Page5 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page5(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
 
     chapters::MemoEditor* imjteszk = nullptr;
@@ -91,10 +88,8 @@ public:
 /// Inventory valuation, changed valuation procedures and the cost-calculation rules.
 class k02alt2Page6 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page6(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void refresh() override;
 
@@ -112,10 +107,8 @@ private:
 /// The asset groups whose valuation changed, with the effect, and the reasons.
 class k02alt2Page7 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page7(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
@@ -127,10 +120,8 @@ public:
 /// The previous year's valuation principles: the answer, the reasons and their effects.
 class k02alt2Page8 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page8(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void left() override;
     void refresh() override;
@@ -144,10 +135,8 @@ public:
 /// Items in several balance-sheet places, or classified otherwise than last year.
 class k02alt2Page9 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page9(k02alt2& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     chapters::Question* min = nullptr;
@@ -159,10 +148,8 @@ public:
 /// The exchange rate of the foreign-currency conversion.
 class k02alt2Page10 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page10(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
     void refresh() override;
 
@@ -173,10 +160,8 @@ public:
 /// Self-revision and audit findings, each with its explanation.
 class k02alt2Page14 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page14(k02alt2& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     chapters::Question* onell = nullptr;
@@ -190,10 +175,8 @@ public:
 /// Market position and going concern, from four samples.
 class k02alt2Page15 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page15(k02alt2& screen);
-    QWidget* firstInput() const override;
     void entered() override;
 
     chapters::MemoEditor* piaci_hely = nullptr;

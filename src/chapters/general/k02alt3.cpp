@@ -51,8 +51,8 @@ public:
         if (n == 1)
             reference(u"4.§ (4)"_s);
         connect(m_question, &chapters::Question::answered, this, [this] { refresh(); });
+        setFirstInput(m_question->box());
     }
-    QWidget* firstInput() const override { return m_question->box(); }
     void refresh() override
     {
         m_block->setVisible(fields().number(m_question->box()->objectName()) != 1);
@@ -81,13 +81,11 @@ public:
             m->setMoves(nullptr, s.command1());
             if (!t.reference.isEmpty())
                 reference(t.reference);
-            if (!m_first)
-                m_first = m->edit();
+            if (!firstInput())
+                setFirstInput(m->edit());
         }
         column()->addStretch();
     }
-    QWidget* firstInput() const override { return m_first; }
-    QWidget* m_first = nullptr;
 };
 
 AmountBox* dividendBox(const QString& field, int width)
@@ -152,8 +150,8 @@ public:
                 [this](int option) { applyProposal(option); });
         connect(erfn1, &InputBox::validated, this, [this] { writeDividend(3); });
         connect(erfn2, &InputBox::validated, this, [this] { writeDividend(4); });
+        setFirstInput(erfelhtip->box());
     }
-    QWidget* firstInput() const override { return erfelhtip->box(); }
     void left() override { commitDividends(); }
 
     chapters::Question* erfelhtip;
@@ -229,11 +227,6 @@ ChapterDef k02alt3::definition()
     d.records = {u"bemutat"_s};
     d.doneCaption = u"%1.oldal K"_s;
     return d;
-}
-
-k02alt3::k02alt3(QWidget* parent)
-    : ChapterScreen(definition(), std::make_unique<k02alt3Logic>(), parent)
-{
 }
 
 void k02alt3::buildPages()

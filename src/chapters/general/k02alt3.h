@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chapters/frame/chapterscreen.h"
+#include "chapters/general/k02alt3logic.h"
 
 class AmountBox;
 
@@ -11,16 +12,12 @@ namespace general {
 /// comparability of the data, and the proposal for the use of the after-tax profit, all in
 /// `bemutat` and rebuilt into chapter 13 when it closes; paging past the last page opens the
 /// informative part's screen.
-class k02alt3 : public chapters::ChapterScreen
+class k02alt3 : public chapters::Chapter<k02alt3, k02alt3Logic>
 {
     Q_OBJECT
 
 public:
-    explicit k02alt3(QWidget* parent = nullptr);
-
-    /// Opens the screen over the main window; null when it could not open (the reason was
-    /// shown, the menu is free again).
-    static k02alt3* run() { return shell::openScreen<k02alt3>(); }
+    explicit k02alt3(QWidget* parent = nullptr) : Chapter(parent) {}
     static ChapterDef definition();
 
     /// Pages 3 and 4 (the balance sheet's versions and merged items) on or off; a page

@@ -47,10 +47,7 @@ ChapterDef withRegisteredTexts(ChapterDef d)
 
 } // namespace
 
-k03taj::k03taj(QWidget* parent)
-    : ChapterScreen(withRegisteredTexts(definition()), std::make_unique<k03tajLogic>(), parent)
-{
-}
+k03taj::k03taj(QWidget* parent) : Chapter(withRegisteredTexts(definition()), parent) {}
 
 void k03taj::buildPages()
 {

@@ -68,10 +68,7 @@ bool k03tajLogic::opened()
 {
     return nyithiba([&] {
         // The loans page edits one row, there from the first opening on.
-        tbl::WorkArea& elkolcs = area(u"elkolcs"_s);
-        elkolcs.goTop();
-        if (elkolcs.eof())
-            elkolcs.appendBlank();
+        chapters::ensureOneRow(area(u"elkolcs"_s));
         const tbl::WorkArea& ceg = area(u"ceg"_s);
         m_officers = {ceg.logical(u"ig"_s), ceg.logical(u"fb"_s)};
         m_beszmod = ceg.text(u"beszmod"_s).trimmed();

@@ -53,7 +53,7 @@ QWidget* amountRow(QWidget* parent, QLabel* label, AmountBox* box)
 
 k03tajOfficersPage::k03tajOfficersPage(k03taj& screen) : k03tajPage(screen, 9)
 {
-    auto* layout = new QVBoxLayout(widget());
+    QVBoxLayout* layout = column();
     const OfficerKind kind = logic().officers();
     jaran =
         makeBlock(u"jaran"_s, remunerationQuestion(kind),
@@ -105,7 +105,7 @@ k03tajOfficersPage::makeBlock(const QString& field, const QString& text, const Q
     fields().bindAmount(b.first, first);
     fields().bindAmount(b.second, second);
     // Kept by field: the block is copied into its member after it is made.
-    connect(b.question, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(b.question);
     for (AmountBox* box : {b.first, b.second})
         connect(box, &InputBox::validated, this,
                 [this, field] { total(field == u"jaran"_s ? jaran : nyugdij); });
@@ -145,16 +145,13 @@ void k03tajOfficersPage::refresh()
 k03tajLoansPage::k03tajLoansPage(k03taj& screen) : k03tajPage(screen, 10)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
-    elkolcs = new chapters::Question(
-        u"elkolcs"_s, u"A társaság a vezető tisztségviselők részére"_s,
-        {u"1.  sem előleget, sem kölcsönt nem folyósított"_s,
-         u"2.  az alábbi kifizetéseket teljesítette ( táblázat kitöltése )"_s,
-         u"3.  az alábbi kifizetéseket teljesítette ( szöveges leírás )"_s,
-         u"4.  A mondat ne szerepeljen a szövegben."_s},
-        p);
-    layout->addWidget(elkolcs);
-    layout->addWidget(new QLabel(u"89.§ (4) b)"_s, p), 0, Qt::AlignRight);
+    QVBoxLayout* layout = column();
+    elkolcs = question(u"elkolcs"_s, u"A társaság a vezető tisztségviselők részére"_s,
+                       {u"1.  sem előleget, sem kölcsönt nem folyósított"_s,
+                        u"2.  az alábbi kifizetéseket teljesítette ( táblázat kitöltése )"_s,
+                        u"3.  az alábbi kifizetéseket teljesítette ( szöveges leírás )"_s,
+                        u"4.  A mondat ne szerepeljen a szövegben."_s});
+    reference(u"89.§ (4) b)"_s);
 
     auto* frame = new QFrame(p);
     frame->setObjectName(u"elkolcs_tabla"_s);
@@ -204,14 +201,9 @@ k03tajLoansPage::k03tajLoansPage(k03taj& screen) : k03tajPage(screen, 10)
     layout->addWidget(memo);
     layout->addStretch();
 
-    fields().bind(elkolcs);
     fields().bind(memo);
-    connect(elkolcs, &chapters::Question::answered, this, [this] { refresh(); });
-}
-
-QWidget* k03tajLoansPage::firstInput() const
-{
-    return elkolcs->box();
+    refreshOn(elkolcs);
+    setFirstInput(elkolcs->box());
 }
 
 void k03tajLoansPage::total(int column)
@@ -242,7 +234,7 @@ k03tajMemoPage::k03tajMemoPage(k03taj& screen, int number, const QString& field,
     : k03tajPage(screen, number)
 {
     QWidget* p = widget();
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     for (const QString& c : captions)
         layout->addWidget(k03tajCaption(p, c));
     if (!reference.isEmpty())
@@ -253,11 +245,7 @@ k03tajMemoPage::k03tajMemoPage(k03taj& screen, int number, const QString& field,
     memo->setMoves(upToPaging ? screen.command1() : nullptr, screen.command1());
     layout->addWidget(memo, 1);
     fields().bind(memo);
-}
-
-QWidget* k03tajMemoPage::firstInput() const
-{
-    return memo->edit();
+    setFirstInput(memo->edit());
 }
 
 } // namespace general

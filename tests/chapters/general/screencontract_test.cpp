@@ -62,6 +62,7 @@ const Screen kScreens[] = {
     {"k02alt2", &opens<general::k02alt2>, 1, u"ertcs", u"bemutat", false},
     {"k02alt3", &opens<general::k02alt3>, 3, u"matter", u"bemutat", false},
     {"k03taj", &opens<general::k03taj>, 13, u"sajtev", u"tajek", false},
+    {"k19jegyz", &opens<chapters::documents::k19jegyz>, 3, u"sz6", u"jegyzk", true},
     {"k04merl1", &opens<balance::k04merl1>, 6, u"tervfok", u"merlk", false, u"tervfel"},
 };
 
