@@ -97,11 +97,6 @@ ChapterDef k04merl1::definition()
     return d;
 }
 
-k04merl1::k04merl1(QWidget* parent)
-    : ChapterScreen(definition(), std::make_unique<k04merl1Logic>(), parent)
-{
-}
-
 void k04merl1::buildPages()
 {
     add(new GrossPage(*this, 1));
@@ -115,7 +110,7 @@ void k04merl1::saving()
 {
     // The page in front is left and the answers stored; then the chapter text reads every
     // letter of the shared schedules and both summaries as they are now.
-    ChapterScreen::saving();
+    Chapter::saving();
     logic().showAllLetters();
     logic().rebuildSummaries();
 }

@@ -35,17 +35,13 @@ public:
 /// fifteen pages of asset movements, depreciation by method, financial assets, the two net
 /// summaries, environmental assets, impairments, revaluation and subordinated assets, rebuilt
 /// into chapter 31 when it closes; paging past the last page opens the second screen.
-class k04merl1 : public chapters::ChapterScreen
+class k04merl1 : public chapters::Chapter<k04merl1, k04merl1Logic>
 {
     Q_OBJECT
 
 public:
-    explicit k04merl1(QWidget* parent = nullptr);
-
-    static k04merl1* run() { return shell::openScreen<k04merl1>(); }
+    explicit k04merl1(QWidget* parent = nullptr) : Chapter(parent) {}
     static ChapterDef definition();
-
-    k04merl1Logic& logic() const { return logicAs<k04merl1Logic>(); }
 
     /// The range take-over's bounds: one pair for the whole screen.
     QString vfel1;

@@ -312,7 +312,7 @@ public:
         inner->setContentsMargins(0, 0, 0, 0);
         column()->addWidget(block, 1);
         m_blocks.push_back({q, block, std::move(hideFor)});
-        connect(q, &chapters::Question::answered, this, [this] { refresh(); });
+        refreshOn(q);
         if (!m_first)
             m_first = q->box();
         return q;

@@ -123,7 +123,7 @@ public:
         column()->addWidget(new QLabel(u"(Összefoglaló táblázat)"_s, widget()));
         m_question = question(m_intangible ? u"imosz"_s : u"teosz"_s,
                               u"Szerepeljen-e a szövegben?"_s, {u"1. nem"_s, u"2. igen"_s});
-        connect(m_question, &chapters::Question::answered, this, [this] { refresh(); });
+        refreshOn(m_question);
         m_block = new QWidget(widget());
         auto* inner = new QVBoxLayout(m_block);
         inner->setContentsMargins(0, 0, 0, 0);
@@ -231,7 +231,7 @@ public:
     {
         m_question = question(u"eh"_s, u"A cég értékhelyesbítéssel élt-e?"_s, kNoneOrSome);
         reference(u"59 § (1) "_s);
-        connect(m_question, &chapters::Question::answered, this, [this] { refresh(); });
+        refreshOn(m_question);
         m_block = new QWidget(widget());
         auto* inner = new QVBoxLayout(m_block);
         inner->setContentsMargins(0, 0, 0, 0);

@@ -240,6 +240,20 @@ TEST_F(K04merl1Test, AnAnnualReportDisablesThirteenPagesAndOpensOnTheRevaluation
     }
     EXPECT_EQ(s->aktlap(), 14);
     EXPECT_TRUE(s->pageEnabled(15));
+    // Both enabled pages done: the chapter is done, and its menu bar ticked.
+    QTest::mouseClick(s->command1(), Qt::LeftButton);
+    EXPECT_EQ(s->aktlap(), 15);
+    EXPECT_EQ(tab(s, 14), u"14.o K"_s);
+    QTest::mouseClick(s->command1(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(stored(u"414"_s));
+    EXPECT_TRUE(stored(u"415"_s));
+    EXPECT_TRUE(stored(u"400"_s));
+    // Opened again: the done captions are back.
+    s = openScreen();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(tab(s, 15), u"15.o K"_s);
+    QTest::mouseClick(s->kiButton(), Qt::LeftButton);
 }
 
 TEST_F(K04merl1Test, TheRangeTakesTheEligibleAccountsAndRefusesWithFiveMessages)
