@@ -81,6 +81,28 @@ inline void keyNewRows(chapters::PageList* list, const Schedule& s)
     });
 }
 
+/// F1 in a name cell of `list`: the picker opens at `start`; a chosen account names the row
+/// and, when `bind` says so, is bound to it. False when no account was chosen.
+inline bool takeName(k04merl1& screen, chapters::PageList& list, const Schedule& s, int row,
+                     const QString& start, const std::function<bool()>& bind)
+{
+    const qint64 recno = list.model()->recnoAt(row);
+    if (!recno)
+        return false;
+    WorkArea& foksz = screen.logic().area(u"foksz"_s);
+    if (gyfoksz::run(foksz, start, screen.window()) != 13)
+        return false;
+    const ledger::Account account = accountOf(foksz);
+    WorkArea& a = list.area();
+    a.goTo(recno);
+    a.replace(s.nameField, rowName(s, account.foknev));
+    if (bind()) {
+        a.goTo(recno);
+        bindAccount(screen.logic().database(), a, s, account);
+    }
+    return true;
+}
+
 /// What a schedule grid shows and asks, beyond its schedule.
 struct GridTexts
 {
@@ -248,20 +270,9 @@ private:
 
     void nameTakeOver(int row)
     {
-        const qint64 recno = m_list->model()->recnoAt(row);
-        if (!recno)
+        if (!takeName(m_screen, *m_list, m_schedule, row, m_texts.pickerStart,
+                      [this] { return uzen3m(m_texts.question); }))
             return;
-        WorkArea& foksz = m_screen.logic().area(u"foksz"_s);
-        if (gyfoksz::run(foksz, m_texts.pickerStart, window()) != 13)
-            return;
-        const ledger::Account account = accountOf(foksz);
-        WorkArea& a = area();
-        a.goTo(recno);
-        a.replace(u"eszkoz"_s, rowName(m_schedule, account.foknev));
-        if (uzen3m(m_texts.question)) {
-            a.goTo(recno);
-            bindAccount(m_screen.logic().database(), a, m_schedule, account);
-        }
         m_cells->reloadRules();
         m_list->model()->refreshRow(row);
         recompute();

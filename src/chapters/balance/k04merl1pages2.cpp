@@ -381,20 +381,11 @@ private:
     /// F1 in the name cell: the account's name, and on request its balance bound.
     void nameTakeOver(int row)
     {
-        const qint64 recno = m_list->model()->recnoAt(row);
-        if (!recno)
+        if (!takeName(m_screen, *m_list, subordinated(), row, {}, [] {
+                return uzen3(
+                    u"Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?"_s);
+            }))
             return;
-        WorkArea& foksz = logic().area(u"foksz"_s);
-        if (gyfoksz::run(foksz, {}, m_screen.window()) != 13)
-            return;
-        const ledger::Account account = accountOf(foksz);
-        WorkArea& a = area();
-        a.goTo(recno);
-        a.replace(u"nev"_s, rowName(subordinated(), account.foknev));
-        if (uzen3(u"Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?"_s)) {
-            a.goTo(recno);
-            bindAccount(logic().database(), a, subordinated(), account);
-        }
         m_cells->reloadRules();
         m_list->model()->refreshRow(row);
         sums();
