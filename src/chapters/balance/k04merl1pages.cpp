@@ -55,6 +55,8 @@ GrossPage::GrossPage(k04merl1& s, int n) : SchedulePage(s, n)
     addRange(u"Fk számla (tól - ig):"_s, {into(u"Felvesz"_s, g)},
              u"Több számla átvételekor a 9-re végződő főkönyvi számlákat nem veszi át."_s);
     linkMoves();
+    m_lowerStart = intangible ? u"11"_s : u"12"_s;
+    m_upperStart = intangible ? u"119"_s : u"129"_s;
     m_rebuildsSummaries = true;
 }
 

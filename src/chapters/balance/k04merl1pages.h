@@ -448,6 +448,9 @@ public:
     }
 
     bool m_rebuildsSummaries = false;
+    /// Where F1 in the bounds opens the picker; empty: at what is typed.
+    QString m_lowerStart;
+    QString m_upperStart;
 
 protected:
     /// F1 in a bound box opens the account picker at what is typed: the lower bound's choice
@@ -481,7 +484,9 @@ private:
     {
         WorkArea& foksz = m_screen.logic().area(u"foksz"_s);
         InputBox* box = lower ? m_from : m_to;
-        if (gyfoksz::run(foksz, box->text().trimmed(), m_screen.window()) != 13)
+        const QString fixed = lower ? m_lowerStart : m_upperStart;
+        if (gyfoksz::run(foksz, fixed.isEmpty() ? box->text().trimmed() : fixed,
+                         m_screen.window()) != 13)
             return;
         const QString number = foksz.text(u"fokszam"_s);
         m_screen.vfel2 = number;

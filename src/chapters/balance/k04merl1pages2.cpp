@@ -80,6 +80,8 @@ public:
         });
         column()->addWidget(clear, 0, Qt::AlignLeft);
         linkMoves(m_sold->grid());
+        m_lowerStart = u"13"_s;
+        m_upperStart = u"139"_s;
         m_sold->setMoves(g->list()->grid(), s.command1());
     }
     void entered() override

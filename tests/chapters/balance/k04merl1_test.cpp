@@ -390,6 +390,18 @@ TEST_F(K04merl1Test, F1TakesNamesAndBoundsAndTheKeysLeadThroughThePage)
               QStringList{u"I001 Vagyoni értékű jogok 100/50/20/0/130"_s});
     EXPECT_EQ(ruleCodes(), (QStringList{u"I00101"_s, u"I00102"_s, u"I00103"_s}));
     EXPECT_TRUE(s->findChild<QLabel*>(u"atfok1_I"_s)->isVisibleTo(s->content(1)));
+    // Enter at the start of the first row's name goes on to "Kész / Lapoz".
+    g->setCurrentIndex(g->model()->index(0, 0));
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(s->focusWidget(), s->command1());
+    // F1 in the upper bound of page 1 opens the picker at 119 whatever is typed.
+    auto* upper = s->content(1)->findChild<InputBox*>(u"tfel2"_s);
+    upper->setFocus();
+    dialogs.answer(Qt::Key_Return);
+    QTest::keyClick(upper, Qt::Key_F1);
+    EXPECT_EQ(upper->text(), u"119"_s);
+    EXPECT_EQ(s->focusWidget(), s->content(1)->findChild<QWidget*>(u"fel"_s));
+    upper->clear();
     // The last code refuses the next row with a message; nothing spills into another code.
     // (The screen holds the table alone: the row goes in through its own work area.)
     s->logic()
