@@ -1,4 +1,5 @@
 #include "chapters/documents/screens.h"
+#include "chapters/balance/screens.h"
 #include "chapters/general/screens.h"
 #include "chapters/textprograms.h"
 #include "clients/backup/ment.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     // The text programs of the chapters and documents, found by their print code.
     chapters::registerTextPrograms();
     registerGeneralScreens();
+    registerBalanceScreens();
     registerDocumentScreens();
     return foprog();
 }
