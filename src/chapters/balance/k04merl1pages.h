@@ -7,6 +7,7 @@
 
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k04merl1core.h"
+#include "chapters/balance/keyedlist.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -37,71 +38,6 @@ using tbl::WorkArea;
 inline const QStringList kNoneOrSome = {u"1. nincs"_s, u"2. van"_s};
 
 using Page = chapters::ScreenPage<k04merl1>;
-
-inline AmountBox* totalBox(QWidget* parent, int width = 9)
-{
-    auto* box = new AmountBox(width, 0, parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setNegativesAllowed(true);
-    return box;
-}
-
-/// The account the picker stands on, as the rules see it.
-inline ledger::Account accountOf(const WorkArea& foksz)
-{
-    ledger::Account a;
-    a.fokszam = foksz.text(u"fokszam"_s);
-    a.foknev = foksz.text(u"foknev"_s);
-    a.summary = foksz.text(u"konyvel"_s).trimmed() == u"2";
-    a.balances = {foksz.number(u"nytart"_s), foksz.number(u"nykov"_s), foksz.number(u"itart"_s),
-                  foksz.number(u"ikov"_s)};
-    return a;
-}
-
-/// New rows of `list` get the schedule's next key; at the last running number the row is
-/// refused with its message instead.
-inline void keyNewRows(chapters::PageList* list, const Schedule& s)
-{
-    GridRowPolicy policy = list->model()->rowPolicy();
-    policy.newRow = [list, &s] {
-        const std::optional<QString> key = nextKey(list->area(), s);
-        if (!key)
-            throw tbl::Error(tbl::Error::Kind::Invalid, QString::fromUtf8(kScheduleFull));
-        if (s.movement)
-            return tbl::Fields{{u"tkod"_s, *key}, {u"mod"_s, s.prefix}};
-        return tbl::Fields{{u"tkod"_s, *key}};
-    };
-    list->model()->setRowPolicy(policy);
-    list->grid()->setRefusalHandler([](const QStringList& lines) {
-        const QString first = lines.value(0);
-        uzen2(first, first == QString::fromUtf8(kScheduleFull)
-                         ? QString::fromUtf8(kScheduleFullDetail)
-                         : lines.value(1));
-    });
-}
-
-/// F1 in a name cell of `list`: the picker opens at `start`; a chosen account names the row
-/// and, when `bind` says so, is bound to it. False when no account was chosen.
-inline bool takeName(k04merl1& screen, chapters::PageList& list, const Schedule& s, int row,
-                     const QString& start, const std::function<bool()>& bind)
-{
-    const qint64 recno = list.model()->recnoAt(row);
-    if (!recno)
-        return false;
-    WorkArea& foksz = screen.logic().area(u"foksz"_s);
-    if (gyfoksz::run(foksz, start, screen.window()) != 13)
-        return false;
-    const ledger::Account account = accountOf(foksz);
-    WorkArea& a = list.area();
-    a.goTo(recno);
-    a.replace(s.nameField, rowName(s, account.foknev));
-    if (bind()) {
-        a.goTo(recno);
-        bindAccount(screen.logic().database(), a, s, account);
-    }
-    return true;
-}
 
 /// What a schedule grid shows and asks, beyond its schedule.
 struct GridTexts
@@ -307,41 +243,19 @@ inline InputBox* accountBox(const QString& name, QWidget* parent)
 
 /// A page of movement schedules: a question (or none) that hides them, the schedules, the
 /// range take-over into them and the page's texts.
-class SchedulePage : public Page
+class SchedulePage : public BlockPage<k04merl1>
 {
 public:
-    SchedulePage(k04merl1& s, int n) : Page(s, n) {}
+    SchedulePage(k04merl1& s, int n) : BlockPage(s, n) {}
 
-    /// The question that hides `block` at the answers `hideFor`.
-    chapters::Question* governing(const QString& field, const QString& text,
-                                  const QStringList& options, QList<int> hideFor)
-    {
-        chapters::Question* q = question(field, text, options);
-        auto* block = new QWidget(widget());
-        block->setObjectName(field + u"_blokk"_s);
-        auto* inner = new QVBoxLayout(block);
-        inner->setContentsMargins(0, 0, 0, 0);
-        column()->addWidget(block, 1);
-        m_blocks.push_back({q, block, std::move(hideFor)});
-        refreshOn(q);
-        if (!m_first)
-            m_first = q->box();
-        return q;
-    }
-    /// Where the next schedule goes: the last question's block, else the page.
-    QVBoxLayout* target()
-    {
-        return m_blocks.empty() ? column()
-                                : static_cast<QVBoxLayout*>(m_blocks.back().block->layout());
-    }
     ScheduleGrid* addGrid(QChar letter, const GridTexts& t)
     {
         QVBoxLayout* into = target();
         auto* g = new ScheduleGrid(m_screen, letter, t, into->parentWidget());
         into->addWidget(g, 1);
         m_grids.push_back(g);
-        if (!m_first)
-            m_first = g->list()->grid();
+        if (!firstInput())
+            setFirstInput(g->list()->grid());
         return g;
     }
     /// Where a range take-over button puts its rows.
@@ -400,31 +314,24 @@ public:
     /// grid (or `last`, "Kész / Lapoz" by default).
     void linkMoves(QWidget* last = nullptr)
     {
-        auto blockOf = [this](ScheduleGrid* g) -> const Block* {
-            for (const Block& b : m_blocks)
-                if (b.block->isAncestorOf(g))
-                    return &b;
-            return nullptr;
-        };
+        auto blockOf = [this](ScheduleGrid* g) { return governingOf(g); };
         QWidget* up = nullptr;
         for (size_t i = 0; i < m_grids.size(); ++i) {
             ScheduleGrid* g = m_grids[i];
-            const Block* own = blockOf(g);
+            chapters::Question* own = blockOf(g);
             if (own && (i == 0 || blockOf(m_grids[i - 1]) != own))
-                up = own->question->box();
+                up = own->box();
             QWidget* next = last ? last : m_screen.command1();
             if (i + 1 < m_grids.size()) {
-                const Block* following = blockOf(m_grids[i + 1]);
-                next = following && following != own
-                           ? static_cast<QWidget*>(following->question->box())
-                           : m_grids[i + 1]->list()->grid();
+                chapters::Question* following = blockOf(m_grids[i + 1]);
+                next = following && following != own ? static_cast<QWidget*>(following->box())
+                                                     : m_grids[i + 1]->list()->grid();
             }
             g->list()->setMoves(up, next);
             up = g->list()->grid();
         }
     }
 
-    QWidget* firstInput() const override { return m_first; }
     void entered() override
     {
         for (ScheduleGrid* g : m_grids)
@@ -441,12 +348,6 @@ public:
         if (m_rebuildsSummaries)
             m_screen.logic().rebuildSummaries();
     }
-    void refresh() override
-    {
-        for (const Block& b : m_blocks)
-            b.block->setVisible(!b.hideFor.contains(fields().number(b.question->field())));
-    }
-
     bool m_rebuildsSummaries = false;
     /// Where F1 in the bounds opens the picker; empty: at what is typed.
     QString m_lowerStart;
@@ -537,18 +438,10 @@ private:
         m_from->setFocus();
     }
 
-    struct Block
-    {
-        chapters::Question* question;
-        QWidget* block;
-        QList<int> hideFor;
-    };
-    std::vector<Block> m_blocks;
     std::vector<ScheduleGrid*> m_grids;
     std::vector<FocusButton*> m_buttons;
     InputBox* m_from = nullptr;
     InputBox* m_to = nullptr;
-    QWidget* m_first = nullptr;
 };
 
 /// Pages 1 and 2: the gross movements of intangible and tangible assets.

@@ -221,6 +221,9 @@ protected:
     virtual void previewActivated() {}
     /// The screen's clean-up once the texts are rebuilt (blank list rows removed).
     virtual void cleanUp() {}
+    /// "Kilép" was pressed: false keeps the screen open (the screen's own exit check said
+    /// why).
+    virtual bool exitAllowed() { return true; }
     /// The page's own closing step after the clean-up: closes the register, `merleg` and
     /// `eredm`.
     virtual void closing();

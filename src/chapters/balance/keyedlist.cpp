@@ -1,0 +1,132 @@
+#include "chapters/balance/keyedlist.h"
+
+using namespace Qt::StringLiterals;
+
+namespace balance {
+
+KeyedList::KeyedList(chapters::ChapterScreen& screen, const Schedule& s,
+                     std::vector<GridColumn> columns, QStringList totalled, Texts t,
+                     QWidget* parent)
+    : QWidget(parent), m_screen(screen), m_schedule(s), m_texts(std::move(t)),
+      m_totalled(std::move(totalled))
+{
+    setObjectName(u"lista_"_s + s.table);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_list = new chapters::PageList(area(), std::move(columns), this);
+    m_list->setObjectName(u"grid_"_s + s.table);
+    m_list->setKeyField(s.nameField);
+    m_list->setEnterAppends(true);
+    keyNewRows(m_list, s);
+    column->addWidget(m_list, 1);
+
+    m_cells = new ledger::LedgerCells(m_list->grid(), screen.logic().database(), u"tkod"_s, this);
+    for (const BoundColumn& c : s.columns)
+        m_cells->bind(c.field, c.suffix, c.te);
+    m_cells->setQuestion(u"Az adatok automatikus (F3-mal beállított) átvételét törli?"_s);
+    m_list->model()->setRowStyle(m_cells->styled());
+    connect(m_cells, &ledger::LedgerCells::takenOver, this, [this](int row, int col) {
+        recompute();
+        emit rowEdited(row, col);
+    });
+    connect(m_list, &chapters::PageList::cellLeft, this, [this](int row, int col) {
+        emit rowEdited(row, col);
+        recompute();
+    });
+    m_list->grid()->installEventFilter(this);
+
+    auto* hints = new QHBoxLayout;
+    m_nameHint = new QLabel(m_texts.nameHint, this);
+    m_nameHint->setObjectName(u"atfok1_"_s + s.table);
+    auto* amountHint = new QLabel(m_texts.amountHint, this);
+    amountHint->setObjectName(u"atfok2_"_s + s.table);
+    for (QLabel* h : {m_nameHint, amountHint}) {
+        h->setFrameShape(QFrame::Box);
+        h->hide();
+        hints->addWidget(h);
+    }
+    hints->addStretch();
+    m_cells->setHint(amountHint);
+    connect(m_list->grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& at) {
+                m_nameHint->setVisible(at.isValid() && at.column() == 0);
+            });
+
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(m_texts.totalCaption, this), 1, Qt::AlignRight);
+    for (const QString& field : std::as_const(m_totalled)) {
+        AmountBox* box = totalBox(this, m_texts.totalWidth);
+        box->setObjectName(u"total_%1_%2"_s.arg(s.table, field));
+        totals->addWidget(box);
+        m_totals.push_back(box);
+    }
+    column->addLayout(totals);
+    column->addLayout(hints);
+}
+
+tbl::WorkArea& KeyedList::area() const
+{
+    return m_screen.logic().area(m_schedule.table);
+}
+
+AmountBox* KeyedList::total(const QString& field) const
+{
+    const qsizetype i = m_totalled.indexOf(field);
+    return i < 0 ? nullptr : m_totals[size_t(i)];
+}
+
+void KeyedList::entered()
+{
+    prepare(area(), m_schedule);
+    reload();
+}
+
+void KeyedList::left()
+{
+    removeEmptyRows(m_screen.logic().database(), area(), m_schedule);
+    m_list->reload();
+    m_cells->reloadRules();
+    recompute();
+}
+
+void KeyedList::reload(qint64 current)
+{
+    m_list->reload();
+    m_cells->reloadRules();
+    recompute();
+    const int row = current ? m_list->model()->rowOf(current) : 0;
+    m_list->grid()->goToRow(std::max(row, 0));
+}
+
+void KeyedList::recompute()
+{
+    for (qsizetype i = 0; i < m_totalled.size(); ++i)
+        m_totals[size_t(i)]->setAmount(fieldTotal(area(), m_schedule, m_totalled[i]));
+}
+
+bool KeyedList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list->grid() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        m_list->grid()->currentIndex().column() == 0 && !m_list->grid()->editing()) {
+        nameTakeOver(m_list->grid()->currentIndex().row());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void KeyedList::nameTakeOver(int row)
+{
+    std::function<bool()> bind;
+    if (!m_texts.bindQuestion.isEmpty())
+        bind = [this] { return uzen3m(m_texts.bindQuestion); };
+    if (!takeName(m_screen, *m_list, m_schedule, row, m_texts.pickerStart, bind))
+        return;
+    m_cells->reloadRules();
+    m_list->model()->refreshRow(row);
+    recompute();
+    m_list->grid()->goToRow(row);
+    emit rowEdited(row, 0);
+}
+
+} // namespace balance
