@@ -12,22 +12,6 @@ namespace balance {
 
 namespace {
 
-Schedule listOf(const QString& table, const QString& prefix, const QString& name,
-                std::vector<BoundColumn> columns)
-{
-    Schedule s;
-    s.table = table;
-    s.prefix = prefix;
-    s.nameField = name;
-    s.nameWidth = 60;
-    // Provisions are credit balances: credit minus debit.
-    s.columns = std::move(columns);
-    s.range = RangeRule::Any;
-    s.fullTest = false;
-    s.movement = false;
-    return s;
-}
-
 /// The records of `area` for which `test` holds.
 std::vector<qint64> recordsWhere(WorkArea& area, const std::function<bool(WorkArea&)>& test)
 {
@@ -42,11 +26,26 @@ std::vector<qint64> recordsWhere(WorkArea& area, const std::function<bool(WorkAr
 
 } // namespace
 
+Schedule listSchedule(const QString& table, const QString& prefix, const QString& name,
+                      std::vector<BoundColumn> columns)
+{
+    Schedule s;
+    s.table = table;
+    s.prefix = prefix;
+    s.nameField = name;
+    s.nameWidth = 60;
+    s.columns = std::move(columns);
+    s.range = RangeRule::Any;
+    s.fullTest = false;
+    s.movement = false;
+    return s;
+}
+
 const Schedule& provisions()
 {
     static const Schedule s = [] {
-        Schedule c =
-            listOf(u"celtart"_s, u"56"_s, u"jogcim"_s, {{u"osszeg"_s, u"2"_s, u"E"_s, u"K"_s}});
+        Schedule c = listSchedule(u"celtart"_s, u"56"_s, u"jogcim"_s,
+                                  {{u"osszeg"_s, u"2"_s, u"E"_s, u"K"_s}});
         c.nameWidth = 75;
         return c;
     }();
@@ -56,22 +55,22 @@ const Schedule& provisions()
 const Schedule& environmentalProvisions()
 {
     static const Schedule s =
-        listOf(u"kornygar"_s, u"57"_s, u"nev"_s,
-               {{u"tk"_s, u"4"_s, u"E"_s, u"K"_s}, {u"te"_s, u"5"_s, u"E"_s, u"K"_s}});
+        listSchedule(u"kornygar"_s, u"57"_s, u"nev"_s,
+                     {{u"tk"_s, u"4"_s, u"E"_s, u"K"_s}, {u"te"_s, u"5"_s, u"E"_s, u"K"_s}});
     return s;
 }
 
 const Schedule& relatedGuarantees()
 {
     static const Schedule s =
-        listOf(u"kapcscg"_s, u"58"_s, u"jogcim"_s, {{u"osszeg"_s, u"2"_s, u"E"_s, u"K"_s}});
+        listSchedule(u"kapcscg"_s, u"58"_s, u"jogcim"_s, {{u"osszeg"_s, u"2"_s, u"E"_s, u"K"_s}});
     return s;
 }
 
 const Schedule& relatedOthers()
 {
     static const Schedule s =
-        listOf(u"kapcscel"_s, u"59"_s, u"jogcim"_s, {{u"osszeg"_s, u"2"_s, u"E"_s, u"K"_s}});
+        listSchedule(u"kapcscel"_s, u"59"_s, u"jogcim"_s, {{u"osszeg"_s, u"2"_s, u"E"_s, u"K"_s}});
     return s;
 }
 

@@ -24,6 +24,11 @@ class WorkArea;
 
 namespace balance {
 
+/// A list table's schedule: keys `prefix` + three digits, a name, and its ledger-bound
+/// columns (a list's rows are removed by their name alone).
+Schedule listSchedule(const QString& table, const QString& prefix, const QString& name,
+                      std::vector<BoundColumn> columns);
+
 /// The provisions by title (`celtart`, "56").
 const Schedule& provisions();
 /// The environmental-guarantee provisions (`kornygar`, "57").

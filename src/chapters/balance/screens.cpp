@@ -2,6 +2,7 @@
 
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k05merl2.h"
+#include "chapters/balance/k06merl3.h"
 #include "shell/menu.h"
 #include "shell/openscreen.h"
 
@@ -11,4 +12,5 @@ void registerBalanceScreens()
 {
     menu::registerScreen(u"k04merl1"_s, [] { shell::openScreen<balance::k04merl1>(); });
     menu::registerScreen(u"k05merl2"_s, [] { shell::openScreen<balance::k05merl2>(); });
+    menu::registerScreen(u"k06merl3"_s, [] { shell::openScreen<balance::k06merl3>(); });
 }
