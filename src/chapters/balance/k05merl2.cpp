@@ -43,18 +43,6 @@ using Page = BlockPage<k05merl2>;
 const QStringList kThree = {u"1.  nem volt."_s, u"2.  az alábbi volt:"_s,
                             u"3.  Ne szerepeljen ez a mondat a szövegben."_s};
 
-GridColumn amountColumn(const QString& field, const QString& caption, int width = 110)
-{
-    return GridColumn::ofField(field, caption, width).editing();
-}
-
-GridColumn nameColumn(const QString& field, const QString& caption, int width, int length)
-{
-    GridColumn c = GridColumn::ofField(field, caption, width).editing();
-    c.maxLength = length;
-    return c;
-}
-
 /// A line of read-only totals under a table, named by their fields.
 std::vector<AmountBox*> totalsLine(QVBoxLayout* into, QWidget* parent, const QStringList& names,
                                    int width = 10)
@@ -94,16 +82,12 @@ public:
                   {1, 3});
         QWidget* parent = targetWidget();
         target()->addWidget(label(title, parent));
-        m_list = new chapters::PageList(logic().area(table),
-                                        {nameColumn(u"nev"_s, u"Megnevezés"_s, 330, 60),
-                                         amountColumn(u"ered"_s, u"Eredeti tervezett"_s),
-                                         amountColumn(u"megv"_s, u"Megváltoztatott"_s),
-                                         GridColumn::ofField(u"elter"_s, u"Eltérés"_s, 110)},
-                                        parent);
-        m_list->setObjectName(u"grid_"_s + table);
-        m_list->setKeyField(u"nev"_s);
-        m_list->setEnterAppends(true);
-        target()->addWidget(m_list, 1);
+        m_list = addNameList(s, target(), table,
+                             {nameColumn(u"nev"_s, u"Megnevezés"_s, 330, 60),
+                              amountColumn(u"ered"_s, u"Eredeti tervezett"_s),
+                              amountColumn(u"megv"_s, u"Megváltoztatott"_s),
+                              GridColumn::ofField(u"elter"_s, u"Eltérés"_s, 110)},
+                             u"nev"_s, nullptr, nullptr);
         m_totals = totalsLine(target(), parent, {u"oered"_s, u"omegv"_s, u"oelter"_s});
         connect(m_list, &chapters::PageList::cellLeft, this, [this](int row, int column) {
             if (column != 1 && column != 2)
@@ -491,12 +475,10 @@ public:
              amountColumn(u"tk"_s, u"képzett"_s), amountColumn(u"te"_s, u"elszámolt"_s)},
             {u"ek"_s, u"ee"_s, u"tk"_s, u"te"_s}, {}, parent);
         m_list->list()->setMoves(q->box(), s.command1());
-        target()->addWidget(m_list, 1);
+        target()->addWidget(follow(m_list), 1);
         target()->addWidget(
             label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, parent));
     }
-    void entered() override { m_list->entered(); }
-    void left() override { m_list->left(); }
 
 private:
     KeyedList* m_list = nullptr;
@@ -533,16 +515,8 @@ public:
         target()->addWidget(m_lower, 1);
         m_upper->list()->setMoves(q->box(), m_lower->grid());
         m_lower->list()->setMoves(q->box(), s.command1());
-    }
-    void entered() override
-    {
-        m_upper->entered();
-        m_lower->entered();
-    }
-    void left() override
-    {
-        m_upper->left();
-        m_lower->left();
+        follow(m_upper);
+        follow(m_lower);
     }
 
 private:
@@ -567,22 +541,17 @@ public:
         target()->addWidget(label(u"A veszélyes hulladékok bemutatása a jogszabály szerinti "
                                   u"veszélyességi osztályok alapján:"_s,
                                   parent));
-        m_list = new chapters::PageList(logic().area(u"veszhull"_s),
-                                        {nameColumn(u"voszt"_s, u"Vesz.osztály"_s, 160, 30),
-                                         amountColumn(u"nym"_s, u"Nyitó menny."_s, 85),
-                                         amountColumn(u"nye"_s, u"Nyitó érték"_s, 85),
-                                         amountColumn(u"nm"_s, u"Menny.növ."_s, 85),
-                                         amountColumn(u"ne"_s, u"Érték növ."_s, 85),
-                                         amountColumn(u"csm"_s, u"Menny.csökk."_s, 85),
-                                         amountColumn(u"cse"_s, u"Érték csökk."_s, 85),
-                                         GridColumn::ofField(u"zm"_s, u"Záró menny."_s, 85),
-                                         GridColumn::ofField(u"ze"_s, u"Záró érték"_s, 85)},
-                                        parent);
-        m_list->setObjectName(u"grid_veszhull"_s);
-        m_list->setKeyField(u"voszt"_s);
-        m_list->setEnterAppends(true);
-        m_list->setMoves(q->box(), s.command1());
-        target()->addWidget(m_list, 1);
+        m_list = addNameList(s, target(), u"veszhull"_s,
+                             {nameColumn(u"voszt"_s, u"Vesz.osztály"_s, 160, 30),
+                              amountColumn(u"nym"_s, u"Nyitó menny."_s, 85),
+                              amountColumn(u"nye"_s, u"Nyitó érték"_s, 85),
+                              amountColumn(u"nm"_s, u"Menny.növ."_s, 85),
+                              amountColumn(u"ne"_s, u"Érték növ."_s, 85),
+                              amountColumn(u"csm"_s, u"Menny.csökk."_s, 85),
+                              amountColumn(u"cse"_s, u"Érték csökk."_s, 85),
+                              GridColumn::ofField(u"zm"_s, u"Záró menny."_s, 85),
+                              GridColumn::ofField(u"ze"_s, u"Záró érték"_s, 85)},
+                             u"voszt"_s, q->box(), s.command1());
         target()->addWidget(
             label(u"A mennyiség   kg  -ban az érték   eFt  -ban szerepeljen!"_s, parent));
         target()->addWidget(
@@ -636,16 +605,11 @@ public:
         auto text = [](const char* field, const char* caption) {
             return nameColumn(QString::fromLatin1(field), QString::fromUtf8(caption), 190, 35);
         };
-        m_list = new chapters::PageList(logic().area(u"vhszall"_s),
-                                        {text("sznev", "Szállító cég neve"), text("szcim", "Címe"),
-                                         text("ido", "Szállítás időpontjai"),
-                                         text("anyag", "Elszállított anyag")},
-                                        targetWidget());
-        m_list->setObjectName(u"grid_vhszall"_s);
-        m_list->setKeyField(u"sznev"_s);
-        m_list->setEnterAppends(true);
-        m_list->setMoves(q->box(), s.command1());
-        target()->addWidget(m_list, 1);
+        m_list =
+            addNameList(s, target(), u"vhszall"_s,
+                        {text("sznev", "Szállító cég neve"), text("szcim", "Címe"),
+                         text("ido", "Szállítás időpontjai"), text("anyag", "Elszállított anyag")},
+                        u"sznev"_s, q->box(), s.command1());
         chapters::MemoEditor* m = new chapters::MemoEditor(u"vhart"_s, widget());
         column()->addWidget(label(u"Veszélyes hulladék ártalmatlanításának módja:"_s));
         column()->addWidget(m, 1);

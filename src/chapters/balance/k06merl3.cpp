@@ -70,18 +70,6 @@ const QStringList kNoneSomeOut = {u"1.  nincs."_s, u"2.  van."_s,
 const QString kBindQuestion =
     u"Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?"_s;
 
-GridColumn amountColumn(const QString& field, const QString& caption, int width = 130)
-{
-    return GridColumn::ofField(field, caption, width).editing();
-}
-
-GridColumn nameColumn(const QString& field, const QString& caption, int width = 380)
-{
-    GridColumn c = GridColumn::ofField(field, caption, width).editing();
-    c.maxLength = 60;
-    return c;
-}
-
 AmountBox* lineBox(QWidget* parent, const QString& name, Decimal value)
 {
     AmountBox* box = totalBox(parent, 10);
@@ -109,11 +97,7 @@ public:
     {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
-        m_list = new chapters::PageList(s.logic().area(table), std::move(columns), this);
-        m_list->setObjectName(u"grid_"_s + table);
-        m_list->setKeyField(u"nev"_s);
-        m_list->setEnterAppends(true);
-        column->addWidget(m_list, 1);
+        m_list = addNameList(s, column, table, std::move(columns), u"nev"_s, nullptr, nullptr);
         auto* totals = new QHBoxLayout;
         totals->addWidget(new QLabel(u"Ö s s z e s e n :"_s, this), 1, Qt::AlignRight);
         m_total = totalBox(this, 10);
@@ -265,18 +249,8 @@ public:
                           u"hit"_s, widget());
         for (NamedList* l : {m_loans, m_credits}) {
             l->list()->setMoves(m_question->box(), s.command1());
-            column()->addWidget(l, 1);
+            column()->addWidget(follow(l), 1);
         }
-    }
-    void entered() override
-    {
-        m_loans->entered();
-        m_credits->entered();
-    }
-    void left() override
-    {
-        m_loans->left();
-        m_credits->left();
     }
     void refresh() override
     {
@@ -432,16 +406,8 @@ public:
         target()->addWidget(m_others, 1);
         m_pledges->list()->setMoves(pledge->box(), other->box());
         m_others->list()->setMoves(other->box(), s.command1());
-    }
-    void entered() override
-    {
-        m_pledges->entered();
-        m_others->entered();
-    }
-    void left() override
-    {
-        m_pledges->left();
-        m_others->left();
+        follow(m_pledges);
+        follow(m_others);
     }
 
 private:
@@ -467,12 +433,10 @@ public:
             {nameColumn(u"nev"_s, nameCaption), amountColumn(u"osszeg"_s, u"Összeg  (eFt)"_s)}, {},
             targetWidget());
         m_list->list()->setMoves(q->box(), s.command1());
-        target()->addWidget(m_list, 1);
+        target()->addWidget(follow(m_list), 1);
         target()->addWidget(
             label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, targetWidget()));
     }
-    void entered() override { m_list->entered(); }
-    void left() override { m_list->left(); }
 
 private:
     NamedList* m_list = nullptr;
@@ -552,20 +516,15 @@ public:
             u"kimutatása"_s,
             {u"1.  nincs"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen ez a sor a szövegben."_s},
             {1, 3});
-        m_list = new chapters::PageList(
-            logic().area(u"kovet"_s),
-            {nameColumn(u"nev"_s, u"Követelés (mérlegtételenkénti bontásban)"_s, 260),
-             amountColumn(u"ossz1"_s, u"Követelés eredeti értéke"_s, 110),
-             amountColumn(u"ossz2"_s, u"Előző években elszámolt "_s, 110),
-             amountColumn(u"ossz3"_s, u"Tárgyévben elszámolt"_s, 110),
-             amountColumn(u"ossz4"_s, u"Tárgyévben visszaírt"_s, 110),
-             GridColumn::ofField(u"ossz5"_s, u"Halmozott"_s, 110)},
-            targetWidget());
-        m_list->setObjectName(u"grid_kovet"_s);
-        m_list->setKeyField(u"nev"_s);
-        m_list->setEnterAppends(true);
-        m_list->setMoves(q->box(), s.command1());
-        target()->addWidget(m_list, 1);
+        m_list =
+            addNameList(s, target(), u"kovet"_s,
+                        {nameColumn(u"nev"_s, u"Követelés (mérlegtételenkénti bontásban)"_s, 260),
+                         amountColumn(u"ossz1"_s, u"Követelés eredeti értéke"_s, 110),
+                         amountColumn(u"ossz2"_s, u"Előző években elszámolt "_s, 110),
+                         amountColumn(u"ossz3"_s, u"Tárgyévben elszámolt"_s, 110),
+                         amountColumn(u"ossz4"_s, u"Tárgyévben visszaírt"_s, 110),
+                         GridColumn::ofField(u"ossz5"_s, u"Halmozott"_s, 110)},
+                        u"nev"_s, q->box(), s.command1());
         m_totals = std::vector<AmountBox*>();
         auto* line = new QHBoxLayout;
         line->addWidget(new QLabel(u"Ö s s z e s e n :"_s, targetWidget()), 1, Qt::AlignRight);

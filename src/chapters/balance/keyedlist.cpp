@@ -13,12 +13,9 @@ KeyedList::KeyedList(chapters::ChapterScreen& screen, const Schedule& s,
     setObjectName(u"lista_"_s + s.table);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_list = new chapters::PageList(area(), std::move(columns), this);
-    m_list->setObjectName(u"grid_"_s + s.table);
-    m_list->setKeyField(s.nameField);
-    m_list->setEnterAppends(true);
+    m_list =
+        addNameList(screen, column, s.table, std::move(columns), s.nameField, nullptr, nullptr);
     keyNewRows(m_list, s);
-    column->addWidget(m_list, 1);
 
     m_cells = new ledger::LedgerCells(m_list->grid(), screen.logic().database(), u"tkod"_s, this);
     for (const BoundColumn& c : s.columns)

@@ -103,6 +103,39 @@ inline bool takeName(chapters::ChapterScreen& screen, chapters::PageList& list, 
     return true;
 }
 
+/// An amount column that takes typing.
+inline GridColumn amountColumn(const QString& field, const QString& caption, int width = 110)
+{
+    return GridColumn::ofField(field, caption, width).editing();
+}
+
+/// A name column that takes typing, at most `length` characters.
+inline GridColumn nameColumn(const QString& field, const QString& caption, int width = 380,
+                             int length = 60)
+{
+    GridColumn c = GridColumn::ofField(field, caption, width).editing();
+    c.maxLength = length;
+    return c;
+}
+
+/// A list of `table`'s rows added to `into` ("grid_" + table): a row with a blank `key` is no
+/// row, Enter in the last column appends one, Up on the first row goes to `up` and Enter at
+/// its start on to `enter`.
+inline chapters::PageList* addNameList(chapters::ChapterScreen& s, QVBoxLayout* into,
+                                       const QString& table, std::vector<GridColumn> columns,
+                                       const QString& key, QWidget* up, QWidget* enter)
+{
+    using namespace Qt::StringLiterals;
+    auto* list =
+        new chapters::PageList(s.logic().area(table), std::move(columns), into->parentWidget());
+    list->setObjectName(u"grid_"_s + table);
+    list->setKeyField(key);
+    list->setEnterAppends(true);
+    list->setMoves(up, enter);
+    into->addWidget(list, 1);
+    return list;
+}
+
 /// A page whose questions hide blocks of it: each governing question's block takes what
 /// follows it (target()) and hides at the question's answers `hideFor`.
 template <class Screen> class BlockPage : public chapters::ScreenPage<Screen>
@@ -141,6 +174,22 @@ public:
                 return b.question;
         return nullptr;
     }
+    /// `list` comes to the front and is left with the page.
+    template <class List> List* follow(List* list)
+    {
+        m_lists.push_back({[list] { list->entered(); }, [list] { list->left(); }});
+        return list;
+    }
+    void entered() override
+    {
+        for (const auto& l : m_lists)
+            l.first();
+    }
+    void left() override
+    {
+        for (const auto& l : m_lists)
+            l.second();
+    }
     void refresh() override
     {
         for (const Block& b : m_blocks)
@@ -155,6 +204,7 @@ private:
         QList<int> hideFor;
     };
     std::vector<Block> m_blocks;
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> m_lists;
 };
 
 /// One keyed list table on a page: its grid, the ledger-bound amount columns of its schedule,
