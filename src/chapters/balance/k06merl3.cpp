@@ -161,6 +161,7 @@ public:
             q->setAllowed({1, 2});
         KeyedList::Texts texts;
         texts.bindQuestion = kBindQuestion;
+        texts.removeButton = true;
         m_list = new KeyedList(s, schedule,
                                {nameColumn(schedule.nameField, nameCaption),
                                 amountColumn(schedule.columns.front().field, u"Összeg   (eFt)"_s)},
@@ -214,6 +215,19 @@ public:
         line->addWidget(new QLabel(u"Mérleg sora:"_s, targetWidget()));
         line->addWidget(lineBox(targetWidget(), u"oekm"_s, logic().line(u"39"_s)));
         target()->addLayout(line);
+    }
+    /// Leaving for another page compares the list with line '39'; closing does not.
+    void left() override
+    {
+        BoundListPage::left();
+        if (m_screen.isClosing() || fields().number(u"egykov"_s) != 2)
+            return;
+        const Decimal total = fieldTotal(m_list->area(), otherReceivables(), u"osszeg"_s);
+        const Decimal line = logic().line(u"39"_s);
+        if (total != line)
+            uzen2(u"A táblázatban megadott követelések összege nem egyenlő "_s,
+                  u"a mérleg megfelelő sorának értékével ( %1 <> %2 ) !"_s.arg(total.toString(0),
+                                                                               line.toString(0)));
     }
 };
 

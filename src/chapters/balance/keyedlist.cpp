@@ -1,5 +1,7 @@
 #include "chapters/balance/keyedlist.h"
 
+#include "platform/forms/buttons.h"
+
 using namespace Qt::StringLiterals;
 
 namespace balance {
@@ -59,6 +61,22 @@ KeyedList::KeyedList(chapters::ChapterScreen& screen, const Schedule& s,
     }
     column->addLayout(totals);
     column->addLayout(hints);
+    if (m_texts.removeButton) {
+        auto* remove = new FocusButton(u"Töröl"_s, this);
+        remove->setObjectName(u"torol_"_s + s.table);
+        remove->setToolTip(u"Aktuális sor törlése"_s);
+        remove->setFocusPolicy(Qt::ClickFocus);
+        connect(remove, &QPushButton::clicked, this, [this] { removeCurrent(); });
+        column->addWidget(remove, 0, Qt::AlignLeft);
+    }
+}
+
+void KeyedList::removeCurrent()
+{
+    if (!removeCurrentRow(m_screen, *m_list, m_schedule))
+        return;
+    reload();
+    m_list->grid()->setFocus();
 }
 
 tbl::WorkArea& KeyedList::area() const

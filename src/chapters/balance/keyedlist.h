@@ -136,6 +136,28 @@ inline chapters::PageList* addNameList(chapters::ChapterScreen& s, QVBoxLayout* 
     return list;
 }
 
+/// Removes the current row of `list` with its rules and gives an emptied schedule its first
+/// row; false (after the message) when no row is current.
+inline bool removeCurrentRow(chapters::ChapterScreen& s, chapters::PageList& list,
+                             const Schedule& schedule)
+{
+    using namespace Qt::StringLiterals;
+    const qint64 recno = list.model()->recnoAt(list.grid()->currentIndex().row());
+    if (!recno) {
+        uzen2(u"Álljon rá a táblázatban a törlendő sorra"_s, {});
+        list.grid()->setFocus();
+        return false;
+    }
+    tbl::WorkArea& a = list.area();
+    a.goTo(recno);
+    const QString key = a.text(u"tkod"_s).trimmed();
+    a.deleteRecord();
+    if (!key.isEmpty())
+        ledger::dropRules(s.logic().database(), key);
+    prepare(a, schedule);
+    return true;
+}
+
 /// A page whose questions hide blocks of it: each governing question's block takes what
 /// follows it (target()) and hides at the question's answers `hideFor`.
 template <class Screen> class BlockPage : public chapters::ScreenPage<Screen>
@@ -223,6 +245,8 @@ public:
         QString amountHint = QStringLiteral("F1   -   Adatátvétel főkönyvi számlákról");
         QString pickerStart;
         int totalWidth = 10;
+        /// "Töröl" under the list: the current row goes with its rules.
+        bool removeButton = false;
     };
 
     /// `columns`: the name column first; `totalled`: the fields with a total, in order.
@@ -242,6 +266,8 @@ public:
     /// The rows, rules and totals again from the tables (after a write past the grid).
     void reload(qint64 current = 0);
     void recompute();
+    /// "Töröl": the current row goes now with its rules; an emptied list gets its first row.
+    void removeCurrent();
 
 signals:
     /// A cell was left or took its amount over: the row's own after-edit steps.

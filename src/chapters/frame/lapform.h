@@ -158,6 +158,8 @@ public:
     void setAktlap(int n);
     /// Set once the last enabled page was paged past.
     bool kovkep() const { return m_kovkep; }
+    /// The screen is closing: the page in front is being left for no other page.
+    bool isClosing() const { return m_closing; }
 
     /// Done flag of page `n`.
     bool k(int n) const;

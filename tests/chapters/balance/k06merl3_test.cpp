@@ -84,6 +84,22 @@ TEST_F(K06merl3Test, BoundLiabilitiesListsTotalsAndTheRelatedPartyMatrix)
     EXPECT_TRUE(ruleCodes().isEmpty());
     EXPECT_EQ(rows(u"kotel"_s, u"kotnev"_s, u"kotossz"_s),
               QStringList{u"61001 Garanciális céltartalék 210"_s});
+    // "Töröl": the row goes at once and a fresh first row takes its place.
+    g->setCurrentIndex(g->model()->index(0, 0));
+    QTest::mouseClick(s->findChild<QPushButton*>(u"torol_kotel"_s), Qt::LeftButton);
+    EXPECT_EQ(rows(u"kotel"_s, u"kotnev"_s, u"kotossz"_s), QStringList{u"61001  0"_s});
+
+    // Page 11: leaving with a total unlike line '39' warns with both amounts.
+    s->setAktlap(11);
+    answer(s, u"egykov"_s, u"2"_s);
+    typeCell(grid(s, u"grid_egykov"_s), 0, 0, u"Adott előleg"_s);
+    typeCell(grid(s, u"grid_egykov"_s), 0, 1, u"50"_s);
+    dialogs.clearShown();
+    dialogs.answer(Qt::Key_Return);
+    s->setAktlap(8);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].lines.value(1),
+              u"a mérleg megfelelő sorának értékével ( 50 <> 0 ) !"_s);
 
     // Page 2: answer 3 shows both lists; the stored totals follow the amounts.
     s->setAktlap(2);
