@@ -678,12 +678,8 @@ void k05merl2Logic::cleanUp()
     removeBlank(area(u"ertcsva2"_s), u"nev"_s);
     removeBlank(area(u"veszhull"_s), u"voszt"_s);
     removeBlank(area(u"vhszall"_s), u"sznev"_s);
-    for (const char* name : {"ertcsval", "ertcsva2", "celtart", "kornygar", "kapcscg", "kapcscel",
-                             "veszhull", "vhszall"}) {
-        WorkArea& a = area(QString::fromLatin1(name));
-        if (a.mode() == OpenMode::Exclusive)
-            a.pack();
-    }
+    packHeld({u"ertcsval"_s, u"ertcsva2"_s, u"celtart"_s, u"kornygar"_s, u"kapcscg"_s,
+              u"kapcscel"_s, u"veszhull"_s, u"vhszall"_s});
 }
 
 ChapterDef k05merl2::definition()

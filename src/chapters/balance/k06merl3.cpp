@@ -668,12 +668,8 @@ void k06merl3Logic::cleanUp()
     }
     for (const char* name : kLists)
         removeBlank(area(QString::fromLatin1(name)), u"nev"_s);
-    for (const char* name : {"kotel", "kotel2", "egykov", "kolcsr", "hitr", "futkot", "zalogkot",
-                             "egykot", "penzkot", "mkivul", "kovet"}) {
-        WorkArea& a = area(QString::fromLatin1(name));
-        if (a.mode() == OpenMode::Exclusive)
-            a.pack();
-    }
+    packHeld({u"kotel"_s, u"kotel2"_s, u"egykov"_s, u"kolcsr"_s, u"hitr"_s, u"futkot"_s,
+              u"zalogkot"_s, u"egykot"_s, u"penzkot"_s, u"mkivul"_s, u"kovet"_s});
 }
 
 ChapterDef k06merl3::definition()
