@@ -231,16 +231,6 @@ private:
     std::array<AmountBox*, 5> m_totals{};
 };
 
-/// An account-number box of the range take-over: up to eight digits.
-inline InputBox* accountBox(const QString& name, QWidget* parent)
-{
-    auto* box = new InputBox(parent);
-    box->setObjectName(name);
-    box->setMask(u"99999999"_s);
-    box->setMaxLength(8);
-    return box;
-}
-
 /// A page of movement schedules: a question (or none) that hides them, the schedules, the
 /// range take-over into them and the page's texts.
 class SchedulePage : public BlockPage<k04merl1>
@@ -258,15 +248,6 @@ public:
             setFirstInput(g->list()->grid());
         return g;
     }
-    /// Where a range take-over button puts its rows.
-    struct RangeTarget
-    {
-        QString caption; ///< "Felvesz", "IM fel", "TE fel"
-        const Schedule* schedule;
-        std::function<WorkArea&()> area;
-        std::function<void(qint64 current)> reload;
-        QWidget* grid;
-    };
     static RangeTarget into(const QString& caption, ScheduleGrid* g)
     {
         return {caption, &g->scheduleOf(), [g]() -> WorkArea& { return g->area(); },
@@ -276,39 +257,9 @@ public:
     void addRange(const QString& label, const std::vector<RangeTarget>& to,
                   const QString& notice = {})
     {
-        QVBoxLayout* into = target();
-        QWidget* parent = into->parentWidget();
-        auto* strip = new QHBoxLayout;
-        strip->addWidget(new QLabel(label, parent));
-        m_from = accountBox(u"tfel"_s, parent);
-        m_to = accountBox(u"tfel2"_s, parent);
-        strip->addWidget(m_from);
-        strip->addWidget(m_to);
-        m_from->installEventFilter(this);
-        m_to->installEventFilter(this);
-        // One account needs one entry: leaving the lower bound sets the upper one to it.
-        connect(m_from, &QLineEdit::editingFinished, this, [this] {
-            m_screen.vfel1 = m_from->text().trimmed();
-            m_screen.vfel2 = m_screen.vfel1;
-            m_to->setText(m_screen.vfel2);
-        });
-        connect(m_to, &QLineEdit::editingFinished, this,
-                [this] { m_screen.vfel2 = m_to->text().trimmed(); });
-        for (const RangeTarget& t : to) {
-            auto* button = new FocusButton(t.caption, parent);
-            button->setObjectName(t.caption == u"Felvesz"  ? u"fel"_s
-                                  : t.caption == u"IM fel" ? u"felim"_s
-                                                           : u"felte"_s);
-            connect(button, &QPushButton::clicked, this, [this, t] { takeInto(t); });
-            strip->addWidget(button);
-            m_buttons.push_back(button);
-        }
-        strip->addStretch();
-        into->addLayout(strip);
-        if (!notice.isEmpty())
-            into->addWidget(new QLabel(notice, parent));
+        m_range = new RangeTakeOver(m_screen, m_screen, target(), label, to, notice, this);
+        m_range->start = [this](bool lower) { return lower ? m_lowerStart : m_upperStart; };
     }
-
     /// The keys between the page's inputs: Up on a grid's first row goes back to its
     /// question's box (or the grid above), Enter at the start of its first row on to the next
     /// grid (or `last`, "Kész / Lapoz" by default).
@@ -336,10 +287,8 @@ public:
     {
         for (ScheduleGrid* g : m_grids)
             g->entered();
-        if (m_from) {
-            m_from->setText(m_screen.vfel1);
-            m_to->setText(m_screen.vfel2);
-        }
+        if (m_range)
+            m_range->shown();
     }
     void left() override
     {
@@ -353,95 +302,9 @@ public:
     QString m_lowerStart;
     QString m_upperStart;
 
-protected:
-    /// F1 in a bound box opens the account picker at what is typed: the lower bound's choice
-    /// fills both bounds, the upper bound's only itself, and the focus moves on.
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if ((watched == m_from || watched == m_to) && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_F1) {
-                pickBound(watched == m_from);
-                return true;
-            }
-            if (watched == m_to && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-                !m_buttons.empty()) {
-                m_screen.vfel2 = m_to->text().trimmed();
-                buttonFor(m_screen.vfel2)->setFocus();
-                return true;
-            }
-        }
-        return Page::eventFilter(watched, event);
-    }
-
 private:
-    /// After the upper bound: "IM fel" for an intangible account, else the last button.
-    FocusButton* buttonFor(const QString& upper) const
-    {
-        return m_buttons.size() > 1 && upper.startsWith(u"11") ? m_buttons.front()
-                                                               : m_buttons.back();
-    }
-    void pickBound(bool lower)
-    {
-        WorkArea& foksz = m_screen.logic().area(u"foksz"_s);
-        InputBox* box = lower ? m_from : m_to;
-        const QString fixed = lower ? m_lowerStart : m_upperStart;
-        if (gyfoksz::run(foksz, fixed.isEmpty() ? box->text().trimmed() : fixed,
-                         m_screen.window()) != 13)
-            return;
-        const QString number = foksz.text(u"fokszam"_s);
-        m_screen.vfel2 = number;
-        m_to->setText(number);
-        if (lower) {
-            m_screen.vfel1 = number;
-            m_from->setText(number);
-            m_to->setFocus();
-        } else if (!m_buttons.empty()) {
-            buttonFor(number)->setFocus();
-        }
-    }
-
-    void takeInto(const RangeTarget& t)
-    {
-        m_screen.vfel1 = m_from->text().trimmed();
-        m_screen.vfel2 = m_to->text().trimmed();
-        const auto db = m_screen.logic().database();
-        const RangeResult r = takeRange(db, t.area(), *t.schedule, ledger::readAccounts(*db),
-                                        m_screen.vfel1, m_screen.vfel2);
-        using O = RangeResult::Outcome;
-        if (r.outcome != O::Taken) {
-            const auto [first, second] = rangeMessage(r.outcome);
-            uzen2(first, second);
-        }
-        switch (r.outcome) {
-        case O::NoAccounts:
-            if (t.grid)
-                t.grid->setFocus();
-            return;
-        case O::EmptyFrom:
-        case O::NotFound:
-            m_from->setFocus();
-            return;
-        case O::EmptyTo:
-        case O::Zero:
-            m_to->setFocus();
-            return;
-        case O::Taken:
-        case O::Full:
-            break;
-        }
-        m_screen.vfel1.clear();
-        m_screen.vfel2.clear();
-        m_from->clear();
-        m_to->clear();
-        t.reload(r.single ? r.lastRow : 0);
-        m_from->setFocus();
-    }
-
     std::vector<ScheduleGrid*> m_grids;
-    std::vector<FocusButton*> m_buttons;
-    InputBox* m_from = nullptr;
-    InputBox* m_to = nullptr;
+    RangeTakeOver* m_range = nullptr;
 };
 
 /// Pages 1 and 2: the gross movements of intangible and tangible assets.

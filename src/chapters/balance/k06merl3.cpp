@@ -159,6 +159,11 @@ public:
         chapters::Question* q = governing(field, text, n == 6 ? kNoneSomeOut : kNoYes, hideFor);
         if (n != 6)
             q->setAllowed({1, 2});
+        m_range = new RangeTakeOver(
+            s, s, target(), u"Fk számla (tól - ig):"_s,
+            {RangeTarget{u"Felvesz"_s, &schedule, [this]() -> WorkArea& { return m_list->area(); },
+                         [this](qint64 current) { m_list->reload(current); }, nullptr}},
+            {}, this);
         KeyedList::Texts texts;
         texts.bindQuestion = kBindQuestion;
         texts.removeButton = true;
@@ -172,6 +177,7 @@ public:
     void entered() override
     {
         m_list->entered();
+        m_range->shown();
         lastPageCaptions(m_screen, number(), true);
     }
     void left() override
@@ -182,6 +188,7 @@ public:
 
 protected:
     KeyedList* m_list = nullptr;
+    RangeTakeOver* m_range = nullptr;
 };
 
 /// Page 1: other liabilities, beside balance-sheet lines '89' and '79'.

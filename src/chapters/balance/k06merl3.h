@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chapters/balance/keyedlist.h"
 #include "chapters/frame/chapterscreen.h"
 #include "chapters/frame/screenlogic.h"
 
@@ -36,7 +37,7 @@ private:
 /// year, the repayable amount, off-balance items, related-party amounts, other receivables,
 /// receivables with impairment and the foreign sites, rebuilt into chapter 33 when it closes;
 /// paging past the last page opens the fourth screen.
-class k06merl3 : public chapters::Chapter<k06merl3, k06merl3Logic>
+class k06merl3 : public chapters::Chapter<k06merl3, k06merl3Logic>, public RangeBounds
 {
     Q_OBJECT
 

@@ -21,6 +21,8 @@
 #include "ledger/ledgercell.h"
 #include "ledger/rules.h"
 #include "platform/forms/amountbox.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/table/workarea.h"
 #include "shell/uzen.h"
@@ -157,6 +159,51 @@ inline bool removeCurrentRow(chapters::ChapterScreen& s, chapters::PageList& lis
     prepare(a, schedule);
     return true;
 }
+
+/// The bounds of the account-range take-over, one pair for a whole screen.
+struct RangeBounds
+{
+    QString vfel1; ///< from-account
+    QString vfel2; ///< to-account
+};
+
+/// Where a range take-over button puts its rows.
+struct RangeTarget
+{
+    QString caption; ///< "Felvesz", "IM fel", "TE fel"
+    const Schedule* schedule;
+    std::function<tbl::WorkArea&()> area;
+    std::function<void(qint64 current)> reload;
+    QWidget* grid;
+};
+
+/// The account-range take-over of a page: the two bounds, one button per target, F1 in the
+/// bounds opening the picker, and the take-over with its refusals.
+class RangeTakeOver : public QObject
+{
+public:
+    RangeTakeOver(chapters::ChapterScreen& s, RangeBounds& bounds, QVBoxLayout* into,
+                  const QString& label, const std::vector<RangeTarget>& to, const QString& notice,
+                  QObject* parent);
+    /// The screen's bounds into the boxes (the page came to the front).
+    void shown();
+    /// Where F1 in a bound opens the picker; empty: at what is typed.
+    std::function<QString(bool lower)> start = [](bool) { return QString(); };
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FocusButton* buttonFor(const QString& upper) const;
+    void pickBound(bool lower);
+    void takeInto(const RangeTarget& t);
+
+    chapters::ChapterScreen& m_screen;
+    RangeBounds& m_bounds;
+    std::vector<FocusButton*> m_buttons;
+    InputBox* m_from = nullptr;
+    InputBox* m_to = nullptr;
+};
 
 /// A page whose questions hide blocks of it: each governing question's block takes what
 /// follows it (target()) and hides at the question's answers `hideFor`.

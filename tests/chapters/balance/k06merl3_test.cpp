@@ -84,10 +84,25 @@ TEST_F(K06merl3Test, BoundLiabilitiesListsTotalsAndTheRelatedPartyMatrix)
     EXPECT_TRUE(ruleCodes().isEmpty());
     EXPECT_EQ(rows(u"kotel"_s, u"kotnev"_s, u"kotossz"_s),
               QStringList{u"61001 Garanciális céltartalék 210"_s});
-    // "Töröl": the row goes at once and a fresh first row takes its place.
+    // "Felvesz": every account of the range, one row each, bound to its credit balance.
+    QWidget* page = s->content(1);
+    page->findChild<InputBox*>(u"tfel"_s)->setText(u"42"_s);
+    page->findChild<InputBox*>(u"tfel2"_s)->setText(u"429"_s);
+    dialogs.clearShown();
+    dialogs.answer(Qt::Key_Return);
+    QTest::mouseClick(page->findChild<QPushButton*>(u"fel"_s), Qt::LeftButton);
+    EXPECT_EQ(
+        rows(u"kotel"_s, u"kotnev"_s, u"kotossz"_s),
+        (QStringList{u"61001 Garanciális céltartalék 210"_s, u"61002 Garanciális céltartalék 300"_s,
+                     u"61003 Végkielégítési céltartalék 50"_s}));
+    EXPECT_EQ(ruleCodes(), (QStringList{u"610022"_s, u"610032"_s}));
+    // "Töröl": the current row goes at once; the others keep their rules.
     g->setCurrentIndex(g->model()->index(0, 0));
     QTest::mouseClick(s->findChild<QPushButton*>(u"torol_kotel"_s), Qt::LeftButton);
-    EXPECT_EQ(rows(u"kotel"_s, u"kotnev"_s, u"kotossz"_s), QStringList{u"61001  0"_s});
+    EXPECT_EQ(rows(u"kotel"_s, u"kotnev"_s, u"kotossz"_s),
+              (QStringList{u"61002 Garanciális céltartalék 300"_s,
+                           u"61003 Végkielégítési céltartalék 50"_s}));
+    EXPECT_EQ(ruleCodes(), (QStringList{u"610022"_s, u"610032"_s}));
 
     // Page 11: leaving with a total unlike line '39' warns with both amounts.
     s->setAktlap(11);

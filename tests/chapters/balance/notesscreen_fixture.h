@@ -18,6 +18,7 @@
 #include "pdftext.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
 #include "printing/nyomtat.h"
