@@ -39,4 +39,11 @@ tbl::WorkArea& openByKod(tbl::DataSession& session, const std::shared_ptr<tbl::D
     return w;
 }
 
+tbl::Decimal lineAmount(tbl::WorkArea& statement, const QString& key)
+{
+    statement.setOrder(QStringLiteral("kod"));
+    statement.seek(key);
+    return statement.eof() ? tbl::Decimal() : statement.number(QStringLiteral("targyev"));
+}
+
 } // namespace statements

@@ -5,6 +5,8 @@
 // chapter reads them by (rows looked up by the stable key `kod`). Below the screens, so the
 // migration reads the balance sheet the same way.
 
+#include "platform/table/decimal.h"
+
 #include <QString>
 #include <memory>
 #include <optional>
@@ -31,6 +33,10 @@ std::optional<QString> balanceSheetTable(const QString& mmod16);
 /// The income-statement table of a register's `emod16` (trimmed) ('O' `eredmko`, 'F' `eredmkf`,
 /// 'M' `eredmkm`); nothing for any other value.
 std::optional<QString> incomeStatementTable(const QString& emod16);
+
+/// The current-year amount `targyev` of the statement row of stable key `key`; zero when the
+/// statement's version has no such row. Leaves `statement` in order `kod`.
+tbl::Decimal lineAmount(tbl::WorkArea& statement, const QString& key);
 
 /// Opens `table` of `db` shared under `alias`, in order `kod`. Throws tbl::Error (the
 /// alias in use, the table held exclusively elsewhere, missing or damaged).

@@ -71,11 +71,7 @@ void k04merl1Logic::cleanUp()
     showAllLetters();
     removeEmptyRows(m_db, area(u"heszkoz"_s), subordinated());
     cleanRules(m_db, subordinated());
-    for (const char* name : {"befmozg", "befmozgk", "heszkoz", "erth", "ertekp"}) {
-        tbl::WorkArea& a = area(QString::fromLatin1(name));
-        if (a.mode() == OpenMode::Exclusive)
-            a.pack();
-    }
+    packHeld({u"befmozg"_s, u"befmozgk"_s, u"heszkoz"_s, u"erth"_s, u"ertekp"_s});
 }
 
 ChapterDef k04merl1::definition()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chapters/balance/keyedlist.h"
 #include "chapters/frame/chapterscreen.h"
 #include "chapters/frame/screenlogic.h"
 
@@ -35,17 +36,13 @@ public:
 /// fifteen pages of asset movements, depreciation by method, financial assets, the two net
 /// summaries, environmental assets, impairments, revaluation and subordinated assets, rebuilt
 /// into chapter 31 when it closes; paging past the last page opens the second screen.
-class k04merl1 : public chapters::Chapter<k04merl1, k04merl1Logic>
+class k04merl1 : public chapters::Chapter<k04merl1, k04merl1Logic>, public RangeBounds
 {
     Q_OBJECT
 
 public:
     explicit k04merl1(QWidget* parent = nullptr) : Chapter(parent) {}
     static ChapterDef definition();
-
-    /// The range take-over's bounds: one pair for the whole screen.
-    QString vfel1;
-    QString vfel2;
 
 protected:
     void buildPages() override;

@@ -7,6 +7,7 @@
 
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k04merl1core.h"
+#include "chapters/balance/keyedlist.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -37,71 +38,6 @@ using tbl::WorkArea;
 inline const QStringList kNoneOrSome = {u"1. nincs"_s, u"2. van"_s};
 
 using Page = chapters::ScreenPage<k04merl1>;
-
-inline AmountBox* totalBox(QWidget* parent, int width = 9)
-{
-    auto* box = new AmountBox(width, 0, parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setNegativesAllowed(true);
-    return box;
-}
-
-/// The account the picker stands on, as the rules see it.
-inline ledger::Account accountOf(const WorkArea& foksz)
-{
-    ledger::Account a;
-    a.fokszam = foksz.text(u"fokszam"_s);
-    a.foknev = foksz.text(u"foknev"_s);
-    a.summary = foksz.text(u"konyvel"_s).trimmed() == u"2";
-    a.balances = {foksz.number(u"nytart"_s), foksz.number(u"nykov"_s), foksz.number(u"itart"_s),
-                  foksz.number(u"ikov"_s)};
-    return a;
-}
-
-/// New rows of `list` get the schedule's next key; at the last running number the row is
-/// refused with its message instead.
-inline void keyNewRows(chapters::PageList* list, const Schedule& s)
-{
-    GridRowPolicy policy = list->model()->rowPolicy();
-    policy.newRow = [list, &s] {
-        const std::optional<QString> key = nextKey(list->area(), s);
-        if (!key)
-            throw tbl::Error(tbl::Error::Kind::Invalid, QString::fromUtf8(kScheduleFull));
-        if (s.movement)
-            return tbl::Fields{{u"tkod"_s, *key}, {u"mod"_s, s.prefix}};
-        return tbl::Fields{{u"tkod"_s, *key}};
-    };
-    list->model()->setRowPolicy(policy);
-    list->grid()->setRefusalHandler([](const QStringList& lines) {
-        const QString first = lines.value(0);
-        uzen2(first, first == QString::fromUtf8(kScheduleFull)
-                         ? QString::fromUtf8(kScheduleFullDetail)
-                         : lines.value(1));
-    });
-}
-
-/// F1 in a name cell of `list`: the picker opens at `start`; a chosen account names the row
-/// and, when `bind` says so, is bound to it. False when no account was chosen.
-inline bool takeName(k04merl1& screen, chapters::PageList& list, const Schedule& s, int row,
-                     const QString& start, const std::function<bool()>& bind)
-{
-    const qint64 recno = list.model()->recnoAt(row);
-    if (!recno)
-        return false;
-    WorkArea& foksz = screen.logic().area(u"foksz"_s);
-    if (gyfoksz::run(foksz, start, screen.window()) != 13)
-        return false;
-    const ledger::Account account = accountOf(foksz);
-    WorkArea& a = list.area();
-    a.goTo(recno);
-    a.replace(s.nameField, rowName(s, account.foknev));
-    if (bind()) {
-        a.goTo(recno);
-        bindAccount(screen.logic().database(), a, s, account);
-    }
-    return true;
-}
 
 /// What a schedule grid shows and asks, beyond its schedule.
 struct GridTexts
@@ -295,64 +231,23 @@ private:
     std::array<AmountBox*, 5> m_totals{};
 };
 
-/// An account-number box of the range take-over: up to eight digits.
-inline InputBox* accountBox(const QString& name, QWidget* parent)
-{
-    auto* box = new InputBox(parent);
-    box->setObjectName(name);
-    box->setMask(u"99999999"_s);
-    box->setMaxLength(8);
-    return box;
-}
-
 /// A page of movement schedules: a question (or none) that hides them, the schedules, the
 /// range take-over into them and the page's texts.
-class SchedulePage : public Page
+class SchedulePage : public BlockPage<k04merl1>
 {
 public:
-    SchedulePage(k04merl1& s, int n) : Page(s, n) {}
+    SchedulePage(k04merl1& s, int n) : BlockPage(s, n) {}
 
-    /// The question that hides `block` at the answers `hideFor`.
-    chapters::Question* governing(const QString& field, const QString& text,
-                                  const QStringList& options, QList<int> hideFor)
-    {
-        chapters::Question* q = question(field, text, options);
-        auto* block = new QWidget(widget());
-        block->setObjectName(field + u"_blokk"_s);
-        auto* inner = new QVBoxLayout(block);
-        inner->setContentsMargins(0, 0, 0, 0);
-        column()->addWidget(block, 1);
-        m_blocks.push_back({q, block, std::move(hideFor)});
-        refreshOn(q);
-        if (!m_first)
-            m_first = q->box();
-        return q;
-    }
-    /// Where the next schedule goes: the last question's block, else the page.
-    QVBoxLayout* target()
-    {
-        return m_blocks.empty() ? column()
-                                : static_cast<QVBoxLayout*>(m_blocks.back().block->layout());
-    }
     ScheduleGrid* addGrid(QChar letter, const GridTexts& t)
     {
         QVBoxLayout* into = target();
         auto* g = new ScheduleGrid(m_screen, letter, t, into->parentWidget());
         into->addWidget(g, 1);
         m_grids.push_back(g);
-        if (!m_first)
-            m_first = g->list()->grid();
+        if (!firstInput())
+            setFirstInput(g->list()->grid());
         return g;
     }
-    /// Where a range take-over button puts its rows.
-    struct RangeTarget
-    {
-        QString caption; ///< "Felvesz", "IM fel", "TE fel"
-        const Schedule* schedule;
-        std::function<WorkArea&()> area;
-        std::function<void(qint64 current)> reload;
-        QWidget* grid;
-    };
     static RangeTarget into(const QString& caption, ScheduleGrid* g)
     {
         return {caption, &g->scheduleOf(), [g]() -> WorkArea& { return g->area(); },
@@ -362,77 +257,38 @@ public:
     void addRange(const QString& label, const std::vector<RangeTarget>& to,
                   const QString& notice = {})
     {
-        QVBoxLayout* into = target();
-        QWidget* parent = into->parentWidget();
-        auto* strip = new QHBoxLayout;
-        strip->addWidget(new QLabel(label, parent));
-        m_from = accountBox(u"tfel"_s, parent);
-        m_to = accountBox(u"tfel2"_s, parent);
-        strip->addWidget(m_from);
-        strip->addWidget(m_to);
-        m_from->installEventFilter(this);
-        m_to->installEventFilter(this);
-        // One account needs one entry: leaving the lower bound sets the upper one to it.
-        connect(m_from, &QLineEdit::editingFinished, this, [this] {
-            m_screen.vfel1 = m_from->text().trimmed();
-            m_screen.vfel2 = m_screen.vfel1;
-            m_to->setText(m_screen.vfel2);
-        });
-        connect(m_to, &QLineEdit::editingFinished, this,
-                [this] { m_screen.vfel2 = m_to->text().trimmed(); });
-        for (const RangeTarget& t : to) {
-            auto* button = new FocusButton(t.caption, parent);
-            button->setObjectName(t.caption == u"Felvesz"  ? u"fel"_s
-                                  : t.caption == u"IM fel" ? u"felim"_s
-                                                           : u"felte"_s);
-            connect(button, &QPushButton::clicked, this, [this, t] { takeInto(t); });
-            strip->addWidget(button);
-            m_buttons.push_back(button);
-        }
-        strip->addStretch();
-        into->addLayout(strip);
-        if (!notice.isEmpty())
-            into->addWidget(new QLabel(notice, parent));
+        m_range = new RangeTakeOver(m_screen, m_screen, target(), label, to, notice, this);
+        m_range->start = [this](bool lower) { return lower ? m_lowerStart : m_upperStart; };
     }
-
     /// The keys between the page's inputs: Up on a grid's first row goes back to its
     /// question's box (or the grid above), Enter at the start of its first row on to the next
     /// grid (or `last`, "Kész / Lapoz" by default).
     void linkMoves(QWidget* last = nullptr)
     {
-        auto blockOf = [this](ScheduleGrid* g) -> const Block* {
-            for (const Block& b : m_blocks)
-                if (b.block->isAncestorOf(g))
-                    return &b;
-            return nullptr;
-        };
+        auto blockOf = [this](ScheduleGrid* g) { return governingOf(g); };
         QWidget* up = nullptr;
         for (size_t i = 0; i < m_grids.size(); ++i) {
             ScheduleGrid* g = m_grids[i];
-            const Block* own = blockOf(g);
+            chapters::Question* own = blockOf(g);
             if (own && (i == 0 || blockOf(m_grids[i - 1]) != own))
-                up = own->question->box();
+                up = own->box();
             QWidget* next = last ? last : m_screen.command1();
             if (i + 1 < m_grids.size()) {
-                const Block* following = blockOf(m_grids[i + 1]);
-                next = following && following != own
-                           ? static_cast<QWidget*>(following->question->box())
-                           : m_grids[i + 1]->list()->grid();
+                chapters::Question* following = blockOf(m_grids[i + 1]);
+                next = following && following != own ? static_cast<QWidget*>(following->box())
+                                                     : m_grids[i + 1]->list()->grid();
             }
             g->list()->setMoves(up, next);
             up = g->list()->grid();
         }
     }
 
-    QWidget* firstInput() const override { return m_first; }
     void entered() override
     {
         for (ScheduleGrid* g : m_grids)
             g->entered();
-        if (m_from) {
-            m_from->setText(m_screen.vfel1);
-            m_to->setText(m_screen.vfel2);
-        }
+        if (m_range)
+            m_range->shown();
     }
     void left() override
     {
@@ -441,114 +297,14 @@ public:
         if (m_rebuildsSummaries)
             m_screen.logic().rebuildSummaries();
     }
-    void refresh() override
-    {
-        for (const Block& b : m_blocks)
-            b.block->setVisible(!b.hideFor.contains(fields().number(b.question->field())));
-    }
-
     bool m_rebuildsSummaries = false;
     /// Where F1 in the bounds opens the picker; empty: at what is typed.
     QString m_lowerStart;
     QString m_upperStart;
 
-protected:
-    /// F1 in a bound box opens the account picker at what is typed: the lower bound's choice
-    /// fills both bounds, the upper bound's only itself, and the focus moves on.
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if ((watched == m_from || watched == m_to) && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_F1) {
-                pickBound(watched == m_from);
-                return true;
-            }
-            if (watched == m_to && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-                !m_buttons.empty()) {
-                m_screen.vfel2 = m_to->text().trimmed();
-                buttonFor(m_screen.vfel2)->setFocus();
-                return true;
-            }
-        }
-        return Page::eventFilter(watched, event);
-    }
-
 private:
-    /// After the upper bound: "IM fel" for an intangible account, else the last button.
-    FocusButton* buttonFor(const QString& upper) const
-    {
-        return m_buttons.size() > 1 && upper.startsWith(u"11") ? m_buttons.front()
-                                                               : m_buttons.back();
-    }
-    void pickBound(bool lower)
-    {
-        WorkArea& foksz = m_screen.logic().area(u"foksz"_s);
-        InputBox* box = lower ? m_from : m_to;
-        const QString fixed = lower ? m_lowerStart : m_upperStart;
-        if (gyfoksz::run(foksz, fixed.isEmpty() ? box->text().trimmed() : fixed,
-                         m_screen.window()) != 13)
-            return;
-        const QString number = foksz.text(u"fokszam"_s);
-        m_screen.vfel2 = number;
-        m_to->setText(number);
-        if (lower) {
-            m_screen.vfel1 = number;
-            m_from->setText(number);
-            m_to->setFocus();
-        } else if (!m_buttons.empty()) {
-            buttonFor(number)->setFocus();
-        }
-    }
-
-    void takeInto(const RangeTarget& t)
-    {
-        m_screen.vfel1 = m_from->text().trimmed();
-        m_screen.vfel2 = m_to->text().trimmed();
-        const auto db = m_screen.logic().database();
-        const RangeResult r = takeRange(db, t.area(), *t.schedule, ledger::readAccounts(*db),
-                                        m_screen.vfel1, m_screen.vfel2);
-        using O = RangeResult::Outcome;
-        if (r.outcome != O::Taken) {
-            const auto [first, second] = rangeMessage(r.outcome);
-            uzen2(first, second);
-        }
-        switch (r.outcome) {
-        case O::NoAccounts:
-            if (t.grid)
-                t.grid->setFocus();
-            return;
-        case O::EmptyFrom:
-        case O::NotFound:
-            m_from->setFocus();
-            return;
-        case O::EmptyTo:
-        case O::Zero:
-            m_to->setFocus();
-            return;
-        case O::Taken:
-        case O::Full:
-            break;
-        }
-        m_screen.vfel1.clear();
-        m_screen.vfel2.clear();
-        m_from->clear();
-        m_to->clear();
-        t.reload(r.single ? r.lastRow : 0);
-        m_from->setFocus();
-    }
-
-    struct Block
-    {
-        chapters::Question* question;
-        QWidget* block;
-        QList<int> hideFor;
-    };
-    std::vector<Block> m_blocks;
     std::vector<ScheduleGrid*> m_grids;
-    std::vector<FocusButton*> m_buttons;
-    InputBox* m_from = nullptr;
-    InputBox* m_to = nullptr;
-    QWidget* m_first = nullptr;
+    RangeTakeOver* m_range = nullptr;
 };
 
 /// Pages 1 and 2: the gross movements of intangible and tangible assets.

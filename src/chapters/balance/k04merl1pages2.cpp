@@ -395,19 +395,8 @@ private:
     }
     void removeCurrent()
     {
-        const int row = m_list->grid()->currentIndex().row();
-        const qint64 recno = m_list->model()->recnoAt(row);
-        if (!recno) {
-            uzen2(u"Álljon rá a táblázatban a törlendő sorra"_s, {});
-            m_list->grid()->setFocus();
+        if (!removeCurrentRow(m_screen, *m_list, subordinated()))
             return;
-        }
-        WorkArea& a = area();
-        a.goTo(recno);
-        const QString key = a.text(u"tkod"_s);
-        a.deleteRecord();
-        ledger::dropRules(logic().database(), key);
-        prepare(area(), subordinated());
         m_list->reload();
         m_cells->reloadRules();
         sums();

@@ -1,6 +1,8 @@
 #include "chapters/balance/screens.h"
 
 #include "chapters/balance/k04merl1.h"
+#include "chapters/balance/k05merl2.h"
+#include "chapters/balance/k06merl3.h"
 #include "shell/menu.h"
 #include "shell/openscreen.h"
 
@@ -9,4 +11,6 @@ using namespace Qt::StringLiterals;
 void registerBalanceScreens()
 {
     menu::registerScreen(u"k04merl1"_s, [] { shell::openScreen<balance::k04merl1>(); });
+    menu::registerScreen(u"k05merl2"_s, [] { shell::openScreen<balance::k05merl2>(); });
+    menu::registerScreen(u"k06merl3"_s, [] { shell::openScreen<balance::k06merl3>(); });
 }

@@ -1,5 +1,6 @@
 #include "chapters/documents/docscreencore.h"
 
+#include "database/openercore.h"
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
 
@@ -75,9 +76,7 @@ QString amountText(tbl::Decimal amount)
 
 tbl::Decimal statementAmount(tbl::WorkArea& statement, const QString& key)
 {
-    statement.setOrder(u"kod"_s);
-    statement.seek(key);
-    return statement.eof() ? tbl::Decimal() : statement.number(u"targyev"_s);
+    return statements::lineAmount(statement, key);
 }
 
 CoverSheetCopy copyCoverSheet(tbl::WorkArea& jegyzk, const tbl::WorkArea& obradat)

@@ -118,7 +118,10 @@ lapform::lapform(ChapterDef def, QWidget* parent)
     layout->addWidget(m_frame);
     resize(900, 620);
 
-    connect(m_frame, &PagedFrame::exitAsked, this, &QWidget::close);
+    connect(m_frame, &PagedFrame::exitAsked, this, [this] {
+        if (exitAllowed())
+            close();
+    });
     connect(m_frame, &PagedFrame::pagingAsked, this, &lapform::lapozo);
     connect(m_frame, &PagedFrame::frontChanged, this, &lapform::frontChanged);
 

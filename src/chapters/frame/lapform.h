@@ -145,6 +145,8 @@ public:
     void setAktlap(int n);
     /// Set once the last enabled page was paged past.
     bool kovkep() const { return m_kovkep; }
+    /// The screen is closing: the page in front is being left for no other page.
+    bool isClosing() const { return m_closing; }
 
     /// Done flag of page `n`.
     bool k(int n) const;
@@ -208,6 +210,9 @@ protected:
     virtual void previewActivated() {}
     /// The screen's clean-up once the texts are rebuilt (blank list rows removed).
     virtual void cleanUp() {}
+    /// "Kilép" was pressed: false keeps the screen open (the screen's own exit check said
+    /// why).
+    virtual bool exitAllowed() { return true; }
     /// The page's own closing step after the clean-up: closes the register, `merleg` and
     /// `eredm`.
     virtual void closing();

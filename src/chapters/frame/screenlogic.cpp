@@ -48,6 +48,15 @@ tbl::WorkArea& ScreenLogic::record(const QString& alias) const
     return a;
 }
 
+void ScreenLogic::packHeld(const QStringList& aliases) const
+{
+    for (const QString& alias : aliases) {
+        tbl::WorkArea& a = area(alias);
+        if (a.mode() == tbl::OpenMode::Exclusive)
+            a.pack();
+    }
+}
+
 QString ScreenLogic::standard(const QString& code, QChar variant) const
 {
     QString text;

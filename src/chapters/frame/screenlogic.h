@@ -17,6 +17,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     std::shared_ptr<tbl::Database> database() const { return m_db; }
     /// open() opened this table (and close() will close it).
     bool holds(const QString& alias) const { return m_tables.opened(alias); }
+
+    /// Packs those of `aliases` this screen holds exclusively (deleted rows go for good).
+    void packHeld(const QStringList& aliases) const;
 
     /// Variant `variant` of standard sentence `code` of `mszov`; empty when missing.
     QString standard(const QString& code, QChar variant) const;

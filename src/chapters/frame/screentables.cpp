@@ -4,6 +4,7 @@
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
+#include "shell/uzen.h"
 #include "statements/openers.h"
 
 #include <utility>
@@ -35,10 +36,15 @@ bool ScreenTables::open(const std::vector<Use>& tables, Openers openers)
         ok = cegnyit();
         m_opened << u"ceg"_s;
     }
-    if (openers == Statements) {
+    if (ok && openers == BalanceSheet && !session().isOpen(statements::kMerlegAlias) &&
+        !statements::balanceSheetTable(session().area(u"ceg"_s).text(u"mmod16"_s))) {
+        uzen2(QString::fromUtf8(kNoBalanceSheet), QString::fromUtf8(kNoBalanceSheetDetail));
+        ok = false;
+    }
+    if (openers == Statements || openers == BalanceSheet) {
         for (const auto& [alias, opener] :
              {std::pair{u"merleg"_s, &nyitmerl}, std::pair{u"eredm"_s, &nyitered}}) {
-            if (!ok || session().isOpen(alias))
+            if (!ok || session().isOpen(alias) || (openers == BalanceSheet && alias == u"eredm"))
                 continue;
             ok = opener();
             m_opened << alias;

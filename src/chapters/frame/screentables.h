@@ -24,6 +24,12 @@
 
 namespace chapters {
 
+/// A screen that reads the balance sheet, opened before the register row names its version.
+inline constexpr char kNoBalanceSheet[] = "A mérleg változata még nincs megadva!";
+/// Its second line: what to fill in first.
+inline constexpr char kNoBalanceSheetDetail[] =
+    "Előbb töltse ki és zárja be az OBR fedőlapot (OBR fedőlap kitöltése)!";
+
 class ScreenTables
 {
 public:
@@ -41,6 +47,9 @@ public:
     {
         Register,   ///< the client register row (`cegnyit`)
         Statements, ///< the register row, `merleg` and `eredm` (`nyitmerl`, `nyitered`)
+        /// The register row and `merleg`; a register row that names no balance-sheet version
+        /// yet is refused first with a message saying what to fill in.
+        BalanceSheet,
     };
 
     ScreenTables() = default;

@@ -180,6 +180,15 @@ protected:
     {
         return printedLines(session().openDatabase(clientDb(), tbl::OpenMode::Shared), u"31"_s);
     }
+    /// The screen the chain opened after this one closes again.
+    static void closeNextScreen()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* next = qobject_cast<lapform*>(w); next && next->isVisible()) {
+                QTest::mouseClick(next->kiButton(), Qt::LeftButton);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+    }
     static void answer(k04merl1* s, const QString& field, const QString& digit)
     {
         chapters::Question* q = s->question(field);
@@ -516,13 +525,14 @@ TEST_F(K04merl1Test, ImpairmentSummariesAndTheChainOnToTheSecondScreen)
     typeCell(e, 0, 3, u"50"_s);
     EXPECT_EQ(column(u"erth"_s, u"zar"_s), QStringList{u"650"_s});
 
-    // Page 15 pages on to the next screen; with none yet, paging past it closes.
+    // Page 15 pages on to the next screen: this one closes and the second one opens.
     s->setAktlap(15);
     EXPECT_EQ(s->command1()->text(), u"Kész / Következő képernyő"_s);
     QPointer<k04merl1> guard = s;
     QTest::mouseClick(s->command1(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(guard);
+    closeNextScreen();
     EXPECT_TRUE(stored(u"415"_s));
     EXPECT_FALSE(stored(u"400"_s));
     EXPECT_GT(chapterLines(), 0);
@@ -588,6 +598,7 @@ TEST_F(K04merl1Test, EveryWayOfClosingRebuildsTheChapterFromWhatWasStored)
         way.close(s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(guard);
+        closeNextScreen();
         const QString text = chapterText().join(u'\n');
         EXPECT_TRUE(text.contains(name)) << text.toStdString();
         EXPECT_TRUE(text.contains(u"%1"_s.arg(n * 100))) << text.toStdString();

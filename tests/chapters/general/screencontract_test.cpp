@@ -4,6 +4,7 @@
 // not. A new screen is one more row of kScreens.
 
 #include "chapters/balance/k04merl1.h"
+#include "chapters/balance/k05merl2.h"
 #include "chapters/balance/screens.h"
 #include "chapters/balance/texts.h"
 #include "chapters/documents/k19jegyz.h"
@@ -70,6 +71,8 @@ const Screen kScreens[] = {
     {"k19jegyz", &opens<chapters::documents::k19jegyz>, u"Jegyzőkönyv", 3, u"sz6", u"jegyzk", true},
     {"k04merl1", &opens<balance::k04merl1>, u"Mérleghez kapcsolodó kiegészítések  /  1", 6, u"tervfok", u"merlk", false,
      u"tervfel"},
+    {"k05merl2", &opens<balance::k05merl2>, u"Mérleghez kapcsolodó kiegészítések  /  2", 6, u"sreszvm", u"merlk", false,
+     u"sreszv"},
 };
 
 enum class Way

@@ -1,0 +1,767 @@
+#include "chapters/balance/k06merl3.h"
+
+#include "chapters/balance/k05merl2core.h"
+#include "chapters/balance/keyedlist.h"
+#include "chapters/frame/memoeditor.h"
+#include "database/openercore.h"
+#include "platform/forms/buttons.h"
+
+#include <QGridLayout>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+using tbl::Decimal;
+using tbl::OpenMode;
+using tbl::WorkArea;
+
+namespace balance {
+
+namespace {
+
+const char* const kLists[] = {"kolcsr", "hitr",    "futkot", "zalogkot",
+                              "egykot", "penzkot", "mkivul", "kovet"};
+
+std::vector<chapters::ScreenTables::Use> tables()
+{
+    std::vector<chapters::ScreenTables::Use> t = {{u"merlk"_s, OpenMode::Shared},
+                                                  {u"bemutat"_s, OpenMode::Shared},
+                                                  {u"kesz"_s, OpenMode::Shared, u"lap"_s},
+                                                  {u"kotel"_s, OpenMode::Exclusive, u"tkod"_s},
+                                                  {u"kotel2"_s, OpenMode::Exclusive, u"tkod"_s},
+                                                  {u"egykov"_s, OpenMode::Exclusive, u"tkod"_s},
+                                                  {u"telhely"_s, OpenMode::Exclusive},
+                                                  {u"szmerl"_s, OpenMode::Exclusive}};
+    for (const char* name : kLists)
+        t.emplace_back(QString::fromLatin1(name), OpenMode::Exclusive);
+    // The rule tables are the ledger pieces' own; the accounts are read for the picker.
+    t.emplace_back(u"foksz"_s, OpenMode::Shared, u"fszam"_s);
+    t.emplace_back(u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s);
+    t.emplace_back(u"nyom"_s, OpenMode::Exclusive, u"cskod"_s);
+    return t;
+}
+
+/// The other liabilities (`kotel`, "61"), credit balances.
+const Schedule& otherLiabilities()
+{
+    static const Schedule s =
+        listSchedule(u"kotel"_s, u"61"_s, u"kotnev"_s, {{u"kotossz"_s, u"2"_s, u"E"_s, u"K"_s}});
+    return s;
+}
+/// The subordinated liabilities (`kotel2`, "65"), credit balances.
+const Schedule& subordinatedLiabilities()
+{
+    static const Schedule s =
+        listSchedule(u"kotel2"_s, u"65"_s, u"kotnev"_s, {{u"kotossz"_s, u"2"_s, u"E"_s, u"K"_s}});
+    return s;
+}
+/// The other receivables (`egykov`, "68"), debit balances.
+const Schedule& otherReceivables()
+{
+    static const Schedule s =
+        listSchedule(u"egykov"_s, u"68"_s, u"nev"_s, {{u"osszeg"_s, u"2"_s, u"E"_s, u"T"_s}});
+    return s;
+}
+
+using Page = BlockPage<k06merl3>;
+
+const QStringList kNoYes = {u"1.  nem"_s, u"2.  igen"_s};
+const QStringList kNoneSomeOut = {u"1.  nincs."_s, u"2.  van."_s,
+                                  u"3.  Ne szerepeljen ez a sor a szövegben."_s};
+const QString kBindQuestion =
+    u"Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?"_s;
+
+AmountBox* lineBox(QWidget* parent, const QString& name, Decimal value)
+{
+    AmountBox* box = totalBox(parent, 10);
+    box->setObjectName(name);
+    box->setAmount(value);
+    return box;
+}
+
+/// The paging buttons lead on to the next screen while the last enabled page is in front.
+void lastPageCaptions(k06merl3& s, int n, bool entering)
+{
+    const bool on = entering && s.isLastPage(n);
+    s.command1()->setText(on ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
+    s.command2()->setText(on ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
+}
+
+/// An unkeyed list of a page: its grid, the total of its amount column and, for the lists
+/// whose total the chapter prints, the stored total.
+class NamedList : public QWidget
+{
+public:
+    NamedList(k06merl3& s, const QString& table, std::vector<GridColumn> columns, QString storedIn,
+              QWidget* parent)
+        : QWidget(parent), m_screen(s), m_table(table), m_storedIn(std::move(storedIn))
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        m_list = addNameList(s, column, table, std::move(columns), u"nev"_s, nullptr, nullptr);
+        auto* totals = new QHBoxLayout;
+        totals->addWidget(new QLabel(u"Ö s s z e s e n :"_s, this), 1, Qt::AlignRight);
+        m_total = totalBox(this, 10);
+        m_total->setObjectName(u"total_"_s + table);
+        totals->addWidget(m_total);
+        column->addLayout(totals);
+        // The amount is the last column: leaving it sums the list (and stores the total).
+        connect(m_list, &chapters::PageList::cellLeft, this, [this](int, int col) {
+            if (col == m_list->model()->columnCount() - 1)
+                sum(true);
+        });
+    }
+    chapters::PageList* list() const { return m_list; }
+    TableGrid* grid() const { return m_list->grid(); }
+    void entered()
+    {
+        m_list->entered();
+        sum(false);
+        m_list->grid()->goToRow(0);
+    }
+    /// The rows without a name go; a stored total follows the rows that remain.
+    void left()
+    {
+        m_list->left();
+        sum(!m_storedIn.isEmpty() && storing());
+    }
+    /// Whether the stored total follows the list now (page 4's only with its details).
+    std::function<bool()> storing = [] { return true; };
+
+private:
+    void sum(bool store)
+    {
+        const Decimal total = columnTotal(m_screen.logic().area(m_table), u"osszeg"_s);
+        m_total->setAmount(total);
+        if (store && !m_storedIn.isEmpty() && storing() &&
+            m_screen.fields().value(m_storedIn).toDecimal() != total) {
+            m_screen.fields().store(m_storedIn, total);
+            m_screen.fields().load();
+        }
+    }
+    k06merl3& m_screen;
+    QString m_table;
+    QString m_storedIn;
+    chapters::PageList* m_list = nullptr;
+    AmountBox* m_total = nullptr;
+};
+
+/// A page of keyed, ledger-bound rows under one question (pages 1, 6 and 11).
+class BoundListPage : public Page
+{
+public:
+    BoundListPage(k06merl3& s, int n, const QString& field, const QString& text,
+                  const QString& article, QList<int> hideFor, const Schedule& schedule,
+                  const QString& nameCaption)
+        : Page(s, n)
+    {
+        if (!article.isEmpty())
+            reference(article);
+        chapters::Question* q = governing(field, text, n == 6 ? kNoneSomeOut : kNoYes, hideFor);
+        if (n != 6)
+            q->setAllowed({1, 2});
+        m_range = new RangeTakeOver(
+            s, s, target(), u"Fk számla (tól - ig):"_s,
+            {RangeTarget{u"Felvesz"_s, &schedule, [this]() -> WorkArea& { return m_list->area(); },
+                         [this](qint64 current) { m_list->reload(current); }, nullptr}},
+            {}, this);
+        KeyedList::Texts texts;
+        texts.bindQuestion = kBindQuestion;
+        texts.removeButton = true;
+        m_list = new KeyedList(s, schedule,
+                               {nameColumn(schedule.nameField, nameCaption),
+                                amountColumn(schedule.columns.front().field, u"Összeg   (eFt)"_s)},
+                               {schedule.columns.front().field}, texts, targetWidget());
+        m_list->list()->setMoves(q->box(), s.command1());
+        target()->addWidget(m_list, 1);
+    }
+    void entered() override
+    {
+        m_list->entered();
+        m_range->shown();
+        lastPageCaptions(m_screen, number(), true);
+    }
+    void left() override
+    {
+        m_list->left();
+        lastPageCaptions(m_screen, number(), false);
+    }
+
+protected:
+    KeyedList* m_list = nullptr;
+    RangeTakeOver* m_range = nullptr;
+};
+
+/// Page 1: other liabilities, beside balance-sheet lines '89' and '79'.
+class OtherLiabilitiesPage : public BoundListPage
+{
+public:
+    explicit OtherLiabilitiesPage(k06merl3& s)
+        : BoundListPage(s, 1, u"egyebk"_s, u"Egyéb kötelezettségek bemutatása"_s, {}, {1, 3},
+                        otherLiabilities(), u"Egyéb kötelezettségek"_s)
+    {
+        auto* lines = new QHBoxLayout;
+        lines->addWidget(new QLabel(u"Mérleg sora (rövid lejáratú):"_s, targetWidget()));
+        lines->addWidget(lineBox(targetWidget(), u"mrl"_s, logic().line(u"89"_s)));
+        lines->addWidget(new QLabel(u"Mérleg sora (hosszú lejáratú):"_s, targetWidget()));
+        lines->addWidget(lineBox(targetWidget(), u"mhl"_s, logic().line(u"79"_s)));
+        lines->addStretch();
+        target()->addLayout(lines);
+    }
+};
+
+/// Page 11: other receivables, beside balance-sheet line '39'.
+class OtherReceivablesPage : public BoundListPage
+{
+public:
+    explicit OtherReceivablesPage(k06merl3& s)
+        : BoundListPage(s, 11, u"egykov"_s, u"Egyéb követelések bemutatása"_s, {}, {1},
+                        otherReceivables(), u"Egyéb követelések"_s)
+    {
+        auto* line = new QHBoxLayout;
+        line->addStretch();
+        line->addWidget(new QLabel(u"Mérleg sora:"_s, targetWidget()));
+        line->addWidget(lineBox(targetWidget(), u"oekm"_s, logic().line(u"39"_s)));
+        target()->addLayout(line);
+    }
+    /// Leaving for another page compares the list with line '39'; closing does not.
+    void left() override
+    {
+        BoundListPage::left();
+        if (m_screen.isClosing() || fields().number(u"egykov"_s) != 2)
+            return;
+        const Decimal total = fieldTotal(m_list->area(), otherReceivables(), u"osszeg"_s);
+        const Decimal line = logic().line(u"39"_s);
+        if (total != line)
+            uzen2(u"A táblázatban megadott követelések összege nem egyenlő "_s,
+                  u"a mérleg megfelelő sorának értékével ( %1 <> %2 ) !"_s.arg(total.toString(0),
+                                                                               line.toString(0)));
+    }
+};
+
+/// Page 2: the instalments due next year among the short-term loans or credits.
+class InstalmentsPage : public Page
+{
+public:
+    explicit InstalmentsPage(k06merl3& s) : Page(s, 2)
+    {
+        reference(u"42.§ (3)"_s);
+        m_question =
+            question(u"kh"_s,
+                     u"A hosszú lejáratú kötelezettségekből  a mérlegfordulónapot követő évben "
+                     u"visszafizetendő"_s,
+                     {u"1.  törlesztéseket a rövid lejáratú kölcsönök között szerepeltetjük."_s,
+                      u"2.  törlesztéseket a rövid lejáratú hitelek között szerepeltetjük."_s,
+                      u"3.  törlesztéseket a rövid lejáratú kölcsönök és hitelek között "
+                      u"szerepeltetjük."_s,
+                      u"4.  Ne szerepeljen az a mondat a szövegben."_s});
+        m_question->setAllowed({1, 2, 3, 4});
+        m_question->setRefusalMessage(u"Válasszon a megadott pontok közül ( 1,2,3,4, ) !"_s);
+        setFirstInput(m_question->box());
+        refreshOn(m_question);
+        m_loans =
+            new NamedList(s, u"kolcsr"_s,
+                          {nameColumn(u"nev"_s, u"Rövid lejáratú KÖLCSÖNÖK között szerepel"_s),
+                           amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)},
+                          u"kolcs"_s, widget());
+        m_credits =
+            new NamedList(s, u"hitr"_s,
+                          {nameColumn(u"nev"_s, u"Rövid lejáratú HITELEK között szerepel"_s),
+                           amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)},
+                          u"hit"_s, widget());
+        for (NamedList* l : {m_loans, m_credits}) {
+            l->list()->setMoves(m_question->box(), s.command1());
+            column()->addWidget(follow(l), 1);
+        }
+    }
+    void refresh() override
+    {
+        const int a = fields().number(u"kh"_s);
+        m_loans->setVisible(a == 1 || a == 3);
+        m_credits->setVisible(a == 2 || a == 3);
+    }
+
+private:
+    chapters::Question* m_question = nullptr;
+    NamedList* m_loans = nullptr;
+    NamedList* m_credits = nullptr;
+};
+
+/// Page 3: the amount repayable above the amount received, both amounts ledger-bound.
+class RepayablePage : public Page
+{
+public:
+    explicit RepayablePage(k06merl3& s) : Page(s, 3)
+    {
+        reference(u"68.§ (1)"_s);
+        governing(u"kotvissza"_s, u"A kötelezettségek visszafizetendő összege"_s,
+                  {u"1.  nem nagyobb a kapott összegnél."_s, u"2.  nagyobb a kapott összegnél."_s,
+                   u"3.  A szövegben ne szerepeljen ez a mondat."_s},
+                  {1, 3});
+        QWidget* parent = targetWidget();
+        auto* hint = new QLabel(u"F1   -   Adatátvétel főkönyvi számlákról"_s, parent);
+        hint->setFrameShape(QFrame::Box);
+        hint->hide();
+        auto amountLine = [&](const QString& before, const QString& field, const QString& code,
+                              const QString& after, const QString& question) {
+            auto* line = new QHBoxLayout;
+            line->addWidget(new QLabel(before, parent));
+            auto* box = new AmountBox(10, 0, parent);
+            box->setObjectName(field);
+            fields().bindAmount(box, field);
+            line->addWidget(box);
+            line->addWidget(new QLabel(after, parent));
+            line->addStretch();
+            target()->addLayout(line);
+            auto* bound = new ledger::LedgerField(
+                box, logic().database(), code,
+                [this, field](Decimal v) {
+                    fields().store(field, v);
+                    fields().load();
+                },
+                u"E"_s, this);
+            bound->setQuestion(question);
+            bound->setHint(hint);
+        };
+        amountLine(u"A különbözetet - "_s, u"kul"_s, u"M32001"_s,
+                   u"eFt-ot - az aktív időbeli állományba vettük."_s,
+                   u"Az adatok automatikus (F1-gyel beállított) átvételét törli?"_s);
+        amountLine(u"A visszafizetendő"_s, u"visszaf"_s, u"M32002"_s, u"eFt-ot"_s,
+                   u"Az adatok automatikus (F3-mal beállított) átvételét törli?"_s);
+        auto* where = new chapters::Question(
+            u"vkimutat"_s, {},
+            {u"1.  az egyéb kötelezettségek között mutatjuk ki."_s,
+             u"2.  a váltótartozások között mutatjuk ki."_s,
+             u"3. a kötvénykibocsátás miatti tartozások között mutatjuk ki."_s},
+            parent);
+        fields().bind(where);
+        target()->addWidget(where);
+        target()->addWidget(hint);
+        target()->addStretch();
+    }
+};
+
+/// Page 4: the remaining term of the liabilities, those over five years in detail.
+class TermPage : public Page
+{
+public:
+    explicit TermPage(k06merl3& s) : Page(s, 4)
+    {
+        reference(u"90.§ (3) a)"_s);
+        m_term = question(u"futido"_s,
+                          u"A mérlegben kimutatott kötelezettségekből a hátralévők futamideje"_s,
+                          {u"1.  5 évnél rövidebb"_s, u"2.  5 évnél hosszabb."_s,
+                           u"3.  Ne szerepeljen ez a sor a szövegben."_s});
+        setFirstInput(m_term->box());
+        refreshOn(m_term);
+        m_total = new QWidget(widget());
+        m_total->setObjectName(u"futossz_blokk"_s);
+        auto* inner = new QVBoxLayout(m_total);
+        inner->setContentsMargins(0, 0, 0, 0);
+        auto* line = new QHBoxLayout;
+        line->addWidget(new QLabel(
+            u"Az 5 évnél hosszabb futamidejű kötelezettségek teljes összege"_s, m_total));
+        auto* box = new AmountBox(10, 0, m_total);
+        box->setObjectName(u"futossz"_s);
+        fields().bindAmount(box, u"futossz"_s);
+        line->addWidget(box);
+        line->addWidget(new QLabel(u"eFt."_s, m_total));
+        line->addStretch();
+        inner->addLayout(line);
+        m_detail = new chapters::Question(u"reszlet"_s, u"Részletes kimutatás"_s, kNoYes, m_total);
+        m_detail->setAllowed({1, 2});
+        fields().bind(m_detail);
+        refreshOn(m_detail);
+        inner->addWidget(m_detail);
+        column()->addWidget(m_total);
+        m_list =
+            new NamedList(s, u"futkot"_s,
+                          {nameColumn(u"nev"_s, u"5 évnél hosszabb futamidejű kötelezettség"_s),
+                           amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)},
+                          u"futossz"_s, widget());
+        m_list->setObjectName(u"futkot_blokk"_s);
+        m_list->storing = [this] { return fields().number(u"reszlet"_s) == 2; };
+        m_list->list()->setMoves(m_detail->box(), s.command1());
+        column()->addWidget(m_list, 1);
+        column()->addWidget(label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
+    }
+    void entered() override { m_list->entered(); }
+    void left() override { m_list->left(); }
+    void refresh() override
+    {
+        const bool over = fields().number(u"futido"_s) == 2;
+        m_total->setVisible(over);
+        m_list->setVisible(over && fields().number(u"reszlet"_s) == 2);
+    }
+
+private:
+    chapters::Question* m_term = nullptr;
+    chapters::Question* m_detail = nullptr;
+    QWidget* m_total = nullptr;
+    NamedList* m_list = nullptr;
+};
+
+/// Page 5: liabilities secured by pledge and by other rights.
+class SecuredPage : public Page
+{
+public:
+    explicit SecuredPage(k06merl3& s) : Page(s, 5)
+    {
+        reference(u"90.§ (3) a)"_s);
+        auto columns = [](const QString& caption) {
+            return std::vector<GridColumn>{
+                nameColumn(u"nev"_s, caption, 280),
+                nameColumn(u"fajta"_s, u"A biztosíték fajtája, formája"_s, 240),
+                amountColumn(u"osszeg"_s, u"Összeg  (eFt)"_s)};
+        };
+        chapters::Question* pledge = governing(
+            u"zkot"_s, u"Zálogjoggal biztosított kötelezettségünk"_s, kNoneSomeOut, {1, 3});
+        m_pledges =
+            new NamedList(s, u"zalogkot"_s, columns(u"Zálogjoggal biztosított kötelezettségek"_s),
+                          {}, targetWidget());
+        target()->addWidget(m_pledges, 1);
+        chapters::Question* other = governing(
+            u"ekot"_s, u"Egyéb joggal  biztosított kötelezettségünk"_s, kNoneSomeOut, {1, 3});
+        m_others =
+            new NamedList(s, u"egykot"_s, columns(u"Egyéb joggal biztosított kötelezettségek"_s),
+                          {}, targetWidget());
+        target()->addWidget(m_others, 1);
+        m_pledges->list()->setMoves(pledge->box(), other->box());
+        m_others->list()->setMoves(other->box(), s.command1());
+        follow(m_pledges);
+        follow(m_others);
+    }
+
+private:
+    NamedList* m_pledges = nullptr;
+    NamedList* m_others = nullptr;
+};
+
+/// Pages 7 and 8: one list of named amounts under a question.
+class ItemsPage : public Page
+{
+public:
+    ItemsPage(k06merl3& s, int n, const QString& field, const QString& article, const QString& text,
+              const QString& table, const QString& nameCaption)
+        : Page(s, n)
+    {
+        reference(article);
+        chapters::Question* q = governing(
+            field, text,
+            {u"1.  nincs"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen ez a sor a szövegben."_s},
+            {1, 3});
+        m_list = new NamedList(
+            s, table,
+            {nameColumn(u"nev"_s, nameCaption), amountColumn(u"osszeg"_s, u"Összeg  (eFt)"_s)}, {},
+            targetWidget());
+        m_list->list()->setMoves(q->box(), s.command1());
+        target()->addWidget(follow(m_list), 1);
+        target()->addWidget(
+            label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, targetWidget()));
+    }
+
+private:
+    NamedList* m_list = nullptr;
+};
+
+/// Pages 9 and 10: related-party amounts by kind, for the parent and the subsidiaries.
+class RelatedMatrixPage : public Page
+{
+public:
+    struct Row
+    {
+        QString label;
+        QString parent;
+        QString subsidiary;
+    };
+    RelatedMatrixPage(k06merl3& s, int n, const QString& field, const QString& text,
+                      const QString& heading, const std::vector<Row>& rows)
+        : Page(s, n), m_rows(rows)
+    {
+        reference(u"90.§ (2) "_s);
+        governing(field, text, {u"1.  nincs."_s, u"2.  van."_s}, {1, 3});
+        QWidget* parent = targetWidget();
+        auto* grid = new QGridLayout;
+        grid->addWidget(new QLabel(heading, parent), 0, 1, 1, 2, Qt::AlignCenter);
+        grid->addWidget(new QLabel(u"Jogcím"_s, parent), 1, 0);
+        grid->addWidget(new QLabel(u"Anyavállalat"_s, parent), 1, 1);
+        grid->addWidget(new QLabel(u"Leányvállalat"_s, parent), 1, 2);
+        int r = 2;
+        for (const Row& row : m_rows) {
+            grid->addWidget(new QLabel(row.label, parent), r, 0);
+            int c = 1;
+            for (const QString& f : {row.parent, row.subsidiary}) {
+                auto* box = new AmountBox(10, 0, parent);
+                box->setObjectName(f);
+                fields().bindAmount(box, f);
+                connect(box, &InputBox::validated, this, [this] { sums(); });
+                grid->addWidget(box, r, c++);
+            }
+            ++r;
+        }
+        grid->addWidget(new QLabel(u"Összesen"_s, parent), r, 0);
+        m_o1 = lineBox(parent, u"o1"_s, {});
+        m_o2 = lineBox(parent, u"o2"_s, {});
+        grid->addWidget(m_o1, r, 1);
+        grid->addWidget(m_o2, r, 2);
+        target()->addLayout(grid);
+        target()->addStretch();
+    }
+    void entered() override { sums(); }
+
+private:
+    void sums()
+    {
+        Decimal o1, o2;
+        for (const Row& row : m_rows) {
+            o1 += fields().value(row.parent).toDecimal();
+            o2 += fields().value(row.subsidiary).toDecimal();
+        }
+        m_o1->setAmount(o1);
+        m_o2->setAmount(o2);
+    }
+    std::vector<Row> m_rows;
+    AmountBox* m_o1 = nullptr;
+    AmountBox* m_o2 = nullptr;
+};
+
+/// Page 12: receivables with their purchase value and impairment.
+class ReceivableValuationPage : public Page
+{
+public:
+    explicit ReceivableValuationPage(k06merl3& s) : Page(s, 12)
+    {
+        reference(u"55.§ (4) "_s);
+        chapters::Question* q = governing(
+            u"kov"_s,
+            u"A követelések eredeti (vételi) értékének és mérlegkészítéskori értékének "
+            u"kimutatása"_s,
+            {u"1.  nincs"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen ez a sor a szövegben."_s},
+            {1, 3});
+        m_list =
+            addNameList(s, target(), u"kovet"_s,
+                        {nameColumn(u"nev"_s, u"Követelés (mérlegtételenkénti bontásban)"_s, 260),
+                         amountColumn(u"ossz1"_s, u"Követelés eredeti értéke"_s, 110),
+                         amountColumn(u"ossz2"_s, u"Előző években elszámolt "_s, 110),
+                         amountColumn(u"ossz3"_s, u"Tárgyévben elszámolt"_s, 110),
+                         amountColumn(u"ossz4"_s, u"Tárgyévben visszaírt"_s, 110),
+                         GridColumn::ofField(u"ossz5"_s, u"Halmozott"_s, 110)},
+                        u"nev"_s, q->box(), s.command1());
+        m_totals = std::vector<AmountBox*>();
+        auto* line = new QHBoxLayout;
+        line->addWidget(new QLabel(u"Ö s s z e s e n :"_s, targetWidget()), 1, Qt::AlignRight);
+        for (int i = 1; i <= 5; ++i) {
+            AmountBox* box = lineBox(targetWidget(), u"sz%1"_s.arg(i), {});
+            line->addWidget(box);
+            m_totals.push_back(box);
+        }
+        target()->addLayout(line);
+        connect(m_list, &chapters::PageList::cellLeft, this, [this](int row, int column) {
+            // The accumulated impairment follows its three impairment cells only.
+            if (column >= 2 && column <= 4)
+                if (const qint64 recno = m_list->model()->recnoAt(row)) {
+                    WorkArea& a = logic().area(u"kovet"_s);
+                    a.goTo(recno);
+                    a.replace(u"ossz5"_s,
+                              a.number(u"ossz2"_s) + a.number(u"ossz3"_s) - a.number(u"ossz4"_s));
+                    m_list->model()->refreshRow(row);
+                }
+            sums();
+        });
+    }
+    void entered() override
+    {
+        m_list->entered();
+        sums();
+        m_list->grid()->goToRow(0);
+        lastPageCaptions(m_screen, 12, true);
+    }
+    void left() override
+    {
+        m_list->left();
+        sums();
+        lastPageCaptions(m_screen, 12, false);
+    }
+
+private:
+    void sums()
+    {
+        for (int i = 0; i < 5; ++i)
+            m_totals[size_t(i)]->setAmount(
+                columnTotal(logic().area(u"kovet"_s), u"ossz%1"_s.arg(i + 1)));
+    }
+    chapters::PageList* m_list = nullptr;
+    std::vector<AmountBox*> m_totals;
+};
+
+/// Page 13: the figures of the foreign sites listed in the general part.
+class ForeignSitesPage : public Page
+{
+public:
+    explicit ForeignSitesPage(k06merl3& s) : Page(s, 13)
+    {
+        reference(u"94.A.§"_s);
+        column()->addWidget(label(u"Külföldi telephelyekre vonatkozó adatok"_s));
+        column()->addWidget(label(u"Irja be az összegek után a pénznemet is!"_s));
+        auto figure = [](const char* field, const char* caption) {
+            GridColumn c =
+                GridColumn::ofField(QString::fromLatin1(field), QString::fromUtf8(caption), 150)
+                    .editing();
+            c.maxLength = 15;
+            return c;
+        };
+        const GridColumn name = GridColumn::ofField(u"nev"_s, u"Telephely megnevezése"_s, 300);
+        m_first =
+            new chapters::PageList(logic().area(u"telhely"_s),
+                                   {name, figure("eszk", "Eszközök értéke"),
+                                    figure("kov", "Követelések"), figure("kot", "Kötelezettségek")},
+                                   widget());
+        m_first->setObjectName(u"grid_telhely1"_s);
+        m_second = new chapters::PageList(logic().area(u"telhely"_s),
+                                          {name, figure("eredm", "Adózott eredmény"),
+                                           figure("ado", "Külföldön befizetett adók összege")},
+                                          widget());
+        m_second->setObjectName(u"grid_telhely2"_s);
+        for (chapters::PageList* l : {m_first, m_second}) {
+            // The sites are listed in the general part: no row is added here.
+            l->setAppendColumns({-1});
+            column()->addWidget(l, 1);
+        }
+        m_first->setMoves(s.command1(), m_second->grid());
+        m_second->setMoves(m_first->grid(), s.command1());
+        setFirstInput(m_first->grid());
+    }
+    void entered() override
+    {
+        m_first->reload();
+        m_second->reload();
+        lastPageCaptions(m_screen, 13, true);
+    }
+    void left() override { lastPageCaptions(m_screen, 13, false); }
+
+private:
+    chapters::PageList* m_first = nullptr;
+    chapters::PageList* m_second = nullptr;
+};
+
+} // namespace
+
+k06merl3Logic::k06merl3Logic() : ScreenLogic(tables(), chapters::ScreenTables::BalanceSheet) {}
+
+bool k06merl3Logic::opened()
+{
+    WorkArea& merleg = area(statements::kMerlegAlias);
+    for (const char* kod : {"34", "39", "67", "71", "79", "80", "89"})
+        m_lines.insert(QString::fromLatin1(kod),
+                       statements::lineAmount(merleg, QString::fromLatin1(kod)));
+    return true;
+}
+
+Decimal k06merl3Logic::line(const QString& kod) const
+{
+    return m_lines.value(kod);
+}
+
+Decimal k06merl3Logic::liabilities() const
+{
+    return line(u"67"_s) + line(u"71"_s) + line(u"80"_s);
+}
+
+void k06merl3Logic::cleanUp()
+{
+    for (const Schedule* s :
+         {&otherLiabilities(), &subordinatedLiabilities(), &otherReceivables()}) {
+        removeEmptyRows(m_db, area(s->table), *s);
+        cleanRules(m_db, *s);
+    }
+    for (const char* name : kLists)
+        removeBlank(area(QString::fromLatin1(name)), u"nev"_s);
+    packHeld({u"kotel"_s, u"kotel2"_s, u"egykov"_s, u"kolcsr"_s, u"hitr"_s, u"futkot"_s,
+              u"zalogkot"_s, u"egykot"_s, u"penzkot"_s, u"mkivul"_s, u"kovet"_s});
+}
+
+ChapterDef k06merl3::definition()
+{
+    ChapterDef d;
+    d.name = u"k06merl3"_s;
+    d.caption = u"Mérleghez kapcsolódó kiegészítések  -  3. képernyő"_s;
+    d.pageNames = {u"lp1"_s,    u"Page9"_s,  u"Page11"_s, u"lp2"_s,   u"lp3"_s,
+                   u"Page5"_s,  u"Page4"_s,  u"Page13"_s, u"Page6"_s, u"Page7"_s,
+                   u"Page12"_s, u"Page10"_s, u"Page14"_s};
+    d.pageCount = 13;
+    d.firstPage = u"601"_s;
+    d.chapterRow = u"600"_s;
+    d.texts = {u"33"_s};
+    d.nextScreen = u"k07merl4"_s;
+    d.annualOnly = {7, 9, 10, 12};
+    d.records = {u"merlk"_s, u"bemutat"_s};
+    d.doneCaption = u"%1.o K"_s;
+    return d;
+}
+
+void k06merl3::buildPages()
+{
+    add(new OtherLiabilitiesPage(*this));
+    add(new InstalmentsPage(*this));
+    add(new RepayablePage(*this));
+    add(new TermPage(*this));
+    add(new SecuredPage(*this));
+    add(new BoundListPage(*this, 6, u"hatra"_s, u"Hátrasorolt kötelezettségek"_s, u"90.§ (5) "_s,
+                          {1, 3}, subordinatedLiabilities(), u"Hátrasorolt kötelezettségek"_s));
+    add(new ItemsPage(
+        *this, 7, u"penz"_s, u"90.§ (3) b)"_s,
+        u"Pénzügyi kötelezettségünk, ami a mérlegben nem jelenik meg, de a pénzügyi helyzet "
+        u"értékelése szempontjából jelentőséggel bír\n(különös tekintettel a jövőbeni "
+        u"nyugdíjfizetési, végkielégítési kötelezettségek, valamint a kapcsolt "
+        u"vállalkozásokkal szembeni kötelezettségek összegére.)"_s,
+        u"penzkot"_s, u"Pénzügyi kötelezettség"_s));
+    add(new ItemsPage(*this, 8, u"kivul"_s, u"90.§ (3) c)"_s, u"Mérlegen kívüli egyéb tételek"_s,
+                      u"mkivul"_s, u"Mérlegen kívüli tétel"_s));
+    add(new RelatedMatrixPage(*this, 9, u"kapcs1"_s,
+                              u"Kapcsolt vállalkozást érintő kötelezettség"_s,
+                              u"Kötelezettség összege"_s,
+                              {{u"Hátrasorolt kötelezettség"_s, u"k11"_s, u"k12"_s},
+                               {u"Tartós kötelezettség"_s, u"k13"_s, u"k14"_s},
+                               {u"Rövid lejáratú kötelezettség"_s, u"k15"_s, u"k16"_s}}));
+    add(new RelatedMatrixPage(*this, 10, u"kapcs2"_s, u"Kapcsolt vállalkozást érintő követelés"_s,
+                              u"Követelés összege"_s,
+                              {{u"Tartósan adott kölcsön"_s, u"k21"_s, u"k22"_s},
+                               {u"Rövid lejáratú követelés"_s, u"k23"_s, u"k24"_s}}));
+    add(new OtherReceivablesPage(*this));
+    add(new ReceivableValuationPage(*this));
+    add(new ForeignSitesPage(*this));
+}
+
+void k06merl3::rules()
+{
+    const k06merl3Logic& l = logic();
+    const bool liabilities = !l.liabilities().isZero();
+    const bool longTerm = !l.line(u"71"_s).isZero();
+    const bool receivables = !l.line(u"34"_s).isZero();
+    const chapters::RecordFields& b = fields(u"bemutat"_s);
+    const bool sites = !b.record().eof() && b.number(u"kulfth"_s) == 2;
+    const std::pair<int, bool> enabled[] = {{1, liabilities},  {2, longTerm},
+                                            {3, liabilities},  {4, longTerm},
+                                            {5, liabilities},  {6, !l.line(u"67"_s).isZero()},
+                                            {9, liabilities},  {10, receivables},
+                                            {12, receivables}, {13, sites}};
+    for (const auto& [n, on] : enabled)
+        if (!on)
+            setPageEnabled(n, false, u"Nem kell!"_s);
+    // The screen opens on its first page that is needed.
+    for (int n = 1; n <= pageCount(); ++n)
+        if (pageEnabled(n)) {
+            if (n != aktlap())
+                setAktlap(n);
+            break;
+        }
+}
+
+bool k06merl3::isLastPage(int n) const
+{
+    for (int m = n + 1; m <= pageCount(); ++m)
+        if (pageEnabled(m))
+            return false;
+    return true;
+}
+
+} // namespace balance

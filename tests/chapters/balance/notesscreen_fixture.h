@@ -1,0 +1,215 @@
+#pragma once
+
+// The balance-sheet notes screens' tests: a started program with a created client, a small
+// trial balance of credit balances, the balance sheet's lines set by the test, and the
+// screens driven with keys and clicks.
+
+#include "../general/general_fixture.h"
+#include "chapters/balance/screens.h"
+#include "chapters/balance/texts.h"
+#include "chapters/frame/answerpair.h"
+#include "chapters/frame/memoeditor.h"
+#include "chapters/frame/pagelist.h"
+#include "chapters/frame/screentables.h"
+#include "chapters/general/screens.h"
+#include "chapters/general/texts.h"
+#include "goldentext.h"
+#include "ledger/fokfriss.h"
+#include "pdftext.h"
+#include "platform/forms/amountbox.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/tablegrid.h"
+#include "printing/chapters.h"
+#include "printing/nyomtat.h"
+#include "shell/routines.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+class NotesScreenTest : public GeneralTest
+{
+protected:
+    void SetUp() override
+    {
+        GeneralTest::SetUp();
+        printing::resetTextPrograms();
+        chapters::registerGeneralTexts();
+        chapters::registerBalanceTexts();
+        registerGeneralScreens();
+        registerBalanceScreens();
+        window->updateMenu();
+        edit(u"foksz"_s, [](tbl::WorkArea& a) {
+            a.append({{u"fokszam"_s, u"4211"_s},
+                      {u"foknev"_s, u"GARANCIÁLIS CÉLTARTALÉK"_s},
+                      {u"konyvel"_s, u"1"_s},
+                      {u"nykov"_s, 100},
+                      {u"ikov"_s, 300}});
+            a.append({{u"fokszam"_s, u"4212"_s},
+                      {u"foknev"_s, u"Végkielégítési céltartalék"_s},
+                      {u"konyvel"_s, u"1"_s},
+                      {u"itart"_s, 20},
+                      {u"ikov"_s, 70}});
+        });
+    }
+    void TearDown() override
+    {
+        printing::resetTextPrograms();
+        GeneralTest::TearDown();
+    }
+    /// The current-year amount of balance-sheet line `kod`.
+    void line(const QString& kod, int amount)
+    {
+        edit(u"merlega"_s, [&](tbl::WorkArea& a) {
+            a.scan([&](tbl::WorkArea& r) {
+                if (r.text(u"kod"_s).trimmed() == kod)
+                    r.replace(u"targyev"_s, amount);
+                return true;
+            });
+        });
+    }
+    template <class Screen> Screen* openScreen()
+    {
+        Screen* s = Screen::run();
+        if (s) {
+            s->activateWindow();
+            const bool active = QTest::qWaitForWindowActive(s);
+            Q_UNUSED(active);
+        }
+        return s;
+    }
+    static void closeScreen(lapform* s)
+    {
+        QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QString tab(lapform* s, int n) { return s->lp()->tabBar()->tabText(n - 1); }
+    static TableGrid* grid(QWidget* s, const QString& name)
+    {
+        auto* list = s->findChild<chapters::PageList*>(name);
+        EXPECT_NE(list, nullptr) << name.toStdString();
+        return list ? list->grid() : nullptr;
+    }
+    static void typeCell(TableGrid* g, int row, int column, const QString& text)
+    {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(row, column));
+        QTest::keyClick(g, Qt::Key_F2);
+        QWidget* editor = g->focusWidget();
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->selectAll();
+            if (text.isEmpty())
+                QTest::keyClick(editor, Qt::Key_Delete);
+            else
+                line->insert(text);
+        }
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    static void answer(lapform* s, const QString& field, const QString& digit)
+    {
+        chapters::Question* q = static_cast<chapters::ChapterScreen*>(s)->question(field);
+        ASSERT_NE(q, nullptr) << field.toStdString();
+        typeInto(q->box(), digit);
+        QCoreApplication::processEvents();
+    }
+    static void memoText(lapform* s, const QString& field, const QString& text)
+    {
+        chapters::MemoEditor* m = static_cast<chapters::ChapterScreen*>(s)->memo(field);
+        ASSERT_NE(m, nullptr) << field.toStdString();
+        m->edit()->setFocus();
+        m->edit()->setPlainText(text);
+    }
+    /// "key title formed/used" of a provisions list.
+    QStringList rows(const QString& table, const QString& name = u"jogcim"_s,
+                     const QString& amounts = u"osszeg, felh"_s)
+    {
+        static const QStringList keyedTables = {u"celtart"_s,  u"kornygar"_s, u"kapcscg"_s,
+                                                u"kapcscel"_s, u"kotel"_s,    u"kotel2"_s,
+                                                u"egykov"_s};
+        const bool keyed = keyedTables.contains(table);
+        tbl::Cursor c = select((keyed ? u"SELECT tkod, %1, %2 FROM %3 ORDER BY tkod"_s
+                                      : u"SELECT '', %1, %2 FROM %3 ORDER BY _r"_s)
+                                   .arg(name, amounts, table));
+        QStringList out;
+        const int n = int(amounts.count(u',')) + 1;
+        for (c.goTop(); !c.eof(); c.skip()) {
+            QStringList v;
+            for (int i = 0; i < n; ++i)
+                v << c.value(2 + i).toDecimal().toString(0);
+            out << u"%1 %2 %3"_s.arg(c.value(0).toString().trimmed(),
+                                     c.value(1).toString().trimmed(), v.join(u'/'));
+        }
+        return out;
+    }
+    QStringList ruleCodes()
+    {
+        tbl::Cursor c = select(u"SELECT atkod FROM at WHERE ath ORDER BY atkod"_s);
+        QStringList out;
+        for (c.goTop(); !c.eof(); c.skip())
+            out << c.value(0).toString().trimmed();
+        return out;
+    }
+    QStringList chapterText(const QString& code)
+    {
+        return printedLines(session().openDatabase(clientDb(), tbl::OpenMode::Shared), code);
+    }
+    /// The notes' PDF from the print dialog, its lines squeezed.
+    QStringList notesPdfLines()
+    {
+        const QString exportFolder = folder.path() + u"export/"_s;
+        QDir().mkpath(exportFolder);
+        edit(u"obradat"_s, [&](tbl::WorkArea& a) {
+            if (a.eof())
+                a.appendBlank();
+            a.replace(u"exphely"_s, exportFolder);
+        });
+        state().nydat = QDate(2024, 4, 30);
+        nyomtat f;
+        EXPECT_TRUE(f.ready());
+        f.logic().askPdfFile = [&](const QString& to, const QString&) {
+            return QDir(to).filePath(u"melleklet.pdf"_s);
+        };
+        FocusButton* pdf = f.button(printing::Output::Notes, statements::PrintButton::Pdf);
+        EXPECT_TRUE(pdf);
+        if (pdf)
+            QTest::mouseClick(pdf, Qt::LeftButton);
+        return squeezedLines(pdfText(exportFolder + u"melleklet.pdf"_s));
+    }
+    /// Every one of `expected` stands in one of `lines`.
+    static void expectLines(const QStringList& lines, std::initializer_list<const char*> expected)
+    {
+        for (const char* x : expected) {
+            const QString e = QString::fromUtf8(x);
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const QString& l) { return l.contains(e); }))
+                << x << "\n"
+                << lines.join(u'\n').toStdString();
+        }
+    }
+    /// The screen the chain opened, closed again.
+    static void closeOpenScreens()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* next = qobject_cast<lapform*>(w); next && next->isVisible())
+                closeScreen(next);
+    }
+    int merlk(const QString& field)
+    {
+        tbl::Cursor c = select(u"SELECT %1 FROM merlk"_s.arg(field));
+        c.goTop();
+        return int(c.value(0).toDecimal().toInt64());
+    }
+};
