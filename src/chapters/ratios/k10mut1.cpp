@@ -82,11 +82,9 @@ public:
     {
         RatioPage::refresh();
         // The change word on the stored values; none on a value not computed.
-        const QStringList missing = notComputedFields(fields().record());
-        const bool both = !missing.contains(u"eladart"_s) && !missing.contains(u"eladare"_s);
-        m_change->setText(both ? eladChangeWord(fields().value(u"eladart"_s).toDecimal(),
-                                                fields().value(u"eladare"_s).toDecimal())
-                               : QString());
+        const auto current = stored(u"eladart"_s);
+        const auto previous = stored(u"eladare"_s);
+        m_change->setText(current && previous ? eladChangeWord(*current, *previous) : QString());
     }
 
 private:

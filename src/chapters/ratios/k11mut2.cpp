@@ -86,12 +86,6 @@ public:
     void refresh() override
     {
         RatioPage::refresh();
-        const QStringList missing = notComputedFields(fields().record());
-        const auto stored = [&](const QString& f) -> std::optional<tbl::Decimal> {
-            if (missing.contains(f))
-                return std::nullopt;
-            return fields().value(f).toDecimal();
-        };
         m_comparison->setText(nyComparisonFor(stored(u"nyt"_s), stored(u"nyar"_s)));
     }
 

@@ -60,6 +60,13 @@ void RatioPage::refresh()
         s->setPlainText(fields().text(s->objectName()));
 }
 
+std::optional<tbl::Decimal> RatioPage::stored(const QString& field) const
+{
+    if (notComputedFields(fields().record()).contains(field))
+        return std::nullopt;
+    return fields().value(field).toDecimal();
+}
+
 QLabel* RatioPage::heading(const QString& text)
 {
     QLabel* l = label(text);

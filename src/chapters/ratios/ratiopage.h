@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QPlainTextEdit;
@@ -92,6 +93,8 @@ protected:
     QLabel* shownLabel(const RatioBlock& b, const QString& name);
 
     QChar balance() const { return m_balance; }
+    /// The stored value of `field`; none when the record names it as not computed.
+    std::optional<tbl::Decimal> stored(const QString& field) const;
 
 private:
     QChar m_balance;
