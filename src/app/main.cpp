@@ -1,6 +1,7 @@
-#include "chapters/documents/screens.h"
 #include "chapters/balance/screens.h"
+#include "chapters/documents/screens.h"
 #include "chapters/general/screens.h"
+#include "chapters/ratios/screens.h"
 #include "chapters/textprograms.h"
 #include "clients/backup/ment.h"
 #include "clients/open/cegvalt.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     chapters::registerTextPrograms();
     registerGeneralScreens();
     registerBalanceScreens();
+    registerRatioScreens();
     registerDocumentScreens();
     return foprog();
 }

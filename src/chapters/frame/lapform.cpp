@@ -500,10 +500,15 @@ void lapform::frontChanged(int n)
         command2()->setEnabled(!preview);
         if (preview)
             previewActivated();
-    } else if (!m_def.nextScreen.isEmpty()) {
-        const bool last = m_front == pageCount();
-        command1()->setText(last ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
-        command2()->setText(last ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
+    } else if (!m_def.nextScreen.isEmpty() || !m_def.lastStep.isEmpty()) {
+        // The last page paging reaches: a disabled page after it is skipped.
+        int lastPage = pageCount();
+        while (lastPage > 1 && !pageEnabled(lastPage))
+            --lastPage;
+        const QString step = m_def.lastStep.isEmpty() ? u"Következő képernyő"_s : m_def.lastStep;
+        const bool last = m_front == lastPage;
+        command1()->setText(last ? u"Kész / "_s + step : u"Kész / Lapoz"_s);
+        command2()->setText(last ? u"Nincs kész / "_s + step : u"Nincs kész / Lapoz"_s);
     }
     pageActivated(m_front);
 }

@@ -74,6 +74,9 @@ struct ChapterDef
     QString preview;
     /// The caption of the input page in front where it differs ("%1. oldal").
     QString frontCaption;
+    /// What the paging buttons say they lead to on the last enabled page ("Kilépés");
+    /// "Következő képernyő" by default for a screen with a next screen, nothing otherwise.
+    QString lastStep;
 };
 
 /// The plain part of the chapter form: page codes, paging and flags.

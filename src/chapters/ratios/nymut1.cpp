@@ -223,7 +223,7 @@ void financialPosition(const RatioRecord& r, QString& kim)
     }
 
     if (r.shown(u"vev"_s, {u"vevfiz"}) == 1) {
-        kim += u"A vevők átlagosan  "_s + r.dec(u"vevfiz"_s) + u" nap alatt fizetnek."_s + L;
+        kim += u"A vevők átlagosan "_s + r.dec(u"vevfiz"_s) + u" nap alatt fizetnek."_s + L;
         if (r.formulas())
             kim += r.letters(u"((BII.1 nyitó+BII.1 záró)/2)/Eredm.I*365 "_s,
                              u"((BII.1 nyitó+BII.1 záró)/2)/Nettó árbev.*365 "_s) +

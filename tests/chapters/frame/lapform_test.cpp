@@ -463,3 +463,39 @@ TEST_F(LapformTest, ThePrintTextGoesToThePreviewOrAPdfOfThePageOrTheChapter)
 }
 
 } // namespace
+
+TEST_F(LapformTest, TheLastEnabledPageSaysWherePagingPastItLeads)
+{
+    struct Case
+    {
+        QString nextScreen;
+        QString lastStep;
+        QString expected; ///< what "Kész / " is followed by on the last enabled page
+    };
+    const Case cases[] = {
+        {u"k05merl2"_s, {}, u"Következő képernyő"_s},
+        {{}, u"Kilépés"_s, u"Kilépés"_s},
+        {u"k05merl2"_s, u"Kilépés"_s, u"Kilépés"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        ChapterDef d = TestChapter::def(4);
+        d.nextScreen = c.nextScreen;
+        d.lastStep = c.lastStep;
+        auto* s = new TestChapter(d);
+        // The last page disabled: paging ends on page 3, which says so.
+        s->setPageEnabled(4, false, u"Nem kell"_s);
+        QPointer<lapform> shown = lapform::present(s);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(s->command1()->text(), u"Kész / Lapoz"_s);
+        s->setAktlap(3);
+        EXPECT_EQ(s->command1()->text(), u"Kész / "_s + c.expected);
+        EXPECT_EQ(s->command2()->text(), u"Nincs kész / "_s + c.expected);
+        // Back by its tab: the plain captions again.
+        s->setAktlap(2);
+        EXPECT_EQ(s->command1()->text(), u"Kész / Lapoz"_s);
+        EXPECT_EQ(s->command2()->text(), u"Nincs kész / Lapoz"_s);
+        QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+        EXPECT_FALSE(shown && shown->isVisible());
+    }
+}

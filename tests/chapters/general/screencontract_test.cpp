@@ -17,6 +17,10 @@
 #include "chapters/general/k03taj.h"
 #include "chapters/general/screens.h"
 #include "chapters/general/texts.h"
+#include "chapters/ratios/k10mut1.h"
+#include "chapters/ratios/k11mut2.h"
+#include "chapters/ratios/screens.h"
+#include "chapters/ratios/texts.h"
 #include "general_fixture.h"
 #include "platform/forms/buttons.h"
 #include "printing/chapters.h"
@@ -44,7 +48,7 @@ struct Screen
     lapform* (*open)();
     const char16_t* menuItem;
     int page;
-    const char16_t* field;
+    const char16_t* field; ///< none for a screen without a typed text
     const char16_t* table;
     /// A document screen: it sees every key first (Esc in a text box closes it), and paging
     /// past its last input page shows its preview.
@@ -68,6 +72,8 @@ const Screen kScreens[] = {
     {"k02alt2", &opens<general::k02alt2>, u"Általános rész  /  2", 1, u"ertcs", u"bemutat", false},
     {"k02alt3", &opens<general::k02alt3>, u"Általános rész  /  3", 3, u"matter", u"bemutat", false},
     {"k03taj", &opens<general::k03taj>, u"Tájékoztató rész", 13, u"sajtev", u"tajek", false},
+    {"k10mut1", &opens<chapters::k10mut1>, u"Mutatószámok  /  1", 3, nullptr, nullptr, false},
+    {"k11mut2", &opens<chapters::k11mut2>, u"Mutatószámok  /  2", 8, u"erteksz", u"mutatok", false},
     {"k19jegyz", &opens<chapters::documents::k19jegyz>, u"Jegyzőkönyv", 3, u"sz6", u"jegyzk", true},
     {"k04merl1", &opens<balance::k04merl1>, u"Mérleghez kapcsolodó kiegészítések  /  1", 6, u"tervfok", u"merlk", false,
      u"tervfel"},
@@ -94,6 +100,7 @@ protected:
         GeneralTest::SetUp();
         printing::resetTextPrograms();
         chapters::registerGeneralTexts();
+        chapters::registerRatioTexts();
         chapters::registerDocumentTexts();
         chapters::registerBalanceTexts();
         // Every program counts its stored runs, then runs as registered.
@@ -147,6 +154,8 @@ protected:
 
     QString storedText(const Screen& row)
     {
+        if (!row.field)
+            return {};
         tbl::Cursor c = select(u"SELECT "_s + QString::fromUtf16(row.field) + u" FROM "_s +
                                QString::fromUtf16(row.table));
         c.goTop();
@@ -206,6 +215,7 @@ TEST_P(EveryScreen, ItsMenuItemOpensItWithTheMenuLocked)
     const Screen& row = GetParam();
     registerGeneralScreens();
     registerBalanceScreens();
+    registerRatioScreens();
     registerDocumentScreens();
     window->updateMenu();
     QAction* item = nullptr;
@@ -271,6 +281,8 @@ TEST_P(ScreenClosing, RebuildsItsChaptersOnceAndFreesTheMenu)
 TEST_P(EveryScreen, EscInsideATextBoxKeepsWhatWasTyped)
 {
     const Screen& row = GetParam();
+    if (!row.field)
+        GTEST_SKIP() << "the screen has no typed text";
     QPointer<lapform> s = openScreen(row);
     ASSERT_TRUE(s);
     const QStringList texts = s->chapter().texts;
@@ -302,7 +314,9 @@ TEST_P(EveryScreen, DestroyedUnclosedWritesNothing)
     s->setAktlap(row.page);
     const QString before = storedText(row);
     const QByteArray opened = databaseBytes();
-    ASSERT_TRUE(typeText(s, row, u"Soha nem tarolt szoveg"_s));
+    if (row.field) {
+        ASSERT_TRUE(typeText(s, row, u"Soha nem tarolt szoveg"_s));
+    }
     delete s;
     EXPECT_FALSE(state().menutilt);
     EXPECT_EQ(storedText(row), before);

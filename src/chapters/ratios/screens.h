@@ -1,0 +1,4 @@
+#pragma once
+
+/// Puts the ratio screens on the menu ("Mutatószámok  /  1" and "/  2").
+void registerRatioScreens();
