@@ -1,6 +1,7 @@
 #include "chapters/documents/docscreen.h"
 
 #include "chapters/documents/documenttext.h"
+#include "chapters/frame/memoeditor.h"
 #include "platform/forms/buttons.h"
 #include "printing/chapters.h"
 #include "shell/routines.h"
@@ -26,6 +27,14 @@ ChapterDef withPreview(ChapterDef def)
 }
 
 } // namespace
+
+FocusButton* addKitolt(MemoEditor* memo, std::function<QString()> build)
+{
+    FocusButton* b = memo->addStandardButton(std::move(build));
+    b->setText(u"Kitölt"_s);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
 
 DocScreen::DocScreen(ChapterDef def, std::unique_ptr<ScreenLogic> logic, QWidget* parent)
     : ChapterScreen(withPreview(std::move(def)), std::move(logic), parent)

@@ -17,10 +17,18 @@
 
 #include "chapters/frame/chapterscreen.h"
 
+#include <functional>
+
+class FocusButton;
 class QKeyEvent;
 class QPlainTextEdit;
 
 namespace chapters::documents {
+
+/// The "Kitölt" button beside a document text (not in the tab order): `build` gives the text
+/// from the current data and replaces the stored one, the user's wording included; the focus
+/// goes into the text.
+FocusButton* addKitolt(MemoEditor* memo, std::function<QString()> build);
 
 class DocScreen : public ChapterScreen
 {

@@ -1,7 +1,10 @@
 #include "chapters/documents/docscreencore.h"
 
+#include "chapters/documents/documenttext.h"
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
+
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +102,30 @@ CoverSheetCopy copyCoverSheet(tbl::WorkArea& jegyzk, const tbl::WorkArea& obrada
 bool blankText(const QString& text)
 {
     return text.trimmed().isEmpty();
+}
+
+QString registryNumber(const QString& cegjegy)
+{
+    const QString r = cegjegy.leftJustified(10, u' ');
+    return r.mid(0, 2) + u'-' + r.mid(2, 2) + u'-' + r.mid(4, 6);
+}
+
+bool builtForAnotherDate(const QString& text, const QDate& kelt)
+{
+    static const QRegularExpression date(u"\\b\\d{4}\\.\\d{2}\\.\\d{2}\\b"_s);
+    const QString now = dateText(kelt);
+    for (const QRegularExpressionMatch& m : date.globalMatch(text))
+        if (m.captured() != now)
+            return true;
+    return false;
+}
+
+bool builtForAnotherNumber(const QString& text, const QString& number, const QString& sentence)
+{
+    const qsizetype at = text.indexOf(sentence);
+    if (at < 0)
+        return false;
+    return !text.left(at).endsWith(u' ' + number);
 }
 
 } // namespace chapters::documents

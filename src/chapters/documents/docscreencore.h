@@ -7,6 +7,7 @@
 
 #include "platform/table/decimal.h"
 
+#include <QDate>
 #include <QString>
 
 namespace tbl {
@@ -59,5 +60,17 @@ CoverSheetCopy copyCoverSheet(tbl::WorkArea& jegyzk, const tbl::WorkArea& obrada
 
 /// A memo holds nothing but blanks and line ends.
 bool blankText(const QString& text);
+
+/// The company registry number of ten digits as the documents write it: two digits, "-", two,
+/// "-", six ("01-09-123456"); a shorter field keeps its blanks in the places of its digits.
+QString registryNumber(const QString& cegjegy);
+
+/// A generated text that names a date in the documents' form other than `kelt`: it was built
+/// for an earlier meeting date and is out of date. A text that names no date (the user wrote
+/// his own) is left to him.
+bool builtForAnotherDate(const QString& text, const QDate& kelt);
+/// The same for the resolution number: a text that says which resolution it made (`sentence`,
+/// "számú határozatot") under another number than `number`.
+bool builtForAnotherNumber(const QString& text, const QString& number, const QString& sentence);
 
 } // namespace chapters::documents

@@ -30,7 +30,6 @@ namespace chapters::documents {
 
 namespace {
 
-const QString kKitolt = u"Kitölt"_s;
 /// The answers whose change rebuilds texts.
 const QStringList kQuestions{u"szavtip"_s, u"tobbv"_s, u"felm"_s, u"osztft"_s};
 
@@ -159,7 +158,9 @@ bool k19jegyz::prepare()
         const bool nonMemberShown = mform == 1 || mform == 4 || mform == 5;
         if (!nonMemberShown && fields().value(u"vanugyv"_s).toBool())
             fields().store(u"vanugyv"_s, false);
-        if (copied.dateChanged || blankText(fields().text(u"sz1"_s)))
+        // An opening written for another meeting date would print beside the new one.
+        const QString sz1 = fields().text(u"sz1"_s);
+        if (copied.dateChanged || blankText(sz1) || builtForAnotherDate(sz1, logic().meetingDate()))
             rebuild(u"sz1"_s);
         if (blankText(fields().text(u"sz3"_s)))
             rebuild(u"sz3"_s);
@@ -209,9 +210,7 @@ void k19jegyz::rules()
 MemoEditor* k19jegyz::addMemo(QWidget* page, const QString& field)
 {
     auto* m = new MemoEditor(field, page);
-    FocusButton* b = m->addStandardButton([this, field] { return build(field); });
-    b->setText(kKitolt);
-    b->setFocusPolicy(Qt::NoFocus);
+    addKitolt(m, [this, field] { return build(field); });
     fields().bind(m);
     return m;
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Puts the document screens on the menu (the minutes).
+/// Puts the document screens on the menu (the minutes, the two resolutions).
 void registerDocumentScreens();

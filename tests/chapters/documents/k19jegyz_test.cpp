@@ -1,4 +1,3 @@
-#include "../general/general_fixture.h"
 #include "chapters/documents/docscreen.h"
 #include "chapters/documents/k19jegyz.h"
 #include "chapters/documents/k19jegyzcore.h"
@@ -7,6 +6,7 @@
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
+#include "docscreen_fixture.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
@@ -17,10 +17,10 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -37,82 +37,10 @@ namespace {
 
 const QString kCrlf = u"\r\n"_s;
 
-class K19jegyzTest : public GeneralTest
+class K19jegyzTest : public DocScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        GeneralTest::SetUp();
-        printing::resetTextPrograms();
-        chapters::registerDocumentTexts();
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<DocScreen*>(w))
-                delete w;
-        printing::resetTextPrograms();
-        GeneralTest::TearDown();
-    }
-
-    /// A company with two members, a cover sheet with its date, number and signatory, and a
-    /// profit of 1.000 on a balance-sheet total of 5.000 with a profit reserve of 800.
-    void company()
-    {
-        setRegister({{u"irszam"_s, u"1111"_s}, {u"varos"_s, u"Budapest"_s},
-                     {u"cim"_s, u"Fő utca 1."_s}});
-        edit(u"obradat"_s, [](tbl::WorkArea& o) {
-            o.replace({{u"a28"_s, QDate(2024, 5, 31)},
-                       {u"a29"_s, u"2024/05"_s},
-                       {u"a140202"_s, u"Kiss"_s},
-                       {u"a140203"_s, u"Anna"_s}});
-        });
-        edit(u"tagok"_s, [](tbl::WorkArea& t) {
-            t.append({{u"nev"_s, u"Tag Egy"_s}, {u"arany"_s, 60}});
-            t.append({{u"nev"_s, u"Tag Kettő"_s}, {u"arany"_s, 40}});
-        });
-        setStatement(u"eredmko"_s, u"540"_s, 1000);
-        setStatement(u"merlega"_s, u"52"_s, 5000);
-        setStatement(u"merlega"_s, u"58"_s, 800);
-    }
-    void setStatement(const QString& table, const QString& key, int amount)
-    {
-        edit(table, [&](tbl::WorkArea& m) {
-            m.setOrder(u"kod"_s);
-            ASSERT_TRUE(m.seek(key));
-            m.replace(u"targyev"_s, amount);
-        });
-    }
-    k19jegyz* openMinutes()
-    {
-        k19jegyz* s = k19jegyz::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
-    QString jegyzk(const QString& field)
-    {
-        tbl::Cursor c = select(u"SELECT "_s + field + u" FROM jegyzk"_s);
-        c.goTop();
-        return c.eof() ? QString() : c.value(0).toString();
-    }
-    QStringList printed()
-    {
-        tbl::Cursor c =
-            select(u"SELECT szov1 FROM nyom WHERE cskod LIKE '91%' ORDER BY cskod, sor"_s);
-        QStringList out;
-        for (c.goTop(); !c.eof(); c.skip())
-            out << c.value(0).toString();
-        return out;
-    }
-    int sectionRows()
-    {
-        tbl::Cursor c = select(u"SELECT cskod FROM csopfej WHERE cskod LIKE '91%'"_s);
-        return int(c.count());
-    }
+    k19jegyz* openMinutes() { return openDocument<k19jegyz>(); }
 };
 
 TEST_F(K19jegyzTest, OpeningFillsTheWordsAmountsAttendeesAndTexts)
@@ -134,23 +62,24 @@ TEST_F(K19jegyzTest, OpeningFillsTheWordsAmountsAttendeesAndTexts)
     EXPECT_EQ(s->findChild<InputBox*>(u"vossz"_s)->value(), u"100,00"_s);
     EXPECT_EQ(jegyzk(u"sz2"_s),
               u"Az ügyvezető megállapítja, hogy a taggyűlés határozatképes, mert azon a tagok "
-              u"100,00%-a jelen van."_s + kCrlf +
+              u"100,00%-a jelen van."_s +
+                  kCrlf +
                   u"A jegyzőkönyvet Tag Egy vezeti, hitelesítőnek Tag Kettő tagot választotta "
                   u"meg a taggyűlés."_s);
     EXPECT_FALSE(s->findChild<QCheckBox*>(u"vankv"_s)->isChecked());
-    EXPECT_EQ(jegyzk(u"sz3"_s),
-              u"A taggyűlés napirendi pontjai a következők:"_s + kCrlf +
-                  u"     1.) 2023. évi számviteli beszámoló elfogadása."_s + kCrlf +
-                  u"     2.) Osztalék összegéről döntés."_s + kCrlf +
-                  u"     3.) Felmentvény megadása az ügyvezetőnek."_s + kCrlf);
+    EXPECT_EQ(jegyzk(u"sz3"_s), u"A taggyűlés napirendi pontjai a következők:"_s + kCrlf +
+                                    u"     1.) 2023. évi számviteli beszámoló elfogadása."_s +
+                                    kCrlf + u"     2.) Osztalék összegéről döntés."_s + kCrlf +
+                                    u"     3.) Felmentvény megadása az ügyvezetőnek."_s + kCrlf);
     EXPECT_TRUE(jegyzk(u"sz4"_s).startsWith(
         u"A taggyűlés megtárgyalta a 2023. évi gazdálkodás eredményét és a róla készült "
         u"eredménykimutatást. A 2023. évi adózott eredmény 1.000 ezer Ft, osztalék "
-        u"kifizetésére nem kerül sor."_s + kCrlf + u"Az ügyvezető Tag Egy nyilatkozik, hogy"_s));
+        u"kifizetésére nem kerül sor."_s +
+        kCrlf + u"Az ügyvezető Tag Egy nyilatkozik, hogy"_s));
     EXPECT_EQ(jegyzk(u"sz7"_s),
               u"1.) A 2023. évi számviteli beszámolót 1.000 ezer Ft adózott eredménnyel, 5.000 "
-              u"ezer Ft mérlegfőösszeggel a taggyűlés elfogadta."_s + kCrlf +
-                  u"2.) Osztalék jóváhagyására nem került sor."_s + kCrlf +
+              u"ezer Ft mérlegfőösszeggel a taggyűlés elfogadta."_s +
+                  kCrlf + u"2.) Osztalék jóváhagyására nem került sor."_s + kCrlf +
                   u"3.) A taggyűlés az ügyvezetőnek a felmentvényt megadta."_s);
     // No loss: the loss measures stay hidden.
     EXPECT_FALSE(s->memo(u"sz5"_s)->isVisibleTo(s));
@@ -183,8 +112,7 @@ TEST_F(K19jegyzTest, KitoltButtonsAndAnswersRebuildTheirTexts)
     // A dividend below the profit, then in forints: the result and the resolutions follow.
     s->setAktlap(2);
     typeInto(s->findChild<AmountBox*>(u"osztalek"_s), u"500"_s);
-    EXPECT_TRUE(
-        s->memo(u"sz4"_s)->text().contains(u", mely összeg részben kifizetésre kerül"_s));
+    EXPECT_TRUE(s->memo(u"sz4"_s)->text().contains(u", mely összeg részben kifizetésre kerül"_s));
     EXPECT_TRUE(s->memo(u"sz7"_s)->text().contains(
         u"2.) Osztalék elfogadásra került 500 ezer Ft összegben."_s));
     typeInto(s->findChild<AmountBox*>(u"osztalek"_s), u"1000000"_s);
@@ -414,7 +342,8 @@ TEST(K19jegyzCore, QuorumSentenceByAttendeesAndVotes)
     f.attendees = {u"Egy"_s};
     EXPECT_EQ(minutesQuorum(f),
               u"Az ügyvezető megállapítja, hogy a taggyűlés határozatképes, mert azon a tagok "
-              u"60,00%-a jelen van."_s + kCrlf +
+              u"60,00%-a jelen van."_s +
+                  kCrlf +
                   u"A jegyzőkönyvet Egy vezeti, hitelesítőnek     tagot választotta meg a "
                   u"taggyűlés."_s);
     f.attendees.clear();

@@ -4,6 +4,8 @@
 // not. A new screen is one more row of kScreens.
 
 #include "chapters/documents/k19jegyz.h"
+#include "chapters/documents/k20jegyz.h"
+#include "chapters/documents/k21kiv.h"
 #include "chapters/documents/screens.h"
 #include "chapters/documents/texts.h"
 #include "chapters/frame/memoeditor.h"
@@ -63,6 +65,10 @@ const Screen kScreens[] = {
     {"k02alt3", &opens<general::k02alt3>, u"Általános rész  /  3", 3, u"matter", u"bemutat", false},
     {"k03taj", &opens<general::k03taj>, u"Tájékoztató rész", 13, u"sajtev", u"tajek", false},
     {"k19jegyz", &opens<chapters::documents::k19jegyz>, u"Jegyzőkönyv", 3, u"sz6", u"jegyzk", true},
+    {"k20jegyz", &opens<chapters::documents::k20jegyz>, u"Egyszemélyes vállalkozás határozata", 1,
+     u"sz8", u"jegyzk", true},
+    {"k21kiv", &opens<chapters::documents::k21kiv>,
+     u"Adózott eredmény felhasználására vonatkozó határozat", 1, u"kiv", u"jegyzk", true},
 };
 
 enum class Way
