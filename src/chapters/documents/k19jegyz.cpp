@@ -230,11 +230,17 @@ void k19jegyz::buildPage1()
     l->addWidget(sz1);
 
     l->addWidget(label(u"Jelen vannak:"_s, p));
-    m_attendees =
-        new PageList(logic().area(u"kepvis2"_s),
-                     {GridColumn::ofField(u"nev"_s, u"Név"_s, 320).editing(),
-                      GridColumn::ofField(u"szarany"_s, u"Szavazati arány (%)"_s, 150).editing()},
-                     p);
+    // The weight of an attendee as the vote type gives it: a share of up to 99999,99 per
+    // cent, or a whole number of up to 99.999 votes.
+    GridColumn weight = GridColumn::ofField(u"szarany"_s, u"Szavazati arány (%)"_s, 150).editing();
+    weight.format = [this](const tbl::Value& v, const GridRow&) {
+        return voteText(v.toDecimal(), fields().number(u"szavtip"_s) == 2);
+    };
+    weight.validate = [this](const tbl::Value& v, const GridRow&) {
+        return voteRefused(v.toDecimal(), fields().number(u"szavtip"_s) == 2);
+    };
+    m_attendees = new PageList(logic().area(u"kepvis2"_s),
+                               {GridColumn::ofField(u"nev"_s, u"Név"_s, 320).editing(), weight}, p);
     m_attendees->setObjectName(u"kepvis2"_s);
     m_attendees->setKeyField(u"nev"_s);
     m_attendees->setEnterAppends(true);
@@ -255,6 +261,11 @@ void k19jegyz::buildPage1()
     refill->setFocusPolicy(Qt::NoFocus);
     connect(refill, &QPushButton::clicked, this, &k19jegyz::refillFromMembers);
     totalRow->addWidget(refill);
+    auto* previous = new FocusButton(u"Kitölt - Előző   év alapján"_s, p);
+    previous->setObjectName(u"kitoltElozo"_s);
+    previous->setFocusPolicy(Qt::NoFocus);
+    connect(previous, &QPushButton::clicked, this, &k19jegyz::takeOverPreviousYear);
+    totalRow->addWidget(previous);
     l->addLayout(totalRow);
 
     auto* szavtip = new Question(u"szavtip"_s, QString(),
@@ -266,6 +277,7 @@ void k19jegyz::buildPage1()
     m_szdb2Label = label(u"A meg nem jelentek szavazatainak száma:"_s, p);
     voteRow->addWidget(m_szdb2Label);
     m_szdb2 = new AmountBox(3, 0, p);
+    m_szdb2->setNegativesAllowed(false);
     m_szdb2->setObjectName(u"szdb2"_s);
     fields().bindAmount(m_szdb2, u"szdb2"_s);
     voteRow->addWidget(m_szdb2);
@@ -370,12 +382,14 @@ void k19jegyz::buildPage3()
     votes->addWidget(m_etaggy);
     m_subjectEnd = label(u" a határozatot"_s, p);
     votes->addWidget(m_subjectEnd);
-    m_igen = new AmountBox(6, 2, p);
+    m_igen = new AmountBox(3, 0, p);
+    m_igen->setNegativesAllowed(false);
     m_igen->setObjectName(u"igen"_s);
     fields().bindAmount(m_igen, u"igen"_s);
     votes->addWidget(m_igen);
     votes->addWidget(label(u"igen szavazattal és "_s, p));
-    m_nem = new AmountBox(6, 2, p);
+    m_nem = new AmountBox(3, 0, p);
+    m_nem->setNegativesAllowed(false);
     m_nem->setObjectName(u"nem"_s);
     fields().bindAmount(m_nem, u"nem"_s);
     votes->addWidget(m_nem);
@@ -397,6 +411,9 @@ void k19jegyz::applyVoteType()
     m_attendees->model()->setCaption(1, votes ? u"Szavazatok száma"_s : u"Szavazati arány (%)"_s);
     m_szdb2Label->setVisible(votes);
     m_szdb2->setVisible(votes);
+    // The weights and their total are shown as the vote type writes them.
+    m_attendees->reload();
+    refreshTotals();
 }
 
 void k19jegyz::applyLegalForm()
@@ -440,7 +457,7 @@ void k19jegyz::applyLegalForm()
 void k19jegyz::refreshTotals()
 {
     if (m_vossz)
-        m_vossz->setValue(text::formatNumber(logic().attendeeTotal(), 2));
+        m_vossz->setValue(voteText(logic().attendeeTotal(), fields().number(u"szavtip"_s) == 2));
 }
 
 void k19jegyz::refillFromMembers()
@@ -452,6 +469,17 @@ void k19jegyz::refillFromMembers()
     if (copied == 0)
         uzen1(u"Az általános rész 1. képernyő 4. oldalán nincsenek kitöltve a tagok adatai!"_s);
     refreshTotals();
+    rebuild(u"sz2"_s);
+}
+
+void k19jegyz::takeOverPreviousYear()
+{
+    if (!logic().takeOverPreviousYear())
+        return;
+    // The copied vote type shows, with its captions and masks, and the quorum follows.
+    fields().load();
+    m_answers[u"szavtip"_s] = fields().number(u"szavtip"_s);
+    applyVoteType();
     rebuild(u"sz2"_s);
 }
 

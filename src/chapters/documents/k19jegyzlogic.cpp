@@ -2,9 +2,15 @@
 
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/listrows.h"
+#include "clients/clientpaths.h"
+#include "database/createab.h"
+#include "ledger/fromyear/forrascore.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 using tbl::OpenMode;
@@ -126,6 +132,33 @@ void k19jegyzLogic::appendAttendee()
 tbl::Decimal k19jegyzLogic::attendeeTotal() const
 {
     return documents::attendeeTotal(area(u"kepvis2"_s));
+}
+
+bool k19jegyzLogic::takeOverPreviousYear()
+{
+    const RunState& st = state();
+    const int year = st.pev - 1;
+    const QString folder = clients::clientFolder(st.pakonyv, st.pvkod, year);
+    const QString file = QDir::toNativeSeparators(containerPath(folder));
+    std::shared_ptr<tbl::Database> source;
+    if (!folder.isEmpty() && QFileInfo::exists(containerPath(folder))) {
+        try {
+            source = ledger::openSource(folder);
+        } catch (const tbl::Error&) {
+        }
+    }
+    AttendeesTakeOver done;
+    // Data of the years before 2023 keep no vote type.
+    const bool withVoteType = st.pev > 2022;
+    if (!nyithiba([&] {
+            done = takeOverAttendees(*m_db, area(u"jegyzk"_s), area(u"kepvis2"_s), source,
+                                     withVoteType, afterTakeOverTable);
+        }))
+        return false;
+    for (const QString& table : std::as_const(done.unreadable))
+        sourceMissing(QString::fromUtf16(kSourceMissing), st.pvkod, year,
+                      file + u" (%1)"_s.arg(table));
+    return done.done;
 }
 
 void k19jegyzLogic::cleanUp()

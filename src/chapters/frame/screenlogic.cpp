@@ -4,6 +4,7 @@
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
+#include "shell/uzen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +54,12 @@ QString ScreenLogic::standard(const QString& code, QChar variant) const
     QString text;
     nyithiba([&] { text = standardSentence(area(u"mszov"_s), code, variant); });
     return text;
+}
+
+void sourceMissing(const QString& line1, const QString& code, int year, const QString& file)
+{
+    uzen3sok(line1, u"%1 kódú ügyfél, %2 éve, a keresett fájl: %3"_s.arg(code).arg(year).arg(file),
+             u"Az átvétel sikertelen!"_s);
 }
 
 } // namespace chapters

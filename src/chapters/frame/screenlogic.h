@@ -71,4 +71,12 @@ private:
     ScreenTables m_tables;
 };
 
+/// The first line of the message of a previous-year source that cannot be read.
+inline constexpr char16_t kSourceMissing[] =
+    u"Az átveendő ügyfél adatai használatban vannak, vagy nem léteznek!";
+
+/// The message of a previous-year source that cannot be read: its first line, the client,
+/// the year and the file looked for, and that the take-over failed.
+void sourceMissing(const QString& line1, const QString& code, int year, const QString& file);
+
 } // namespace chapters

@@ -6,11 +6,13 @@
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
+#include "chapters/frame/screenlogic.h"
 #include "docscreen_fixture.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
+#include "platform/table/columnops.h"
 #include "printing/chapters.h"
 #include "shell/menu.h"
 #include "shell/pagedframe.h"
@@ -305,6 +307,175 @@ TEST_F(K19jegyzTest, TheMenuItemOpensTheScreenAndAFailedOpeningFreesTheMenu)
     EXPECT_EQ(k19jegyz::run(), nullptr);
     EXPECT_FALSE(state().menutilt);
     EXPECT_FALSE(stored(u"J00"_s));
+}
+
+class K19jegyzTakeOver : public K19jegyzTest
+{
+protected:
+    /// The previous year with its vote type and two attendees of their own.
+    QString previousYear()
+    {
+        const QString previous = makeYear(2022);
+        edit(
+            u"jegyzk"_s,
+            [](tbl::WorkArea& j) {
+                if (j.eof())
+                    j.appendBlank();
+                j.replace(u"szavtip"_s, 2);
+            },
+            previous);
+        edit(
+            u"kepvis2"_s,
+            [](tbl::WorkArea& k) {
+                k.append({{u"nev"_s, u"Régi Egy"_s}, {u"szarany"_s, 30}});
+                k.append({{u"nev"_s, u"Régi Kettő"_s}, {u"szarany"_s, 70}});
+            },
+            previous);
+        return previous;
+    }
+    void clickTakeOver(k19jegyz* s)
+    {
+        dialogs.clearShown();
+        QTest::mouseClick(s->findChild<QPushButton*>(u"kitoltElozo"_s), Qt::LeftButton);
+    }
+    /// The minutes as they stood after the opening: the members, shares, and their quorum.
+    void expectUnchanged(const QString& sz2)
+    {
+        EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Tag Egy"_s, u"Tag Kettő"_s}));
+        EXPECT_EQ(jegyzk(u"szavtip"_s), u"1"_s);
+        EXPECT_EQ(jegyzk(u"sz2"_s), sz2);
+    }
+    /// One message per table that could not be read, naming it.
+    void expectNamed(const QStringList& tables)
+    {
+        ASSERT_EQ(dialogs.shown().size(), size_t(tables.size()));
+        for (qsizetype i = 0; i < tables.size(); ++i) {
+            const QStringList& lines = dialogs.shown()[size_t(i)].lines;
+            ASSERT_EQ(lines.size(), 3);
+            EXPECT_EQ(lines[0], QString::fromUtf16(chapters::kSourceMissing));
+            EXPECT_TRUE(lines[1].startsWith(u"001 kódú ügyfél, 2022 éve, a keresett fájl: "_s));
+            EXPECT_TRUE(lines[1].endsWith(u" ("_s + tables[i] + u")"_s)) << lines[1].toStdString();
+            EXPECT_EQ(lines[2], u"Az átvétel sikertelen!"_s);
+        }
+    }
+};
+
+TEST_F(K19jegyzTakeOver, TheVoteTypeAndAttendeesOfThePreviousYear)
+{
+    company();
+    previousYear();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    clickTakeOver(s);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Régi Egy"_s, u"Régi Kettő"_s}));
+    EXPECT_EQ(jegyzk(u"szavtip"_s), u"2"_s);
+    EXPECT_EQ(s->question(u"szavtip"_s)->box()->text(), u"2"_s);
+    // Votes: their caption, whole numbers, the absent votes asked for.
+    QAbstractItemModel* m = s->attendees()->model();
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), u"Szavazatok száma"_s);
+    EXPECT_EQ(m->data(m->index(0, 1)).toString(), u"30"_s);
+    EXPECT_EQ(s->findChild<InputBox*>(u"vossz"_s)->value(), u"100"_s);
+    EXPECT_TRUE(s->findChild<AmountBox*>(u"szdb2"_s)->isVisibleTo(s));
+    EXPECT_TRUE(jegyzk(u"sz2"_s).contains(u"A jegyzőkönyvet Régi Egy vezeti, hitelesítőnek Régi "
+                                          u"Kettő tagot"_s));
+    // Back to shares: two decimals again.
+    typeInto(s->question(u"szavtip"_s)->box(), u"1"_s);
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), u"Szavazati arány (%)"_s);
+    EXPECT_EQ(m->data(m->index(0, 1)).toString(), u"30,00"_s);
+    EXPECT_EQ(s->findChild<InputBox*>(u"vossz"_s)->value(), u"100,00"_s);
+    s->close();
+}
+
+TEST_F(K19jegyzTakeOver, AMissingPreviousYearChangesNothingAndIsNamed)
+{
+    company();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    const QString sz2 = jegyzk(u"sz2"_s);
+    clickTakeOver(s);
+    expectNamed({u"jegyzk"_s, u"kepvis2"_s});
+    expectUnchanged(sz2);
+    s->close();
+}
+
+TEST_F(K19jegyzTakeOver, ABusyOrDamagedListChangesNothingAndIsNamed)
+{
+    company();
+    const QString previous = previousYear();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    const QString sz2 = jegyzk(u"sz2"_s);
+    {
+        // Another user works in the previous year's attendees.
+        tbl::DataSession other;
+        auto db = other.openDatabase(clientDatabasePath(previous), tbl::OpenMode::Shared);
+        other.use(db, u"kepvis2"_s, {}, tbl::OpenMode::Exclusive);
+        clickTakeOver(s);
+        expectNamed({u"kepvis2"_s});
+        expectUnchanged(sz2);
+    }
+    s->close();
+    {
+        // A list of another layout: its weights under another name.
+        tbl::DataSession own;
+        auto db = own.openDatabase(clientDatabasePath(previous), tbl::OpenMode::Exclusive);
+        ASSERT_TRUE(tbl::renameColumn(db, u"kepvis2"_s, u"szarany"_s, u"regi"_s));
+    }
+    s = openMinutes();
+    ASSERT_TRUE(s);
+    clickTakeOver(s);
+    expectNamed({u"kepvis2"_s});
+    expectUnchanged(sz2);
+    s->close();
+}
+
+TEST_F(K19jegyzTakeOver, AFailureHalfWayLeavesEverythingAsItWas)
+{
+    company();
+    previousYear();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    const QString sz2 = jegyzk(u"sz2"_s);
+    for (const QString& failing : {u"jegyzk"_s, u"kepvis2"_s}) {
+        s->logic().afterTakeOverTable = [failing](const QString& table) {
+            if (table == failing)
+                throw tbl::Error(tbl::Error::Kind::Io, u"a lemez megtelt"_s);
+        };
+        clickTakeOver(s);
+        expectUnchanged(sz2);
+        EXPECT_EQ(s->attendees()->model()->rowCount(), 2);
+    }
+    s->logic().afterTakeOverTable = nullptr;
+    clickTakeOver(s);
+    EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Régi Egy"_s, u"Régi Kettő"_s}));
+    s->close();
+}
+
+TEST_F(K19jegyzTest, TheVotesTakeThreeDigits)
+{
+    company();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    s->setAktlap(3);
+    for (const char16_t* name : {u"igen", u"nem"}) {
+        auto* box = s->findChild<AmountBox*>(QString::fromUtf16(name));
+        ASSERT_TRUE(box);
+        typeInto(box, u"1234"_s);
+        EXPECT_EQ(jegyzk(QString::fromUtf16(name)), u"123"_s);
+    }
+    s->close();
+}
+
+TEST(K19jegyzCore, WeightsByTheVoteType)
+{
+    EXPECT_EQ(voteText(tbl::Decimal::fromRaw(605000), false), u"60,50"_s);
+    EXPECT_EQ(voteText(12345, true), u"12.345"_s);
+    EXPECT_TRUE(voteRefused(tbl::Decimal::fromRaw(999999900), false).isEmpty());
+    EXPECT_FALSE(voteRefused(-1, false).isEmpty());
+    EXPECT_TRUE(voteRefused(99999, true).isEmpty());
+    EXPECT_FALSE(voteRefused(100000, true).isEmpty());
+    EXPECT_FALSE(voteRefused(tbl::Decimal::fromRaw(125000), true).isEmpty());
 }
 
 TEST(K19jegyzCore, WordsAndAmounts)
