@@ -3,6 +3,7 @@
 #include "chapters/documents/k19jegyz.h"
 #include "chapters/documents/k20jegyz.h"
 #include "chapters/documents/k21kiv.h"
+#include "chapters/documents/k22megh.h"
 #include "shell/menu.h"
 #include "shell/openscreen.h"
 
@@ -14,4 +15,5 @@ void registerDocumentScreens()
     menu::registerScreen(u"k19jegyz"_s, [] { shell::openScreen<k19jegyz>(); });
     menu::registerScreen(u"k20jegyz"_s, [] { shell::openScreen<k20jegyz>(); });
     menu::registerScreen(u"k21kiv"_s, [] { shell::openScreen<k21kiv>(); });
+    menu::registerScreen(u"k22megh"_s, [] { shell::openScreen<k22megh>(); });
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Puts the document screens on the menu (the minutes, the two resolutions).
+/// Puts the document screens on the menu (the minutes, the two resolutions, the power of attorney).
 void registerDocumentScreens();

@@ -6,6 +6,7 @@
 #include "chapters/documents/k19jegyz.h"
 #include "chapters/documents/k20jegyz.h"
 #include "chapters/documents/k21kiv.h"
+#include "chapters/documents/k22megh.h"
 #include "chapters/documents/screens.h"
 #include "chapters/documents/texts.h"
 #include "chapters/frame/memoeditor.h"
@@ -69,6 +70,7 @@ const Screen kScreens[] = {
      u"sz8", u"jegyzk", true},
     {"k21kiv", &opens<chapters::documents::k21kiv>,
      u"Adózott eredmény felhasználására vonatkozó határozat", 1, u"kiv", u"jegyzk", true},
+    {"k22megh", &opens<chapters::documents::k22megh>, u"Meghatalmazás", 2, u"sz1", u"megh", true},
 };
 
 enum class Way
