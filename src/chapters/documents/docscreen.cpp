@@ -19,10 +19,13 @@ namespace chapters::documents {
 
 namespace {
 
+/// The document screens' preview and captions, unless the screen names its own.
 ChapterDef withPreview(ChapterDef def)
 {
-    def.preview = u"Nyomt. kép"_s;
-    def.frontCaption = u"%1. oldal"_s;
+    if (def.preview.isEmpty()) {
+        def.preview = u"Nyomt. kép"_s;
+        def.frontCaption = u"%1. oldal"_s;
+    }
     return def;
 }
 

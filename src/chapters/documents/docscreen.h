@@ -36,7 +36,8 @@ class DocScreen : public ChapterScreen
 
 public:
     /// `def` names the input pages and the document's print code (its one text); the frame
-    /// adds the preview.
+    /// adds the preview ("Nyomt. kép", the page in front captioned "1. oldal") unless `def`
+    /// names a preview of its own.
     DocScreen(ChapterDef def, std::unique_ptr<ScreenLogic> logic, QWidget* parent);
 
     QPlainTextEdit* previewBox() const { return m_preview; }

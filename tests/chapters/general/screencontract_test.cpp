@@ -7,6 +7,7 @@
 #include "chapters/documents/k20jegyz.h"
 #include "chapters/documents/k21kiv.h"
 #include "chapters/documents/k22megh.h"
+#include "chapters/documents/k23uzlj.h"
 #include "chapters/documents/screens.h"
 #include "chapters/documents/texts.h"
 #include "chapters/frame/memoeditor.h"
@@ -48,6 +49,9 @@ struct Screen
     /// A document screen: it sees every key first (Esc in a text box closes it), and paging
     /// past its last input page shows its preview.
     bool document;
+    /// The report kind of the client the screen opens for, when the created client's does not
+    /// do ("2": a full annual report).
+    const char16_t* beszmod = nullptr;
 };
 
 void PrintTo(const Screen& s, std::ostream* os)
@@ -71,6 +75,8 @@ const Screen kScreens[] = {
     {"k21kiv", &opens<chapters::documents::k21kiv>,
      u"Adózott eredmény felhasználására vonatkozó határozat", 1, u"kiv", u"jegyzk", true},
     {"k22megh", &opens<chapters::documents::k22megh>, u"Meghatalmazás", 2, u"sz1", u"megh", true},
+    {"k23uzlj", &opens<chapters::documents::k23uzlj>, u"Üzleti jelentés", 8, u"fejlsz", u"uzleti",
+     true, u"2"},
 };
 
 enum class Way
@@ -112,8 +118,16 @@ protected:
         printing::resetTextPrograms();
     }
 
+    /// The client the screen opens for.
+    void clientFor(const Screen& row)
+    {
+        if (row.beszmod)
+            setRegister({{u"beszmod"_s, QString::fromUtf16(row.beszmod)}});
+    }
+
     lapform* openScreen(const Screen& row)
     {
+        clientFor(row);
         lapform* s = row.open();
         if (s) {
             s->activateWindow();
@@ -198,6 +212,7 @@ class EveryScreen : public ScreenContract, public ::testing::WithParamInterface<
 TEST_P(EveryScreen, ItsMenuItemOpensItWithTheMenuLocked)
 {
     const Screen& row = GetParam();
+    clientFor(row);
     registerGeneralScreens();
     registerDocumentScreens();
     window->updateMenu();
