@@ -2,7 +2,9 @@
 
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/memoeditor.h"
+#include "chapters/frame/recordfields.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/inputbox.h"
 #include "printing/chapters.h"
 #include "shell/routines.h"
 #include "shell/uzen.h"
@@ -39,6 +41,16 @@ FocusButton* addKitolt(MemoEditor* memo, std::function<QString()> build)
     return b;
 }
 
+InputBox* shownBox(const QString& name, const QString& value, QWidget* parent)
+{
+    auto* b = new InputBox(parent);
+    b->setObjectName(name);
+    b->setReadOnly(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setValue(value);
+    return b;
+}
+
 DocScreen::DocScreen(ChapterDef def, std::unique_ptr<ScreenLogic> logic, QWidget* parent)
     : ChapterScreen(withPreview(std::move(def)), std::move(logic), parent)
 {
@@ -54,6 +66,13 @@ DocScreen::DocScreen(ChapterDef def, std::unique_ptr<ScreenLogic> logic, QWidget
     auto* pl = new QVBoxLayout(preview);
     pl->addWidget(m_preview);
     resize(900, 640);
+}
+
+void DocScreen::replaceText(const QString& field, const QString& text)
+{
+    fields().store(field, text);
+    if (MemoEditor* m = memo(field))
+        m->setText(text);
 }
 
 QString DocScreen::previewLines()

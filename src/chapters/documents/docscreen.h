@@ -20,6 +20,7 @@
 #include <functional>
 
 class FocusButton;
+class InputBox;
 class QKeyEvent;
 class QPlainTextEdit;
 
@@ -29,6 +30,10 @@ namespace chapters::documents {
 /// from the current data and replaces the stored one, the user's wording included; the focus
 /// goes into the text.
 FocusButton* addKitolt(MemoEditor* memo, std::function<QString()> build);
+
+/// A box that only shows a value (the cover sheet's date or number, a name it gives), out of
+/// the tab order, named `name`.
+InputBox* shownBox(const QString& name, const QString& value, QWidget* parent);
 
 class DocScreen : public ChapterScreen
 {
@@ -41,6 +46,9 @@ public:
     DocScreen(ChapterDef def, std::unique_ptr<ScreenLogic> logic, QWidget* parent);
 
     QPlainTextEdit* previewBox() const { return m_preview; }
+    /// Stores `text` as the text of `field` and shows it, where it differs; the focus stays
+    /// where it is (a text rebuilt because another answer changed).
+    void replaceText(const QString& field, const QString& text);
     /// The document's text as its preview shows it, built in memory.
     QString previewLines();
 

@@ -38,15 +38,6 @@ QLabel* label(const QString& text, QWidget* parent)
     return caption(parent, text);
 }
 
-InputBox* readOnlyBox(const QString& name, QWidget* parent)
-{
-    auto* b = new InputBox(parent);
-    b->setObjectName(name);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 bool widgetInside(const QWidget* w, const QWidget* container)
 {
     return w && container && (w == container || container->isAncestorOf(w));
@@ -111,10 +102,7 @@ QString k19jegyz::build(const QString& field)
 
 void k19jegyz::rebuild(const QString& field)
 {
-    const QString t = build(field);
-    if (fields().store(field, t))
-        if (MemoEditor* m = memo(field))
-            m->setText(t);
+    replaceText(field, build(field));
 }
 
 void k19jegyz::deriveWords()
@@ -222,7 +210,7 @@ void k19jegyz::buildPage1()
     l->addWidget(label(u"J E G Y Z Ő K Ö N Y V "_s, p));
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(label(u"Taggyűlés dátuma:"_s, p));
-    m_kelt = readOnlyBox(u"kelt"_s, p);
+    m_kelt = shownBox(u"kelt"_s, QString(), p);
     dateRow->addWidget(m_kelt);
     dateRow->addWidget(label(u"OBR fedőlap 5. oldal 28."_s, p));
     l->addLayout(dateRow);
@@ -254,7 +242,7 @@ void k19jegyz::buildPage1()
 
     auto* totalRow = new QHBoxLayout;
     totalRow->addWidget(label(u"Jelenlévők összesen:"_s, p));
-    m_vossz = readOnlyBox(u"vossz"_s, p);
+    m_vossz = shownBox(u"vossz"_s, QString(), p);
     totalRow->addWidget(m_vossz);
     auto* refill = new FocusButton(u"Kitölt-  Ált.rész 1/4 alapján"_s, p);
     refill->setObjectName(u"kitoltTagok"_s);
@@ -288,7 +276,7 @@ void k19jegyz::buildPage1()
     m_vankv->setObjectName(u"vankv"_s);
     m_vankv->setFocusPolicy(Qt::NoFocus);
     fields().bindCheck(m_vankv, u"vankv"_s);
-    m_kvnev = readOnlyBox(u"kvnev"_s, p);
+    m_kvnev = shownBox(u"kvnev"_s, QString(), p);
     m_kvnev->setValue(logic().auditor());
     presentRow->addWidget(m_vankv, 0, 0);
     presentRow->addWidget(m_kvnev, 0, 1);
@@ -296,12 +284,12 @@ void k19jegyz::buildPage1()
     m_vanugyv->setObjectName(u"vanugyv"_s);
     m_vanugyv->setFocusPolicy(Qt::NoFocus);
     fields().bindCheck(m_vanugyv, u"vanugyv"_s);
-    m_ugyvnev = readOnlyBox(u"vugyvnev"_s, p);
+    m_ugyvnev = shownBox(u"vugyvnev"_s, QString(), p);
     m_ugyvnev->setValue(logic().signatory());
     presentRow->addWidget(m_vanugyv, 1, 0);
     presentRow->addWidget(m_ugyvnev, 1, 1);
     m_ugyvLabel = label(u"Jelen van"_s, p);
-    m_ugyv0 = readOnlyBox(u"vugyv0"_s, p);
+    m_ugyv0 = shownBox(u"vugyv0"_s, QString(), p);
     auto* tobbv = new Question(u"tobbv"_s, QString(), {u"1. egy"_s, u"2. több"_s}, p);
     fields().bind(tobbv);
     presentRow->addWidget(m_ugyvLabel, 2, 0);
@@ -365,7 +353,7 @@ void k19jegyz::buildPage3()
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(
         label(u"A napirendi pontokat megtárgyalták a jelenlévők, és a következő,"_s, p));
-    m_hsz = readOnlyBox(u"hsz"_s, p);
+    m_hsz = shownBox(u"hsz"_s, QString(), p);
     numberRow->addWidget(m_hsz);
     numberRow->addWidget(label(u"számú határozatot hozták."_s, p));
     numberRow->addWidget(label(u"OBR fedőlap / 5. oldal / 29."_s, p));

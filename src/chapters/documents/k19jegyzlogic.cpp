@@ -2,15 +2,9 @@
 
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/listrows.h"
-#include "clients/clientpaths.h"
-#include "database/createab.h"
-#include "ledger/fromyear/forrascore.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 using tbl::OpenMode;
@@ -136,28 +130,17 @@ tbl::Decimal k19jegyzLogic::attendeeTotal() const
 
 bool k19jegyzLogic::takeOverPreviousYear()
 {
-    const RunState& st = state();
-    const int year = st.pev - 1;
-    const QString folder = clients::clientFolder(st.pakonyv, st.pvkod, year);
-    const QString file = QDir::toNativeSeparators(containerPath(folder));
-    std::shared_ptr<tbl::Database> source;
-    if (!folder.isEmpty() && QFileInfo::exists(containerPath(folder))) {
-        try {
-            source = ledger::openSource(folder);
-        } catch (const tbl::Error&) {
-        }
-    }
+    const PreviousYear previous = previousYear();
     AttendeesTakeOver done;
     // Data of the years before 2023 keep no vote type.
-    const bool withVoteType = st.pev > 2022;
+    const bool withVoteType = previous.year + 1 > 2022;
     if (!nyithiba([&] {
-            done = takeOverAttendees(*m_db, area(u"jegyzk"_s), area(u"kepvis2"_s), source,
+            done = takeOverAttendees(*m_db, area(u"jegyzk"_s), area(u"kepvis2"_s), previous.source,
                                      withVoteType, afterTakeOverTable);
         }))
         return false;
     for (const QString& table : std::as_const(done.unreadable))
-        sourceMissing(QString::fromUtf16(kSourceMissing), st.pvkod, year,
-                      file + u" (%1)"_s.arg(table));
+        previous.missing(table);
     return done.done;
 }
 

@@ -21,16 +21,6 @@ namespace {
 
 const QString kResolutionSentence = u" számú határozatot hoztam."_s;
 
-InputBox* shownBox(const QString& name, const QString& value, QWidget* parent)
-{
-    auto* b = new InputBox(parent);
-    b->setObjectName(name);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setValue(value);
-    return b;
-}
-
 /// Page 1: date and number from the cover sheet, the member, the dividend in its unit, the
 /// resolution.
 class ResolutionPage : public ScreenPage<k20jegyz>
@@ -158,10 +148,7 @@ void k20jegyz::rules()
 
 void k20jegyz::rebuildResolution()
 {
-    const QString t = buildResolution();
-    if (fields().store(u"sz8"_s, t))
-        if (MemoEditor* m = memo(u"sz8"_s))
-            m->setText(t);
+    replaceText(u"sz8"_s, buildResolution());
 }
 
 } // namespace chapters::documents

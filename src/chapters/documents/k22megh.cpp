@@ -23,16 +23,6 @@ namespace {
 /// The fields whose change writes the text again.
 const QStringList kRebuiltBy{u"minosit"_s, u"targyrag"_s, u"nevelo"_s, u"cskozhasz"_s, u"cslogo"_s};
 
-InputBox* shownBox(const QString& name, const QString& value, QWidget* parent)
-{
-    auto* b = new InputBox(parent);
-    b->setObjectName(name);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setValue(value);
-    return b;
-}
-
 /// Page 1: date and place, the authorised person, the capacity, the suffix and article, the
 /// witnesses.
 class PrincipalsPage : public ScreenPage<k22megh>
@@ -209,10 +199,7 @@ void k22megh::rules()
 
 void k22megh::rebuild()
 {
-    const QString t = build();
-    if (fields().store(u"sz1"_s, t))
-        if (MemoEditor* m = memo(u"sz1"_s))
-            m->setText(t);
+    replaceText(u"sz1"_s, build());
 }
 
 void k22megh::takeOverWitnesses()

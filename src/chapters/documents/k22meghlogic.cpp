@@ -2,15 +2,9 @@
 
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/listrows.h"
-#include "clients/clientpaths.h"
-#include "database/createab.h"
-#include "ledger/fromyear/forrascore.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 using tbl::OpenMode;
@@ -102,24 +96,15 @@ AutomaticAttachments k22meghLogic::automaticAttachments() const
 
 bool k22meghLogic::takeOverWitnesses()
 {
-    const RunState& st = state();
-    const int year = st.pev - 1;
-    const QString folder = clients::clientFolder(st.pakonyv, st.pvkod, year);
-    const QString file = QDir::toNativeSeparators(containerPath(folder));
-    std::shared_ptr<tbl::Database> source;
-    if (!folder.isEmpty() && QFileInfo::exists(containerPath(folder))) {
-        try {
-            source = ledger::openSource(folder);
-        } catch (const tbl::Error&) {
-        }
-    }
+    const PreviousYear previous = previousYear();
     bool done = false;
     if (!nyithiba([&] {
-            done = documents::takeOverWitnesses(*m_db, area(u"megh"_s), source, afterTakeOverTable);
+            done = documents::takeOverWitnesses(*m_db, area(u"megh"_s), previous.source,
+                                                afterTakeOverTable);
         }))
         return false;
     if (!done)
-        sourceMissing(QString::fromUtf16(kSourceMissing), st.pvkod, year, file + u" (megh)"_s);
+        previous.missing(u"megh"_s);
     return done;
 }
 

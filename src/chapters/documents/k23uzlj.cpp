@@ -220,13 +220,10 @@ QString k23uzlj::build(const QString& memo) const
 
 void k23uzlj::rebuild(const QString& memo, bool focus)
 {
-    const QString t = build(memo);
-    fields().store(memo, t);
-    if (MemoEditor* m = this->memo(memo)) {
-        m->setText(t);
-        if (focus)
+    replaceText(memo, build(memo));
+    if (focus)
+        if (MemoEditor* m = this->memo(memo))
             m->edit()->setFocus();
-    }
 }
 
 bool k23uzlj::prepare()

@@ -79,4 +79,16 @@ inline constexpr char16_t kSourceMissing[] =
 /// the year and the file looked for, and that the take-over failed.
 void sourceMissing(const QString& line1, const QString& code, int year, const QString& file);
 
+/// The open client's data of the year before the report year, as a take-over reads it.
+struct PreviousYear
+{
+    std::shared_ptr<tbl::Database> source; ///< null when it is missing or cannot be opened
+    QString code;
+    int year = 0;
+    QString file; ///< the database looked for, as the messages name it
+    /// The message that `table` of it cannot be read.
+    void missing(const QString& table) const;
+};
+PreviousYear previousYear();
+
 } // namespace chapters
