@@ -4,8 +4,6 @@
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
 
-#include <QRegularExpression>
-
 using namespace Qt::StringLiterals;
 
 namespace chapters::documents {
@@ -86,8 +84,10 @@ tbl::Decimal statementAmount(tbl::WorkArea& statement, const QString& key)
 CoverSheetCopy copyCoverSheet(tbl::WorkArea& jegyzk, const tbl::WorkArea& obradat)
 {
     CoverSheetCopy c;
+    const QDate kelt = jegyzk.date(u"kelt"_s);
+    const QString number = resolutionNumber(jegyzk);
     const QDate a28 = obradat.date(u"a28"_s);
-    if (jegyzk.date(u"kelt"_s) != a28) {
+    if (kelt != a28) {
         jegyzk.replace(u"kelt"_s, a28);
         c.dateChanged = true;
     }
@@ -95,6 +95,20 @@ CoverSheetCopy copyCoverSheet(tbl::WorkArea& jegyzk, const tbl::WorkArea& obrada
     if (jegyzk.text(u"hsz"_s) != a29) {
         jegyzk.replace(u"hsz"_s, a29);
         c.numberChanged = true;
+    }
+    if (c.dateChanged || c.numberChanged) {
+        // The texts of the three documents kept in the record, the opening of the minutes,
+        // the extract and the sole member's resolution with its clause.
+        const QString newNumber = resolutionNumber(jegyzk);
+        tbl::Fields texts;
+        for (const QString& field : {u"sz1"_s, u"kiv"_s, u"sz8"_s, u"sz9"_s}) {
+            const QString text = jegyzk.text(field);
+            const QString now = carriedOver(text, kelt, a28, number, newNumber);
+            if (now != text)
+                texts.emplace_back(field, now);
+        }
+        if (!texts.empty())
+            jegyzk.replace(texts);
     }
     return c;
 }
@@ -110,22 +124,15 @@ QString registryNumber(const QString& cegjegy)
     return r.mid(0, 2) + u'-' + r.mid(2, 2) + u'-' + r.mid(4, 6);
 }
 
-bool builtForAnotherDate(const QString& text, const QDate& kelt)
+QString carriedOver(QString text, const QDate& from, const QDate& to, const QString& fromNumber,
+                    const QString& toNumber)
 {
-    static const QRegularExpression date(u"\\b\\d{4}\\.\\d{2}\\.\\d{2}\\b"_s);
-    const QString now = dateText(kelt);
-    for (const QRegularExpressionMatch& m : date.globalMatch(text))
-        if (m.captured() != now)
-            return true;
-    return false;
-}
-
-bool builtForAnotherNumber(const QString& text, const QString& number, const QString& sentence)
-{
-    const qsizetype at = text.indexOf(sentence);
-    if (at < 0)
-        return false;
-    return !text.left(at).endsWith(u' ' + number);
+    if (from != to)
+        text.replace(dateText(from), dateText(to));
+    if (fromNumber != toNumber)
+        text.replace(u"következő "_s + fromNumber + u" számú"_s,
+                     u"következő "_s + toNumber + u" számú"_s);
+    return text;
 }
 
 } // namespace chapters::documents

@@ -56,7 +56,15 @@ struct CoverSheetCopy
 };
 
 /// Copies `a28` into `kelt` and `a29` into `hsz` where they differ (trailing blanks aside).
+/// Every document text of the record that names the old date, and the sole member's
+/// resolution that names the old number, names the new ones from then on: a document whose
+/// screen is opened later prints no second date.
 CoverSheetCopy copyCoverSheet(tbl::WorkArea& jegyzk, const tbl::WorkArea& obradat);
+
+/// `text` with the meeting date `from` written as `to`, and the resolution number `fromNumber`
+/// as `toNumber` where the text says which resolution it made ("... 2024/01. számú").
+QString carriedOver(QString text, const QDate& from, const QDate& to, const QString& fromNumber,
+                    const QString& toNumber);
 
 /// A memo holds nothing but blanks and line ends.
 bool blankText(const QString& text);
@@ -64,13 +72,5 @@ bool blankText(const QString& text);
 /// The company registry number of ten digits as the documents write it: two digits, "-", two,
 /// "-", six ("01-09-123456"); a shorter field keeps its blanks in the places of its digits.
 QString registryNumber(const QString& cegjegy);
-
-/// A generated text that names a date in the documents' form other than `kelt`: it was built
-/// for an earlier meeting date and is out of date. A text that names no date (the user wrote
-/// his own) is left to him.
-bool builtForAnotherDate(const QString& text, const QDate& kelt);
-/// The same for the resolution number: a text that says which resolution it made (`sentence`,
-/// "számú határozatot") under another number than `number`.
-bool builtForAnotherNumber(const QString& text, const QString& number, const QString& sentence);
 
 } // namespace chapters::documents

@@ -146,9 +146,7 @@ bool k19jegyz::prepare()
         const bool nonMemberShown = mform == 1 || mform == 4 || mform == 5;
         if (!nonMemberShown && fields().value(u"vanugyv"_s).toBool())
             fields().store(u"vanugyv"_s, false);
-        // An opening written for another meeting date would print beside the new one.
-        const QString sz1 = fields().text(u"sz1"_s);
-        if (copied.dateChanged || blankText(sz1) || builtForAnotherDate(sz1, logic().meetingDate()))
+        if (copied.dateChanged || blankText(fields().text(u"sz1"_s)))
             rebuild(u"sz1"_s);
         if (blankText(fields().text(u"sz3"_s)))
             rebuild(u"sz3"_s);

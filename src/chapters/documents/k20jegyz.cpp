@@ -19,8 +19,6 @@ namespace chapters::documents {
 
 namespace {
 
-const QString kResolutionSentence = u" számú határozatot hoztam."_s;
-
 /// Page 1: date and number from the cover sheet, the member, the dividend in its unit, the
 /// resolution.
 class ResolutionPage : public ScreenPage<k20jegyz>
@@ -118,14 +116,9 @@ bool k20jegyz::prepare()
             fields().store(u"tagnev"_s, logic().signatory());
             rebuild = true;
         }
-        const QDate kelt = fields().value(u"kelt"_s).toDate();
-        const QString sz8 = fields().text(u"sz8"_s);
-        // A resolution written for another date or number would print beside the new ones.
-        if (rebuild || builtForAnotherDate(sz8, kelt) ||
-            builtForAnotherNumber(sz8, logic().soleMember().number, kResolutionSentence))
+        if (rebuild)
             fields().store(u"sz8"_s, buildResolution());
-        const QString sz9 = fields().text(u"sz9"_s);
-        if (blankText(sz9) || builtForAnotherDate(sz9, kelt))
+        if (blankText(fields().text(u"sz9"_s)))
             fields().store(u"sz9"_s, buildClause());
     });
 }

@@ -59,10 +59,7 @@ bool k21kiv::prepare()
     return nyithiba([&] {
         logic().readAmounts();
         const CoverSheetCopy copied = logic().copyCoverSheet();
-        const QString kiv = fields().text(u"kiv"_s);
-        // A text written for another meeting date would print beside the new one.
-        if (copied.dateChanged || copied.numberChanged || blankText(kiv) ||
-            builtForAnotherDate(kiv, fields().value(u"kelt"_s).toDate()))
+        if (copied.dateChanged || copied.numberChanged || blankText(fields().text(u"kiv"_s)))
             fields().store(u"kiv"_s, build());
     });
 }

@@ -319,20 +319,17 @@ TEST(ResolutionCores, AmountsInFullAndAnEmptyDate)
         profitUseText(p).contains(u"         adózott eredmény:      -1.234  ezer Ft\r\n"_s));
 }
 
-TEST(ResolutionCores, ATextBuiltForAnotherDateOrNumber)
+TEST(ResolutionCores, ANewDateAndNumberCarriedIntoATextTheUserWrote)
 {
-    const QDate now(2024, 6, 10);
-    EXPECT_TRUE(builtForAnotherDate(u"Budapest, 2024.05.31."_s, now));
-    EXPECT_FALSE(builtForAnotherDate(u"Budapest, 2024.06.10."_s, now));
-    EXPECT_FALSE(builtForAnotherDate(u"12.345.678 ezer Ft, 2023. évi"_s, now));
-    EXPECT_FALSE(builtForAnotherDate(u"Saját szöveg"_s, now));
-    EXPECT_TRUE(builtForAnotherDate(u"Budapest, 2024.05.31."_s, QDate()));
-    const QString sentence = u" számú határozatot hoztam."_s;
-    EXPECT_FALSE(builtForAnotherNumber(u"a következő 2024/07. számú határozatot hoztam."_s,
-                                       u"2024/07."_s, sentence));
-    EXPECT_TRUE(builtForAnotherNumber(u"a következő 2024/05. számú határozatot hoztam."_s,
-                                      u"2024/07."_s, sentence));
-    EXPECT_FALSE(builtForAnotherNumber(u"Saját"_s, u"2024/07."_s, sentence));
+    const QDate was(2024, 5, 31), now(2024, 6, 10);
+    EXPECT_EQ(carriedOver(u"Saját szöveg, Budapest, 2024.05.31."_s, was, now, {}, {}),
+              u"Saját szöveg, Budapest, 2024.06.10."_s);
+    EXPECT_EQ(carriedOver(u"A 2023.12.31-i fordulónap"_s, was, now, {}, {}),
+              u"A 2023.12.31-i fordulónap"_s);
+    EXPECT_EQ(carriedOver(u"Kelt:     .  .  ."_s, QDate(), now, {}, {}), u"Kelt: 2024.06.10."_s);
+    EXPECT_EQ(carriedOver(u"a következő 2024/05. számú határozatot hoztam; 2024/05."_s, was, was,
+                          u"2024/05."_s, u"2024/07."_s),
+              u"a következő 2024/07. számú határozatot hoztam; 2024/05."_s);
 }
 
 } // namespace
