@@ -3,6 +3,7 @@
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/recordfields.h"
+#include "clients/open/indexlogic.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
 #include "printing/chapters.h"
@@ -81,7 +82,8 @@ QString DocScreen::previewLines()
         printing::chapterProgram(chapter().texts.value(0));
     if (!program)
         return {};
-    return previewText(printing::preview(session(), logic().database(), *program, true));
+    return previewText(
+        printing::preview(session(), logic().database(), *program, clients::runClientYear(), true));
 }
 
 void DocScreen::previewActivated()

@@ -196,26 +196,10 @@ QStringList voteRefused(tbl::Decimal weight, bool votes)
     return {};
 }
 
-namespace {
-
-/// The source table has every field of `into` named in `fields`, each of the same type.
-bool fits(const tbl::TableDef& source, const tbl::TableDef& into, const QStringList& fields)
-{
-    for (const QString& name : fields) {
-        const tbl::FieldDef* from = source.field(name);
-        const tbl::FieldDef* to = into.field(name);
-        if (!from || !to || from->type != to->type)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 AttendeesTakeOver takeOverAttendees(tbl::Database& own, tbl::WorkArea& jegyzk,
                                     tbl::WorkArea& kepvis2,
                                     const std::shared_ptr<tbl::Database>& source, bool withVoteType,
-                                    const std::function<void(const QString&)>& afterTable)
+                                    const TakeOverHooks& hooks)
 {
     AttendeesTakeOver out;
     if (!source) {
@@ -232,9 +216,11 @@ AttendeesTakeOver takeOverAttendees(tbl::Database& own, tbl::WorkArea& jegyzk,
             tbl::WorkArea& from =
                 s.use(source, u"jegyzk"_s, u"elozo_jegyzk"_s, tbl::OpenMode::Exclusive);
             from.goTop();
-            if (from.eof() || !fits(from.def(), jegyzk.def(), {u"szavtip"_s}))
-                throw tbl::Error(tbl::Error::Kind::Corrupt, u"jegyzk"_s);
-            voteType = from.value(u"szavtip"_s);
+            const tbl::FieldDef* field = from.def().field(u"szavtip"_s);
+            if (from.eof() || !field || field->type != tbl::FieldType::Number)
+                out.unfit << u"jegyzk"_s;
+            else
+                voteType = from.value(u"szavtip"_s);
         } catch (const tbl::Error&) {
             out.unreadable << u"jegyzk"_s;
         }
@@ -245,29 +231,30 @@ AttendeesTakeOver takeOverAttendees(tbl::Database& own, tbl::WorkArea& jegyzk,
             throw tbl::Error(tbl::Error::Kind::NotFound, u"kepvis2"_s);
         tbl::WorkArea& list =
             s.use(source, u"kepvis2"_s, u"elozo_kepvis2"_s, tbl::OpenMode::Exclusive);
-        if (!fits(list.def(), kepvis2.def(), {u"nev"_s, u"szarany"_s}))
-            throw tbl::Error(tbl::Error::Kind::Corrupt, u"kepvis2"_s);
-        for (list.goTop(); !list.eof(); list.skip())
-            rows.push_back(list.record());
+        if (!unfitFields(list.def(), kepvis2.def()).isEmpty())
+            out.unfit << u"kepvis2"_s;
+        else
+            for (list.goTop(); !list.eof(); list.skip())
+                rows.push_back(list.record());
     } catch (const tbl::Error&) {
         out.unreadable << u"kepvis2"_s;
     }
-    if (!out.unreadable.isEmpty())
+    if (!out.unreadable.isEmpty() || !out.unfit.isEmpty())
         return out;
 
     tbl::Transaction tx(own);
     if (voteType) {
         jegyzk.goTop();
         jegyzk.replace(u"szavtip"_s, *voteType);
-        if (afterTable)
-            afterTable(u"jegyzk"_s);
+        if (hooks.afterTable)
+            hooks.afterTable(u"jegyzk"_s);
     }
     kepvis2.deleteAll();
     for (const tbl::Record& r : rows)
         kepvis2.append(r);
     kepvis2.goTop();
-    if (afterTable)
-        afterTable(u"kepvis2"_s);
+    if (hooks.afterTable)
+        hooks.afterTable(u"kepvis2"_s);
     tx.commit();
     out.done = true;
     return out;

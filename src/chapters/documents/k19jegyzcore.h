@@ -5,6 +5,7 @@
 // debate and the resolutions). No widgets here.
 
 #include "chapters/documents/docscreencore.h"
+#include "database/takeover.h"
 #include "platform/table/decimal.h"
 
 #include <QDate>
@@ -78,9 +79,12 @@ int copyMembers(tbl::WorkArea& tagok, tbl::WorkArea& kepvis2);
 /// What the previous-year take-over of the attendees found and did.
 struct AttendeesTakeOver
 {
-    /// The tables of the source that could not be read: missing, held by another user, or
-    /// of another layout ("jegyzk", "kepvis2"). Any of them: nothing was taken over.
+    /// The tables of the source that could not be read: missing, or held by another user
+    /// ("jegyzk", "kepvis2").
     QStringList unreadable;
+    /// The tables of the source of another layout: without a field the copy needs, or with
+    /// it in another type. Any table in either list: nothing was taken over.
+    QStringList unfit;
     bool done = false; ///< the vote type and the attendees were replaced
 };
 
@@ -88,11 +92,10 @@ struct AttendeesTakeOver
 /// attendees (`kepvis2`) from `source` (null when it could not be opened) into the open
 /// client's record and list (work areas of `own`). The whole source is read first, its
 /// record held alone while it is read; only when every table of it could be read are both
-/// written, in one transaction. `afterTable` is called inside the transaction after each
-/// table is written: an exception thrown there undoes the whole take-over (tests use it).
+/// written, in one transaction; a table of another layout is not taken over either.
 AttendeesTakeOver takeOverAttendees(tbl::Database& own, tbl::WorkArea& jegyzk,
                                     tbl::WorkArea& kepvis2,
                                     const std::shared_ptr<tbl::Database>& source, bool withVoteType,
-                                    const std::function<void(const QString&)>& afterTable = {});
+                                    const TakeOverHooks& hooks = {});
 
 } // namespace chapters::documents

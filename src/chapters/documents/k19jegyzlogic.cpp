@@ -136,11 +136,13 @@ bool k19jegyzLogic::takeOverPreviousYear()
     const bool withVoteType = previous.year + 1 > 2022;
     if (!nyithiba([&] {
             done = takeOverAttendees(*m_db, area(u"jegyzk"_s), area(u"kepvis2"_s), previous.source,
-                                     withVoteType, afterTakeOverTable);
+                                     withVoteType, takeOverHooks);
         }))
         return false;
     for (const QString& table : std::as_const(done.unreadable))
         previous.missing(table);
+    for (const QString& table : std::as_const(done.unfit))
+        previous.missing(table, QString::fromUtf16(kSourceUnfit));
     return done.done;
 }
 

@@ -56,9 +56,8 @@ public:
     /// "Kitölt - Előző   év alapján": the previous year's vote type and attendees, each
     /// unreadable table of it named. True when they were taken over.
     bool takeOverPreviousYear();
-    /// Called inside the take-over's transaction after each table is written (tests make
-    /// it fail half-way with it).
-    std::function<void(const QString& table)> afterTakeOverTable;
+    /// Called inside the take-over's transaction (tests make it fail half-way with it).
+    TakeOverHooks takeOverHooks;
 
     /// Attendees without a name go for good.
     void cleanUp() override;

@@ -228,8 +228,7 @@ const QStringList& witnessFields()
 }
 
 bool takeOverWitnesses(tbl::Database& own, tbl::WorkArea& megh,
-                       const std::shared_ptr<tbl::Database>& source,
-                       const std::function<void(const QString&)>& afterTable)
+                       const std::shared_ptr<tbl::Database>& source, const TakeOverHooks& hooks)
 {
     if (!source)
         return false;
@@ -253,8 +252,8 @@ bool takeOverWitnesses(tbl::Database& own, tbl::WorkArea& megh,
     tbl::Transaction tx(own);
     megh.goTop();
     megh.replace(values);
-    if (afterTable)
-        afterTable(u"megh"_s);
+    if (hooks.afterTable)
+        hooks.afterTable(u"megh"_s);
     tx.commit();
     return true;
 }

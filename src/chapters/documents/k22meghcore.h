@@ -5,6 +5,8 @@
 // sheet, the documents attached by themselves, and the witnesses taken over from the previous
 // year. No widgets.
 
+#include "database/takeover.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -79,11 +81,10 @@ const QStringList& witnessFields();
 
 /// Takes over the witnesses of `source`'s power of attorney (the previous year's database,
 /// null when it could not be opened) into `megh` of `own`, its record held alone while it is
-/// read, in one transaction. False, with nothing changed, when the source cannot be read.
-/// `afterTable` is called inside the transaction once the record is written (tests make it
-/// fail there).
+/// read, in one transaction. False, with nothing changed, when the source cannot be read or
+/// lacks the witnesses' fields.
 bool takeOverWitnesses(tbl::Database& own, tbl::WorkArea& megh,
                        const std::shared_ptr<tbl::Database>& source,
-                       const std::function<void(const QString&)>& afterTable = {});
+                       const TakeOverHooks& hooks = {});
 
 } // namespace chapters::documents

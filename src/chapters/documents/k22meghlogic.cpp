@@ -100,7 +100,7 @@ bool k22meghLogic::takeOverWitnesses()
     bool done = false;
     if (!nyithiba([&] {
             done = documents::takeOverWitnesses(*m_db, area(u"megh"_s), previous.source,
-                                                afterTakeOverTable);
+                                                takeOverHooks);
         }))
         return false;
     if (!done)

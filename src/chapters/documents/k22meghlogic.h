@@ -35,9 +35,8 @@ public:
     /// "Tanúk adatainak átvétele az előző évből", with the message when the previous year's
     /// power of attorney cannot be read. True when the witnesses were taken over.
     bool takeOverWitnesses();
-    /// Called inside the take-over's transaction once the record is written (tests make it
-    /// fail there).
-    std::function<void(const QString& table)> afterTakeOverTable;
+    /// Called inside the take-over's transaction (tests make it fail there).
+    TakeOverHooks takeOverHooks;
 
 protected:
     /// The record of the power of attorney, there from the first opening on.

@@ -161,6 +161,11 @@ class PageKit : public PageSteps
 public:
     PageKit(ChapterScreen& screen, int number);
 
+    /// The page's lists get their blank row to type into.
+    void entered() override;
+    /// The page's lists lose their blank rows.
+    void left() override;
+
 protected:
     RecordFields& fields() const { return m_base.fields(); }
     /// The page's column of controls (made on first use).
@@ -183,6 +188,7 @@ protected:
 private:
     ChapterScreen& m_base;
     QVBoxLayout* m_column = nullptr;
+    std::vector<PageList*> m_lists; ///< the lists list() made
 };
 
 /// A page of `Screen`: the kit and the screen itself (its logic with `logic()`).

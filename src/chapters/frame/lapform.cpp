@@ -1,5 +1,6 @@
 #include "chapters/frame/lapform.h"
 
+#include "clients/open/indexlogic.h"
 #include "platform/forms/buttons.h"
 #include "platform/table/workarea.h"
 #include "platform/text/conversions.h"
@@ -319,7 +320,7 @@ bool lapform::nyomtatas(const QString& nykod)
         bool ablakbol = true;
         for (const QString& table : program->tables)
             ablakbol = ablakbol && session().isOpen(table);
-        printing::regenerate(session(), db, *program, ablakbol);
+        printing::regenerate(session(), db, *program, clients::runClientYear(), ablakbol);
         return true;
     } catch (const std::exception&) {
         // Nothing was changed: the chapter keeps the text it had.

@@ -86,9 +86,10 @@ PreviousYear previousYear()
     return p;
 }
 
-void PreviousYear::missing(const QString& table) const
+void PreviousYear::missing(const QString& table, const QString& line1) const
 {
-    sourceMissing(QString::fromUtf16(kSourceMissing), code, year, file + u" (%1)"_s.arg(table));
+    sourceMissing(line1.isEmpty() ? QString::fromUtf16(kSourceMissing) : line1, code, year,
+                  file + u" (%1)"_s.arg(table));
 }
 
 } // namespace chapters

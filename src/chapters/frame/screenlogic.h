@@ -86,8 +86,9 @@ struct PreviousYear
     QString code;
     int year = 0;
     QString file; ///< the database looked for, as the messages name it
-    /// The message that `table` of it cannot be read.
-    void missing(const QString& table) const;
+    /// The message that `table` of it cannot be read (or, with `line1`, why else it was not
+    /// taken over).
+    void missing(const QString& table, const QString& line1 = {}) const;
 };
 PreviousYear previousYear();
 

@@ -191,13 +191,13 @@ TEST_F(AttorneyScreen, TheWitnessesOfThePreviousYear)
     ASSERT_TRUE(s);
     const QString text = megh(u"sz1"_s);
     // A failure half-way leaves them as they were.
-    s->logic().afterTakeOverTable = [](const QString&) {
+    s->logic().takeOverHooks.afterTable = [](const QString&) {
         throw tbl::Error(tbl::Error::Kind::Io, u"a lemez megtelt"_s);
     };
     take = s->findChild<QPushButton*>(u"tanukElozo"_s);
     QTest::mouseClick(take, Qt::LeftButton);
     EXPECT_EQ(megh(u"tanu1nev"_s), u"Mostani"_s);
-    s->logic().afterTakeOverTable = nullptr;
+    s->logic().takeOverHooks.afterTable = nullptr;
     dialogs.clearShown();
     QTest::mouseClick(take, Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown().empty());

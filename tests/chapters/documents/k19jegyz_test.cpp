@@ -7,6 +7,7 @@
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/screenlogic.h"
+#include "database/takeover.h"
 #include "docscreen_fixture.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
@@ -346,13 +347,14 @@ protected:
         EXPECT_EQ(jegyzk(u"sz2"_s), sz2);
     }
     /// One message per table that could not be read, naming it.
-    void expectNamed(const QStringList& tables)
+    void expectNamed(const QStringList& tables,
+                     const QString& line1 = QString::fromUtf16(chapters::kSourceMissing))
     {
         ASSERT_EQ(dialogs.shown().size(), size_t(tables.size()));
         for (qsizetype i = 0; i < tables.size(); ++i) {
             const QStringList& lines = dialogs.shown()[size_t(i)].lines;
             ASSERT_EQ(lines.size(), 3);
-            EXPECT_EQ(lines[0], QString::fromUtf16(chapters::kSourceMissing));
+            EXPECT_EQ(lines[0], line1);
             EXPECT_TRUE(lines[1].startsWith(u"001 kódú ügyfél, 2022 éve, a keresett fájl: "_s));
             EXPECT_TRUE(lines[1].endsWith(u" ("_s + tables[i] + u")"_s)) << lines[1].toStdString();
             EXPECT_EQ(lines[2], u"Az átvétel sikertelen!"_s);
@@ -425,7 +427,7 @@ TEST_F(K19jegyzTakeOver, ABusyOrDamagedListChangesNothingAndIsNamed)
     s = openMinutes();
     ASSERT_TRUE(s);
     clickTakeOver(s);
-    expectNamed({u"kepvis2"_s});
+    expectNamed({u"kepvis2"_s}, QString::fromUtf16(kSourceUnfit));
     expectUnchanged(sz2);
     s->close();
 }
@@ -438,7 +440,7 @@ TEST_F(K19jegyzTakeOver, AFailureHalfWayLeavesEverythingAsItWas)
     ASSERT_TRUE(s);
     const QString sz2 = jegyzk(u"sz2"_s);
     for (const QString& failing : {u"jegyzk"_s, u"kepvis2"_s}) {
-        s->logic().afterTakeOverTable = [failing](const QString& table) {
+        s->logic().takeOverHooks.afterTable = [failing](const QString& table) {
             if (table == failing)
                 throw tbl::Error(tbl::Error::Kind::Io, u"a lemez megtelt"_s);
         };
@@ -446,7 +448,7 @@ TEST_F(K19jegyzTakeOver, AFailureHalfWayLeavesEverythingAsItWas)
         expectUnchanged(sz2);
         EXPECT_EQ(s->attendees()->model()->rowCount(), 2);
     }
-    s->logic().afterTakeOverTable = nullptr;
+    s->logic().takeOverHooks.afterTable = nullptr;
     clickTakeOver(s);
     EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Régi Egy"_s, u"Régi Kettő"_s}));
     s->close();
