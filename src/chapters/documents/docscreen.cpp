@@ -1,8 +1,11 @@
 #include "chapters/documents/docscreen.h"
 
 #include "chapters/documents/documenttext.h"
+#include "chapters/frame/memoeditor.h"
+#include "chapters/frame/recordfields.h"
 #include "clients/open/indexlogic.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/inputbox.h"
 #include "printing/chapters.h"
 #include "shell/routines.h"
 #include "shell/uzen.h"
@@ -19,14 +22,35 @@ namespace chapters::documents {
 
 namespace {
 
+/// The document screens' preview and captions, unless the screen names its own.
 ChapterDef withPreview(ChapterDef def)
 {
-    def.preview = u"Nyomt. kép"_s;
-    def.frontCaption = u"%1. oldal"_s;
+    if (def.preview.isEmpty()) {
+        def.preview = u"Nyomt. kép"_s;
+        def.frontCaption = u"%1. oldal"_s;
+    }
     return def;
 }
 
 } // namespace
+
+FocusButton* addKitolt(MemoEditor* memo, std::function<QString()> build)
+{
+    FocusButton* b = memo->addStandardButton(std::move(build));
+    b->setText(u"Kitölt"_s);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+InputBox* shownBox(const QString& name, const QString& value, QWidget* parent)
+{
+    auto* b = new InputBox(parent);
+    b->setObjectName(name);
+    b->setReadOnly(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setValue(value);
+    return b;
+}
 
 DocScreen::DocScreen(ChapterDef def, std::unique_ptr<ScreenLogic> logic, QWidget* parent)
     : ChapterScreen(withPreview(std::move(def)), std::move(logic), parent)
@@ -45,14 +69,21 @@ DocScreen::DocScreen(ChapterDef def, std::unique_ptr<ScreenLogic> logic, QWidget
     resize(900, 640);
 }
 
+void DocScreen::replaceText(const QString& field, const QString& text)
+{
+    fields().store(field, text);
+    if (MemoEditor* m = memo(field))
+        m->setText(text);
+}
+
 QString DocScreen::previewLines()
 {
     const std::optional<printing::ChapterProgram> program =
         printing::chapterProgram(chapter().texts.value(0));
     if (!program)
         return {};
-    return previewText(printing::preview(session(), logic().database(), *program,
-                                         clients::runClientYear(), true));
+    return previewText(
+        printing::preview(session(), logic().database(), *program, clients::runClientYear(), true));
 }
 
 void DocScreen::previewActivated()

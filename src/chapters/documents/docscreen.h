@@ -17,10 +17,23 @@
 
 #include "chapters/frame/chapterscreen.h"
 
+#include <functional>
+
+class FocusButton;
+class InputBox;
 class QKeyEvent;
 class QPlainTextEdit;
 
 namespace chapters::documents {
+
+/// The "Kitölt" button beside a document text (not in the tab order): `build` gives the text
+/// from the current data and replaces the stored one, the user's wording included; the focus
+/// goes into the text.
+FocusButton* addKitolt(MemoEditor* memo, std::function<QString()> build);
+
+/// A box that only shows a value (the cover sheet's date or number, a name it gives), out of
+/// the tab order, named `name`.
+InputBox* shownBox(const QString& name, const QString& value, QWidget* parent);
 
 class DocScreen : public ChapterScreen
 {
@@ -28,10 +41,14 @@ class DocScreen : public ChapterScreen
 
 public:
     /// `def` names the input pages and the document's print code (its one text); the frame
-    /// adds the preview.
+    /// adds the preview ("Nyomt. kép", the page in front captioned "1. oldal") unless `def`
+    /// names a preview of its own.
     DocScreen(ChapterDef def, std::unique_ptr<ScreenLogic> logic, QWidget* parent);
 
     QPlainTextEdit* previewBox() const { return m_preview; }
+    /// Stores `text` as the text of `field` and shows it, where it differs; the focus stays
+    /// where it is (a text rebuilt because another answer changed).
+    void replaceText(const QString& field, const QString& text);
     /// The document's text as its preview shows it, built in memory.
     QString previewLines();
 

@@ -1,5 +1,6 @@
 #include "chapters/documents/docscreencore.h"
 
+#include "chapters/documents/documenttext.h"
 #include "database/openercore.h"
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
@@ -82,8 +83,10 @@ tbl::Decimal statementAmount(tbl::WorkArea& statement, const QString& key)
 CoverSheetCopy copyCoverSheet(tbl::WorkArea& jegyzk, const tbl::WorkArea& obradat)
 {
     CoverSheetCopy c;
+    const QDate kelt = jegyzk.date(u"kelt"_s);
+    const QString number = resolutionNumber(jegyzk);
     const QDate a28 = obradat.date(u"a28"_s);
-    if (jegyzk.date(u"kelt"_s) != a28) {
+    if (kelt != a28) {
         jegyzk.replace(u"kelt"_s, a28);
         c.dateChanged = true;
     }
@@ -92,12 +95,43 @@ CoverSheetCopy copyCoverSheet(tbl::WorkArea& jegyzk, const tbl::WorkArea& obrada
         jegyzk.replace(u"hsz"_s, a29);
         c.numberChanged = true;
     }
+    if (c.dateChanged || c.numberChanged) {
+        // The texts of the three documents kept in the record, the opening of the minutes,
+        // the extract and the sole member's resolution with its clause.
+        const QString newNumber = resolutionNumber(jegyzk);
+        tbl::Fields texts;
+        for (const QString& field : {u"sz1"_s, u"kiv"_s, u"sz8"_s, u"sz9"_s}) {
+            const QString text = jegyzk.text(field);
+            const QString now = carriedOver(text, kelt, a28, number, newNumber);
+            if (now != text)
+                texts.emplace_back(field, now);
+        }
+        if (!texts.empty())
+            jegyzk.replace(texts);
+    }
     return c;
 }
 
 bool blankText(const QString& text)
 {
     return text.trimmed().isEmpty();
+}
+
+QString registryNumber(const QString& cegjegy)
+{
+    const QString r = cegjegy.leftJustified(10, u' ');
+    return r.mid(0, 2) + u'-' + r.mid(2, 2) + u'-' + r.mid(4, 6);
+}
+
+QString carriedOver(QString text, const QDate& from, const QDate& to, const QString& fromNumber,
+                    const QString& toNumber)
+{
+    if (from != to)
+        text.replace(dateText(from), dateText(to));
+    if (fromNumber != toNumber)
+        text.replace(u"következő "_s + fromNumber + u" számú"_s,
+                     u"következő "_s + toNumber + u" számú"_s);
+    return text;
 }
 
 } // namespace chapters::documents

@@ -7,6 +7,7 @@
 
 #include "platform/table/decimal.h"
 
+#include <QDate>
 #include <QString>
 
 namespace tbl {
@@ -55,9 +56,21 @@ struct CoverSheetCopy
 };
 
 /// Copies `a28` into `kelt` and `a29` into `hsz` where they differ (trailing blanks aside).
+/// Every document text of the record that names the old date, and the sole member's
+/// resolution that names the old number, names the new ones from then on: a document whose
+/// screen is opened later prints no second date.
 CoverSheetCopy copyCoverSheet(tbl::WorkArea& jegyzk, const tbl::WorkArea& obradat);
+
+/// `text` with the meeting date `from` written as `to`, and the resolution number `fromNumber`
+/// as `toNumber` where the text says which resolution it made ("... 2024/01. számú").
+QString carriedOver(QString text, const QDate& from, const QDate& to, const QString& fromNumber,
+                    const QString& toNumber);
 
 /// A memo holds nothing but blanks and line ends.
 bool blankText(const QString& text);
+
+/// The company registry number of ten digits as the documents write it: two digits, "-", two,
+/// "-", six ("01-09-123456"); a shorter field keeps its blanks in the places of its digits.
+QString registryNumber(const QString& cegjegy);
 
 } // namespace chapters::documents

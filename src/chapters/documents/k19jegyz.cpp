@@ -30,22 +30,12 @@ namespace chapters::documents {
 
 namespace {
 
-const QString kKitolt = u"Kitölt"_s;
 /// The answers whose change rebuilds texts.
 const QStringList kQuestions{u"szavtip"_s, u"tobbv"_s, u"felm"_s, u"osztft"_s};
 
 QLabel* label(const QString& text, QWidget* parent)
 {
     return caption(parent, text);
-}
-
-InputBox* readOnlyBox(const QString& name, QWidget* parent)
-{
-    auto* b = new InputBox(parent);
-    b->setObjectName(name);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 bool widgetInside(const QWidget* w, const QWidget* container)
@@ -112,10 +102,7 @@ QString k19jegyz::build(const QString& field)
 
 void k19jegyz::rebuild(const QString& field)
 {
-    const QString t = build(field);
-    if (fields().store(field, t))
-        if (MemoEditor* m = memo(field))
-            m->setText(t);
+    replaceText(field, build(field));
 }
 
 void k19jegyz::deriveWords()
@@ -209,9 +196,7 @@ void k19jegyz::rules()
 MemoEditor* k19jegyz::addMemo(QWidget* page, const QString& field)
 {
     auto* m = new MemoEditor(field, page);
-    FocusButton* b = m->addStandardButton([this, field] { return build(field); });
-    b->setText(kKitolt);
-    b->setFocusPolicy(Qt::NoFocus);
+    addKitolt(m, [this, field] { return build(field); });
     fields().bind(m);
     return m;
 }
@@ -223,7 +208,7 @@ void k19jegyz::buildPage1()
     l->addWidget(label(u"J E G Y Z Ő K Ö N Y V "_s, p));
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(label(u"Taggyűlés dátuma:"_s, p));
-    m_kelt = readOnlyBox(u"kelt"_s, p);
+    m_kelt = shownBox(u"kelt"_s, QString(), p);
     dateRow->addWidget(m_kelt);
     dateRow->addWidget(label(u"OBR fedőlap 5. oldal 28."_s, p));
     l->addLayout(dateRow);
@@ -231,11 +216,17 @@ void k19jegyz::buildPage1()
     l->addWidget(sz1);
 
     l->addWidget(label(u"Jelen vannak:"_s, p));
-    m_attendees =
-        new PageList(logic().area(u"kepvis2"_s),
-                     {GridColumn::ofField(u"nev"_s, u"Név"_s, 320).editing(),
-                      GridColumn::ofField(u"szarany"_s, u"Szavazati arány (%)"_s, 150).editing()},
-                     p);
+    // The weight of an attendee as the vote type gives it: a share of up to 99999,99 per
+    // cent, or a whole number of up to 99.999 votes.
+    GridColumn weight = GridColumn::ofField(u"szarany"_s, u"Szavazati arány (%)"_s, 150).editing();
+    weight.format = [this](const tbl::Value& v, const GridRow&) {
+        return voteText(v.toDecimal(), fields().number(u"szavtip"_s) == 2);
+    };
+    weight.validate = [this](const tbl::Value& v, const GridRow&) {
+        return voteRefused(v.toDecimal(), fields().number(u"szavtip"_s) == 2);
+    };
+    m_attendees = new PageList(logic().area(u"kepvis2"_s),
+                               {GridColumn::ofField(u"nev"_s, u"Név"_s, 320).editing(), weight}, p);
     m_attendees->setObjectName(u"kepvis2"_s);
     m_attendees->setKeyField(u"nev"_s);
     m_attendees->setEnterAppends(true);
@@ -249,13 +240,18 @@ void k19jegyz::buildPage1()
 
     auto* totalRow = new QHBoxLayout;
     totalRow->addWidget(label(u"Jelenlévők összesen:"_s, p));
-    m_vossz = readOnlyBox(u"vossz"_s, p);
+    m_vossz = shownBox(u"vossz"_s, QString(), p);
     totalRow->addWidget(m_vossz);
     auto* refill = new FocusButton(u"Kitölt-  Ált.rész 1/4 alapján"_s, p);
     refill->setObjectName(u"kitoltTagok"_s);
     refill->setFocusPolicy(Qt::NoFocus);
     connect(refill, &QPushButton::clicked, this, &k19jegyz::refillFromMembers);
     totalRow->addWidget(refill);
+    auto* previous = new FocusButton(u"Kitölt - Előző   év alapján"_s, p);
+    previous->setObjectName(u"kitoltElozo"_s);
+    previous->setFocusPolicy(Qt::NoFocus);
+    connect(previous, &QPushButton::clicked, this, &k19jegyz::takeOverPreviousYear);
+    totalRow->addWidget(previous);
     l->addLayout(totalRow);
 
     auto* szavtip = new Question(u"szavtip"_s, QString(),
@@ -267,6 +263,7 @@ void k19jegyz::buildPage1()
     m_szdb2Label = label(u"A meg nem jelentek szavazatainak száma:"_s, p);
     voteRow->addWidget(m_szdb2Label);
     m_szdb2 = new AmountBox(3, 0, p);
+    m_szdb2->setNegativesAllowed(false);
     m_szdb2->setObjectName(u"szdb2"_s);
     fields().bindAmount(m_szdb2, u"szdb2"_s);
     voteRow->addWidget(m_szdb2);
@@ -277,7 +274,7 @@ void k19jegyz::buildPage1()
     m_vankv->setObjectName(u"vankv"_s);
     m_vankv->setFocusPolicy(Qt::NoFocus);
     fields().bindCheck(m_vankv, u"vankv"_s);
-    m_kvnev = readOnlyBox(u"kvnev"_s, p);
+    m_kvnev = shownBox(u"kvnev"_s, QString(), p);
     m_kvnev->setValue(logic().auditor());
     presentRow->addWidget(m_vankv, 0, 0);
     presentRow->addWidget(m_kvnev, 0, 1);
@@ -285,12 +282,12 @@ void k19jegyz::buildPage1()
     m_vanugyv->setObjectName(u"vanugyv"_s);
     m_vanugyv->setFocusPolicy(Qt::NoFocus);
     fields().bindCheck(m_vanugyv, u"vanugyv"_s);
-    m_ugyvnev = readOnlyBox(u"vugyvnev"_s, p);
+    m_ugyvnev = shownBox(u"vugyvnev"_s, QString(), p);
     m_ugyvnev->setValue(logic().signatory());
     presentRow->addWidget(m_vanugyv, 1, 0);
     presentRow->addWidget(m_ugyvnev, 1, 1);
     m_ugyvLabel = label(u"Jelen van"_s, p);
-    m_ugyv0 = readOnlyBox(u"vugyv0"_s, p);
+    m_ugyv0 = shownBox(u"vugyv0"_s, QString(), p);
     auto* tobbv = new Question(u"tobbv"_s, QString(), {u"1. egy"_s, u"2. több"_s}, p);
     fields().bind(tobbv);
     presentRow->addWidget(m_ugyvLabel, 2, 0);
@@ -354,7 +351,7 @@ void k19jegyz::buildPage3()
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(
         label(u"A napirendi pontokat megtárgyalták a jelenlévők, és a következő,"_s, p));
-    m_hsz = readOnlyBox(u"hsz"_s, p);
+    m_hsz = shownBox(u"hsz"_s, QString(), p);
     numberRow->addWidget(m_hsz);
     numberRow->addWidget(label(u"számú határozatot hozták."_s, p));
     numberRow->addWidget(label(u"OBR fedőlap / 5. oldal / 29."_s, p));
@@ -371,12 +368,14 @@ void k19jegyz::buildPage3()
     votes->addWidget(m_etaggy);
     m_subjectEnd = label(u" a határozatot"_s, p);
     votes->addWidget(m_subjectEnd);
-    m_igen = new AmountBox(6, 2, p);
+    m_igen = new AmountBox(3, 0, p);
+    m_igen->setNegativesAllowed(false);
     m_igen->setObjectName(u"igen"_s);
     fields().bindAmount(m_igen, u"igen"_s);
     votes->addWidget(m_igen);
     votes->addWidget(label(u"igen szavazattal és "_s, p));
-    m_nem = new AmountBox(6, 2, p);
+    m_nem = new AmountBox(3, 0, p);
+    m_nem->setNegativesAllowed(false);
     m_nem->setObjectName(u"nem"_s);
     fields().bindAmount(m_nem, u"nem"_s);
     votes->addWidget(m_nem);
@@ -398,6 +397,9 @@ void k19jegyz::applyVoteType()
     m_attendees->model()->setCaption(1, votes ? u"Szavazatok száma"_s : u"Szavazati arány (%)"_s);
     m_szdb2Label->setVisible(votes);
     m_szdb2->setVisible(votes);
+    // The weights and their total are shown as the vote type writes them.
+    m_attendees->reload();
+    refreshTotals();
 }
 
 void k19jegyz::applyLegalForm()
@@ -441,7 +443,7 @@ void k19jegyz::applyLegalForm()
 void k19jegyz::refreshTotals()
 {
     if (m_vossz)
-        m_vossz->setValue(text::formatNumber(logic().attendeeTotal(), 2));
+        m_vossz->setValue(voteText(logic().attendeeTotal(), fields().number(u"szavtip"_s) == 2));
 }
 
 void k19jegyz::refillFromMembers()
@@ -453,6 +455,17 @@ void k19jegyz::refillFromMembers()
     if (copied == 0)
         uzen1(u"Az általános rész 1. képernyő 4. oldalán nincsenek kitöltve a tagok adatai!"_s);
     refreshTotals();
+    rebuild(u"sz2"_s);
+}
+
+void k19jegyz::takeOverPreviousYear()
+{
+    if (!logic().takeOverPreviousYear())
+        return;
+    // The copied vote type shows, with its captions and masks, and the quorum follows.
+    fields().load();
+    m_answers[u"szavtip"_s] = fields().number(u"szavtip"_s);
+    applyVoteType();
     rebuild(u"sz2"_s);
 }
 

@@ -31,6 +31,8 @@ public:
     void rebuild(const QString& field);
     /// "Kitölt-  Ált.rész 1/4 alapján": the members of the chapter-1 screen again.
     void refillFromMembers();
+    /// "Kitölt - Előző   év alapján": the previous year's vote type and attendees.
+    void takeOverPreviousYear();
 
 protected:
     bool prepare() override;

@@ -1,6 +1,8 @@
 #include "chapters/documents/k19jegyzcore.h"
 
 #include "chapters/documents/documenttext.h"
+#include "platform/table/database.h"
+#include "platform/table/error.h"
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
 
@@ -129,9 +131,8 @@ QString minutesDebate()
 QString minutesResolutions(const MinutesFacts& f)
 {
     QString s = u"1.) A "_s + QString::number(f.year) + u". évi számviteli beszámolót "_s +
-                amountText(f.aeredm) + u" ezer Ft adózott eredménnyel, "_s +
-                amountText(f.merfo) + u" ezer Ft mérlegfőösszeggel a "_s + f.legal.vtaggy +
-                u" elfogadta."_s + crlf;
+                amountText(f.aeredm) + u" ezer Ft adózott eredménnyel, "_s + amountText(f.merfo) +
+                u" ezer Ft mérlegfőösszeggel a "_s + f.legal.vtaggy + u" elfogadta."_s + crlf;
     if (f.osztalek > tbl::Decimal())
         s += u"2.) Osztalék elfogadásra került "_s + amountText(f.osztalek) +
              (f.osztft == 2 ? u" Ft"_s : u" ezer Ft"_s) + u" összegben."_s + crlf;
@@ -176,6 +177,87 @@ int copyMembers(tbl::WorkArea& tagok, tbl::WorkArea& kepvis2)
         return true;
     });
     return copied;
+}
+
+QString voteText(tbl::Decimal weight, bool votes)
+{
+    return votes ? text::formatNumber(weight, 0) : text::formatNumber(weight, 2);
+}
+
+QStringList voteRefused(tbl::Decimal weight, bool votes)
+{
+    if (votes) {
+        if (weight < tbl::Decimal() || weight > tbl::Decimal(99999) || weight != weight.rounded(0))
+            return {u"A szavazatok száma 0 és 99.999 közötti egész szám lehet!"_s};
+        return {};
+    }
+    if (weight < tbl::Decimal() || weight > tbl::Decimal::fromRaw(999999900))
+        return {u"A szavazati arány 0 és 99999,99 közötti szám lehet!"_s};
+    return {};
+}
+
+AttendeesTakeOver takeOverAttendees(tbl::Database& own, tbl::WorkArea& jegyzk,
+                                    tbl::WorkArea& kepvis2,
+                                    const std::shared_ptr<tbl::Database>& source, bool withVoteType,
+                                    const TakeOverHooks& hooks)
+{
+    AttendeesTakeOver out;
+    if (!source) {
+        if (withVoteType)
+            out.unreadable << u"jegyzk"_s;
+        out.unreadable << u"kepvis2"_s;
+        return out;
+    }
+    tbl::DataSession s;
+    std::optional<tbl::Value> voteType;
+    if (withVoteType) {
+        try {
+            // Held alone while it is read, so that a previous year open elsewhere is refused.
+            tbl::WorkArea& from =
+                s.use(source, u"jegyzk"_s, u"elozo_jegyzk"_s, tbl::OpenMode::Exclusive);
+            from.goTop();
+            const tbl::FieldDef* field = from.def().field(u"szavtip"_s);
+            if (from.eof() || !field || field->type != tbl::FieldType::Number)
+                out.unfit << u"jegyzk"_s;
+            else
+                voteType = from.value(u"szavtip"_s);
+        } catch (const tbl::Error&) {
+            out.unreadable << u"jegyzk"_s;
+        }
+    }
+    std::vector<tbl::Record> rows;
+    try {
+        if (!source->hasTable(u"kepvis2"_s))
+            throw tbl::Error(tbl::Error::Kind::NotFound, u"kepvis2"_s);
+        tbl::WorkArea& list =
+            s.use(source, u"kepvis2"_s, u"elozo_kepvis2"_s, tbl::OpenMode::Exclusive);
+        if (!unfitFields(list.def(), kepvis2.def()).isEmpty())
+            out.unfit << u"kepvis2"_s;
+        else
+            for (list.goTop(); !list.eof(); list.skip())
+                rows.push_back(list.record());
+    } catch (const tbl::Error&) {
+        out.unreadable << u"kepvis2"_s;
+    }
+    if (!out.unreadable.isEmpty() || !out.unfit.isEmpty())
+        return out;
+
+    tbl::Transaction tx(own);
+    if (voteType) {
+        jegyzk.goTop();
+        jegyzk.replace(u"szavtip"_s, *voteType);
+        if (hooks.afterTable)
+            hooks.afterTable(u"jegyzk"_s);
+    }
+    kepvis2.deleteAll();
+    for (const tbl::Record& r : rows)
+        kepvis2.append(r);
+    kepvis2.goTop();
+    if (hooks.afterTable)
+        hooks.afterTable(u"kepvis2"_s);
+    tx.commit();
+    out.done = true;
+    return out;
 }
 
 } // namespace chapters::documents

@@ -5,15 +5,21 @@
 // debate and the resolutions). No widgets here.
 
 #include "chapters/documents/docscreencore.h"
+#include "database/takeover.h"
 #include "platform/table/decimal.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace tbl {
+class Database;
 class WorkArea;
-}
+} // namespace tbl
 
 namespace chapters::documents {
 
@@ -55,6 +61,13 @@ QString minutesResolutions(const MinutesFacts& f);
 /// The dividend in thousand forints, as the result sentence compares it.
 tbl::Decimal dividendThousands(const MinutesFacts& f);
 
+/// An attendee's weight or the total as the vote type writes it: a share with two decimals
+/// ("60,00"), or whole votes grouped by thousands ("12.345").
+QString voteText(tbl::Decimal weight, bool votes);
+/// Why a weight typed into the attendees is refused (the message's lines); empty when it fits
+/// the vote type: a share of 0 to 99999,99, or a whole number of 0 to 99.999 votes.
+QStringList voteRefused(tbl::Decimal weight, bool votes);
+
 /// The total of `szarany` over the attendees with a name.
 tbl::Decimal attendeeTotal(tbl::WorkArea& kepvis2);
 /// The names of the attendees with a name, in table order.
@@ -62,5 +75,27 @@ QStringList attendeeNames(tbl::WorkArea& kepvis2);
 /// The members of the chapter-1 screen copied into the attendees (name and share), replacing
 /// what the list held; the number of rows copied.
 int copyMembers(tbl::WorkArea& tagok, tbl::WorkArea& kepvis2);
+
+/// What the previous-year take-over of the attendees found and did.
+struct AttendeesTakeOver
+{
+    /// The tables of the source that could not be read: missing, or held by another user
+    /// ("jegyzk", "kepvis2").
+    QStringList unreadable;
+    /// The tables of the source of another layout: without a field the copy needs, or with
+    /// it in another type. Any table in either list: nothing was taken over.
+    QStringList unfit;
+    bool done = false; ///< the vote type and the attendees were replaced
+};
+
+/// Takes over the previous year's vote type (`szavtip` of `jegyzk`, when `withVoteType`) and
+/// attendees (`kepvis2`) from `source` (null when it could not be opened) into the open
+/// client's record and list (work areas of `own`). The whole source is read first, its
+/// record held alone while it is read; only when every table of it could be read are both
+/// written, in one transaction; a table of another layout is not taken over either.
+AttendeesTakeOver takeOverAttendees(tbl::Database& own, tbl::WorkArea& jegyzk,
+                                    tbl::WorkArea& kepvis2,
+                                    const std::shared_ptr<tbl::Database>& source, bool withVoteType,
+                                    const TakeOverHooks& hooks = {});
 
 } // namespace chapters::documents

@@ -128,6 +128,24 @@ tbl::Decimal k19jegyzLogic::attendeeTotal() const
     return documents::attendeeTotal(area(u"kepvis2"_s));
 }
 
+bool k19jegyzLogic::takeOverPreviousYear()
+{
+    const PreviousYear previous = previousYear();
+    AttendeesTakeOver done;
+    // Data of the years before 2023 keep no vote type.
+    const bool withVoteType = previous.year + 1 > 2022;
+    if (!nyithiba([&] {
+            done = takeOverAttendees(*m_db, area(u"jegyzk"_s), area(u"kepvis2"_s), previous.source,
+                                     withVoteType, takeOverHooks);
+        }))
+        return false;
+    for (const QString& table : std::as_const(done.unreadable))
+        previous.missing(table);
+    for (const QString& table : std::as_const(done.unfit))
+        previous.missing(table, QString::fromUtf16(kSourceUnfit));
+    return done.done;
+}
+
 void k19jegyzLogic::cleanUp()
 {
     nyithiba([&] {

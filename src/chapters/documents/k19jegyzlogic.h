@@ -8,6 +8,7 @@
 #include "chapters/frame/screenlogic.h"
 
 #include <QDate>
+#include <functional>
 
 namespace chapters::documents {
 
@@ -52,6 +53,11 @@ public:
     void appendAttendee();
     /// The total of the attendees' shares or votes.
     tbl::Decimal attendeeTotal() const;
+    /// "Kitölt - Előző   év alapján": the previous year's vote type and attendees, each
+    /// unreadable table of it named. True when they were taken over.
+    bool takeOverPreviousYear();
+    /// Called inside the take-over's transaction (tests make it fail half-way with it).
+    TakeOverHooks takeOverHooks;
 
     /// Attendees without a name go for good.
     void cleanUp() override;

@@ -1,4 +1,5 @@
 #pragma once
 
-/// Puts the document screens on the menu (the minutes).
+/// Puts the document screens on the menu (the minutes, the two resolutions, the power of attorney,
+/// the business report).
 void registerDocumentScreens();

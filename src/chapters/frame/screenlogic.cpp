@@ -1,9 +1,17 @@
 #include "chapters/frame/screenlogic.h"
 
 #include "chapters/frame/standardtext.h"
+#include "clients/clientpaths.h"
+#include "database/createab.h"
+#include "ledger/fromyear/forrascore.h"
+#include "platform/table/error.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
+#include "shell/uzen.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +70,35 @@ QString ScreenLogic::standard(const QString& code, QChar variant) const
     QString text;
     nyithiba([&] { text = standardSentence(area(u"mszov"_s), code, variant); });
     return text;
+}
+
+void sourceMissing(const QString& line1, const QString& code, int year, const QString& file)
+{
+    uzen3sok(line1, u"%1 kódú ügyfél, %2 éve, a keresett fájl: %3"_s.arg(code).arg(year).arg(file),
+             u"Az átvétel sikertelen!"_s);
+}
+
+PreviousYear previousYear()
+{
+    const RunState& st = state();
+    PreviousYear p;
+    p.code = st.pvkod;
+    p.year = st.pev - 1;
+    const QString folder = clients::clientFolder(st.pakonyv, st.pvkod, p.year);
+    p.file = QDir::toNativeSeparators(containerPath(folder));
+    if (!folder.isEmpty() && QFileInfo::exists(containerPath(folder))) {
+        try {
+            p.source = ledger::openSource(folder);
+        } catch (const tbl::Error&) {
+        }
+    }
+    return p;
+}
+
+void PreviousYear::missing(const QString& table, const QString& line1) const
+{
+    sourceMissing(line1.isEmpty() ? QString::fromUtf16(kSourceMissing) : line1, code, year,
+                  file + u" (%1)"_s.arg(table));
 }
 
 } // namespace chapters

@@ -75,4 +75,25 @@ private:
     ScreenTables m_tables;
 };
 
+/// The first line of the message of a previous-year source that cannot be read.
+inline constexpr char16_t kSourceMissing[] =
+    u"Az átveendő ügyfél adatai használatban vannak, vagy nem léteznek!";
+
+/// The message of a previous-year source that cannot be read: its first line, the client,
+/// the year and the file looked for, and that the take-over failed.
+void sourceMissing(const QString& line1, const QString& code, int year, const QString& file);
+
+/// The open client's data of the year before the report year, as a take-over reads it.
+struct PreviousYear
+{
+    std::shared_ptr<tbl::Database> source; ///< null when it is missing or cannot be opened
+    QString code;
+    int year = 0;
+    QString file; ///< the database looked for, as the messages name it
+    /// The message that `table` of it cannot be read (or, with `line1`, why else it was not
+    /// taken over).
+    void missing(const QString& table, const QString& line1 = {}) const;
+};
+PreviousYear previousYear();
+
 } // namespace chapters

@@ -79,12 +79,6 @@ QString k01alt1Logic::reportForm() const
     return text;
 }
 
-void sourceMissing(const QString& line1, const QString& code, int year, const QString& file)
-{
-    uzen3sok(line1, u"%1 kódú ügyfél, %2 éve, a keresett fájl: %3"_s.arg(code).arg(year).arg(file),
-             u"Az átvétel sikertelen!"_s);
-}
-
 bool k01alt1Logic::takeOverPreviousYear()
 {
     const RunState& st = state();

@@ -35,12 +35,8 @@ private:
     Opening m_opening;
 };
 
-/// The message of a previous-year source that cannot be read: its first line, the client,
-/// the year and the file looked for.
-void sourceMissing(const QString& line1, const QString& code, int year, const QString& file);
-
-inline constexpr char16_t kSourceMissing[] =
-    u"Az átveendő ügyfél adatai használatban vannak, vagy nem léteznek!";
+using chapters::kSourceMissing;
+using chapters::sourceMissing;
 inline constexpr char16_t kSitesMissing[] =
     u"Az átveendő ügyfél adatai használatban vannak, vagy abban a verzióban nincs telephely!";
 

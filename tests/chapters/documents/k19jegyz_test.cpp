@@ -1,4 +1,3 @@
-#include "../general/general_fixture.h"
 #include "chapters/documents/docscreen.h"
 #include "chapters/documents/k19jegyz.h"
 #include "chapters/documents/k19jegyzcore.h"
@@ -7,20 +6,24 @@
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
+#include "chapters/frame/screenlogic.h"
+#include "database/takeover.h"
+#include "docscreen_fixture.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
+#include "platform/table/columnops.h"
 #include "printing/chapters.h"
 #include "shell/menu.h"
 #include "shell/pagedframe.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -37,82 +40,10 @@ namespace {
 
 const QString kCrlf = u"\r\n"_s;
 
-class K19jegyzTest : public GeneralTest
+class K19jegyzTest : public DocScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        GeneralTest::SetUp();
-        printing::resetTextPrograms();
-        chapters::registerDocumentTexts();
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<DocScreen*>(w))
-                delete w;
-        printing::resetTextPrograms();
-        GeneralTest::TearDown();
-    }
-
-    /// A company with two members, a cover sheet with its date, number and signatory, and a
-    /// profit of 1.000 on a balance-sheet total of 5.000 with a profit reserve of 800.
-    void company()
-    {
-        setRegister({{u"irszam"_s, u"1111"_s}, {u"varos"_s, u"Budapest"_s},
-                     {u"cim"_s, u"Fő utca 1."_s}});
-        edit(u"obradat"_s, [](tbl::WorkArea& o) {
-            o.replace({{u"a28"_s, QDate(2024, 5, 31)},
-                       {u"a29"_s, u"2024/05"_s},
-                       {u"a140202"_s, u"Kiss"_s},
-                       {u"a140203"_s, u"Anna"_s}});
-        });
-        edit(u"tagok"_s, [](tbl::WorkArea& t) {
-            t.append({{u"nev"_s, u"Tag Egy"_s}, {u"arany"_s, 60}});
-            t.append({{u"nev"_s, u"Tag Kettő"_s}, {u"arany"_s, 40}});
-        });
-        setStatement(u"eredmko"_s, u"540"_s, 1000);
-        setStatement(u"merlega"_s, u"52"_s, 5000);
-        setStatement(u"merlega"_s, u"58"_s, 800);
-    }
-    void setStatement(const QString& table, const QString& key, int amount)
-    {
-        edit(table, [&](tbl::WorkArea& m) {
-            m.setOrder(u"kod"_s);
-            ASSERT_TRUE(m.seek(key));
-            m.replace(u"targyev"_s, amount);
-        });
-    }
-    k19jegyz* openMinutes()
-    {
-        k19jegyz* s = k19jegyz::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
-    QString jegyzk(const QString& field)
-    {
-        tbl::Cursor c = select(u"SELECT "_s + field + u" FROM jegyzk"_s);
-        c.goTop();
-        return c.eof() ? QString() : c.value(0).toString();
-    }
-    QStringList printed()
-    {
-        tbl::Cursor c =
-            select(u"SELECT szov1 FROM nyom WHERE cskod LIKE '91%' ORDER BY cskod, sor"_s);
-        QStringList out;
-        for (c.goTop(); !c.eof(); c.skip())
-            out << c.value(0).toString();
-        return out;
-    }
-    int sectionRows()
-    {
-        tbl::Cursor c = select(u"SELECT cskod FROM csopfej WHERE cskod LIKE '91%'"_s);
-        return int(c.count());
-    }
+    k19jegyz* openMinutes() { return openDocument<k19jegyz>(); }
 };
 
 TEST_F(K19jegyzTest, OpeningFillsTheWordsAmountsAttendeesAndTexts)
@@ -134,23 +65,24 @@ TEST_F(K19jegyzTest, OpeningFillsTheWordsAmountsAttendeesAndTexts)
     EXPECT_EQ(s->findChild<InputBox*>(u"vossz"_s)->value(), u"100,00"_s);
     EXPECT_EQ(jegyzk(u"sz2"_s),
               u"Az ügyvezető megállapítja, hogy a taggyűlés határozatképes, mert azon a tagok "
-              u"100,00%-a jelen van."_s + kCrlf +
+              u"100,00%-a jelen van."_s +
+                  kCrlf +
                   u"A jegyzőkönyvet Tag Egy vezeti, hitelesítőnek Tag Kettő tagot választotta "
                   u"meg a taggyűlés."_s);
     EXPECT_FALSE(s->findChild<QCheckBox*>(u"vankv"_s)->isChecked());
-    EXPECT_EQ(jegyzk(u"sz3"_s),
-              u"A taggyűlés napirendi pontjai a következők:"_s + kCrlf +
-                  u"     1.) 2023. évi számviteli beszámoló elfogadása."_s + kCrlf +
-                  u"     2.) Osztalék összegéről döntés."_s + kCrlf +
-                  u"     3.) Felmentvény megadása az ügyvezetőnek."_s + kCrlf);
+    EXPECT_EQ(jegyzk(u"sz3"_s), u"A taggyűlés napirendi pontjai a következők:"_s + kCrlf +
+                                    u"     1.) 2023. évi számviteli beszámoló elfogadása."_s +
+                                    kCrlf + u"     2.) Osztalék összegéről döntés."_s + kCrlf +
+                                    u"     3.) Felmentvény megadása az ügyvezetőnek."_s + kCrlf);
     EXPECT_TRUE(jegyzk(u"sz4"_s).startsWith(
         u"A taggyűlés megtárgyalta a 2023. évi gazdálkodás eredményét és a róla készült "
         u"eredménykimutatást. A 2023. évi adózott eredmény 1.000 ezer Ft, osztalék "
-        u"kifizetésére nem kerül sor."_s + kCrlf + u"Az ügyvezető Tag Egy nyilatkozik, hogy"_s));
+        u"kifizetésére nem kerül sor."_s +
+        kCrlf + u"Az ügyvezető Tag Egy nyilatkozik, hogy"_s));
     EXPECT_EQ(jegyzk(u"sz7"_s),
               u"1.) A 2023. évi számviteli beszámolót 1.000 ezer Ft adózott eredménnyel, 5.000 "
-              u"ezer Ft mérlegfőösszeggel a taggyűlés elfogadta."_s + kCrlf +
-                  u"2.) Osztalék jóváhagyására nem került sor."_s + kCrlf +
+              u"ezer Ft mérlegfőösszeggel a taggyűlés elfogadta."_s +
+                  kCrlf + u"2.) Osztalék jóváhagyására nem került sor."_s + kCrlf +
                   u"3.) A taggyűlés az ügyvezetőnek a felmentvényt megadta."_s);
     // No loss: the loss measures stay hidden.
     EXPECT_FALSE(s->memo(u"sz5"_s)->isVisibleTo(s));
@@ -183,8 +115,7 @@ TEST_F(K19jegyzTest, KitoltButtonsAndAnswersRebuildTheirTexts)
     // A dividend below the profit, then in forints: the result and the resolutions follow.
     s->setAktlap(2);
     typeInto(s->findChild<AmountBox*>(u"osztalek"_s), u"500"_s);
-    EXPECT_TRUE(
-        s->memo(u"sz4"_s)->text().contains(u", mely összeg részben kifizetésre kerül"_s));
+    EXPECT_TRUE(s->memo(u"sz4"_s)->text().contains(u", mely összeg részben kifizetésre kerül"_s));
     EXPECT_TRUE(s->memo(u"sz7"_s)->text().contains(
         u"2.) Osztalék elfogadásra került 500 ezer Ft összegben."_s));
     typeInto(s->findChild<AmountBox*>(u"osztalek"_s), u"1000000"_s);
@@ -379,6 +310,176 @@ TEST_F(K19jegyzTest, TheMenuItemOpensTheScreenAndAFailedOpeningFreesTheMenu)
     EXPECT_FALSE(stored(u"J00"_s));
 }
 
+class K19jegyzTakeOver : public K19jegyzTest
+{
+protected:
+    /// The previous year with its vote type and two attendees of their own.
+    QString previousYear()
+    {
+        const QString previous = makeYear(2022);
+        edit(
+            u"jegyzk"_s,
+            [](tbl::WorkArea& j) {
+                if (j.eof())
+                    j.appendBlank();
+                j.replace(u"szavtip"_s, 2);
+            },
+            previous);
+        edit(
+            u"kepvis2"_s,
+            [](tbl::WorkArea& k) {
+                k.append({{u"nev"_s, u"Régi Egy"_s}, {u"szarany"_s, 30}});
+                k.append({{u"nev"_s, u"Régi Kettő"_s}, {u"szarany"_s, 70}});
+            },
+            previous);
+        return previous;
+    }
+    void clickTakeOver(k19jegyz* s)
+    {
+        dialogs.clearShown();
+        QTest::mouseClick(s->findChild<QPushButton*>(u"kitoltElozo"_s), Qt::LeftButton);
+    }
+    /// The minutes as they stood after the opening: the members, shares, and their quorum.
+    void expectUnchanged(const QString& sz2)
+    {
+        EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Tag Egy"_s, u"Tag Kettő"_s}));
+        EXPECT_EQ(jegyzk(u"szavtip"_s), u"1"_s);
+        EXPECT_EQ(jegyzk(u"sz2"_s), sz2);
+    }
+    /// One message per table that could not be read, naming it.
+    void expectNamed(const QStringList& tables,
+                     const QString& line1 = QString::fromUtf16(chapters::kSourceMissing))
+    {
+        ASSERT_EQ(dialogs.shown().size(), size_t(tables.size()));
+        for (qsizetype i = 0; i < tables.size(); ++i) {
+            const QStringList& lines = dialogs.shown()[size_t(i)].lines;
+            ASSERT_EQ(lines.size(), 3);
+            EXPECT_EQ(lines[0], line1);
+            EXPECT_TRUE(lines[1].startsWith(u"001 kódú ügyfél, 2022 éve, a keresett fájl: "_s));
+            EXPECT_TRUE(lines[1].endsWith(u" ("_s + tables[i] + u")"_s)) << lines[1].toStdString();
+            EXPECT_EQ(lines[2], u"Az átvétel sikertelen!"_s);
+        }
+    }
+};
+
+TEST_F(K19jegyzTakeOver, TheVoteTypeAndAttendeesOfThePreviousYear)
+{
+    company();
+    previousYear();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    clickTakeOver(s);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Régi Egy"_s, u"Régi Kettő"_s}));
+    EXPECT_EQ(jegyzk(u"szavtip"_s), u"2"_s);
+    EXPECT_EQ(s->question(u"szavtip"_s)->box()->text(), u"2"_s);
+    // Votes: their caption, whole numbers, the absent votes asked for.
+    QAbstractItemModel* m = s->attendees()->model();
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), u"Szavazatok száma"_s);
+    EXPECT_EQ(m->data(m->index(0, 1)).toString(), u"30"_s);
+    EXPECT_EQ(s->findChild<InputBox*>(u"vossz"_s)->value(), u"100"_s);
+    EXPECT_TRUE(s->findChild<AmountBox*>(u"szdb2"_s)->isVisibleTo(s));
+    EXPECT_TRUE(jegyzk(u"sz2"_s).contains(u"A jegyzőkönyvet Régi Egy vezeti, hitelesítőnek Régi "
+                                          u"Kettő tagot"_s));
+    // Back to shares: two decimals again.
+    typeInto(s->question(u"szavtip"_s)->box(), u"1"_s);
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), u"Szavazati arány (%)"_s);
+    EXPECT_EQ(m->data(m->index(0, 1)).toString(), u"30,00"_s);
+    EXPECT_EQ(s->findChild<InputBox*>(u"vossz"_s)->value(), u"100,00"_s);
+    s->close();
+}
+
+TEST_F(K19jegyzTakeOver, AMissingPreviousYearChangesNothingAndIsNamed)
+{
+    company();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    const QString sz2 = jegyzk(u"sz2"_s);
+    clickTakeOver(s);
+    expectNamed({u"jegyzk"_s, u"kepvis2"_s});
+    expectUnchanged(sz2);
+    s->close();
+}
+
+TEST_F(K19jegyzTakeOver, ABusyOrDamagedListChangesNothingAndIsNamed)
+{
+    company();
+    const QString previous = previousYear();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    const QString sz2 = jegyzk(u"sz2"_s);
+    {
+        // Another user works in the previous year's attendees.
+        tbl::DataSession other;
+        auto db = other.openDatabase(clientDatabasePath(previous), tbl::OpenMode::Shared);
+        other.use(db, u"kepvis2"_s, {}, tbl::OpenMode::Exclusive);
+        clickTakeOver(s);
+        expectNamed({u"kepvis2"_s});
+        expectUnchanged(sz2);
+    }
+    s->close();
+    {
+        // A list of another layout: its weights under another name.
+        tbl::DataSession own;
+        auto db = own.openDatabase(clientDatabasePath(previous), tbl::OpenMode::Exclusive);
+        ASSERT_TRUE(tbl::renameColumn(db, u"kepvis2"_s, u"szarany"_s, u"regi"_s));
+    }
+    s = openMinutes();
+    ASSERT_TRUE(s);
+    clickTakeOver(s);
+    expectNamed({u"kepvis2"_s}, QString::fromUtf16(kSourceUnfit));
+    expectUnchanged(sz2);
+    s->close();
+}
+
+TEST_F(K19jegyzTakeOver, AFailureHalfWayLeavesEverythingAsItWas)
+{
+    company();
+    previousYear();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    const QString sz2 = jegyzk(u"sz2"_s);
+    for (const QString& failing : {u"jegyzk"_s, u"kepvis2"_s}) {
+        s->logic().takeOverHooks.afterTable = [failing](const QString& table) {
+            if (table == failing)
+                throw tbl::Error(tbl::Error::Kind::Io, u"a lemez megtelt"_s);
+        };
+        clickTakeOver(s);
+        expectUnchanged(sz2);
+        EXPECT_EQ(s->attendees()->model()->rowCount(), 2);
+    }
+    s->logic().takeOverHooks.afterTable = nullptr;
+    clickTakeOver(s);
+    EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Régi Egy"_s, u"Régi Kettő"_s}));
+    s->close();
+}
+
+TEST_F(K19jegyzTest, TheVotesTakeThreeDigits)
+{
+    company();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    s->setAktlap(3);
+    for (const char16_t* name : {u"igen", u"nem"}) {
+        auto* box = s->findChild<AmountBox*>(QString::fromUtf16(name));
+        ASSERT_TRUE(box);
+        typeInto(box, u"1234"_s);
+        EXPECT_EQ(jegyzk(QString::fromUtf16(name)), u"123"_s);
+    }
+    s->close();
+}
+
+TEST(K19jegyzCore, WeightsByTheVoteType)
+{
+    EXPECT_EQ(voteText(tbl::Decimal::fromRaw(605000), false), u"60,50"_s);
+    EXPECT_EQ(voteText(12345, true), u"12.345"_s);
+    EXPECT_TRUE(voteRefused(tbl::Decimal::fromRaw(999999900), false).isEmpty());
+    EXPECT_FALSE(voteRefused(-1, false).isEmpty());
+    EXPECT_TRUE(voteRefused(99999, true).isEmpty());
+    EXPECT_FALSE(voteRefused(100000, true).isEmpty());
+    EXPECT_FALSE(voteRefused(tbl::Decimal::fromRaw(125000), true).isEmpty());
+}
+
 TEST(K19jegyzCore, WordsAndAmounts)
 {
     EXPECT_EQ(legalFormWords(3, {}).vtaggy0, u"közgyűlésen"_s);
@@ -414,7 +515,8 @@ TEST(K19jegyzCore, QuorumSentenceByAttendeesAndVotes)
     f.attendees = {u"Egy"_s};
     EXPECT_EQ(minutesQuorum(f),
               u"Az ügyvezető megállapítja, hogy a taggyűlés határozatképes, mert azon a tagok "
-              u"60,00%-a jelen van."_s + kCrlf +
+              u"60,00%-a jelen van."_s +
+                  kCrlf +
                   u"A jegyzőkönyvet Egy vezeti, hitelesítőnek     tagot választotta meg a "
                   u"taggyűlés."_s);
     f.attendees.clear();

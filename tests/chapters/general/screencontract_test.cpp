@@ -8,6 +8,10 @@
 #include "chapters/balance/screens.h"
 #include "chapters/balance/texts.h"
 #include "chapters/documents/k19jegyz.h"
+#include "chapters/documents/k20jegyz.h"
+#include "chapters/documents/k21kiv.h"
+#include "chapters/documents/k22megh.h"
+#include "chapters/documents/k23uzlj.h"
 #include "chapters/documents/screens.h"
 #include "chapters/documents/texts.h"
 #include "chapters/frame/memoeditor.h"
@@ -55,6 +59,9 @@ struct Screen
     bool document;
     /// An answer of the record that shows the text box, set to 2 before the screen opens.
     const char16_t* shownBy = nullptr;
+    /// The report kind of the client the screen opens for, when the created client's does not
+    /// do ("2": a full annual report).
+    const char16_t* beszmod = nullptr;
 };
 
 void PrintTo(const Screen& s, std::ostream* os)
@@ -79,6 +86,13 @@ const Screen kScreens[] = {
      u"tervfel"},
     {"k05merl2", &opens<balance::k05merl2>, u"Mérleghez kapcsolodó kiegészítések  /  2", 6, u"sreszvm", u"merlk", false,
      u"sreszv"},
+    {"k20jegyz", &opens<chapters::documents::k20jegyz>, u"Egyszemélyes vállalkozás határozata", 1,
+     u"sz8", u"jegyzk", true},
+    {"k21kiv", &opens<chapters::documents::k21kiv>,
+     u"Adózott eredmény felhasználására vonatkozó határozat", 1, u"kiv", u"jegyzk", true},
+    {"k22megh", &opens<chapters::documents::k22megh>, u"Meghatalmazás", 2, u"sz1", u"megh", true},
+    {"k23uzlj", &opens<chapters::documents::k23uzlj>, u"Üzleti jelentés", 8, u"fejlsz", u"uzleti",
+     true, nullptr, u"2"},
 };
 
 enum class Way
@@ -122,11 +136,19 @@ protected:
         printing::resetTextPrograms();
     }
 
+    /// The client the screen opens for.
+    void clientFor(const Screen& row)
+    {
+        if (row.beszmod)
+            setRegister({{u"beszmod"_s, QString::fromUtf16(row.beszmod)}});
+    }
+
     lapform* openScreen(const Screen& row)
     {
         if (row.shownBy)
             edit(QString::fromUtf16(row.table),
                  [&](tbl::WorkArea& a) { a.replace(QString::fromUtf16(row.shownBy), 2); });
+        clientFor(row);
         lapform* s = row.open();
         if (s) {
             s->activateWindow();
@@ -213,6 +235,7 @@ class EveryScreen : public ScreenContract, public ::testing::WithParamInterface<
 TEST_P(EveryScreen, ItsMenuItemOpensItWithTheMenuLocked)
 {
     const Screen& row = GetParam();
+    clientFor(row);
     registerGeneralScreens();
     registerBalanceScreens();
     registerRatioScreens();
