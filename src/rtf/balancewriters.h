@@ -1,0 +1,19 @@
+#pragma once
+
+// The section writers of chapters 3 and 4 of the notes, called by their drivers (dmerl,
+// dered) one section at a time with the chapter's one-record answers open and positioned.
+// A writer appends its section, or nothing when its answers say so.
+
+#include "rtf/docwriter.h"
+
+namespace rtf {
+
+/// The asset movement schedules, sections 31011-31151.
+void dmerl1(DocContext& c, tbl::WorkArea& merlk, const QString& skod);
+
+/// The customers' open invoices, domestic and foreign-currency (`vevbel`, `vevkul`).
+void dmerlv(DocContext& c, tbl::WorkArea& merlk);
+/// The suppliers' open invoices (`szallbel`, `szallkul`).
+void dmerlsz(DocContext& c, tbl::WorkArea& merlk);
+
+} // namespace rtf
