@@ -2,6 +2,7 @@
 // customers' and suppliers' open-invoice lists read back by LibreOffice, their ageing and
 // their amounts beside the printed chapter's, and the whole notes document's chapters.
 #include "balancetest.h"
+#include "chapters/balance/nymerl1.h"
 #include "chapters/balance/nymerl4.h"
 #include "rtf/docwriters.h"
 #include "rtfdocs.h"
@@ -182,10 +183,14 @@ TEST_F(RtfBalance, BucketsAgedToTheBalanceSheetDateStayInTheRows)
 std::vector<tbl::Decimal> amountsIn(const QStringList& lines)
 {
     static const QRegularExpression token(u"(?<![\\w.,/-])-?\\d+(,\\d\\d)?(?![\\w.,/-])"_s);
+    static const QRegularExpression groups(u"(?<![\\d.])(\\d{1,3}(\\.\\d{3})+)(?![\\d.])"_s);
     std::vector<tbl::Decimal> values;
-    for (const QString& line : lines)
+    for (QString line : lines) {
+        for (auto m = groups.match(line); m.hasMatch(); m = groups.match(line))
+            line.replace(m.capturedStart(), m.capturedLength(), m.captured().remove(u'.'));
         for (auto it = token.globalMatch(line); it.hasNext();)
             values.push_back(*tbl::Decimal::parse(it.next().captured().replace(u',', u'.')));
+    }
     std::sort(values.begin(), values.end());
     return values;
 }
@@ -238,6 +243,54 @@ TEST_F(RtfBalance, ListAmountsEqualThePrintedChapters)
         EXPECT_TRUE(std::count(rtfAmounts.begin(), rtfAmounts.end(), tbl::Decimal(97530865)))
             << "form " << option;
     }
+}
+
+/// Every schedule of the asset movements in one chapter (answerChapter31): the gross
+/// movements, the depreciation heading with the linear and extraordinary schedules and the
+/// latter's text, the environmental assets, the impairments (a sentence for "none", nothing
+/// for "leave out"), the securities, revaluation and subordinated assets; the financial
+/// investments with the row whose only movement is a reclassification. The simplified
+/// report's mode keeps only the revaluation and the subordinated assets.
+TEST_F(RtfBalance, AssetSchedulesInEveryBranch)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter31();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    fill(u"erth"_s, Rows{{{u"nev"_s, u"Telek"_s},
+                          {u"nyit"_s, 1000},
+                          {u"nov"_s, 250},
+                          {u"csok"_s, 0},
+                          {u"zar"_s, 1250}}});
+    const QString full = chapter3(u"eszkozok"_s);
+    fill(u"bemutat"_s, {{u"kmod"_s, 2}});
+    const QString simplified = chapter3(u"eszkozok_egyszerusitett"_s);
+    const auto texts = readBack({full, simplified});
+    EXPECT_TRUE(matches(texts, full, u"assets_full"_s));
+    EXPECT_TRUE(matches(texts, simplified, u"assets_simplified"_s));
+}
+
+/// The asset schedules carry the amounts of the printed chapter 31, every one of them.
+TEST_F(RtfBalance, AssetAmountsEqualThePrintedChapter)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter31();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    // Without the reclassification-only investment, which the printed chapter leaves out.
+    {
+        tbl::DataSession s;
+        tbl::WorkArea& befmozg = s.use(m_db, u"befmozg"_s);
+        for (befmozg.goTop(); !befmozg.eof(); befmozg.skip())
+            if (befmozg.text(u"tkod"_s) == u"B002"_s)
+                befmozg.deleteRecord();
+    }
+    const QStringList printed = chapter(chapters::nymerl1Program());
+    const QString file = chapter3(u"eszkozok_osszeg"_s);
+    const auto texts = readBack({file});
+    const auto it = texts.find(file);
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
 }
 
 /// The notes of a client with the invoice lists filled hold chapters 1 to 5, in order.
