@@ -68,8 +68,9 @@ void dmerl(DocContext& c)
             dmerlsz(c, *merlk);
         else if (call.startsWith(u"31"_s))
             dmerl1(c, *merlk, call);
-        // The provision, liability, equity and derivative sections are not written as RTF
-        // yet.
+        else if (call.startsWith(u"32"_s))
+            dmerl2(c, *merlk, call);
+        // The liability, equity and derivative sections are not written as RTF yet.
     }
 }
 

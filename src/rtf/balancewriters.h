@@ -11,6 +11,9 @@ namespace rtf {
 /// The asset movement schedules, sections 31011-31151.
 void dmerl1(DocContext& c, tbl::WorkArea& merlk, const QString& skod);
 
+/// Depreciation changes, goodwill, shares, provisions and environment, 32011-32131.
+void dmerl2(DocContext& c, tbl::WorkArea& merlk, const QString& skod);
+
 /// The customers' open invoices, domestic and foreign-currency (`vevbel`, `vevkul`).
 void dmerlv(DocContext& c, tbl::WorkArea& merlk);
 /// The suppliers' open invoices (`szallbel`, `szallkul`).

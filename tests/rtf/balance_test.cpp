@@ -3,6 +3,7 @@
 // their amounts beside the printed chapter's, and the whole notes document's chapters.
 #include "balancetest.h"
 #include "chapters/balance/nymerl1.h"
+#include "chapters/balance/nymerl2.h"
 #include "chapters/balance/nymerl4.h"
 #include "rtf/docwriters.h"
 #include "rtfdocs.h"
@@ -287,6 +288,64 @@ TEST_F(RtfBalance, AssetAmountsEqualThePrintedChapter)
     }
     const QStringList printed = chapter(chapters::nymerl1Program());
     const QString file = chapter3(u"eszkozok_osszeg"_s);
+    const auto texts = readBack({file});
+    const auto it = texts.find(file);
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
+}
+
+/// Every branch of the provisions' and environmental sections with their tables
+/// (answerChapter32); then the "none" sentences, and the leave-out answers that write
+/// nothing.
+TEST_F(RtfBalance, ProvisionSectionsInEveryBranch)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter32();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3},
+                      {u"szallkod"_s, 3},
+                      {u"ucertek"_s, 3},
+                      {u"ucok"_s, u"A megtérülés hosszabb."_s},
+                      {u"kkarossz"_s, -1500}});
+    fill(u"kapcscel"_s, Rows{provision(u"32102"_s, u"Peres ügyre"_s, 100, 0)});
+    const QString full = chapter3(u"celtartalek"_s);
+    fill(u"bemutat"_s, {{u"mform"_s, 1}, {u"uzceg"_s, 2}});
+    fill(u"merlk"_s, {{u"tertcsok"_s, 1},
+                      {u"tertmar"_s, 1},
+                      {u"ucertek"_s, 1},
+                      {u"sreszv"_s, 1},
+                      {u"celtart"_s, 2},
+                      {u"kornycel"_s, 1},
+                      {u"ckapcs"_s, 1},
+                      {u"vhull"_s, 1},
+                      {u"kkar"_s, 1}});
+    const QString none = chapter3(u"celtartalek_nincs"_s);
+    fill(u"bemutat"_s, {{u"uzceg"_s, 1}});
+    fill(u"merlk"_s, {{u"tertcsok"_s, 3},
+                      {u"tertmar"_s, 3},
+                      {u"ucertek"_s, 4},
+                      {u"celtart"_s, 3},
+                      {u"vhull"_s, 3},
+                      {u"kkar"_s, 3}});
+    const QString leftOut = chapter3(u"celtartalek_kihagy"_s);
+    const auto texts = readBack({full, none, leftOut});
+    EXPECT_TRUE(matches(texts, full, u"provisions_full"_s));
+    EXPECT_TRUE(matches(texts, none, u"provisions_none"_s));
+    EXPECT_TRUE(matches(texts, leftOut, u"provisions_left_out"_s));
+}
+
+/// The provisions' and environmental tables carry the printed chapter 32's amounts.
+TEST_F(RtfBalance, ProvisionAmountsEqualThePrintedChapter)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter32();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    // The printed chapter shows the residual value's table empty, the RTF only with rows.
+    fill(u"ertcsva2"_s,
+         Rows{{{u"nev"_s, u"Gyártósor"_s}, {u"ered"_s, 90}, {u"megv"_s, 60}, {u"elter"_s, 30}}});
+    const QStringList printed = chapter(chapters::nymerl2Program());
+    const QString file = chapter3(u"celtartalek_osszeg"_s);
     const auto texts = readBack({file});
     const auto it = texts.find(file);
     ASSERT_NE(it, texts.end());
