@@ -70,7 +70,9 @@ void dmerl(DocContext& c)
             dmerl1(c, *merlk, call);
         else if (call.startsWith(u"32"_s))
             dmerl2(c, *merlk, call);
-        // The liability, equity and derivative sections are not written as RTF yet.
+        else if (call.startsWith(u"33"_s))
+            dmerl3(c, *merlk, call);
+        // The equity and derivative sections are not written as RTF yet.
     }
 }
 

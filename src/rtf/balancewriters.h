@@ -14,6 +14,9 @@ void dmerl1(DocContext& c, tbl::WorkArea& merlk, const QString& skod);
 /// Depreciation changes, goodwill, shares, provisions and environment, 32011-32131.
 void dmerl2(DocContext& c, tbl::WorkArea& merlk, const QString& skod);
 
+/// Liabilities, receivables and the items outside the balance sheet, 33001-33131.
+void dmerl3(DocContext& c, tbl::WorkArea& merlk, const QString& skod);
+
 /// The customers' open invoices, domestic and foreign-currency (`vevbel`, `vevkul`).
 void dmerlv(DocContext& c, tbl::WorkArea& merlk);
 /// The suppliers' open invoices (`szallbel`, `szallkul`).

@@ -4,6 +4,7 @@
 #include "balancetest.h"
 #include "chapters/balance/nymerl1.h"
 #include "chapters/balance/nymerl2.h"
+#include "chapters/balance/nymerl3.h"
 #include "chapters/balance/nymerl4.h"
 #include "rtf/docwriters.h"
 #include "rtfdocs.h"
@@ -180,10 +181,10 @@ TEST_F(RtfBalance, BucketsAgedToTheBalanceSheetDateStayInTheRows)
 }
 
 /// Every amount of a text, in value order: whole numbers and numbers with two decimals
-/// standing alone (dates, invoice numbers and years are left aside).
+/// standing alone (dates, invoice numbers, years and periods in years are left aside).
 std::vector<tbl::Decimal> amountsIn(const QStringList& lines)
 {
-    static const QRegularExpression token(u"(?<![\\w.,/-])-?\\d+(,\\d\\d)?(?![\\w.,/-])"_s);
+    static const QRegularExpression token(u"(?<![\\w.,/-])-?\\d+(,\\d\\d)?(?![\\w.,/-])(?! év)"_s);
     static const QRegularExpression groups(u"(?<![\\d.])(\\d{1,3}(\\.\\d{3})+)(?![\\d.])"_s);
     std::vector<tbl::Decimal> values;
     for (QString line : lines) {
@@ -346,6 +347,49 @@ TEST_F(RtfBalance, ProvisionAmountsEqualThePrintedChapter)
          Rows{{{u"nev"_s, u"Gyártósor"_s}, {u"ered"_s, 90}, {u"megv"_s, 60}, {u"elter"_s, 30}}});
     const QStringList printed = chapter(chapters::nymerl2Program());
     const QString file = chapter3(u"celtartalek_osszeg"_s);
+    const auto texts = readBack({file});
+    const auto it = texts.find(file);
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
+}
+
+/// The liabilities of a balance sheet that has them, with every list and sentence
+/// (answerChapter33); a balance sheet without liabilities, which names none of them; and the
+/// simplified report's mode, which leaves out the commitments, related companies and the
+/// receivables' values.
+TEST_F(RtfBalance, LiabilitySectionsInEveryBranch)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter33();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}, {u"kh"_s, 3}, {u"ekot"_s, 2}});
+    fill(u"egykot"_s, Rows{{{u"nev"_s, u"Szállítói hitel"_s},
+                            {u"fajta"_s, u"bankgarancia"_s},
+                            {u"osszeg"_s, 700}}});
+    const QString full = chapter3(u"kotelezettseg"_s);
+    balance({{u"34"_s, 5000}});
+    fill(u"merlk"_s, {{u"penz"_s, 1}, {u"kivul"_s, 2}, {u"zkot"_s, 1}, {u"ekot"_s, 1}});
+    fill(u"mkivul"_s, Rows{});
+    const QString none = chapter3(u"kotelezettseg_nincs"_s);
+    balance({{u"34"_s, 5000}, {u"67"_s, 1000}, {u"71"_s, 20000}, {u"80"_s, 3000}});
+    fill(u"bemutat"_s, {{u"kmod"_s, 2}});
+    fill(u"merlk"_s, {{u"penz"_s, 2}, {u"zkot"_s, 3}, {u"ekot"_s, 1}});
+    const QString simplified = chapter3(u"kotelezettseg_egyszerusitett"_s);
+    const auto texts = readBack({full, none, simplified});
+    EXPECT_TRUE(matches(texts, full, u"liabilities_full"_s));
+    EXPECT_TRUE(matches(texts, none, u"liabilities_none"_s));
+    EXPECT_TRUE(matches(texts, simplified, u"liabilities_simplified"_s));
+}
+
+/// The liabilities' and receivables' tables carry the printed chapter 33's amounts.
+TEST_F(RtfBalance, LiabilityAmountsEqualThePrintedChapter)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter33();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    const QStringList printed = chapter(chapters::nymerl3Program());
+    const QString file = chapter3(u"kotelezettseg_osszeg"_s);
     const auto texts = readBack({file});
     const auto it = texts.find(file);
     ASSERT_NE(it, texts.end());
