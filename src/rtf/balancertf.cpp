@@ -72,7 +72,9 @@ void dmerl(DocContext& c)
             dmerl2(c, *merlk, call);
         else if (call.startsWith(u"33"_s))
             dmerl3(c, *merlk, call);
-        // The equity and derivative sections are not written as RTF yet.
+        else if (call.startsWith(u"34"_s))
+            dmerl4(c, *merlk, call);
+        // The derivative and fair-valuation sections are not written as RTF yet.
     }
 }
 

@@ -17,6 +17,9 @@ void dmerl2(DocContext& c, tbl::WorkArea& merlk, const QString& skod);
 /// Liabilities, receivables and the items outside the balance sheet, 33001-33131.
 void dmerl3(DocContext& c, tbl::WorkArea& merlk, const QString& skod);
 
+/// Equity, tax-base items, accruals and the closing text, 34011-34082.
+void dmerl4(DocContext& c, tbl::WorkArea& merlk, const QString& skod);
+
 /// The customers' open invoices, domestic and foreign-currency (`vevbel`, `vevkul`).
 void dmerlv(DocContext& c, tbl::WorkArea& merlk);
 /// The suppliers' open invoices (`szallbel`, `szallkul`).

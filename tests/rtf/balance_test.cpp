@@ -396,6 +396,43 @@ TEST_F(RtfBalance, LiabilityAmountsEqualThePrintedChapter)
     EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
 }
 
+/// The equity, tied-up reserve, tax-base and accrual sections with their lists and the
+/// closing text (answerChapter34, with an accrual on the asset side and the deferred revenue
+/// released over more than five years); in the simplified report's mode only the equity, the
+/// deferred revenue and the closing text.
+TEST_F(RtfBalance, EquitySectionsInEveryBranch)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter34();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    fill(u"eraf"_s, Rows{item(u"Kibocsátási díj"_s, 300, 0, 60, 240)});
+    const QString full = chapter3(u"sajattoke"_s);
+    fill(u"bemutat"_s, {{u"kmod"_s, 2}});
+    fill(u"merlk"_s, {{u"jt"_s, 1}, {u"halbev"_s, u"\r\n"_s}});
+    const QString simplified = chapter3(u"sajattoke_egyszerusitett"_s);
+    const auto texts = readBack({full, simplified});
+    EXPECT_TRUE(matches(texts, full, u"equity_full"_s));
+    EXPECT_TRUE(matches(texts, simplified, u"equity_simplified"_s));
+}
+
+/// The equity, tax-base and accrual tables carry the printed chapter 34's amounts.
+TEST_F(RtfBalance, EquityAmountsEqualThePrintedChapter)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter34();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    // The printed list of temporary items has no total line, the RTF table has.
+    fill(u"atmenet"_s, Rows{});
+    const QStringList printed = chapter(chapters::nymerl4Program());
+    const QString file = chapter3(u"sajattoke_osszeg"_s);
+    const auto texts = readBack({file});
+    const auto it = texts.find(file);
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
+}
+
 /// The notes of a client with the invoice lists filled hold chapters 1 to 5, in order.
 TEST_F(RtfBalance, NotesDocumentHoldsTheFiveChaptersInOrder)
 {
