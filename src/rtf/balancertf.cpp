@@ -57,7 +57,8 @@ QStringList incomeNotesOrder(const QString& emod16)
 
 void dmerl(DocContext& c)
 {
-    // Each section writer opens the lists it reads; the chapter's answers stay open for all.
+    // Each section writer opens the lists it reads and closes them again; the chapter's
+    // answers stay open for all.
     OwnTable merlk(c.db, u"merlk"_s);
     merlk->goTop();
     title(c.w, u"s0"_s, u"Mérleghez kapcsolódó kiegészítések"_s);
@@ -74,7 +75,8 @@ void dmerl(DocContext& c)
             dmerl3(c, *merlk, call);
         else if (call.startsWith(u"34"_s))
             dmerl4(c, *merlk, call);
-        // The derivative and fair-valuation sections are not written as RTF yet.
+        else if (call == u"dmerl5"_s)
+            dmerl5(c, *merlk);
     }
 }
 

@@ -20,6 +20,10 @@ void dmerl3(DocContext& c, tbl::WorkArea& merlk, const QString& skod);
 /// Equity, tax-base items, accruals and the closing text, 34011-34082.
 void dmerl4(DocContext& c, tbl::WorkArea& merlk, const QString& skod);
 
+/// The derivative deals, the deals closed in the year and the fair valuation: the last
+/// block of chapter 3.
+void dmerl5(DocContext& c, tbl::WorkArea& merlk);
+
 /// The customers' open invoices, domestic and foreign-currency (`vevbel`, `vevkul`).
 void dmerlv(DocContext& c, tbl::WorkArea& merlk);
 /// The suppliers' open invoices (`szallbel`, `szallkul`).

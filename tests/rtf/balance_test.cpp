@@ -6,6 +6,7 @@
 #include "chapters/balance/nymerl2.h"
 #include "chapters/balance/nymerl3.h"
 #include "chapters/balance/nymerl4.h"
+#include "chapters/balance/nymerl5.h"
 #include "rtf/docwriters.h"
 #include "rtfdocs.h"
 
@@ -427,6 +428,49 @@ TEST_F(RtfBalance, EquityAmountsEqualThePrintedChapter)
     fill(u"atmenet"_s, Rows{});
     const QStringList printed = chapter(chapters::nymerl4Program());
     const QString file = chapter3(u"sajattoke_osszeg"_s);
+    const auto texts = readBack({file});
+    const auto it = texts.find(file);
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
+}
+
+/// The deal kinds with their value and effect tables, the carrying-value statement with its
+/// memo, the deals closed in the year and the fair-valuation opening (answerChapter35); with
+/// no items outside the balance sheet only the fair valuation, with its tables and memos.
+TEST_F(RtfBalance, DerivativesAndFairValuation)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter35();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    const QString deals = chapter3(u"ugyletek"_s);
+    fill(u"bemutat"_s, {{u"merlegki"_s, 1}});
+    fill(u"merlk"_s, {{u"instv"_s, 2},
+                      {u"fedhat"_s, 2},
+                      {u"ertkulv"_s, 2},
+                      {u"feltetsz"_s, u"Első sor.\r\nMásodik sor."_s},
+                      {u"attersz"_s, u"Nem tértünk át."_s}});
+    fill(u"instrum"_s, Rows{{{u"nev"_s, u"Kötvények"_s}, {u"veertek"_s, 2500}}});
+    fill(u"fedezet"_s, Rows{{{u"nev"_s, u"Devizafedezet"_s},
+                             {u"eredm"_s, -500},
+                             {u"erhat"_s, 120},
+                             {u"sthat"_s, 0}}});
+    fill(u"ertkul"_s, Rows{{{u"nev"_s, u"Nulla"_s}}});
+    const QString fair = chapter3(u"valos"_s);
+    const auto texts = readBack({deals, fair});
+    EXPECT_TRUE(matches(texts, deals, u"derivatives_deals"_s));
+    EXPECT_TRUE(matches(texts, fair, u"derivatives_fair"_s));
+}
+
+/// The derivative tables carry the printed chapter 35's amounts.
+TEST_F(RtfBalance, DerivativeAmountsEqualThePrintedChapter)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter35();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    const QStringList printed = chapter(chapters::nymerl5Program());
+    const QString file = chapter3(u"ugyletek_osszeg"_s);
     const auto texts = readBack({file});
     const auto it = texts.find(file);
     ASSERT_NE(it, texts.end());
