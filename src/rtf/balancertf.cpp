@@ -82,8 +82,14 @@ void dmerl(DocContext& c)
 
 void dered(DocContext& c)
 {
+    OwnTable eredmk(c.db, u"eredmk"_s);
+    eredmk->goTop();
     title(c.w, {}, u"Eredménykimutatáshoz kapcsolódó kiegészítések"_s);
-    // The income-statement sections are not written as RTF yet: the chapter holds its title.
+    for (const QString& code : incomeNotesOrder(c.ceg.text(u"emod16"_s))) {
+        if (code.startsWith(u"41"_s))
+            dered1(c, *eredmk, code);
+        // The sections of the second part (42xxx) are not written as RTF yet.
+    }
 }
 
 } // namespace rtf

@@ -24,6 +24,10 @@ void dmerl4(DocContext& c, tbl::WorkArea& merlk, const QString& skod);
 /// block of chapter 3.
 void dmerl5(DocContext& c, tbl::WorkArea& merlk);
 
+/// The first part of the income-statement notes, 41011-41201, with the chapter's answers
+/// `eredmk`.
+void dered1(DocContext& c, tbl::WorkArea& eredmk, const QString& skod);
+
 /// The customers' open invoices, domestic and foreign-currency (`vevbel`, `vevkul`).
 void dmerlv(DocContext& c, tbl::WorkArea& merlk);
 /// The suppliers' open invoices (`szallbel`, `szallkul`).
