@@ -119,10 +119,7 @@ public:
     }
 
 private:
-    int answer(const QString& field) const
-    {
-        return m_merlk.eof() ? 0 : int(m_merlk.number(field).rounded(0).raw() / Decimal::kScale);
-    }
+    int answer(const QString& field) const { return answerOf(m_merlk, field); }
     Markup memo(const QString& field) const
     {
         return m_merlk.eof() ? Markup() : memtor_rtf(m_merlk.text(field));
@@ -162,12 +159,7 @@ private:
         m_w.szovegny(text);
         m_w.usor(1);
     }
-    void sentence(const QString& text)
-    {
-        m_w.usor(1);
-        m_w.szovegny(text);
-        m_w.usor(1);
-    }
+    void sentence(const QString& text) { rtf::sentence(m_w, text); }
 
     void movementTable(const QString& h1, const QString& h4, const QString& label,
                        const std::vector<Movement>& set, bool withAt = true);
@@ -353,22 +345,8 @@ void Assets::revaluation()
           u"Csökkenés \\line (e Ft)"_s, u"Záró \\line (e Ft)"_s})
         m_t.tszcimv(u"fs10"_s, fixedText(h));
     m_t.tsorveg();
-    const QStringList fields{u"nyit"_s, u"nov"_s, u"csok"_s, u"zar"_s};
-    std::vector<Decimal> sums(fields.size());
-    for (; !erth->eof(); erth->skip()) {
-        m_t.tkozsor(kLapszel, 0, 5, false, edges);
-        m_t.tszbal10(erth->text(u"nev"_s).trimmed());
-        for (qsizetype k = 0; k < fields.size(); ++k) {
-            sums[k] += erth->number(fields[k]);
-            m_t.tszjobb10(whole(erth->number(fields[k])));
-        }
-        m_t.tsorveg();
-    }
-    m_t.tosszsor(kLapszel, 0, 5, false, edges);
-    m_t.tszbal10(u"Összesen"_s);
-    for (const Decimal& s : sums)
-        m_t.tszjobb10(whole(s));
-    m_t.tsorveg();
+    listRows(m_t, *erth, edges,
+             {{u"nev"_s, false}, {u"nyit"_s}, {u"nov"_s}, {u"csok"_s}, {u"zar"_s}}, true);
     const Markup text = memo(u"ehelv"_s);
     if (!text.isEmpty()) {
         m_w.szovegny(text);
@@ -393,18 +371,7 @@ void Assets::subordinated()
     m_t.tszcim(u"Hátrasorolt eszközök"_s);
     m_t.tszcim(u"Összeg (e Ft)"_s);
     m_t.tsorveg();
-    Decimal sum;
-    for (; !heszkoz->eof(); heszkoz->skip()) {
-        sum += heszkoz->number(u"osszeg"_s);
-        m_t.tkozsor(kLapszel, 0, 2, false, edges);
-        m_t.tszbal(heszkoz->text(u"nev"_s).trimmed());
-        m_t.tszjobb(whole(heszkoz->number(u"osszeg"_s)));
-        m_t.tsorveg();
-    }
-    m_t.tosszsor(kLapszel, 0, 2, false, edges);
-    m_t.tszbal(u"Összesen"_s);
-    m_t.tszjobb(whole(sum));
-    m_t.tsorveg();
+    listRows(m_t, *heszkoz, edges, {{u"nev"_s, false}, {u"osszeg"_s}});
 }
 
 } // namespace

@@ -6,7 +6,33 @@
 
 #include "rtf/docwriter.h"
 
+#include <initializer_list>
+#include <vector>
+
 namespace rtf {
+
+// The kit the section writers share.
+
+/// A one-record answer as a whole number; 0 when the record is empty.
+int answerOf(const tbl::WorkArea& record, const QString& field);
+/// Does the client table hold a row?
+bool hasRows(const std::shared_ptr<tbl::Database>& db, const QString& table);
+/// A paragraph of its own: a paragraph end, the text, a paragraph end.
+void sentence(RtfWriter& w, const Markup& text);
+
+/// A column of a list table: a text field (blanks trimmed) or an amount field (a whole
+/// number, summed in the total row).
+struct ListColumn
+{
+    QString field;
+    bool amount = true;
+};
+
+/// One body row per row of `rows` from its first, in stored order, then the total row:
+/// "Összesen" in the first column, the sums of the amount columns, empty cells under the
+/// other text columns. Cells in the body size, or with `small` in 10 points.
+void listRows(RtfTable& t, tbl::WorkArea& rows, std::initializer_list<int> edges,
+              const std::vector<ListColumn>& columns, bool small = false, bool equal = false);
 
 /// The asset movement schedules, sections 31011-31151.
 void dmerl1(DocContext& c, tbl::WorkArea& merlk, const QString& skod);

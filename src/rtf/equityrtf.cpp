@@ -14,14 +14,7 @@ namespace rtf {
 
 namespace {
 
-/// A column of a list: a text or an amount field.
-struct Column
-{
-    QString field;
-    bool amount;
-};
-
-const std::vector<Column> kMovement{
+const std::vector<ListColumn> kMovement{
     {u"nev"_s, false}, {u"nyit"_s, true}, {u"no"_s, true}, {u"csok"_s, true}, {u"zar"_s, true}};
 
 class Equity
@@ -74,10 +67,7 @@ public:
     }
 
 private:
-    int answer(const QString& field) const
-    {
-        return m_merlk.eof() ? 0 : int(m_merlk.number(field).rounded(0).raw() / Decimal::kScale);
-    }
+    int answer(const QString& field) const { return answerOf(m_merlk, field); }
     /// A memo is blank when it holds nothing but blanks; line ends alone are not blank.
     bool blank(const QString& field) const
     {
@@ -86,18 +76,8 @@ private:
         const QString text = m_merlk.text(field);
         return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == u' '; });
     }
-    bool hasRows(const QString& table)
-    {
-        OwnTable t(m_c.db, table);
-        t->goTop();
-        return !t->eof();
-    }
-    void sentence(const Markup& text)
-    {
-        m_w.usor(1);
-        m_w.szovegny(text);
-        m_w.usor(1);
-    }
+    bool hasRows(const QString& table) { return rtf::hasRows(m_c.db, table); }
+    void sentence(const Markup& text) { rtf::sentence(m_w, text); }
     /// Opening, increase, decrease and closing of a list of items under `head`.
     void movementTable(const QString& table, const QString& head)
     {
@@ -108,7 +88,7 @@ private:
     }
 
     void listTable(const QString& table, std::initializer_list<int> edges, const QStringList& heads,
-                   const std::vector<Column>& columns);
+                   const std::vector<ListColumn>& columns);
     void capital();
     void tiedUp();
     void taxBase();
@@ -122,38 +102,15 @@ private:
 };
 
 void Equity::listTable(const QString& table, std::initializer_list<int> edges,
-                       const QStringList& heads, const std::vector<Column>& columns)
+                       const QStringList& heads, const std::vector<ListColumn>& columns)
 {
     OwnTable t(m_c.db, table);
-    const int n = int(columns.size());
     m_w.usor(1);
-    m_t.tcimsor(kLapszel, 0, n, false, edges);
+    m_t.tcimsor(kLapszel, 0, int(columns.size()), false, edges);
     for (const QString& h : heads)
         m_t.tszcim(fixedText(h));
     m_t.tsorveg();
-    std::vector<Decimal> sums(columns.size());
-    for (t->goTop(); !t->eof(); t->skip()) {
-        m_t.tkozsor(kLapszel, 0, n, false, edges);
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            if (columns[k].amount) {
-                sums[k] += t->number(columns[k].field);
-                m_t.tszjobb(whole(t->number(columns[k].field)));
-            } else {
-                m_t.tszbal(t->text(columns[k].field).trimmed());
-            }
-        }
-        m_t.tsorveg();
-    }
-    m_t.tosszsor(kLapszel, 0, n, false, edges);
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        if (k == 0)
-            m_t.tszbal(u"Összesen"_s);
-        else if (columns[k].amount)
-            m_t.tszjobb(whole(sums[k]));
-        else
-            m_t.tszbal(QString());
-    }
-    m_t.tsorveg();
+    listRows(m_t, *t, edges, columns);
 }
 
 void Equity::capital()

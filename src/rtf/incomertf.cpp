@@ -105,20 +105,12 @@ public:
     }
 
 private:
-    int answer(const QString& field) const
-    {
-        return m_eredmk.eof() ? 0 : int(m_eredmk.number(field).rounded(0).raw() / Decimal::kScale);
-    }
+    int answer(const QString& field) const { return answerOf(m_eredmk, field); }
     Decimal amount(const QString& field) const
     {
         return m_eredmk.eof() ? Decimal() : m_eredmk.number(field);
     }
-    void sentence(const QString& text)
-    {
-        m_w.usor(1);
-        m_w.szovegny(text);
-        m_w.usor(1);
-    }
+    void sentence(const QString& text) { rtf::sentence(m_w, text); }
     /// A sentence followed by an empty paragraph, before its table.
     void lead(const QString& text)
     {
@@ -173,12 +165,7 @@ void IncomeNotes::itemList(const ItemList& l)
     lead(str(l.sentence));
     const std::initializer_list<int> edges{6600, kLapszel};
     heading(edges, {str(l.first), str(l.second)});
-    Decimal sum;
-    for (; !t->eof(); t->skip()) {
-        sum += t->number(u"osszeg"_s);
-        row(edges, t->text(u"nev"_s).trimmed(), {whole(t->number(u"osszeg"_s))});
-    }
-    row(edges, u"Összesen"_s, {whole(sum)}, true);
+    listRows(m_t, *t, edges, {{u"nev"_s, false}, {u"osszeg"_s}});
 }
 
 void IncomeNotes::tradeTable(const QString& word, const QString& euLabel, const QString& nonEuLabel,
@@ -308,16 +295,7 @@ void IncomeNotes::exportSubsidy()
     const std::initializer_list<int> edges{5100, 6600, 8100, kLapszel};
     heading(edges, {u"Exporttámogatás fajtája"_s, u"Összege \\line (e Ft)"_s,
                     u"Közvetlen klts. (e Ft)"_s, u"ELÁBÉ \\line (e Ft)"_s});
-    Decimal a, b, d;
-    for (; !exptam->eof(); exptam->skip()) {
-        a += exptam->number(u"osszeg"_s);
-        b += exptam->number(u"kozv"_s);
-        d += exptam->number(u"elabe"_s);
-        row(edges, exptam->text(u"fajta"_s).trimmed(),
-            {whole(exptam->number(u"osszeg"_s)), whole(exptam->number(u"kozv"_s)),
-             whole(exptam->number(u"elabe"_s))});
-    }
-    row(edges, u"Összesen"_s, {whole(a), whole(b), whole(d)}, true);
+    listRows(m_t, *exptam, edges, {{u"fajta"_s, false}, {u"osszeg"_s}, {u"kozv"_s}, {u"elabe"_s}});
 }
 
 void IncomeNotes::grants()
@@ -342,20 +320,9 @@ void IncomeNotes::grants()
                              u"kapott"_s, u"folyósított"_s, u"felhasznált"_s})
         m_t.tszcimv(u"fs10"_s, h);
     m_t.tsorveg();
-    const QStringList fields{u"eny"_s, u"ek"_s, u"ef"_s, u"tny"_s, u"tk"_s, u"tf"_s};
-    std::vector<Decimal> sums(fields.size());
-    for (; !penztam->eof(); penztam->skip()) {
-        std::vector<QString> cells;
-        for (qsizetype k = 0; k < fields.size(); ++k) {
-            sums[k] += penztam->number(fields[k]);
-            cells.push_back(whole(penztam->number(fields[k])));
-        }
-        row(edges, penztam->text(u"nev"_s).trimmed(), cells);
-    }
-    std::vector<QString> totals;
-    for (const Decimal& s : sums)
-        totals.push_back(whole(s));
-    row(edges, u"Összesen"_s, totals, true);
+    listRows(
+        m_t, *penztam, edges,
+        {{u"nev"_s, false}, {u"eny"_s}, {u"ek"_s}, {u"ef"_s}, {u"tny"_s}, {u"tk"_s}, {u"tf"_s}});
 }
 
 void IncomeNotes::related()

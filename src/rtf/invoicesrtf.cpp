@@ -167,11 +167,7 @@ public:
     }
 
 private:
-    int answer(const char16_t* field) const
-    {
-        return m_merlk.eof() ? 0
-                             : int(m_merlk.number(str(field)).rounded(0).raw() / Decimal::kScale);
-    }
+    int answer(const char16_t* field) const { return answerOf(m_merlk, str(field)); }
     void align(const QString& how) { m_w.valtforma({}, how, {}, {}, {}); }
 
     /// Writes every row's ageing bucket into the row: the summary by bucket is made from it.

@@ -87,27 +87,14 @@ private:
         QString label, parent, subsidiary;
     };
 
-    int answer(const QString& field) const
-    {
-        return m_merlk.eof() ? 0 : int(m_merlk.number(field).rounded(0).raw() / Decimal::kScale);
-    }
+    int answer(const QString& field) const { return answerOf(m_merlk, field); }
     Decimal amount(const QString& field) const
     {
         return m_merlk.eof() ? Decimal() : m_merlk.number(field);
     }
     QString deci(const QString& field) const { return grouped(amount(field)); }
-    bool hasRows(const QString& table)
-    {
-        OwnTable t(m_c.db, table);
-        t->goTop();
-        return !t->eof();
-    }
-    void sentence(const QString& text)
-    {
-        m_w.usor(1);
-        m_w.szovegny(text);
-        m_w.usor(1);
-    }
+    bool hasRows(const QString& table) { return rtf::hasRows(m_c.db, table); }
+    void sentence(const QString& text) { rtf::sentence(m_w, text); }
 
     /// A list of names (and, with `kind`, the kind of security) and amounts with its total,
     /// written whether or not the table has rows.
@@ -147,22 +134,14 @@ void Liabilities::listTable(const QString& table, const QStringList& heads, cons
     for (const QString& h : heads)
         m_t.tszcim(fixedText(h));
     m_t.tsorveg();
-    Decimal sum;
-    for (t->goTop(); !t->eof(); t->skip()) {
-        row(&RtfTable::tkozsor);
-        m_t.tszbal(t->text(name).trimmed());
-        if (kind)
-            m_t.tszbal(t->text(u"fajta"_s).trimmed());
-        sum += t->number(amountField);
-        m_t.tszjobb(whole(t->number(amountField)));
-        m_t.tsorveg();
-    }
-    row(&RtfTable::tosszsor);
-    m_t.tszbal(u"Összesen"_s);
+    std::vector<ListColumn> columns{{name, false}};
     if (kind)
-        m_t.tszbal(QString());
-    m_t.tszjobb(whole(sum));
-    m_t.tsorveg();
+        columns.push_back({u"fajta"_s, false});
+    columns.push_back({amountField});
+    if (kind)
+        listRows(m_t, *t, {}, columns, false, true);
+    else
+        listRows(m_t, *t, {6600, kLapszel}, columns);
 }
 
 void Liabilities::instalments()
@@ -338,22 +317,9 @@ void Liabilities::receivables()
                              u"Tárgyévben elszámolt"_s, u"Tárgyévben visszaírt"_s, u"Halmozott"_s})
         m_t.tszcim(h);
     m_t.tsorveg();
-    const QStringList fields{u"ossz1"_s, u"ossz2"_s, u"ossz3"_s, u"ossz4"_s, u"ossz5"_s};
-    std::vector<Decimal> sums(fields.size());
-    for (; !kovet->eof(); kovet->skip()) {
-        m_t.tkozsor(kLapszel, 0, 6, false, edges);
-        m_t.tszbal(kovet->text(u"nev"_s).trimmed());
-        for (qsizetype k = 0; k < fields.size(); ++k) {
-            sums[k] += kovet->number(fields[k]);
-            m_t.tszjobb(whole(kovet->number(fields[k])));
-        }
-        m_t.tsorveg();
-    }
-    m_t.tosszsor(kLapszel, 0, 6, false, edges);
-    m_t.tszbal(u"Összesen"_s);
-    for (const Decimal& s : sums)
-        m_t.tszjobb(whole(s));
-    m_t.tsorveg();
+    listRows(
+        m_t, *kovet, edges,
+        {{u"nev"_s, false}, {u"ossz1"_s}, {u"ossz2"_s}, {u"ossz3"_s}, {u"ossz4"_s}, {u"ossz5"_s}});
 }
 
 void Liabilities::foreignSites()

@@ -54,11 +54,8 @@ public:
     }
 
 private:
-    int answer(const QString& field) const { return number(m_merlk, field); }
-    static int number(tbl::WorkArea& a, const QString& field)
-    {
-        return a.eof() ? 0 : int(a.number(field).rounded(0).raw() / Decimal::kScale);
-    }
+    int answer(const QString& field) const { return answerOf(m_merlk, field); }
+    static int number(const tbl::WorkArea& a, const QString& field) { return answerOf(a, field); }
     Decimal amount(const QString& field) const
     {
         return m_merlk.eof() ? Decimal() : m_merlk.number(field);
@@ -68,12 +65,7 @@ private:
         return m_merlk.eof() ? Markup() : memtor_rtf(m_merlk.text(field));
     }
 
-    void sentence(const Markup& text)
-    {
-        m_w.usor(1);
-        m_w.szovegny(text);
-        m_w.usor(1);
-    }
+    void sentence(const Markup& text) { rtf::sentence(m_w, text); }
     void memoParagraph(const Markup& text)
     {
         if (!text.isEmpty())
@@ -103,13 +95,6 @@ private:
     tbl::WorkArea& m_merlk;
 };
 
-bool hasRows(DocContext& c, const QString& table)
-{
-    OwnTable t(c.db, table);
-    t->goTop();
-    return !t->eof();
-}
-
 bool Provisions::listTable(const QString& table, std::initializer_list<int> edges,
                            const QStringList& heads, const QString& text,
                            const QStringList& amounts)
@@ -118,27 +103,15 @@ bool Provisions::listTable(const QString& table, std::initializer_list<int> edge
     t->goTop();
     if (t->eof())
         return false;
-    const int n = int(heads.size());
     m_w.usor(1);
-    m_t.tcimsor(kLapszel, 0, n, false, edges);
+    m_t.tcimsor(kLapszel, 0, int(heads.size()), false, edges);
     for (const QString& h : heads)
         m_t.tszcim(fixedText(h));
     m_t.tsorveg();
-    std::vector<Decimal> sums(amounts.size());
-    for (; !t->eof(); t->skip()) {
-        m_t.tkozsor(kLapszel, 0, n, false, edges);
-        m_t.tszbal(t->text(text).trimmed());
-        for (qsizetype k = 0; k < amounts.size(); ++k) {
-            sums[k] += t->number(amounts[k]);
-            m_t.tszjobb(whole(t->number(amounts[k])));
-        }
-        m_t.tsorveg();
-    }
-    m_t.tosszsor(kLapszel, 0, n, false, edges);
-    m_t.tszbal(u"Összesen"_s);
-    for (const Decimal& s : sums)
-        m_t.tszjobb(whole(s));
-    m_t.tsorveg();
+    std::vector<ListColumn> columns{{text, false}};
+    for (const QString& a : amounts)
+        columns.push_back({a});
+    listRows(m_t, *t, edges, columns);
     return true;
 }
 
@@ -155,7 +128,7 @@ void Provisions::depreciationChange()
         sentence(Markup(lead + u"nem történt."_s));
     if (sw != 2)
         return;
-    const bool rows = hasRows(m_c, u"ertcsval"_s);
+    const bool rows = hasRows(m_c.db, u"ertcsval"_s);
     Markup text = Markup(lead + u"történt."_s) + par();
     if (rows)
         text += Markup(u"Az elszámolásra kerülő értékcsökkenési leírás megváltoztatásának "
@@ -176,7 +149,7 @@ void Provisions::residualValue()
         sentence(Markup(lead + u"nem történt."_s));
     if (sw != 2)
         return;
-    const bool rows = hasRows(m_c, u"ertcsva2"_s);
+    const bool rows = hasRows(m_c.db, u"ertcsva2"_s);
     Markup text = Markup(lead + u"történt."_s) + par();
     if (rows)
         text += Markup(u"A várható maradványérték megváltoztatásának eredményre gyakorolt "
@@ -330,22 +303,8 @@ void Provisions::environmental()
     for (const QString& h : {QString(), u"képzett"_s, u"elszámolt"_s, u"képzett"_s, u"elszámolt"_s})
         m_t.tszcim(h);
     m_t.tsorveg();
-    const QStringList fields{u"ek"_s, u"ee"_s, u"tk"_s, u"te"_s};
-    std::vector<Decimal> sums(fields.size());
-    for (; !kornygar->eof(); kornygar->skip()) {
-        m_t.tkozsor(kLapszel, 0, 5, false, edges);
-        m_t.tszbal(kornygar->text(u"nev"_s).trimmed());
-        for (qsizetype k = 0; k < fields.size(); ++k) {
-            sums[k] += kornygar->number(fields[k]);
-            m_t.tszjobb(whole(kornygar->number(fields[k])));
-        }
-        m_t.tsorveg();
-    }
-    m_t.tosszsor(kLapszel, 0, 5, false, edges);
-    m_t.tszbal(u"Összesen"_s);
-    for (const Decimal& s : sums)
-        m_t.tszjobb(whole(s));
-    m_t.tsorveg();
+    listRows(m_t, *kornygar, edges,
+             {{u"nev"_s, false}, {u"ek"_s}, {u"ee"_s}, {u"tk"_s}, {u"te"_s}});
 }
 
 void Provisions::related()
@@ -392,23 +351,17 @@ void Provisions::waste()
           u"Érték \\line csökkenés"_s, u"Záró \\line menny."_s, u"Záró \\line érték"_s})
         m_t.tszcimv(u"fs10"_s, fixedText(h));
     m_t.tsorveg();
-    const QStringList fields{u"nym"_s, u"nye"_s, u"nm"_s, u"ne"_s,
-                             u"csm"_s, u"cse"_s, u"zm"_s, u"ze"_s};
-    std::vector<Decimal> sums(fields.size());
-    for (; !veszhull->eof(); veszhull->skip()) {
-        m_t.tkozsor(kLapszel, 0, 9, false, edges);
-        m_t.tszbal10(veszhull->text(u"voszt"_s).trimmed());
-        for (qsizetype k = 0; k < fields.size(); ++k) {
-            sums[k] += veszhull->number(fields[k]);
-            m_t.tszjobb10(whole(veszhull->number(fields[k])));
-        }
-        m_t.tsorveg();
-    }
-    m_t.tosszsor(kLapszel, 0, 9, false, edges);
-    m_t.tszbal10(u"Összesen"_s);
-    for (const Decimal& s : sums)
-        m_t.tszjobb10(whole(s));
-    m_t.tsorveg();
+    listRows(m_t, *veszhull, edges,
+             {{u"voszt"_s, false},
+              {u"nym"_s},
+              {u"nye"_s},
+              {u"nm"_s},
+              {u"ne"_s},
+              {u"csm"_s},
+              {u"cse"_s},
+              {u"zm"_s},
+              {u"ze"_s}},
+             true);
 }
 
 void Provisions::removal()

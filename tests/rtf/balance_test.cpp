@@ -101,7 +101,8 @@ TEST_F(RtfBalance, InvoiceListsInEveryForm)
 
 /// "Leave out" writes nothing, not even the note; "none" writes its sentence alone whatever
 /// the tables hold; lists attached write the heading and the note; empty tables the heading,
-/// and a foreign list alone its sentence and tables. Chapter 4 holds its title.
+/// and a foreign list alone its sentence and tables. Chapter 4 left unanswered holds its
+/// title and the sentences of the answers' defaults.
 TEST_F(RtfBalance, InvoiceListsBySwitches)
 {
     if (!officeAvailable())
@@ -179,31 +180,6 @@ TEST_F(RtfBalance, BucketsAgedToTheBalanceSheetDateStayInTheRows)
     szallkul.goTop();
     EXPECT_EQ(szallkul.text(u"etip"_s), u"3"_s);
     EXPECT_EQ(szallkul.text(u"etipnev"_s), u"31-90 napja lejárt"_s);
-}
-
-/// Every amount of a text, in value order: whole numbers and numbers with two decimals
-/// standing alone (dates, invoice numbers, years and periods in years are left aside).
-std::vector<tbl::Decimal> amountsIn(const QStringList& lines)
-{
-    static const QRegularExpression token(u"(?<![\\w.,/-])-?\\d+(,\\d\\d)?(?![\\w.,/-])(?! év)"_s);
-    static const QRegularExpression groups(u"(?<![\\d.])(\\d{1,3}(\\.\\d{3})+)(?![\\d.])"_s);
-    std::vector<tbl::Decimal> values;
-    for (QString line : lines) {
-        for (auto m = groups.match(line); m.hasMatch(); m = groups.match(line))
-            line.replace(m.capturedStart(), m.capturedLength(), m.captured().remove(u'.'));
-        for (auto it = token.globalMatch(line); it.hasNext();)
-            values.push_back(*tbl::Decimal::parse(it.next().captured().replace(u',', u'.')));
-    }
-    std::sort(values.begin(), values.end());
-    return values;
-}
-
-std::string joined(const std::vector<tbl::Decimal>& values)
-{
-    QStringList out;
-    for (const tbl::Decimal& v : values)
-        out << v.toString();
-    return out.join(u' ').toStdString();
 }
 
 /// The lists' tables carry the amounts of the printed chapter's lists: the detail tables

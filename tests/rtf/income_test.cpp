@@ -4,10 +4,6 @@
 #include "incometest.h"
 #include "rtfdocs.h"
 
-#include <QRegularExpression>
-
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 using rtf::Document;
 
@@ -43,26 +39,6 @@ TEST_F(RtfIncome, FirstPartInEveryBranch)
     EXPECT_TRUE(matches(texts, none, u"income1_none"_s));
 }
 
-/// Every amount of a text, in value order, "." groups joined (dates, years and periods in
-/// years left aside).
-QString amountsIn(const QStringList& lines)
-{
-    static const QRegularExpression token(u"(?<![\\w.,/-])-?\\d+(,\\d\\d)?(?![\\w.,/-])(?! év)"_s);
-    static const QRegularExpression groups(u"(?<![\\d.])(\\d{1,3}(\\.\\d{3})+)(?![\\d.])"_s);
-    std::vector<tbl::Decimal> values;
-    for (QString line : lines) {
-        for (auto m = groups.match(line); m.hasMatch(); m = groups.match(line))
-            line.replace(m.capturedStart(), m.capturedLength(), m.captured().remove(u'.'));
-        for (auto it = token.globalMatch(line); it.hasNext();)
-            values.push_back(*tbl::Decimal::parse(it.next().captured().replace(u',', u'.')));
-    }
-    std::sort(values.begin(), values.end());
-    QStringList out;
-    for (const tbl::Decimal& v : values)
-        out << v.toString();
-    return out.join(u' ');
-}
-
 /// The first part's tables and sentences carry the printed chapter 41's amounts, the widest
 /// ones whole.
 TEST_F(RtfIncome, FirstPartAmountsEqualThePrintedChapter)
@@ -75,7 +51,7 @@ TEST_F(RtfIncome, FirstPartAmountsEqualThePrintedChapter)
     const auto texts = readBack({file});
     const auto it = texts.find(file);
     ASSERT_NE(it, texts.end());
-    EXPECT_EQ(amountsIn(it->second).toStdString(), amountsIn(printed).toStdString());
+    EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
     EXPECT_TRUE(it->second.join(u'\n').contains(u"1234567890"_s));
 }
 

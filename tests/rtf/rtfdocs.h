@@ -14,6 +14,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <functional>
 #include <map>
@@ -127,3 +132,30 @@ protected:
 };
 
 using RtfDocTest = RtfDocTestOn<ChapterTest>;
+
+/// Every amount of a text, in value order: whole numbers and numbers with two decimals
+/// standing alone (dates, invoice numbers, years and periods in years are left aside).
+inline std::vector<tbl::Decimal> amountsIn(const QStringList& lines)
+{
+    static const QRegularExpression token(
+        QStringLiteral("(?<![\\w.,/-])-?\\d+(,\\d\\d)?(?![\\w.,/-])(?! év)"));
+    static const QRegularExpression groups(
+        QStringLiteral("(?<![\\d.])(\\d{1,3}(\\.\\d{3})+)(?![\\d.])"));
+    std::vector<tbl::Decimal> values;
+    for (QString line : lines) {
+        for (auto m = groups.match(line); m.hasMatch(); m = groups.match(line))
+            line.replace(m.capturedStart(), m.capturedLength(), m.captured().remove(u'.'));
+        for (auto it = token.globalMatch(line); it.hasNext();)
+            values.push_back(*tbl::Decimal::parse(it.next().captured().replace(u',', u'.')));
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+inline std::string joined(const std::vector<tbl::Decimal>& values)
+{
+    QStringList out;
+    for (const tbl::Decimal& v : values)
+        out << v.toString();
+    return out.join(u' ').toStdString();
+}
