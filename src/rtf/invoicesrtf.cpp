@@ -192,6 +192,14 @@ private:
 
     void foreignList(tbl::WorkArea& table);
     void directionHeading(const QString& irany, bool asLine);
+    /// The heading of the grand total after the groups of a list grouped by direction.
+    void grandTotalHeading()
+    {
+        m_w.usor(1);
+        m_t.tcimsor(kLapszel, 0, 1, true);
+        m_t.tszcimv(u"fs10"_s, lines({u" "_s, u"ÖSSZES DEVIZASZÁMLA "_s, {}}));
+        m_t.tsorveg();
+    }
     void foreignDetail(tbl::WorkArea& table, bool byDirection);
     struct SummaryRow
     {
@@ -447,10 +455,7 @@ void InvoiceLists::foreignDetail(tbl::WorkArea& table, bool byDirection)
     }
     if (!byDirection)
         return;
-    m_w.usor(1);
-    m_t.tcimsor(kLapszel, 0, 1, true);
-    m_t.tszcimv(u"fs10"_s, lines({u" "_s, u"ÖSSZES DEVIZASZÁMLA "_s, {}}));
-    m_t.tsorveg();
+    grandTotalHeading();
     m_t.tcimsor(kLapszel, 0, 3, false, {5200, 7400, kLapszel});
     m_t.tszcimv(u"fs10"_s, QString());
     m_t.tszcimv(u"fs10"_s, lines({{}, u"Bruttó összeg "_s, {}}));
@@ -547,10 +552,7 @@ void InvoiceLists::foreignSummaryTables(const std::vector<SummaryRow>& rows, int
     }
     if (!byDirection)
         return;
-    m_w.usor(1);
-    m_t.tcimsor(kLapszel, 0, 1, true);
-    m_t.tszcimv(u"fs10"_s, lines({u" "_s, u"ÖSSZES DEVIZASZÁMLA "_s, {}}));
-    m_t.tsorveg();
+    grandTotalHeading();
     headingRow(QString());
     summaryTotalRow(u"Összesen"_s, all);
 }

@@ -26,9 +26,15 @@ public:
         const bool limited = m_c.bemutat.number(u"kmod"_s) == 2;
         const bool provisions = answer(u"celtart"_s) == 2;
         if (code == u"32011"_s)
-            depreciationChange();
+            change(u"tertcsok"_s, u"értékcsökkenés elszámolásában"_s, u"ertcsval"_s,
+                   u"Az elszámolásra kerülő értékcsökkenési leírás megváltoztatásának eredményre "
+                   u"gyakorolt számszerűsített hatása:"_s,
+                   u"tertcsoksz"_s);
         else if (code == u"32021"_s)
-            residualValue();
+            change(u"tertmar"_s, u"várható maradványértékben"_s, u"ertcsva2"_s,
+                   u"A várható maradványérték megváltoztatásának eredményre gyakorolt "
+                   u"számszerűsített hatása:"_s,
+                   {});
         else if (code == u"32031"_s)
             goodwill();
         else if (code == u"32041"_s)
@@ -77,8 +83,10 @@ private:
     bool listTable(const QString& table, std::initializer_list<int> edges, const QStringList& heads,
                    const QString& text, const QStringList& amounts);
 
-    void depreciationChange();
-    void residualValue();
+    /// A change of the planned depreciation or of the residual value: "none", or "changed"
+    /// with the effect's table and (the depreciation's) memo.
+    void change(const QString& sw, const QString& what, const QString& table, const QString& effect,
+                const QString& memoField);
     void goodwill();
     void negativeGoodwill();
     void shares();
@@ -118,46 +126,29 @@ bool Provisions::listTable(const QString& table, std::initializer_list<int> edge
 const QStringList kChangeHeads{u"Megnevezés"_s, u"Eredetileg tervezett (e Ft)"_s,
                                u"Megváltozott \\line (e Ft)"_s, u"Eltérés \\line (e Ft)"_s};
 
-void Provisions::depreciationChange()
+void Provisions::change(const QString& sw, const QString& what, const QString& table,
+                        const QString& effect, const QString& memoField)
 {
     const QString lead = u"A társaság szempontjából meghatározó jelentőségű tárgyi eszközöknél az "
-                         u"azok beszerzésekor (üzembe helyezésekor) megtervezett értékcsökkenés "
-                         u"elszámolásában változás "_s;
-    const int sw = answer(u"tertcsok"_s);
-    if (sw == 1)
+                         u"azok beszerzésekor (üzembe helyezésekor) megtervezett "_s +
+                         what + u" változás "_s;
+    const int answered = answer(sw);
+    if (answered == 1)
         sentence(Markup(lead + u"nem történt."_s));
-    if (sw != 2)
+    if (answered != 2)
         return;
-    const bool rows = hasRows(m_c.db, u"ertcsval"_s);
     Markup text = Markup(lead + u"történt."_s) + par();
-    if (rows)
-        text += Markup(u"Az elszámolásra kerülő értékcsökkenési leírás megváltoztatásának "
-                       u"eredményre gyakorolt számszerűsített hatása:"_s);
+    if (hasRows(m_c.db, table))
+        text += Markup(effect);
     sentence(text);
-    listTable(u"ertcsval"_s, {4600, 6267, 7933, kLapszel}, kChangeHeads, u"nev"_s,
-              {u"ered"_s, u"megv"_s, u"elter"_s});
-    memoParagraph(memo(u"tertcsoksz"_s));
-}
-
-void Provisions::residualValue()
-{
-    const QString lead = u"A társaság szempontjából meghatározó jelentőségű tárgyi eszközöknél az "
-                         u"azok beszerzésekor (üzembe helyezésekor) megtervezett várható "
-                         u"maradványértékben változás "_s;
-    const int sw = answer(u"tertmar"_s);
-    if (sw == 1)
-        sentence(Markup(lead + u"nem történt."_s));
-    if (sw != 2)
-        return;
-    const bool rows = hasRows(m_c.db, u"ertcsva2"_s);
-    Markup text = Markup(lead + u"történt."_s) + par();
-    if (rows)
-        text += Markup(u"A várható maradványérték megváltoztatásának eredményre gyakorolt "
-                       u"számszerűsített hatása:"_s);
-    sentence(text);
-    if (listTable(u"ertcsva2"_s, {4600, 6267, 7933, kLapszel}, kChangeHeads, u"nev"_s,
-                  {u"ered"_s, u"megv"_s, u"elter"_s}))
-        m_w.usor(1);
+    const bool listed = listTable(table, {4600, 6267, 7933, kLapszel}, kChangeHeads, u"nev"_s,
+                                  {u"ered"_s, u"megv"_s, u"elter"_s});
+    if (memoField.isEmpty()) {
+        if (listed)
+            m_w.usor(1);
+    } else {
+        memoParagraph(memo(memoField));
+    }
 }
 
 void Provisions::goodwill()
