@@ -6,6 +6,8 @@
 
 #include "rtf/docwriter.h"
 
+#include <QStringList>
+
 namespace rtf {
 
 // Covers and the running header and footer.
@@ -19,10 +21,18 @@ void eredmk(DocContext& c);  ///< income statement, by `ceg.emod16`
 void merlegk(DocContext& c); ///< balance sheet, by `ceg.mmod16`
 void cash(DocContext& c);    ///< cash-flow statement
 
-// Chapters 1, 2 and 5 of the notes.
-void dalt(DocContext& c); ///< the general part
-void dtaj(DocContext& c); ///< the informative part
-void dmut(DocContext& c); ///< the ratios
+// The chapters of the notes.
+void dalt(DocContext& c);  ///< 1, the general part
+void dtaj(DocContext& c);  ///< 2, the informative part
+void dmerl(DocContext& c); ///< 3, the notes to the balance sheet
+void dered(DocContext& c); ///< 4, the notes to the income statement
+void dmut(DocContext& c);  ///< 5, the ratios
+
+/// The calls of chapter 3 in their order for the balance-sheet version `mmod16`: five-digit
+/// section codes and the three lists without one, "dmerlv", "dmerlsz" and "dmerl5".
+QStringList balanceNotesOrder(const QString& mmod16);
+/// The section codes of chapter 4 in their order for the income-statement version `emod16`.
+QStringList incomeNotesOrder(const QString& emod16);
 
 // The company documents.
 void djegyz(DocContext& c);  ///< minutes of the meeting

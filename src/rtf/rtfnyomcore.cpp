@@ -71,8 +71,8 @@ void writeBody(Document d, DocContext& c)
         fedolap(c);
         dalt(c);
         dtaj(c);
-        // The balance-sheet and income-statement notes (chapters 3 and 4) have no RTF
-        // writer yet.
+        dmerl(c);
+        dered(c);
         dmut(c);
         if (c.ceg.text(u"beszmod"_s).trimmed() == u"2"_s) {
             c.w.oldaltores();
@@ -101,7 +101,8 @@ void writeBody(Document d, DocContext& c)
 
 bool hasChapterWriter(const QString& nykod)
 {
-    static const QStringList codes{u"11"_s, u"12"_s, u"13"_s, u"21"_s, u"51"_s, u"52"_s};
+    static const QStringList codes{u"11"_s, u"12"_s, u"13"_s, u"21"_s, u"31"_s, u"32"_s,
+                                   u"33"_s, u"34"_s, u"41"_s, u"42"_s, u"51"_s, u"52"_s};
     return codes.contains(nykod);
 }
 
@@ -114,6 +115,10 @@ void writeChapter(const QString& nykod, DocContext& c)
         dalt(c);
     else if (nykod == u"21"_s)
         dtaj(c);
+    else if (nykod.startsWith(u'3'))
+        dmerl(c);
+    else if (nykod.startsWith(u'4'))
+        dered(c);
     else
         dmut(c);
 }

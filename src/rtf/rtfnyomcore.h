@@ -57,7 +57,9 @@ struct DocContext;
 void writeBody(Document d, DocContext& c);
 
 /// The chapters a chapter screen writes on its own, by print code: "11", "12", "13" the
-/// general part, "21" the informative part, "51", "52" the ratios.
+/// general part, "21" the informative part, "31" to "34" the notes to the balance sheet
+/// (the whole chapter 3), "41", "42" the notes to the income statement, "51", "52" the
+/// ratios.
 bool hasChapterWriter(const QString& nykod);
 /// The document of one chapter: the running header and footer, then the chapter.
 void writeChapter(const QString& nykod, DocContext& c);

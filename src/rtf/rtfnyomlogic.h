@@ -73,10 +73,10 @@ private:
     QDate m_kdat, m_vdat;
 };
 
-/// The "Rtf" button of a chapter screen: writes the chapter `nykod` ("11", "12", "13",
-/// "21", "51", "52") as a
-/// document of its own, through the export screen's folder and file choice. False when the
-/// chapter has no RTF writer or nothing was written. `setup` may replace the logic's dialogs.
+/// The "Rtf" button of a chapter screen: writes the chapter `nykod` (a code that
+/// hasChapterWriter accepts) as a document of its own, through the export screen's folder and file
+/// choice. False when the chapter has no RTF writer or nothing was written. `setup` may replace the
+/// logic's dialogs.
 bool exportChapter(const QString& nykod, QWidget* parent = nullptr,
                    const std::function<void(rtfnyomLogic&)>& setup = {});
 

@@ -14,16 +14,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <functional>
 #include <map>
 
-class RtfDocTest : public ChapterTest
+/// On the chapter fixture `Base` (ChapterTest or one built on it).
+template <class Base> class RtfDocTestOn : public Base
 {
 protected:
     void SetUp() override
     {
-        ChapterTest::SetUp();
+        Base::SetUp();
         m_options.kdat = QDate(2023, 1, 1);
         m_options.vdat = QDate(2023, 12, 31);
         m_options.nydat = QDate(2024, 5, 31);
@@ -31,27 +37,27 @@ protected:
         m_options.hasznk = QStringLiteral("Könyvelő Iroda Bt.");
         m_options.hasznv = QStringLiteral("Pécs");
         m_options.title = QStringLiteral("Beszámolókészítő program");
-        fill(QStringLiteral("ceg"),
-             Row{{QStringLiteral("irszam"), QStringLiteral("7621")},
-                 {QStringLiteral("varos"), QStringLiteral("Pécs")},
-                 {QStringLiteral("cim"), QStringLiteral("Király utca 1.")},
-                 {QStringLiteral("adoszam"), QStringLiteral("12345678242")},
-                 {QStringLiteral("cegjegy"), QStringLiteral("0209123456")},
-                 {QStringLiteral("ksh"), QStringLiteral("12345678692111302")}});
+        this->fill(QStringLiteral("ceg"),
+                   tbl::Fields{{QStringLiteral("irszam"), QStringLiteral("7621")},
+                               {QStringLiteral("varos"), QStringLiteral("Pécs")},
+                               {QStringLiteral("cim"), QStringLiteral("Király utca 1.")},
+                               {QStringLiteral("adoszam"), QStringLiteral("12345678242")},
+                               {QStringLiteral("cegjegy"), QStringLiteral("0209123456")},
+                               {QStringLiteral("ksh"), QStringLiteral("12345678692111302")}});
     }
 
     /// Writes document `d` (or, with a chapter code, that chapter) into `name`.rtf of the
     /// test folder, through the driver core, as the export screen does.
     QString write(rtf::Document d, const QString& name, const QString& chapter = {})
     {
-        const QString path = m_dir.file(name + QStringLiteral(".rtf"));
+        const QString path = this->m_dir.file(name + QStringLiteral(".rtf"));
         tbl::DataSession s;
-        const auto db = s.openDatabase(containerPath(m_folder));
+        const auto db = s.openDatabase(containerPath(this->m_folder));
         tbl::WorkArea& bemutat = s.use(db, QStringLiteral("bemutat"), {}, tbl::OpenMode::Shared);
         tbl::WorkArea& obradat = s.use(db, QStringLiteral("obradat"), {}, tbl::OpenMode::Shared);
         bemutat.goTop();
         obradat.goTop();
-        tbl::WorkArea& ceg = m_session.area(QStringLiteral("ceg"));
+        tbl::WorkArea& ceg = this->m_session.area(QStringLiteral("ceg"));
         const auto merleg = statements::balanceSheetTable(ceg.text(QStringLiteral("mmod16")));
         const auto eredm = statements::incomeStatementTable(ceg.text(QStringLiteral("emod16")));
         tbl::WorkArea* m =
@@ -124,3 +130,32 @@ protected:
 
     rtf::ExportOptions m_options;
 };
+
+using RtfDocTest = RtfDocTestOn<ChapterTest>;
+
+/// Every amount of a text, in value order: whole numbers and numbers with two decimals
+/// standing alone (dates, invoice numbers, years and periods in years are left aside).
+inline std::vector<tbl::Decimal> amountsIn(const QStringList& lines)
+{
+    static const QRegularExpression token(
+        QStringLiteral("(?<![\\w.,/-])-?\\d+(,\\d\\d)?(?![\\w.,/-])(?! év)"));
+    static const QRegularExpression groups(
+        QStringLiteral("(?<![\\d.])(\\d{1,3}(\\.\\d{3})+)(?![\\d.])"));
+    std::vector<tbl::Decimal> values;
+    for (QString line : lines) {
+        for (auto m = groups.match(line); m.hasMatch(); m = groups.match(line))
+            line.replace(m.capturedStart(), m.capturedLength(), m.captured().remove(u'.'));
+        for (auto it = token.globalMatch(line); it.hasNext();)
+            values.push_back(*tbl::Decimal::parse(it.next().captured().replace(u',', u'.')));
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+inline std::string joined(const std::vector<tbl::Decimal>& values)
+{
+    QStringList out;
+    for (const tbl::Decimal& v : values)
+        out << v.toString();
+    return out.join(u' ').toStdString();
+}

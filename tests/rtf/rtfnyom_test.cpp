@@ -282,8 +282,18 @@ TEST_F(RtfScreen, AChapterScreenWritesItsChapterAndKeepsItsTables)
     EXPECT_TRUE(session().isOpen(u"ceg"_s));
     EXPECT_FALSE(session().isOpen(u"obradat"_s));
     EXPECT_FALSE(session().isOpen(u"merleg"_s));
-    // A chapter without an RTF writer writes nothing and asks nothing.
-    EXPECT_FALSE(rtf::exportChapter(u"31"_s, nullptr, stub));
-    EXPECT_EQ(offered.size(), 1);
+    // A balance-sheet or income-statement notes screen writes its whole chapter.
+    r.answer(Qt::Key_Return);
+    r.answer(Qt::Key_Return);
+    EXPECT_TRUE(rtf::exportChapter(u"33"_s, nullptr, stub));
+    EXPECT_TRUE(rtf::exportChapter(u"42"_s, nullptr, stub));
+    ASSERT_EQ(offered.size(), 3);
+    EXPECT_TRUE(
+        contents(exportFolder() + offered.at(1) + u".rtf"_s).contains("M\\u233\\'e9rleghez"));
+    EXPECT_TRUE(
+        contents(exportFolder() + offered.at(2) + u".rtf"_s).contains("Eredm\\u233\\'e9ny"));
+    // A code without an RTF writer writes nothing and asks nothing.
+    EXPECT_FALSE(rtf::exportChapter(u"91"_s, nullptr, stub));
+    EXPECT_EQ(offered.size(), 3);
     EXPECT_EQ(r.unexpected(), 0);
 }

@@ -515,6 +515,11 @@ void part(printing::TextRun& run, const Side& side, WorkArea& merlk, const Cutof
 
 } // namespace
 
+QDate ageingDate(const QDate& vdat, int year)
+{
+    return vdat.isValid() ? vdat : QDate(year, 12, 31);
+}
+
 QChar ageingBucket(const QDate& vdat, const QDate& esedat)
 {
     if (!esedat.isValid() || !vdat.isValid())
@@ -558,7 +563,7 @@ void nymervsz(printing::TextRun& run)
     // The titles are dated by the report year; the invoices are aged to the last day of the
     // period, which is the year's balance-sheet date while the cover sheet leaves it blank.
     const QDate vdat = bemutat.date(u"vdat"_s);
-    const Cutoff cutoff{run.year(), vdat.isValid() ? vdat : QDate(run.year(), 12, 31)};
+    const Cutoff cutoff{run.year(), ageingDate(vdat, run.year())};
     part(run, customers, merlk, cutoff);
     part(run, suppliers, merlk, cutoff);
 }

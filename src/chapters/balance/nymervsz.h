@@ -20,6 +20,10 @@ namespace chapters {
 /// written into its row.
 void nymervsz(printing::TextRun& run);
 
+/// The date invoices are aged to: the last day of the period (`bemutat.vdat`), or the
+/// report year's balance-sheet date (December 31 of `year`) while it is blank. The printed
+/// lists and the RTF export age by it alike.
+QDate ageingDate(const QDate& vdat, int year);
 /// The ageing bucket ('1'-'6') of an invoice due on `esedat`, aged to `vdat`. An invoice
 /// without a due date is put into the oldest bucket: nothing shows it is not yet due.
 QChar ageingBucket(const QDate& vdat, const QDate& esedat);

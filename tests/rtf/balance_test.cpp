@@ -1,0 +1,477 @@
+// Chapters 3 and 4 of the notes as RTF: the drivers' order by statement version, the
+// customers' and suppliers' open-invoice lists read back by LibreOffice, their ageing and
+// their amounts beside the printed chapter's, and the whole notes document's chapters.
+#include "balancetest.h"
+#include "chapters/balance/nymerl1.h"
+#include "chapters/balance/nymerl2.h"
+#include "chapters/balance/nymerl3.h"
+#include "chapters/balance/nymerl4.h"
+#include "chapters/balance/nymerl5.h"
+#include "rtf/docwriters.h"
+#include "rtfdocs.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using rtf::Document;
+
+namespace {
+
+TEST(RtfBalanceOrder, VersionsBAndMicroShareAnOrderAndEveryCallComesOnce)
+{
+    for (const QString& v : {u"A"_s, u"B"_s}) {
+        const QStringList calls = rtf::balanceNotesOrder(v);
+        std::map<QString, int> perWriter;
+        for (const QString& c : calls)
+            ++perWriter[c.startsWith(u"dmerl"_s) ? c : c.left(2)];
+        EXPECT_EQ(calls.size(), 62) << v.toStdString();
+        EXPECT_EQ(QSet<QString>(calls.begin(), calls.end()).size(), 62) << v.toStdString();
+        EXPECT_EQ(perWriter, (std::map<QString, int>{{u"31"_s, 23},
+                                                     {u"32"_s, 13},
+                                                     {u"33"_s, 14},
+                                                     {u"34"_s, 9},
+                                                     {u"dmerl5"_s, 1},
+                                                     {u"dmerlsz"_s, 1},
+                                                     {u"dmerlv"_s, 1}}))
+            << v.toStdString();
+        EXPECT_EQ(calls.indexOf(u"dmerlv"_s), calls.indexOf(u"31122"_s) + 1);
+        EXPECT_EQ(calls.indexOf(u"33101"_s), calls.indexOf(u"dmerlv"_s) + 1);
+        EXPECT_EQ(calls.indexOf(u"dmerlsz"_s), calls.indexOf(u"33021"_s) + 1);
+        EXPECT_EQ(calls.last(), u"dmerl5"_s);
+        EXPECT_EQ(calls.at(calls.size() - 2), u"34082"_s);
+    }
+    EXPECT_EQ(rtf::balanceNotesOrder(u"M"_s), rtf::balanceNotesOrder(u"B"_s));
+    // Version A puts the equity before the provisions and liabilities, the others after them.
+    const QStringList a = rtf::balanceNotesOrder(u"A"_s);
+    const QStringList b = rtf::balanceNotesOrder(u"B"_s);
+    EXPECT_LT(a.indexOf(u"34011"_s), a.indexOf(u"32071"_s));
+    EXPECT_EQ(b.indexOf(u"34011"_s), b.indexOf(u"33001"_s) + 1);
+}
+
+TEST(RtfBalanceOrder, IncomeNotesByVersion)
+{
+    const QStringList o = rtf::incomeNotesOrder(u"O"_s);
+    const QStringList f = rtf::incomeNotesOrder(u"F"_s);
+    EXPECT_EQ(rtf::incomeNotesOrder(u"M"_s), f);
+    for (const QStringList& calls : {o, f}) {
+        EXPECT_EQ(calls.size(), 26);
+        EXPECT_EQ(QSet<QString>(calls.begin(), calls.end()).size(), 26);
+        EXPECT_EQ(calls.mid(0, 3), (QStringList{u"41031"_s, u"41011"_s, u"41021"_s}));
+        EXPECT_EQ(calls.mid(23), (QStringList{u"42061"_s, u"42071"_s, u"42081"_s}));
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const QString& c) { return c.startsWith(u"41"_s); }),
+                  18);
+    }
+    EXPECT_EQ(o.indexOf(u"42041"_s), o.indexOf(u"41051"_s) + 1);
+    EXPECT_EQ(f.mid(f.indexOf(u"42051"_s), 4),
+              (QStringList{u"42051"_s, u"42041"_s, u"41041"_s, u"41051"_s}));
+}
+
+class RtfBalance : public RtfDocTestOn<BalanceChapterTest>
+{
+protected:
+    void SetUp() override
+    {
+        RtfDocTestOn<BalanceChapterTest>::SetUp();
+        for (const char* t : {"vevbel", "szallbel", "vevkul", "szallkul"})
+            fill(QString::fromLatin1(t), Rows{});
+    }
+
+    /// Chapter 3 as a balance-sheet notes screen writes it.
+    QString chapter3(const QString& name) { return write(Document::Notes, name, u"34"_s); }
+};
+
+/// Each form of the lists, the customers' foreign-currency invoices grouped by direction and
+/// the suppliers' not, with the cut-off wordings that go with the form (listedInvoices).
+TEST_F(RtfBalance, InvoiceListsInEveryForm)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    QStringList files;
+    for (int option = 1; option <= 6; ++option) {
+        listedInvoices(option, true);
+        files << chapter3(u"szamlak%1"_s.arg(option));
+    }
+    const auto texts = readBack(files);
+    for (int option = 1; option <= 6; ++option)
+        EXPECT_TRUE(matches(texts, files.at(option - 1), u"invoices_%1"_s.arg(option)));
+}
+
+/// "Leave out" writes nothing, not even the note; "none" writes its sentence alone whatever
+/// the tables hold; lists attached write the heading and the note; empty tables the heading,
+/// and a foreign list alone its sentence and tables. Chapter 4 left unanswered holds its
+/// title and the sentences of the answers' defaults.
+TEST_F(RtfBalance, InvoiceListsBySwitches)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    domesticInvoices(u"vevbel"_s);
+    domesticInvoices(u"szallbel"_s);
+    fill(u"merlk"_s, {{u"vevokod"_s, 3},
+                      {u"vevok"_s, u"Nem írandó."_s},
+                      {u"szallkod"_s, 1},
+                      {u"szall"_s, u"Nem írandó."_s}});
+    const QString leftOut = chapter3(u"kihagy"_s);
+    fill(u"merlk"_s, {{u"vevokod"_s, 2},
+                      {u"vcs"_s, 1},
+                      {u"vevok"_s, u"A vevők listáját mellékletben közöljük.\r\n"_s},
+                      {u"szallkod"_s, 2},
+                      {u"szcs"_s, 2},
+                      {u"szsor"_s, 6},
+                      {u"szoet"_s, 2},
+                      {u"szot"_s, 2},
+                      {u"szall"_s, QString()}});
+    const QString attached = chapter3(u"melleklet"_s);
+    fill(u"vevbel"_s, Rows{});
+    fill(u"szallbel"_s, Rows{});
+    fill(u"szallkul"_s, Rows{foreign(u"Gamma GmbH"_s, u"G-1"_s, u"E"_s, u"EUR"_s,
+                                     QDate(2024, 1, 10), 1000.5, 0, 400000, 150000, 25000)});
+    fill(u"merlk"_s, {{u"vcs"_s, 2}, {u"szsor"_s, 4}, {u"szir"_s, 2}, {u"kszoet"_s, 1}});
+    const QString foreignOnly = chapter3(u"deviza"_s);
+    const QString income = write(Document::Notes, u"eredmeny"_s, u"41"_s);
+    const auto texts = readBack({leftOut, attached, foreignOnly, income});
+    EXPECT_TRUE(matches(texts, leftOut, u"invoices_left_out"_s));
+    EXPECT_TRUE(matches(texts, attached, u"invoices_attached"_s));
+    EXPECT_TRUE(matches(texts, foreignOnly, u"invoices_foreign_only"_s));
+    EXPECT_TRUE(matches(texts, income, u"income_notes_title"_s));
+}
+
+/// The summary by ageing bucket ages every invoice to the report year's balance-sheet date
+/// while the period's last day is blank, and leaves the bucket in each row.
+TEST_F(RtfBalance, BucketsAgedToTheBalanceSheetDateStayInTheRows)
+{
+    fill(u"bemutat"_s, {{u"vdat"_s, QDate()}});
+    const QDate end(2023, 12, 31);
+    const std::vector<std::pair<int, QString>> cases{{-5, u"Le nem járt"_s},
+                                                     {0, u"Le nem járt"_s},
+                                                     {1, u"1-30 napja lejárt"_s},
+                                                     {30, u"1-30 napja lejárt"_s},
+                                                     {31, u"31-90 napja lejárt"_s},
+                                                     {90, u"31-90 napja lejárt"_s},
+                                                     {91, u"91-180 napja lejárt"_s},
+                                                     {180, u"91-180 napja lejárt"_s},
+                                                     {181, u"181-365 napja lejárt"_s},
+                                                     {365, u"181-365 napja lejárt"_s},
+                                                     {366, u"Több, mint 365 napja lejárt"_s}};
+    Rows rows;
+    for (const auto& [days, name] : cases)
+        rows.push_back(domestic(u"Vevő"_s, u"V%1"_s.arg(days + 10), end.addDays(-days), 100, 0));
+    fill(u"vevbel"_s, rows);
+    fill(u"szallkul"_s, Rows{foreign(u"Delta Ltd"_s, u"D-1"_s, u"I"_s, u"USD"_s,
+                                     QDate(2023, 11, 30), 10, 0, 3500, 0, 0)});
+    fill(u"merlk"_s, {{u"vevokod"_s, 2},
+                      {u"vcs"_s, 2},
+                      {u"vsor"_s, 5},
+                      {u"szallkod"_s, 2},
+                      {u"szcs"_s, 2},
+                      {u"szsor"_s, 5}});
+    chapter3(u"korosit"_s);
+    tbl::DataSession s;
+    tbl::WorkArea& vevbel = s.use(m_db, u"vevbel"_s);
+    std::size_t k = 0;
+    for (vevbel.goTop(); !vevbel.eof(); vevbel.skip(), ++k) {
+        ASSERT_LT(k, cases.size());
+        EXPECT_EQ(vevbel.text(u"etipnev"_s), cases[k].second) << cases[k].first << " days";
+    }
+    EXPECT_EQ(k, cases.size());
+    tbl::WorkArea& szallkul = s.use(m_db, u"szallkul"_s);
+    szallkul.goTop();
+    EXPECT_EQ(szallkul.text(u"etip"_s), u"3"_s);
+    EXPECT_EQ(szallkul.text(u"etipnev"_s), u"31-90 napja lejárt"_s);
+}
+
+/// The lists' tables carry the amounts of the printed chapter's lists: the detail tables
+/// every one of them, invoices, subtotals and totals alike; the summaries, which show the
+/// balance and the exchange gain of each row besides, every printed one. None is cut.
+TEST_F(RtfBalance, ListAmountsEqualThePrintedChapters)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    fill(u"bemutat"_s, {{u"vdat"_s, QDate(2023, 12, 31)}, {u"kmod"_s, 1}});
+    std::map<int, QStringList> printed;
+    QStringList files;
+    for (int option : {1, 4, 5}) {
+        listedInvoices(option, option != 4);
+        // An invoice of a size the tables must not cut.
+        fill(u"szallbel"_s, Rows{domestic(u"Nagy Szállító Zrt."_s, u"N-1"_s, QDate(2024, 2, 1),
+                                          98765432, 1234567)});
+        printed[option] = chapter(chapters::nymerl4Program());
+        files << chapter3(u"osszeg%1"_s.arg(option));
+    }
+    const auto texts = readBack(files);
+    int k = 0;
+    for (int option : {1, 4, 5}) {
+        const auto it = texts.find(files.at(k++));
+        ASSERT_NE(it, texts.end());
+        // The printed chapter 34 holds its other sections' texts before the lists.
+        QStringList lists = printed[option];
+        lists.erase(lists.begin(), std::find_if(lists.begin(), lists.end(), [](const QString& l) {
+                        return l.startsWith(u"Vevői követelések"_s);
+                    }));
+        const auto rtfAmounts = amountsIn(it->second);
+        const auto printedAmounts = amountsIn(lists);
+        if (option == 1)
+            EXPECT_EQ(joined(rtfAmounts), joined(printedAmounts));
+        else
+            EXPECT_TRUE(std::includes(rtfAmounts.begin(), rtfAmounts.end(), printedAmounts.begin(),
+                                      printedAmounts.end()))
+                << "form " << option << "\n  written: " << joined(rtfAmounts)
+                << "\n  printed: " << joined(printedAmounts);
+        EXPECT_TRUE(std::count(rtfAmounts.begin(), rtfAmounts.end(), tbl::Decimal(97530865)))
+            << "form " << option;
+    }
+}
+
+/// Every schedule of the asset movements in one chapter (answerChapter31): the gross
+/// movements, the depreciation heading with the linear and extraordinary schedules and the
+/// latter's text, the environmental assets, the impairments (a sentence for "none", nothing
+/// for "leave out"), the securities, revaluation and subordinated assets; the financial
+/// investments with the row whose only movement is a reclassification. The simplified
+/// report's mode keeps only the revaluation and the subordinated assets.
+TEST_F(RtfBalance, AssetSchedulesInEveryBranch)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter31();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    fill(u"erth"_s, Rows{{{u"nev"_s, u"Telek"_s},
+                          {u"nyit"_s, 1000},
+                          {u"nov"_s, 250},
+                          {u"csok"_s, 0},
+                          {u"zar"_s, 1250}}});
+    const QString full = chapter3(u"eszkozok"_s);
+    fill(u"bemutat"_s, {{u"kmod"_s, 2}});
+    const QString simplified = chapter3(u"eszkozok_egyszerusitett"_s);
+    const auto texts = readBack({full, simplified});
+    EXPECT_TRUE(matches(texts, full, u"assets_full"_s));
+    EXPECT_TRUE(matches(texts, simplified, u"assets_simplified"_s));
+}
+
+/// The asset schedules carry the amounts of the printed chapter 31, every one of them.
+TEST_F(RtfBalance, AssetAmountsEqualThePrintedChapter)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter31();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    // Without the reclassification-only investment, which the printed chapter leaves out.
+    {
+        tbl::DataSession s;
+        tbl::WorkArea& befmozg = s.use(m_db, u"befmozg"_s);
+        for (befmozg.goTop(); !befmozg.eof(); befmozg.skip())
+            if (befmozg.text(u"tkod"_s) == u"B002"_s)
+                befmozg.deleteRecord();
+    }
+    const QStringList printed = chapter(chapters::nymerl1Program());
+    const QString file = chapter3(u"eszkozok_osszeg"_s);
+    const auto texts = readBack({file});
+    const auto it = texts.find(file);
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
+}
+
+/// Every branch of the provisions' and environmental sections with their tables
+/// (answerChapter32); then the "none" sentences, and the leave-out answers that write
+/// nothing.
+TEST_F(RtfBalance, ProvisionSectionsInEveryBranch)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter32();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3},
+                      {u"szallkod"_s, 3},
+                      {u"ucertek"_s, 3},
+                      {u"ucok"_s, u"A megtérülés hosszabb."_s},
+                      {u"kkarossz"_s, -1500}});
+    fill(u"kapcscel"_s, Rows{provision(u"32102"_s, u"Peres ügyre"_s, 100, 0)});
+    const QString full = chapter3(u"celtartalek"_s);
+    fill(u"bemutat"_s, {{u"mform"_s, 1}, {u"uzceg"_s, 2}});
+    fill(u"merlk"_s, {{u"tertcsok"_s, 1},
+                      {u"tertmar"_s, 1},
+                      {u"ucertek"_s, 1},
+                      {u"sreszv"_s, 1},
+                      {u"celtart"_s, 2},
+                      {u"kornycel"_s, 1},
+                      {u"ckapcs"_s, 1},
+                      {u"vhull"_s, 1},
+                      {u"kkar"_s, 1}});
+    const QString none = chapter3(u"celtartalek_nincs"_s);
+    fill(u"bemutat"_s, {{u"uzceg"_s, 1}});
+    fill(u"merlk"_s, {{u"tertcsok"_s, 3},
+                      {u"tertmar"_s, 3},
+                      {u"ucertek"_s, 4},
+                      {u"celtart"_s, 3},
+                      {u"vhull"_s, 3},
+                      {u"kkar"_s, 3}});
+    const QString leftOut = chapter3(u"celtartalek_kihagy"_s);
+    const auto texts = readBack({full, none, leftOut});
+    EXPECT_TRUE(matches(texts, full, u"provisions_full"_s));
+    EXPECT_TRUE(matches(texts, none, u"provisions_none"_s));
+    EXPECT_TRUE(matches(texts, leftOut, u"provisions_left_out"_s));
+}
+
+/// The provisions' and environmental tables carry the printed chapter 32's amounts.
+TEST_F(RtfBalance, ProvisionAmountsEqualThePrintedChapter)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter32();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    // The printed chapter shows the residual value's table empty, the RTF only with rows.
+    fill(u"ertcsva2"_s,
+         Rows{{{u"nev"_s, u"Gyártósor"_s}, {u"ered"_s, 90}, {u"megv"_s, 60}, {u"elter"_s, 30}}});
+    const QStringList printed = chapter(chapters::nymerl2Program());
+    const QString file = chapter3(u"celtartalek_osszeg"_s);
+    const auto texts = readBack({file});
+    const auto it = texts.find(file);
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
+}
+
+/// The liabilities of a balance sheet that has them, with every list and sentence
+/// (answerChapter33); a balance sheet without liabilities, which names none of them; and the
+/// simplified report's mode, which leaves out the commitments, related companies and the
+/// receivables' values.
+TEST_F(RtfBalance, LiabilitySectionsInEveryBranch)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter33();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}, {u"kh"_s, 3}, {u"ekot"_s, 2}});
+    fill(u"egykot"_s, Rows{{{u"nev"_s, u"Szállítói hitel"_s},
+                            {u"fajta"_s, u"bankgarancia"_s},
+                            {u"osszeg"_s, 700}}});
+    const QString full = chapter3(u"kotelezettseg"_s);
+    balance({{u"34"_s, 5000}});
+    fill(u"merlk"_s, {{u"penz"_s, 1}, {u"kivul"_s, 2}, {u"zkot"_s, 1}, {u"ekot"_s, 1}});
+    fill(u"mkivul"_s, Rows{});
+    const QString none = chapter3(u"kotelezettseg_nincs"_s);
+    balance({{u"34"_s, 5000}, {u"67"_s, 1000}, {u"71"_s, 20000}, {u"80"_s, 3000}});
+    fill(u"bemutat"_s, {{u"kmod"_s, 2}});
+    fill(u"merlk"_s, {{u"penz"_s, 2}, {u"zkot"_s, 3}, {u"ekot"_s, 1}});
+    const QString simplified = chapter3(u"kotelezettseg_egyszerusitett"_s);
+    const auto texts = readBack({full, none, simplified});
+    EXPECT_TRUE(matches(texts, full, u"liabilities_full"_s));
+    EXPECT_TRUE(matches(texts, none, u"liabilities_none"_s));
+    EXPECT_TRUE(matches(texts, simplified, u"liabilities_simplified"_s));
+}
+
+/// The liabilities' and receivables' tables carry the printed chapter 33's amounts.
+TEST_F(RtfBalance, LiabilityAmountsEqualThePrintedChapter)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter33();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    const QStringList printed = chapter(chapters::nymerl3Program());
+    const QString file = chapter3(u"kotelezettseg_osszeg"_s);
+    const auto texts = readBack({file});
+    const auto it = texts.find(file);
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
+}
+
+/// The equity, tied-up reserve, tax-base and accrual sections with their lists and the
+/// closing text (answerChapter34, with an accrual on the asset side and the deferred revenue
+/// released over more than five years); in the simplified report's mode only the equity, the
+/// deferred revenue and the closing text.
+TEST_F(RtfBalance, EquitySectionsInEveryBranch)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter34();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    fill(u"eraf"_s, Rows{item(u"Kibocsátási díj"_s, 300, 0, 60, 240)});
+    const QString full = chapter3(u"sajattoke"_s);
+    fill(u"bemutat"_s, {{u"kmod"_s, 2}});
+    fill(u"merlk"_s, {{u"jt"_s, 1}, {u"halbev"_s, u"\r\n"_s}});
+    const QString simplified = chapter3(u"sajattoke_egyszerusitett"_s);
+    const auto texts = readBack({full, simplified});
+    EXPECT_TRUE(matches(texts, full, u"equity_full"_s));
+    EXPECT_TRUE(matches(texts, simplified, u"equity_simplified"_s));
+}
+
+/// The equity, tax-base and accrual tables carry the printed chapter 34's amounts.
+TEST_F(RtfBalance, EquityAmountsEqualThePrintedChapter)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter34();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    // The printed list of temporary items has no total line, the RTF table has.
+    fill(u"atmenet"_s, Rows{});
+    const QStringList printed = chapter(chapters::nymerl4Program());
+    const QString file = chapter3(u"sajattoke_osszeg"_s);
+    const auto texts = readBack({file});
+    const auto it = texts.find(file);
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
+}
+
+/// The deal kinds with their value and effect tables, the carrying-value statement with its
+/// memo, the deals closed in the year and the fair-valuation opening (answerChapter35); with
+/// no items outside the balance sheet only the fair valuation, with its tables and memos.
+TEST_F(RtfBalance, DerivativesAndFairValuation)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter35();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    const QString deals = chapter3(u"ugyletek"_s);
+    fill(u"bemutat"_s, {{u"merlegki"_s, 1}});
+    fill(u"merlk"_s, {{u"instv"_s, 2},
+                      {u"fedhat"_s, 2},
+                      {u"ertkulv"_s, 2},
+                      {u"feltetsz"_s, u"Első sor.\r\nMásodik sor."_s},
+                      {u"attersz"_s, u"Nem tértünk át."_s}});
+    fill(u"instrum"_s, Rows{{{u"nev"_s, u"Kötvények"_s}, {u"veertek"_s, 2500}}});
+    fill(u"fedezet"_s, Rows{{{u"nev"_s, u"Devizafedezet"_s},
+                             {u"eredm"_s, -500},
+                             {u"erhat"_s, 120},
+                             {u"sthat"_s, 0}}});
+    fill(u"ertkul"_s, Rows{{{u"nev"_s, u"Nulla"_s}}});
+    const QString fair = chapter3(u"valos"_s);
+    const auto texts = readBack({deals, fair});
+    EXPECT_TRUE(matches(texts, deals, u"derivatives_deals"_s));
+    EXPECT_TRUE(matches(texts, fair, u"derivatives_fair"_s));
+}
+
+/// The derivative tables carry the printed chapter 35's amounts.
+TEST_F(RtfBalance, DerivativeAmountsEqualThePrintedChapter)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    answerChapter35();
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    const QStringList printed = chapter(chapters::nymerl5Program());
+    const QString file = chapter3(u"ugyletek_osszeg"_s);
+    const auto texts = readBack({file});
+    const auto it = texts.find(file);
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
+}
+
+/// The notes of a client with the invoice lists filled hold chapters 1 to 5, in order.
+TEST_F(RtfBalance, NotesDocumentHoldsTheFiveChaptersInOrder)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    listedInvoices(3, false);
+    const QString notes = write(Document::Notes, u"melleklet"_s);
+    const auto texts = readBack({notes});
+    const auto it = texts.find(notes);
+    ASSERT_NE(it, texts.end());
+    qsizetype at = -1;
+    for (const QString& title :
+         {u"Általános rész"_s, u"Tájékoztató rész"_s, u"Mérleghez kapcsolódó kiegészítések"_s,
+          u"Vevői követelések"_s, u"Szállítói kötelezettségek"_s,
+          u"Eredménykimutatáshoz kapcsolódó kiegészítések"_s, u"Mutatószámok"_s}) {
+        const qsizetype next = it->second.indexOf(title, at + 1);
+        EXPECT_GT(next, at) << title.toStdString();
+        at = std::max(at, next);
+    }
+}
+
+} // namespace
