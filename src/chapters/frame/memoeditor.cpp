@@ -29,6 +29,13 @@ MemoEditor::MemoEditor(const QString& field, QWidget* parent) : QWidget(parent),
     m_edit->setMinimumHeight(60);
     m_edit->setMaximumHeight(150);
     m_edit->installEventFilter(this);
+    // The text being typed into is plain to see: a page holds several texts alike, and the
+    // next keys go where the focus is.
+    m_edit->setStyleSheet(u"QPlainTextEdit:focus { border: 2px solid palette(highlight); }"_s);
+    // A click beside the text (below it, on its button's row) goes into the text, not
+    // silently nowhere with the keys still going to another box.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(m_edit);
     m_layout->addWidget(m_edit, 0, 0, 1, 1);
     m_layout->setColumnStretch(0, 1);
     // Room the page gives beyond the text's height goes below the hint and the samples.
