@@ -51,6 +51,10 @@ protected:
         EXPECT_NE(c, nullptr) << name.toStdString();
         return c;
     }
+    /// What page `n` of `s` cuts off as it is shown: a control whose right edge the page's
+    /// scrolling area cannot bring into view, a caption narrower than its text (a header
+    /// caption in bold, as the current column shows it). Empty when nothing is cut.
+    static QStringList cutOff(lapform* s, int n);
     /// Types `text` into a box as the user does and leaves it with Tab.
     static void typeInto(QWidget* box, const QString& text);
 

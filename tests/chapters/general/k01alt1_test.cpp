@@ -868,3 +868,39 @@ TEST_F(K01alt1Test, TheFocusedControlIsInViewOnOpening)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(K01alt1Test, Page8ShowsEachBoxUnderItsOwnCaptionAndNothingCut)
+{
+    k01alt1* s = open();
+    ASSERT_TRUE(s);
+    s->setAktlap(8);
+    for (const QSize size : {QSize(1280, 800), QSize(1600, 1000)}) {
+        s->resize(size);
+        QTest::qWait(20);
+        EXPECT_EQ(cutOff(s, 8), QStringList()) << size.width() << "x" << size.height();
+        QWidget* content = s->content(8);
+        auto top = [content](QWidget* w) { return w->mapTo(content, QPoint(0, 0)).y(); };
+        QLabel* sampleCaption = nullptr;
+        QLabel* textCaption = nullptr;
+        for (QLabel* l : content->findChildren<QLabel*>()) {
+            if (l->text() == u"( minta )"_s)
+                sampleCaption = l;
+            if (l->text() == u"( Szövegbe kerül )"_s)
+                textCaption = l;
+        }
+        ASSERT_TRUE(sampleCaption && textCaption);
+        auto* edit = child<QPlainTextEdit>(content, u"celk"_s);
+        auto* sample = child<QPlainTextEdit>(content, u"celk_minta1"_s);
+        ASSERT_TRUE(edit && sample);
+        // Each caption stands right above its own box.
+        EXPECT_LT(top(textCaption), top(edit));
+        EXPECT_LE(top(edit) - top(textCaption), textCaption->height() + 12);
+        EXPECT_LT(top(sampleCaption), top(sample));
+        EXPECT_LE(top(sample) - top(sampleCaption), sampleCaption->height() + 12);
+    }
+    s->close();
+}
+
+} // namespace

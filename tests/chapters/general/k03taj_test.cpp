@@ -18,9 +18,11 @@
 #include "shell/routines.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -820,6 +822,34 @@ TEST(K03tajCore, RulesOfThePages)
         EXPECT_EQ(v.memo, l.memo) << l.answer;
         EXPECT_EQ(v.page11, l.page11) << l.answer;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(K03tajTest, EveryListCaptionShowsWholeInBoldAsTheCurrentColumnShowsIt)
+{
+    k03taj* s = openTaj();
+    ASSERT_TRUE(s);
+    QStringList cut;
+    for (int n = 1; n <= s->pageCount(); ++n) {
+        for (TableGrid* g : s->content(n)->findChildren<TableGrid*>()) {
+            QHeaderView* h = g->horizontalHeader();
+            QFont bold = h->font();
+            bold.setBold(true);
+            const QFontMetrics bm(bold);
+            const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            for (int c = 0; c < h->count(); ++c) {
+                const QString text = g->model()->headerData(c, Qt::Horizontal).toString();
+                if (!g->isColumnHidden(c) &&
+                    bm.horizontalAdvance(text) + margin > g->columnWidth(c))
+                    cut << u"%1: %2"_s.arg(n).arg(text);
+            }
+        }
+    }
+    EXPECT_EQ(cut, QStringList());
+    s->close();
 }
 
 } // namespace
