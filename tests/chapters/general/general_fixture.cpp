@@ -177,6 +177,21 @@ void GeneralTest::typeInto(QWidget* box, const QString& text)
         QTest::keyClick(box, Qt::Key_Tab);
 }
 
+QStringList GeneralTest::cutCaptions(QHeaderView* h)
+{
+    QFont bold = h->font();
+    bold.setBold(true);
+    const QFontMetrics bm(bold);
+    const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    QStringList out;
+    for (int c = 0; c < h->count(); ++c) {
+        const QString text = h->model()->headerData(c, Qt::Horizontal).toString();
+        if (!h->isSectionHidden(c) && bm.horizontalAdvance(text) + margin > h->sectionSize(c))
+            out << text;
+    }
+    return out;
+}
+
 QStringList GeneralTest::cutOff(lapform* s, int n)
 {
     QStringList out;
@@ -195,18 +210,9 @@ QStringList GeneralTest::cutOff(lapform* s, int n)
         const QString name = w->objectName().isEmpty()
                                  ? QString::fromLatin1(w->metaObject()->className())
                                  : w->objectName();
-        if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal) {
-            QFont bold = h->font();
-            bold.setBold(true);
-            const QFontMetrics bm(bold);
-            const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-            for (int c = 0; c < h->count(); ++c) {
-                const QString text = h->model()->headerData(c, Qt::Horizontal).toString();
-                if (!h->isSectionHidden(c) &&
-                    bm.horizontalAdvance(text) + margin > h->sectionSize(c))
-                    out << u"header \"%1\" cut"_s.arg(text);
-            }
-        }
+        if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal)
+            for (const QString& text : cutCaptions(h))
+                out << u"header \"%1\" cut"_s.arg(text);
         // Inside a scrolling child (a grid's cells) the child itself is what must show.
         bool scrolled = false;
         for (QWidget* p = w->parentWidget(); p && p != area->widget(); p = p->parentWidget())

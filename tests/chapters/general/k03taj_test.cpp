@@ -835,17 +835,8 @@ TEST_F(K03tajTest, EveryListCaptionShowsWholeInBoldAsTheCurrentColumnShowsIt)
     QStringList cut;
     for (int n = 1; n <= s->pageCount(); ++n) {
         for (TableGrid* g : s->content(n)->findChildren<TableGrid*>()) {
-            QHeaderView* h = g->horizontalHeader();
-            QFont bold = h->font();
-            bold.setBold(true);
-            const QFontMetrics bm(bold);
-            const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-            for (int c = 0; c < h->count(); ++c) {
-                const QString text = g->model()->headerData(c, Qt::Horizontal).toString();
-                if (!g->isColumnHidden(c) &&
-                    bm.horizontalAdvance(text) + margin > g->columnWidth(c))
-                    cut << u"%1: %2"_s.arg(n).arg(text);
-            }
+            for (const QString& text : cutCaptions(g->horizontalHeader()))
+                cut << u"%1: %2"_s.arg(n).arg(text);
         }
     }
     EXPECT_EQ(cut, QStringList());
