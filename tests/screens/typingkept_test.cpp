@@ -8,21 +8,35 @@
 // `typeInCell` of one of its lists), the actions below, and `stored` of the table the box is
 // bound to; its library goes into this folder's CMakeLists.
 
+#include "chapters/balance/k04merl1.h"
+#include "chapters/balance/texts.h"
+#include "chapters/documents/k19jegyz.h"
+#include "chapters/documents/texts.h"
+#include "chapters/general/k01alt1.h"
+#include "chapters/general/k02alt2.h"
+#include "chapters/general/k02alt3.h"
+#include "chapters/general/k03taj.h"
+#include "chapters/general/texts.h"
 #include "ledger/invoices/atvevbel.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
+#include "printing/chapters.h"
 #include "screens_fixture.h"
+#include "shell/openscreen.h"
 #include "statements/kmerleg.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <deque>
 #include <functional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -81,7 +95,46 @@ QWidget* customerInvoices()
     return shown(atvevbel::run(ledger::InvoiceSide::Customers));
 }
 
+/// Chapter screen `Screen` with page `page` in front, its texts rebuilt on closing by the
+/// registered programs; `answer` of `table` set to 2 first where a text box needs it.
+template <class Screen>
+std::function<QWidget*()> chapterScreen(int page, const QString& table = {},
+                                        const QString& answer = {})
+{
+    return [=] {
+        printing::resetTextPrograms();
+        chapters::registerGeneralTexts();
+        chapters::registerDocumentTexts();
+        chapters::registerBalanceTexts();
+        if (!answer.isEmpty()) {
+            tbl::DataSession s;
+            auto db = tbl::Database::open(containerPath(state().pkonyv), tbl::OpenMode::Shared);
+            tbl::WorkArea& a = s.use(db, table, table, tbl::OpenMode::Exclusive);
+            a.goTop();
+            a.replace(answer, 2);
+        }
+        Screen* s = shell::openScreen<Screen>();
+        if (s)
+            s->setAktlap(page);
+        return shown(s);
+    };
+}
+
 // --- the typing: into a box, or into a grid cell's editor ---
+
+/// Types `keys` over the text of the memo `field` and stays in it.
+std::function<void(QWidget*)> typeInMemo(const QString& field, const QString& keys)
+{
+    return [field, keys](QWidget* s) {
+        auto* e = s->findChild<QPlainTextEdit*>(field);
+        ASSERT_NE(e, nullptr) << field.toStdString();
+        ASSERT_TRUE(e->isVisible()) << field.toStdString();
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, keys);
+        ASSERT_TRUE(e->hasFocus());
+    };
+}
 
 std::function<void(QWidget*)> typeInto(const QString& box, const QString& keys)
 {
@@ -178,6 +231,19 @@ std::function<void(QWidget*)> tabClick(int page)
     };
 }
 
+/// A click on the tab of the first other page that can be brought to the front.
+void otherTabClick(QWidget* s)
+{
+    auto* form = qobject_cast<lapform*>(s);
+    ASSERT_NE(form, nullptr);
+    int other = 0;
+    for (int n = 1; n <= form->pageCount() && other == 0; ++n)
+        if (n != form->aktlap() && form->pageEnabled(n))
+            other = n;
+    ASSERT_NE(other, 0);
+    tabClick(other)(s);
+}
+
 void ctrlTab(QWidget* s)
 {
     QWidget* focus = QApplication::focusWidget();
@@ -225,6 +291,41 @@ std::function<QString(TypingKept&)> registerField(const QString& field)
     return [field](TypingKept& t) { return t.registered(field); };
 }
 
+std::function<QString(TypingKept&)> chapterField(const QString& table, const QString& field,
+                                                 const QString& where = {})
+{
+    return [=](TypingKept& t) { return t.stored(table, field, where); };
+}
+
+/// A chapter screen's text box: each way of leaving it keeps what was typed.
+struct ChapterBox
+{
+    const char* name;
+    std::function<QWidget*()> open;
+    int page;
+    QString table;
+    QString field;
+};
+
+void addChapterRows(std::vector<Row>& out, const ChapterBox& box, bool document)
+{
+    static std::deque<std::string> names; // the rows' names live as long as the table
+    const QString text = u"Gepelt szoveg"_s;
+    const auto typed = typeInMemo(box.field, text);
+    const auto read = chapterField(box.table, box.field);
+    auto row = [&](const char* way, std::function<void(QWidget*)> act) {
+        names.push_back(std::string(box.name) + way);
+        out.push_back({names.back().c_str(), box.open, typed, std::move(act), read, text});
+    };
+    row("Kilepes", click(u"ki"_s));
+    row("CloseBox", closeBox);
+    row("KeszLapoz", andClose(click(u"Command1"_s)));
+    row("NincsKeszLapoz", andClose(click(u"Command2"_s)));
+    row("TabClick", andClose(otherTabClick));
+    if (document)
+        row("Esc", escape);
+}
+
 std::vector<Row> rows()
 {
     const QString web = u"www.teszt.hu"_s;
@@ -265,6 +366,44 @@ std::vector<Row> rows()
     };
 }
 
+std::vector<Row> allRows()
+{
+    std::vector<Row> out = rows();
+    using namespace general;
+    const ChapterBox boxes[] = {
+        {"K01alt1", chapterScreen<k01alt1>(1), 1, u"bemutat"_s, u"tevkor"_s},
+        {"K02alt2", chapterScreen<k02alt2>(1), 1, u"bemutat"_s, u"ertcs"_s},
+        {"K02alt3", chapterScreen<k02alt3>(3), 3, u"bemutat"_s, u"matter"_s},
+        {"K03taj", chapterScreen<k03taj>(13), 13, u"tajek"_s, u"sajtev"_s},
+        {"K04merl1", chapterScreen<balance::k04merl1>(6, u"merlk"_s, u"tervfel"_s), 6, u"merlk"_s,
+         u"tervfok"_s},
+    };
+    for (const ChapterBox& b : boxes)
+        addChapterRows(out, b, false);
+    addChapterRows(
+        out,
+        {"K19jegyz", chapterScreen<chapters::documents::k19jegyz>(1), 1, u"jegyzk"_s, u"sz1"_s},
+        true);
+    // A list's cell being typed: the informative screen's staff list, the minutes' attendees.
+    const auto staff = typeInCell(u"berlet"_s, {}, {}, u"megn"_s, u"Uj csoport"_s);
+    const auto staffRead = chapterField(u"berlet"_s, u"megn"_s, u"tkod = '37001'"_s);
+    out.push_back({"K03tajCellKilepes", chapterScreen<k03taj>(12), staff, click(u"ki"_s), staffRead,
+                   u"Uj csoport"_s});
+    out.push_back({"K03tajCellTabClick", chapterScreen<k03taj>(12), staff, andClose(otherTabClick),
+                   staffRead, u"Uj csoport"_s});
+    out.push_back({"K03tajCellKeszLapoz", chapterScreen<k03taj>(12), staff,
+                   andClose(click(u"Command1"_s)), staffRead, u"Uj csoport"_s});
+    const auto attendee = typeInCell(u"kepvis2"_s, {}, {}, u"nev"_s, u"Kiss Anna"_s);
+    const auto attendeeRead = chapterField(u"kepvis2"_s, u"nev"_s);
+    out.push_back({"K19jegyzCellKilepes", chapterScreen<chapters::documents::k19jegyz>(1), attendee,
+                   click(u"ki"_s), attendeeRead, u"Kiss Anna"_s});
+    out.push_back({"K19jegyzCellEsc", chapterScreen<chapters::documents::k19jegyz>(1), attendee,
+                   escape, attendeeRead, u"Kiss Anna"_s});
+    out.push_back({"K19jegyzCellCloseBox", chapterScreen<chapters::documents::k19jegyz>(1),
+                   attendee, closeBox, attendeeRead, u"Kiss Anna"_s});
+    return out;
+}
+
 TEST_P(TypingKept, TheValueBeingTypedIsStored)
 {
     const Row& row = GetParam();
@@ -285,7 +424,7 @@ TEST_P(TypingKept, TheValueBeingTypedIsStored)
     EXPECT_EQ(row.read(*this), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TypingKept, ::testing::ValuesIn(rows()),
+INSTANTIATE_TEST_SUITE_P(Screens, TypingKept, ::testing::ValuesIn(allRows()),
                          [](const ::testing::TestParamInfo<Row>& info) {
                              return std::string(info.param.name);
                          });

@@ -29,6 +29,13 @@ MemoEditor::MemoEditor(const QString& field, QWidget* parent) : QWidget(parent),
     m_edit->setMinimumHeight(60);
     m_edit->setMaximumHeight(150);
     m_edit->installEventFilter(this);
+    // The text being typed into is plain to see: a page holds several texts alike, and the
+    // next keys go where the focus is.
+    m_edit->setStyleSheet(u"QPlainTextEdit:focus { border: 2px solid palette(highlight); }"_s);
+    // A click beside the text (below it, on its button's row) goes into the text, not
+    // silently nowhere with the keys still going to another box.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(m_edit);
     m_layout->addWidget(m_edit, 0, 0, 1, 1);
     m_layout->setColumnStretch(0, 1);
     // Room the page gives beyond the text's height goes below the hint and the samples.
@@ -74,7 +81,7 @@ FocusButton* MemoEditor::addStandardButton(std::function<QString()> standard)
     return b;
 }
 
-FocusButton* MemoEditor::addSampleButton(const QString& sample)
+FocusButton* MemoEditor::addSampleButton(const QString& sample, const QString& caption)
 {
     auto* box = new vorlib::minta(this);
     box->setObjectName(m_field + u"_minta%1"_s.arg(m_samples.size() + 1));
@@ -83,8 +90,13 @@ FocusButton* MemoEditor::addSampleButton(const QString& sample)
     box->setMaximumHeight(70);
     m_samples << box;
     auto* b = addButton(new vorlib::at(this), u"Minta szöveg áthelyezése"_s);
-    // Samples stand below the text, each with its button beside it.
-    const int row = 2 + int(m_samples.size());
+    // Samples stand below the text, each under its caption with its button beside it.
+    const int row = 1 + 2 * int(m_samples.size());
+    if (!caption.isEmpty()) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(m_field + u"_mintacim%1"_s.arg(m_samples.size()));
+        m_layout->addWidget(l, row - 1, 0);
+    }
     m_layout->addWidget(box, row, 0);
     m_layout->addWidget(b, row, 1, Qt::AlignTop);
     connect(b, &QPushButton::clicked, this, [this, box] { take(box->toPlainText()); });

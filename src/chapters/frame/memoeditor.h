@@ -58,8 +58,9 @@ public:
     /// The reload button (class `alap`, "Alapértelmezett szöveg visszatöltése"): the sentence
     /// `standard` gives replaces the text.
     FocusButton* addStandardButton(std::function<QString()> standard);
-    /// A read-only sample and its copy button (class `at`, "Minta szöveg áthelyezése").
-    FocusButton* addSampleButton(const QString& sample);
+    /// A read-only sample and its copy button (class `at`, "Minta szöveg áthelyezése"), with
+    /// `caption` above the sample when given (`field` + "_mintacim1" …).
+    FocusButton* addSampleButton(const QString& sample, const QString& caption = {});
     /// Shows other samples in the sample boxes (the standard sentences changed).
     void setSample(int i, const QString& sample);
     FocusButton* button(int i) const { return m_buttons.value(i - 1); }

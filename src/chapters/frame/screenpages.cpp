@@ -3,7 +3,10 @@
 #include "chapters/frame/lapform.h"
 #include "platform/forms/tablegrid.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,8 +30,24 @@ ScreenPages::ScreenPages(lapform& form) : m_form(form)
         scroll->setWidgetResizable(true);
         auto* inner = new QWidget(scroll);
         inner->setObjectName(page->objectName() + u"_tartalom"_s);
+        // A click on the page's empty area takes the focus from the box it was in (the box
+        // is left and stored), so the next keys do not land in a box the user has left.
+        inner->setFocusPolicy(Qt::ClickFocus);
         scroll->setWidget(inner);
         layout->addWidget(scroll);
+        // The control that takes the focus is always in view, however it got it (the first
+        // input at the foot of a long page, a click, a move between boxes): once the page's
+        // layout has settled, the area scrolls to it.
+        QObject::connect(qApp, &QApplication::focusChanged, scroll,
+                         [scroll, inner](QWidget*, QWidget* now) {
+                             if (!now || !inner->isAncestorOf(now))
+                                 return;
+                             QPointer<QWidget> focused(now);
+                             QTimer::singleShot(0, scroll, [scroll, focused] {
+                                 if (focused && focused->hasFocus())
+                                     scroll->ensureWidgetVisible(focused);
+                             });
+                         });
         m_content.push_back(inner);
     }
     m_steps.assign(m_content.size(), nullptr);

@@ -26,9 +26,8 @@ k01alt1Page8::k01alt1Page8(k01alt1& screen) : k01alt1Page(screen, 8)
     QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Számviteli politika"_s));
     layout->addWidget(caption(p, u"Célkitűzések:"_s));
-    layout->addWidget(caption(p, u"( minta )"_s));
     celk = new chapters::MemoEditor(u"celk"_s, p);
-    celk->addSampleButton(logic().standard(u"0001"_s, u'a'));
+    celk->addSampleButton(logic().standard(u"0001"_s, u'a'), u"( minta )"_s);
     celk->setHint(QString::fromUtf16(chapters::kTabHint));
     layout->addWidget(caption(p, u"( Szövegbe kerül )"_s));
     layout->addWidget(celk, 1);

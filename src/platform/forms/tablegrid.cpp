@@ -4,9 +4,11 @@
 #include "platform/forms/messagebox.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -149,9 +151,17 @@ void TableGrid::setGridModel(TableGridModel* model)
     if (!model)
         return;
     setItemDelegate(new GridDelegate(*model, this));
+    // A column is at least as wide as its caption in bold, as it shows while the column is
+    // current, so that no caption is cut.
+    QFont bold = horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics captions(bold);
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 8;
     for (int c = 0; c < model->columnCount(); ++c)
         if (model->column(c).width > 0)
-            setColumnWidth(c, model->column(c).width);
+            setColumnWidth(
+                c, std::max(model->column(c).width,
+                            captions.horizontalAdvance(model->column(c).caption) + margins));
     connect(model, &TableGridModel::refused, this, [this](int, int, const QStringList& lines) {
         m_refused = true;
         if (m_refusal)

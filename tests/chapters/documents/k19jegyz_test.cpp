@@ -19,8 +19,10 @@
 #include "shell/pagedframe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -572,6 +574,55 @@ TEST(K19jegyzCore, ResultSentenceByProfitLossAndDividend)
                                  u"Az ügyvezető Egy nyilatkozik, "_s;
         EXPECT_TRUE(minutesResult(f).contains(expected)) << c.aeredm << " " << c.ertart;
     }
+}
+
+} // namespace
+
+namespace {
+
+/// The outer ring of `edit` as drawn, with the text cursor kept out of the picture.
+QImage frameOf(QPlainTextEdit* edit)
+{
+    const int cursor = edit->cursorWidth();
+    edit->setCursorWidth(0);
+    QImage image = edit->grab().toImage();
+    edit->setCursorWidth(cursor);
+    QImage ring(image.width(), 2, image.format());
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < 2; ++y)
+            ring.setPixel(x, y, image.pixel(x, y));
+    return ring;
+}
+
+TEST_F(K19jegyzTest, AClickBelowTheAgendaLeavesNoHiddenFocusAndTheFocusedTextShowsIt)
+{
+    company();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    s->setAktlap(2);
+    QTest::qWait(20);
+    QPlainTextEdit* agenda = s->memo(u"sz3"_s)->edit();
+    QPlainTextEdit* result = s->memo(u"sz4"_s)->edit();
+    const QString resultBefore = result->toPlainText();
+    result->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(result->hasFocus());
+    const QImage focused = frameOf(result);
+    agenda->setFocus(Qt::MouseFocusReason);
+    EXPECT_NE(frameOf(result), focused) << "the focused text looks as any other";
+
+    // The focus back in the result text, then a click just below the agenda box.
+    result->setFocus(Qt::MouseFocusReason);
+    QWidget* content = s->content(2);
+    const QPoint below = agenda->mapTo(content, QPoint(agenda->width() / 2, agenda->height() + 3));
+    QWidget* target = content->childAt(below);
+    if (!target)
+        target = content;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(content, below));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(result->hasFocus()) << "the keys would go on into the result text";
+    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : s, u"xyz"_s);
+    EXPECT_EQ(result->toPlainText(), resultBefore);
+    s->close();
 }
 
 } // namespace

@@ -8,7 +8,13 @@
 #include "shell/menu.h"
 #include "shell/routines.h"
 
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -169,4 +175,63 @@ void GeneralTest::typeInto(QWidget* box, const QString& text)
     // A one-digit answer box typed full leaves by itself; other boxes are left with Tab.
     if (!qobject_cast<DigitBox*>(box))
         QTest::keyClick(box, Qt::Key_Tab);
+}
+
+QStringList GeneralTest::cutCaptions(QHeaderView* h)
+{
+    QFont bold = h->font();
+    bold.setBold(true);
+    const QFontMetrics bm(bold);
+    const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    QStringList out;
+    for (int c = 0; c < h->count(); ++c) {
+        const QString text = h->model()->headerData(c, Qt::Horizontal).toString();
+        if (!h->isSectionHidden(c) && bm.horizontalAdvance(text) + margin > h->sectionSize(c))
+            out << text;
+    }
+    return out;
+}
+
+QStringList GeneralTest::cutOff(lapform* s, int n)
+{
+    QStringList out;
+    QWidget* page = s->page(n);
+    auto* area = page->findChild<QScrollArea*>();
+    if (!area)
+        return {u"no scrolling area"_s};
+    QWidget* viewport = area->viewport();
+    const QScrollBar* bar = area->horizontalScrollBar();
+    const int reach =
+        viewport->width() +
+        (area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : bar->maximum());
+    for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(page) || qobject_cast<QScrollBar*>(w))
+            continue;
+        const QString name = w->objectName().isEmpty()
+                                 ? QString::fromLatin1(w->metaObject()->className())
+                                 : w->objectName();
+        if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal)
+            for (const QString& text : cutCaptions(h))
+                out << u"header \"%1\" cut"_s.arg(text);
+        // Inside a scrolling child (a grid's cells) the child itself is what must show.
+        bool scrolled = false;
+        for (QWidget* p = w->parentWidget(); p && p != area->widget(); p = p->parentWidget())
+            scrolled = scrolled || qobject_cast<QAbstractScrollArea*>(p);
+        if (scrolled)
+            continue;
+        if (w->geometry().right() >= w->parentWidget()->width())
+            out << u"%1 cut by its parent"_s.arg(name);
+        const int right = w->mapTo(area->widget(), QPoint(w->width(), 0)).x();
+        if (right > reach)
+            out << u"%1 ends at %2 of %3"_s.arg(name).arg(right).arg(reach);
+        const QFontMetrics fm(w->font());
+        if (auto* l = qobject_cast<QLabel*>(w);
+            l && !l->wordWrap() && !l->text().isEmpty() &&
+            fm.horizontalAdvance(l->text()) > l->contentsRect().width())
+            out << u"label \"%1\" cut"_s.arg(l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w);
+            b && !b->text().isEmpty() && b->width() < b->sizeHint().width())
+            out << u"button \"%1\" cut"_s.arg(b->text());
+    }
+    return out;
 }

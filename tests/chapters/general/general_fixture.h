@@ -10,6 +10,7 @@
 #include "shell/mainwindow.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <memory>
 
 class GeneralTest : public ShellTest
@@ -51,6 +52,12 @@ protected:
         EXPECT_NE(c, nullptr) << name.toStdString();
         return c;
     }
+    /// What page `n` of `s` cuts off as it is shown: a control whose right edge the page's
+    /// scrolling area cannot bring into view, a caption narrower than its text (a header
+    /// caption in bold, as the current column shows it). Empty when nothing is cut.
+    static QStringList cutOff(lapform* s, int n);
+    /// The captions of horizontal header `h` that do not show whole in bold.
+    static QStringList cutCaptions(QHeaderView* h);
     /// Types `text` into a box as the user does and leaves it with Tab.
     static void typeInto(QWidget* box, const QString& text);
 

@@ -14,12 +14,14 @@
 #include "shell/menu.h"
 #include "shell/routines.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -826,6 +828,78 @@ TEST_F(K01alt1Test, PagingPutsTheFocusOnEachPagesFirstInput)
     }
     EXPECT_EQ(pages, (QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}));
     EXPECT_FALSE(s->k(2)); // "Nincs kész" leaves the pages not done
+    s->close();
+}
+
+} // namespace
+
+namespace {
+
+/// The rectangle of `w` inside the viewport of the scroll area it stands in.
+bool inView(QWidget* w)
+{
+    QAbstractScrollArea* area = nullptr;
+    for (QWidget* p = w->parentWidget(); p && !area; p = p->parentWidget())
+        area = qobject_cast<QAbstractScrollArea*>(p);
+    if (!area)
+        return false;
+    QWidget* viewport = area->viewport();
+    const QRect r(w->mapTo(viewport, QPoint(0, 0)), w->size());
+    return viewport->rect().contains(r);
+}
+
+TEST_F(K01alt1Test, TheFocusedControlIsInViewOnOpening)
+{
+    k01alt1* s = open();
+    ASSERT_TRUE(s);
+    QCoreApplication::processEvents();
+    QTest::qWait(20);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_TRUE(s->page(1)->isAncestorOf(focus));
+    EXPECT_TRUE(inView(focus)) << s->width() << "x" << s->height();
+    // A larger window keeps it in view.
+    for (const QSize size : {QSize(1280, 800), QSize(1600, 1000)}) {
+        s->resize(size);
+        QTest::qWait(20);
+        EXPECT_TRUE(inView(focus)) << size.width() << "x" << size.height();
+    }
+    s->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(K01alt1Test, Page8ShowsEachBoxUnderItsOwnCaptionAndNothingCut)
+{
+    k01alt1* s = open();
+    ASSERT_TRUE(s);
+    s->setAktlap(8);
+    for (const QSize size : {QSize(1280, 800), QSize(1600, 1000)}) {
+        s->resize(size);
+        QTest::qWait(20);
+        EXPECT_EQ(cutOff(s, 8), QStringList()) << size.width() << "x" << size.height();
+        QWidget* content = s->content(8);
+        auto top = [content](QWidget* w) { return w->mapTo(content, QPoint(0, 0)).y(); };
+        QLabel* sampleCaption = nullptr;
+        QLabel* textCaption = nullptr;
+        for (QLabel* l : content->findChildren<QLabel*>()) {
+            if (l->text() == u"( minta )"_s)
+                sampleCaption = l;
+            if (l->text() == u"( Szövegbe kerül )"_s)
+                textCaption = l;
+        }
+        ASSERT_TRUE(sampleCaption && textCaption);
+        auto* edit = child<QPlainTextEdit>(content, u"celk"_s);
+        auto* sample = child<QPlainTextEdit>(content, u"celk_minta1"_s);
+        ASSERT_TRUE(edit && sample);
+        // Each caption stands right above its own box.
+        EXPECT_LT(top(textCaption), top(edit));
+        EXPECT_LE(top(edit) - top(textCaption), textCaption->height() + 12);
+        EXPECT_LT(top(sampleCaption), top(sample));
+        EXPECT_LE(top(sample) - top(sampleCaption), sampleCaption->height() + 12);
+    }
     s->close();
 }
 

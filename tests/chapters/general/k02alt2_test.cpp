@@ -641,3 +641,19 @@ TEST(K02alt2Core, RulesOfTheAnswers)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(K02alt2Test, Page1ShowsEveryControlAndCaptionWhole)
+{
+    k02alt2* s = openScreen();
+    ASSERT_TRUE(s);
+    for (const QSize size : {QSize(1280, 800), QSize(1600, 1000)}) {
+        s->resize(size);
+        QTest::qWait(20);
+        EXPECT_EQ(cutOff(s, 1), QStringList()) << size.width() << "x" << size.height();
+    }
+    s->close();
+}
+
+} // namespace

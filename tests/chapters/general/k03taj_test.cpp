@@ -18,9 +18,11 @@
 #include "shell/routines.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -594,6 +596,36 @@ TEST_F(K03tajTest, StaffVariantsAddAndRemoveOnlyUntouchedDefaultRows)
     EXPECT_EQ(column(u"berlet"_s, u"tkod"_s), (QStringList{u"37001"_s, u"37002"_s}));
 }
 
+TEST_F(K03tajTest, TheContributionsTotalFollowsACellLeftByAClickOutsideTheGrid)
+{
+    k03taj* s = openTaj();
+    ASSERT_TRUE(s);
+    s->setAktlap(12);
+    auto* p12 = pageOf<k03tajStaffPage>(s, 12);
+    typeInto(p12->letszam->box(), u"2"_s);
+    ASSERT_TRUE(p12->contributionBlock->isVisibleTo(s->page(12)));
+    typeCell(p12->contributions->grid(), 0, 1, u"600"_s);
+    typeCell(p12->contributions->grid(), 1, 1, u"100"_s);
+    EXPECT_EQ(p12->berjossz->amount(), Decimal(700));
+    // The second row typed again, and the editor left by a click into another box: the
+    // cell is stored, and the total follows it without another row being entered.
+    TableGrid* g = p12->contributions->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(1, 1));
+    QTest::keyClick(g, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(g->focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, u"250"_s);
+    QWidget* outside = p12->letszam->box();
+    QTest::mouseClick(outside, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(outside->hasFocus());
+    EXPECT_FALSE(g->editing());
+    EXPECT_EQ(p12->berjossz->amount(), Decimal(850));
+    s->close();
+}
+
 TEST_F(K03tajTest, AnAnnualReportIsAlwaysDetailed)
 {
     setRegister({{u"beszmod"_s, u"2"_s}});
@@ -790,6 +822,25 @@ TEST(K03tajCore, RulesOfThePages)
         EXPECT_EQ(v.memo, l.memo) << l.answer;
         EXPECT_EQ(v.page11, l.page11) << l.answer;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(K03tajTest, EveryListCaptionShowsWholeInBoldAsTheCurrentColumnShowsIt)
+{
+    k03taj* s = openTaj();
+    ASSERT_TRUE(s);
+    QStringList cut;
+    for (int n = 1; n <= s->pageCount(); ++n) {
+        for (TableGrid* g : s->content(n)->findChildren<TableGrid*>()) {
+            for (const QString& text : cutCaptions(g->horizontalHeader()))
+                cut << u"%1: %2"_s.arg(n).arg(text);
+        }
+    }
+    EXPECT_EQ(cut, QStringList());
+    s->close();
 }
 
 } // namespace
