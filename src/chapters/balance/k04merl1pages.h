@@ -7,6 +7,7 @@
 
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k04merl1core.h"
+#include "chapters/balance/keyedrows.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -37,71 +38,6 @@ using tbl::WorkArea;
 inline const QStringList kNoneOrSome = {u"1. nincs"_s, u"2. van"_s};
 
 using Page = chapters::ScreenPage<k04merl1>;
-
-inline AmountBox* totalBox(QWidget* parent, int width = 9)
-{
-    auto* box = new AmountBox(width, 0, parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setNegativesAllowed(true);
-    return box;
-}
-
-/// The account the picker stands on, as the rules see it.
-inline ledger::Account accountOf(const WorkArea& foksz)
-{
-    ledger::Account a;
-    a.fokszam = foksz.text(u"fokszam"_s);
-    a.foknev = foksz.text(u"foknev"_s);
-    a.summary = foksz.text(u"konyvel"_s).trimmed() == u"2";
-    a.balances = {foksz.number(u"nytart"_s), foksz.number(u"nykov"_s), foksz.number(u"itart"_s),
-                  foksz.number(u"ikov"_s)};
-    return a;
-}
-
-/// New rows of `list` get the schedule's next key; at the last running number the row is
-/// refused with its message instead.
-inline void keyNewRows(chapters::PageList* list, const Schedule& s)
-{
-    GridRowPolicy policy = list->model()->rowPolicy();
-    policy.newRow = [list, &s] {
-        const std::optional<QString> key = nextKey(list->area(), s);
-        if (!key)
-            throw tbl::Error(tbl::Error::Kind::Invalid, QString::fromUtf8(kScheduleFull));
-        if (s.movement)
-            return tbl::Fields{{u"tkod"_s, *key}, {u"mod"_s, s.prefix}};
-        return tbl::Fields{{u"tkod"_s, *key}};
-    };
-    list->model()->setRowPolicy(policy);
-    list->grid()->setRefusalHandler([](const QStringList& lines) {
-        const QString first = lines.value(0);
-        uzen2(first, first == QString::fromUtf8(kScheduleFull)
-                         ? QString::fromUtf8(kScheduleFullDetail)
-                         : lines.value(1));
-    });
-}
-
-/// F1 in a name cell of `list`: the picker opens at `start`; a chosen account names the row
-/// and, when `bind` says so, is bound to it. False when no account was chosen.
-inline bool takeName(k04merl1& screen, chapters::PageList& list, const Schedule& s, int row,
-                     const QString& start, const std::function<bool()>& bind)
-{
-    const qint64 recno = list.model()->recnoAt(row);
-    if (!recno)
-        return false;
-    WorkArea& foksz = screen.logic().area(u"foksz"_s);
-    if (gyfoksz::run(foksz, start, screen.window()) != 13)
-        return false;
-    const ledger::Account account = accountOf(foksz);
-    WorkArea& a = list.area();
-    a.goTo(recno);
-    a.replace(s.nameField, rowName(s, account.foknev));
-    if (bind()) {
-        a.goTo(recno);
-        bindAccount(screen.logic().database(), a, s, account);
-    }
-    return true;
-}
 
 /// What a schedule grid shows and asks, beyond its schedule.
 struct GridTexts

@@ -1,6 +1,7 @@
 #include "chapters/balance/screens.h"
 
 #include "chapters/balance/k04merl1.h"
+#include "chapters/balance/k07merl4.h"
 #include "shell/menu.h"
 #include "shell/openscreen.h"
 
@@ -9,4 +10,5 @@ using namespace Qt::StringLiterals;
 void registerBalanceScreens()
 {
     menu::registerScreen(u"k04merl1"_s, [] { shell::openScreen<balance::k04merl1>(); });
+    menu::registerScreen(u"k07merl4"_s, [] { shell::openScreen<balance::k07merl4>(); });
 }

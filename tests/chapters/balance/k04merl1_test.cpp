@@ -12,13 +12,12 @@
 #include "chapters/general/screens.h"
 #include "chapters/general/texts.h"
 #include "goldentext.h"
-#include "pdftext.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
-#include "printing/nyomtat.h"
+#include "screenpdf.h"
 #include "shell/routines.h"
 
 #include <QCloseEvent>
@@ -622,32 +621,14 @@ TEST_F(K04merl1Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     EXPECT_TRUE(matchesGolden(chapterText(), QStringLiteral(GOLDEN_DIR "31_kepernyo.txt")));
 
     // The notes' PDF from the print dialog prints the chapter as it was rebuilt.
-    const QString exportFolder = folder.path() + u"export/"_s;
-    QDir().mkpath(exportFolder);
-    edit(u"obradat"_s, [&](tbl::WorkArea& a) {
-        if (a.eof())
-            a.appendBlank();
-        a.replace(u"exphely"_s, exportFolder);
-    });
-    state().nydat = QDate(2024, 4, 30);
-    nyomtat f;
-    ASSERT_TRUE(f.ready());
-    f.logic().askPdfFile = [&](const QString& to, const QString&) {
-        return QDir(to).filePath(u"melleklet.pdf"_s);
-    };
-    FocusButton* pdf = f.button(printing::Output::Notes, statements::PrintButton::Pdf);
-    ASSERT_TRUE(pdf);
-    QTest::mouseClick(pdf, Qt::LeftButton);
-    const QStringList lines = squeezedLines(pdfText(exportFolder + u"melleklet.pdf"_s));
-    for (const char* expected :
-         {"Vagyoni értékű jogok 100 50 20 0 130", "Kísérleti fejlesztés écs. -8 0 4 0 -12",
-          "Leányvállalati részesedés 100 0 0 40 60", "értékvesztése", "Ingatlanok 1.100"}) {
-        const QString e = QString::fromUtf8(expected);
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const QString& l) { return l.contains(e); }))
-            << expected << "\n"
-            << lines.join(u'\n').toStdString();
-    }
+    const QStringList lines =
+        notesPdfLines(folder.path() + u"export/"_s,
+                      [this](const QString& table, const std::function<void(tbl::WorkArea&)>& fn) {
+                          edit(table, fn);
+                      });
+    EXPECT_TRUE(printsAll(
+        lines, {"Vagyoni értékű jogok 100 50 20 0 130", "Kísérleti fejlesztés écs. -8 0 4 0 -12",
+                "Leányvállalati részesedés 100 0 0 40 60", "értékvesztése", "Ingatlanok 1.100"}));
 }
 
 } // namespace

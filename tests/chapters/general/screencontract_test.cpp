@@ -4,6 +4,7 @@
 // not. A new screen is one more row of kScreens.
 
 #include "chapters/balance/k04merl1.h"
+#include "chapters/balance/k07merl4.h"
 #include "chapters/balance/texts.h"
 #include "chapters/documents/k19jegyz.h"
 #include "chapters/documents/texts.h"
@@ -64,6 +65,7 @@ const Screen kScreens[] = {
     {"k03taj", &opens<general::k03taj>, 13, u"sajtev", u"tajek", false},
     {"k19jegyz", &opens<chapters::documents::k19jegyz>, 3, u"sz6", u"jegyzk", true},
     {"k04merl1", &opens<balance::k04merl1>, 6, u"tervfok", u"merlk", false, u"tervfel"},
+    {"k07merl4", &opens<balance::k07merl4>, 8, u"ebsz", u"merlk", false},
 };
 
 enum class Way
