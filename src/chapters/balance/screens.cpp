@@ -2,6 +2,7 @@
 
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k07merl4.h"
+#include "chapters/balance/k07merl5.h"
 #include "shell/menu.h"
 #include "shell/openscreen.h"
 
@@ -11,4 +12,5 @@ void registerBalanceScreens()
 {
     menu::registerScreen(u"k04merl1"_s, [] { shell::openScreen<balance::k04merl1>(); });
     menu::registerScreen(u"k07merl4"_s, [] { shell::openScreen<balance::k07merl4>(); });
+    menu::registerScreen(u"k07merl5"_s, [] { shell::openScreen<balance::k07merl5>(); });
 }

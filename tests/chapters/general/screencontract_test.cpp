@@ -5,6 +5,7 @@
 
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k07merl4.h"
+#include "chapters/balance/k07merl5.h"
 #include "chapters/balance/texts.h"
 #include "chapters/documents/k19jegyz.h"
 #include "chapters/documents/texts.h"
@@ -66,6 +67,7 @@ const Screen kScreens[] = {
     {"k19jegyz", &opens<chapters::documents::k19jegyz>, 3, u"sz6", u"jegyzk", true},
     {"k04merl1", &opens<balance::k04merl1>, 6, u"tervfok", u"merlk", false, u"tervfel"},
     {"k07merl4", &opens<balance::k07merl4>, 8, u"ebsz", u"merlk", false},
+    {"k07merl5", &opens<balance::k07merl5>, 10, u"feltetsz", u"merlk", false, u"valos"},
 };
 
 enum class Way
