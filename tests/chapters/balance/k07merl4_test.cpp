@@ -1,7 +1,6 @@
 // The fourth balance-sheet notes screen driven as the user drives it, on a created client with
 // a small trial balance and unpaid invoices.
 
-#include "../general/general_fixture.h"
 #include "balancetest.h"
 #include "chapters/balance/k07merl4.h"
 #include "chapters/balance/screens.h"
@@ -15,12 +14,15 @@
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
+#include "screendriver.h"
 #include "screenpdf.h"
 #include "shell/routines.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabBar>
@@ -41,12 +43,12 @@ struct Chapter34Rows : BalanceChapterTest
     using BalanceChapterTest::listingCutOffs;
 };
 
-class K07merl4Test : public GeneralTest
+class K07merl4Test : public ScreenDriver<balance::k07merl4>
 {
 protected:
     void SetUp() override
     {
-        GeneralTest::SetUp();
+        ScreenDriver::SetUp();
         printing::resetTextPrograms();
         chapters::registerBalanceTexts();
         registerBalanceScreens();
@@ -67,7 +69,7 @@ protected:
     void TearDown() override
     {
         printing::resetTextPrograms();
-        GeneralTest::TearDown();
+        ScreenDriver::TearDown();
     }
 
     void reserveLine(int amount)
@@ -79,57 +81,13 @@ protected:
         });
     }
 
-    k07merl4* openScreen()
+    /// The fifth screen the chain opened goes too.
+    static void closeTheNextScreens()
     {
-        k07merl4* s = k07merl4::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
-    static QString tab(k07merl4* s, int n) { return s->lp()->tabBar()->tabText(n - 1); }
-    static TableGrid* grid(k07merl4* s, const QString& name)
-    {
-        auto* list = s->findChild<chapters::PageList*>(u"grid_"_s + name);
-        EXPECT_NE(list, nullptr) << name.toStdString();
-        return list ? list->grid() : nullptr;
-    }
-    static void typeCell(TableGrid* g, int row, int column, const QString& text)
-    {
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        QWidget* editor = g->focusWidget();
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(editor, Qt::Key_Delete);
-        else
-            for (QChar c : text) {
-                if (c.unicode() < 128)
-                    QTest::keyClick(editor, char(c.unicode()));
-                else if (auto* line = qobject_cast<QLineEdit*>(editor))
-                    line->insert(QString(c));
-            }
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
-    static void answer(k07merl4* s, const QString& field, const QString& digit)
-    {
-        chapters::Question* q = s->question(field);
-        ASSERT_NE(q, nullptr) << field.toStdString();
-        typeInto(q->box(), digit);
-        QCoreApplication::processEvents();
-    }
-    static void write(k07merl4* s, const QString& field, const QString& text)
-    {
-        chapters::MemoEditor* m = s->memo(field);
-        ASSERT_NE(m, nullptr) << field.toStdString();
-        m->edit()->setFocus();
-        m->edit()->selectAll();
-        m->edit()->insertPlainText(text);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* next = qobject_cast<lapform*>(w); next && next->isVisible())
+                next->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static void close(k07merl4* s)
     {
@@ -201,14 +159,14 @@ TEST_F(K07merl4Test, OpensWithItsPagesAndTheAnswersEnableTheirPages)
     EXPECT_FALSE(s->pageEnabled(3));
     EXPECT_TRUE(s->pageEnabled(4));
     // Answer 1 hides the capital tables; 2 shows them with a blank row each.
-    EXPECT_FALSE(grid(s, u"anyajt"_s)->isVisibleTo(s->content(1)));
+    EXPECT_FALSE(grid(s, u"grid_anyajt"_s)->isVisibleTo(s->content(1)));
     answer(s, u"jt"_s, u"2"_s);
-    EXPECT_TRUE(grid(s, u"anyajt"_s)->isVisibleTo(s->content(1)));
+    EXPECT_TRUE(grid(s, u"grid_anyajt"_s)->isVisibleTo(s->content(1)));
     // The tax-base answer 2 enables page 5, 3 disables it again.
     s->setAktlap(4);
     answer(s, u"adomod"_s, u"2"_s);
     EXPECT_TRUE(s->pageEnabled(5));
-    EXPECT_TRUE(grid(s, u"adocsok"_s)->isVisibleTo(s->content(4)));
+    EXPECT_TRUE(grid(s, u"grid_adocsok"_s)->isVisibleTo(s->content(4)));
     answer(s, u"adomod"_s, u"3"_s);
     EXPECT_FALSE(s->pageEnabled(5));
     EXPECT_EQ(tab(s, 5), u"Nem kell!"_s);
@@ -237,12 +195,66 @@ TEST_F(K07merl4Test, OpensWithItsPagesAndTheAnswersEnableTheirPages)
     EXPECT_FALSE(state().menutilt);
 }
 
+/// A page that the opening finds unnecessary shows its stored done mark instead; in an annual
+/// report pages 4 to 7 are "ÉVES" and count as done with the rest finished.
+TEST_F(K07merl4Test, UnnecessaryPagesShowTheirStoredMarkAndAnnualPagesCountAsDone)
+{
+    edit(u"kesz"_s, [](tbl::WorkArea& a) {
+        a.replaceAll(u"lkesz"_s, [](const tbl::WorkArea& r) {
+            return tbl::Value(r.text(u"lap"_s).trimmed() == u"703");
+        });
+    });
+    k07merl4* s = openScreen();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(tab(s, 3), u"3.oldal K"_s);
+    EXPECT_EQ(tab(s, 5), u"Nem kell!"_s);
+    close(s);
+
+    edit(u"bemutat"_s, [](tbl::WorkArea& a) { a.replace(u"kmod"_s, 2); });
+    s = openScreen();
+    ASSERT_TRUE(s);
+    for (int n = 4; n <= 7; ++n)
+        EXPECT_EQ(tab(s, n), u"ÉVES"_s) << n;
+    // Page 3 is unnecessary too (no reserve line): from page 2 straight to page 8.
+    for (int n = 1; n <= 2; ++n)
+        QTest::mouseClick(s->command1(), Qt::LeftButton);
+    EXPECT_EQ(s->aktlap(), 8);
+    for (int n = 8; n <= 10; ++n)
+        QTest::mouseClick(s->command1(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(stored(u"700"_s));
+    closeTheNextScreens();
+}
+
+TEST_F(K07merl4Test, TheChapterMenuOpensTheFourthScreenAndNeverTheFifth)
+{
+    auto barOf = [&](const QString& ending) -> QAction* {
+        for (QAction* a : window->popup(u"fejezetek"_s)->actions())
+            if (a->text().endsWith(ending))
+                return a;
+        return nullptr;
+    };
+    QAction* four = barOf(u"kiegészítések  /  4"_s);
+    QAction* five = barOf(u"kiegészítések  /  5"_s);
+    ASSERT_TRUE(four && five);
+    EXPECT_TRUE(four->isEnabled());
+    EXPECT_FALSE(five->isEnabled());
+    four->trigger();
+    k07merl4* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<k07merl4*>(w); s && s->isVisible())
+            found = s;
+    ASSERT_TRUE(found);
+    close(found);
+    EXPECT_TRUE(four->isEnabled());
+}
+
 TEST_F(K07merl4Test, MovementRowsCloseAndBlankRowsGoWhenThePageIsLeft)
 {
     k07merl4* s = openScreen();
     ASSERT_TRUE(s);
     answer(s, u"jt"_s, u"2"_s);
-    TableGrid* g = grid(s, u"anyajt"_s);
+    TableGrid* g = grid(s, u"grid_anyajt"_s);
     typeCell(g, 0, 0, u"Törzsbetét"_s);
     typeCell(g, 0, 1, u"100"_s);
     typeCell(g, 0, 2, u"20"_s);
@@ -261,7 +273,7 @@ TEST_F(K07merl4Test, MovementRowsCloseAndBlankRowsGoWhenThePageIsLeft)
     // Page 6: the totals follow the rows.
     s->setAktlap(6);
     answer(s, u"elhat"_s, u"2"_s);
-    TableGrid* e = grid(s, u"ebea"_s);
+    TableGrid* e = grid(s, u"grid_ebea"_s);
     typeCell(e, 0, 0, u"Kamat"_s);
     typeCell(e, 0, 1, u"100"_s);
     typeCell(e, 0, 2, u"30"_s);
@@ -282,7 +294,7 @@ TEST_F(K07merl4Test, TheReserveTakesOverAndAFreedCodeTakesNoRuleWithIt)
     EXPECT_EQ(rows(u"lekot"_s, u"tkod"_s), QStringList{u"73001"_s});
     EXPECT_EQ(s->findChild<AmountBox*>(u"mlekot"_s)->amount(), Decimal(5000));
     // F1 in the name: the account's name, and "Igen" binds its credit balance.
-    TableGrid* g = grid(s, u"lekot"_s);
+    TableGrid* g = grid(s, u"grid_lekot"_s);
     g->setFocus();
     g->setCurrentIndex(g->model()->index(0, 0));
     dialogs.clearShown();
@@ -304,7 +316,7 @@ TEST_F(K07merl4Test, TheReserveTakesOverAndAFreedCodeTakesNoRuleWithIt)
 
     // The tax-base lists keep the absolute value of a debit-side take-over.
     answer(s, u"adomod"_s, u"2"_s);
-    TableGrid* c = grid(s, u"adocsok"_s);
+    TableGrid* c = grid(s, u"grid_adocsok"_s);
     EXPECT_EQ(rows(u"adocsok"_s, u"tkod"_s), QStringList{u"74001"_s});
     c->setFocus();
     c->setCurrentIndex(c->model()->index(0, 0));
@@ -405,45 +417,45 @@ TEST_F(K07merl4Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     k07merl4* s = openScreen();
     ASSERT_TRUE(s);
     answer(s, u"jt"_s, u"2"_s);
-    TableGrid* a = grid(s, u"anyajt"_s);
+    TableGrid* a = grid(s, u"grid_anyajt"_s);
     typeCell(a, 0, 0, u"Anyavállalat Zrt. törzsbetét"_s);
     typeCell(a, 0, 1, u"3000"_s);
-    TableGrid* t = grid(s, u"tarsuljt"_s);
+    TableGrid* t = grid(s, u"grid_tarsuljt"_s);
     typeCell(t, 0, 0, u"Társult A"_s);
     typeCell(t, 0, 1, u"500"_s);
     typeCell(t, 0, 2, u"100"_s);
     s->setAktlap(2);
     answer(s, u"st"_s, u"2"_s);
-    TableGrid* e = grid(s, u"sajatt"_s);
+    TableGrid* e = grid(s, u"grid_sajatt"_s);
     typeCell(e, 0, 0, u"Tőketartalék"_s);
     typeCell(e, 0, 1, u"1000"_s);
     typeCell(e, 0, 2, u"200"_s);
     typeCell(e, 0, 3, u"Apport"_s);
     s->setAktlap(3);
     answer(s, u"lekott"_s, u"2"_s);
-    TableGrid* r = grid(s, u"lekot"_s);
+    TableGrid* r = grid(s, u"grid_lekot"_s);
     typeCell(r, 0, 0, u"Fejlesztési tartalék"_s);
     typeCell(r, 0, 1, u"5000"_s);
     s->setAktlap(4);
     answer(s, u"adomod"_s, u"2"_s);
-    TableGrid* c = grid(s, u"adocsok"_s);
+    TableGrid* c = grid(s, u"grid_adocsok"_s);
     typeCell(c, 0, 0, u"Értékvesztés visszaírása"_s);
     typeCell(c, 0, 1, u"1500"_s);
-    TableGrid* n = grid(s, u"adonov"_s);
+    TableGrid* n = grid(s, u"grid_adonov"_s);
     typeCell(n, 0, 0, u"Terven felüli értékcsökkenés"_s);
     typeCell(n, 0, 1, u"800"_s);
     s->setAktlap(5);
-    TableGrid* m = grid(s, u"atmenet"_s);
+    TableGrid* m = grid(s, u"grid_atmenet"_s);
     typeCell(m, 0, 0, u"Céltartalék"_s);
     typeCell(m, 0, 1, u"300"_s);
     typeCell(m, 0, 2, u"Későbbi években csökkenti az adóalapot"_s);
     s->setAktlap(6);
     answer(s, u"elhat"_s, u"2"_s);
-    TableGrid* b = grid(s, u"ebea"_s);
+    TableGrid* b = grid(s, u"grid_ebea"_s);
     typeCell(b, 0, 0, u"Kamatbevétel"_s);
     typeCell(b, 0, 2, u"120"_s);
     s->setAktlap(7);
-    TableGrid* h = grid(s, u"ebev"_s);
+    TableGrid* h = grid(s, u"grid_ebev"_s);
     typeCell(h, 0, 0, u"Támogatás"_s);
     typeCell(h, 0, 1, u"1000"_s);
     typeCell(h, 0, 3, u"100"_s);

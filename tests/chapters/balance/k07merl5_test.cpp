@@ -1,7 +1,6 @@
 // The fifth balance-sheet notes screen driven as the user drives it, on a created client
 // (with the deal and fair-valuation lists' default rows).
 
-#include "../general/general_fixture.h"
 #include "chapters/balance/k07merl4.h"
 #include "chapters/balance/k07merl5.h"
 #include "chapters/balance/screens.h"
@@ -14,6 +13,7 @@
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
+#include "screendriver.h"
 #include "screenpdf.h"
 #include "shell/routines.h"
 
@@ -29,12 +29,12 @@ using balance::k07merl5;
 
 namespace {
 
-class K07merl5Test : public GeneralTest
+class K07merl5Test : public ScreenDriver<balance::k07merl5>
 {
 protected:
     void SetUp() override
     {
-        GeneralTest::SetUp();
+        ScreenDriver::SetUp();
         printing::resetTextPrograms();
         chapters::registerBalanceTexts();
         registerBalanceScreens();
@@ -43,61 +43,9 @@ protected:
     void TearDown() override
     {
         printing::resetTextPrograms();
-        GeneralTest::TearDown();
+        ScreenDriver::TearDown();
     }
 
-    k07merl5* openScreen()
-    {
-        k07merl5* s = k07merl5::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
-    static QString tab(k07merl5* s, int n) { return s->lp()->tabBar()->tabText(n - 1); }
-    static TableGrid* grid(k07merl5* s, const QString& name)
-    {
-        auto* list = s->findChild<chapters::PageList*>(u"grid_"_s + name);
-        EXPECT_NE(list, nullptr) << name.toStdString();
-        return list ? list->grid() : nullptr;
-    }
-    static void typeCell(TableGrid* g, int row, int column, const QString& text)
-    {
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        QWidget* editor = g->focusWidget();
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(editor, Qt::Key_Delete);
-        else
-            for (QChar c : text) {
-                if (c.unicode() < 128)
-                    QTest::keyClick(editor, char(c.unicode()));
-                else if (auto* line = qobject_cast<QLineEdit*>(editor))
-                    line->insert(QString(c));
-            }
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
-    static void answer(k07merl5* s, const QString& field, const QString& digit)
-    {
-        chapters::Question* q = s->question(field);
-        ASSERT_NE(q, nullptr) << field.toStdString();
-        typeInto(q->box(), digit);
-        QCoreApplication::processEvents();
-    }
-    static void write(k07merl5* s, const QString& field, const QString& text)
-    {
-        chapters::MemoEditor* m = s->memo(field);
-        ASSERT_NE(m, nullptr) << field.toStdString();
-        m->edit()->setFocus();
-        m->edit()->selectAll();
-        m->edit()->insertPlainText(text);
-    }
     QStringList names(const QString& table) { return column(table, u"nev"_s); }
     QStringList chapterText()
     {
@@ -141,13 +89,13 @@ TEST_F(K07merl5Test, TheTwoGatesDisableTheirPagesAndTheDealListsShowTheirDefault
     EXPECT_TRUE(s->pageEnabled(2));
     EXPECT_EQ(tab(s, 9), u"9.oldal"_s);
     EXPECT_TRUE(s->question(u"elszv"_s)->isVisibleTo(s->content(1)));
-    EXPECT_FALSE(grid(s, u"elszf"_s)->isVisibleTo(s->content(1)));
+    EXPECT_FALSE(grid(s, u"grid_elszf"_s)->isVisibleTo(s->content(1)));
     answer(s, u"elszv"_s, u"2"_s);
-    EXPECT_TRUE(grid(s, u"elszf"_s)->isVisibleTo(s->content(1)));
+    EXPECT_TRUE(grid(s, u"grid_elszf"_s)->isVisibleTo(s->content(1)));
     EXPECT_EQ(names(u"elszf"_s), QStringList{u"Le nem zárt származékos ügyletek"_s});
     EXPECT_EQ(names(u"elszb"_s), QStringList{u"Le nem zárt származékos ügyletek"_s});
     // Three blank rows with the down arrow: all gone once the page is left.
-    TableGrid* b = grid(s, u"elszb"_s);
+    TableGrid* b = grid(s, u"grid_elszb"_s);
     b->setFocus();
     b->setCurrentIndex(b->model()->index(0, 1));
     for (int i = 0; i < 3; ++i)
@@ -158,8 +106,8 @@ TEST_F(K07merl5Test, TheTwoGatesDisableTheirPagesAndTheDealListsShowTheirDefault
     // The answer 1 only hides the lists.
     s->setAktlap(8);
     answer(s, u"hugyv"_s, u"2"_s);
-    EXPECT_TRUE(grid(s, u"hugy"_s)->isVisibleTo(s->content(8)));
-    EXPECT_FALSE(grid(s, u"opcugy"_s)->isVisibleTo(s->content(8)));
+    EXPECT_TRUE(grid(s, u"grid_hugy"_s)->isVisibleTo(s->content(8)));
+    EXPECT_FALSE(grid(s, u"grid_opcugy"_s)->isVisibleTo(s->content(8)));
     s->setAktlap(1);
     answer(s, u"merlegki"_s, u"1"_s);
     EXPECT_FALSE(s->pageEnabled(8));
@@ -201,13 +149,13 @@ TEST_F(K07merl5Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     ASSERT_TRUE(s);
     answer(s, u"merlegki"_s, u"2"_s);
     answer(s, u"elszv"_s, u"2"_s);
-    TableGrid* f = grid(s, u"elszf"_s);
+    TableGrid* f = grid(s, u"grid_elszf"_s);
     typeCell(f, 0, 2, u"50000"_s);
     typeCell(f, 0, 3, u"-1200"_s);
     typeCell(f, 0, 4, u"-300"_s);
     s->setAktlap(2);
     answer(s, u"leszallv"_s, u"2"_s);
-    TableGrid* b = grid(s, u"leszallb"_s);
+    TableGrid* b = grid(s, u"grid_leszallb"_s);
     typeCell(b, 0, 0, u"Nyersanyag-beszerzési szerződés"_s);
     typeCell(b, 0, 1, u"2024.06.30"_s);
     typeCell(b, 0, 2, u"9000"_s);
@@ -217,12 +165,12 @@ TEST_F(K07merl5Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     write(s, u"nkulsz"_s, u"A különbözet átmeneti."_s);
     s->setAktlap(8);
     answer(s, u"hugyv"_s, u"2"_s);
-    TableGrid* h = grid(s, u"hugy"_s);
+    TableGrid* h = grid(s, u"grid_hugy"_s);
     typeCell(h, 0, 1, u"1500"_s);
     typeCell(h, 0, 2, u"-20"_s);
     s->setAktlap(9);
     answer(s, u"swapv"_s, u"2"_s);
-    TableGrid* w = grid(s, u"swap"_s);
+    TableGrid* w = grid(s, u"grid_swap"_s);
     typeCell(w, 4, 1, u"10"_s);
     typeCell(w, 4, 2, u"20"_s);
     s->setAktlap(10);
@@ -230,14 +178,14 @@ TEST_F(K07merl5Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     write(s, u"feltetsz"_s, u"Diszkonttényező: 8%."_s);
     s->setAktlap(11);
     answer(s, u"ertkulv"_s, u"2"_s);
-    TableGrid* e = grid(s, u"ertkul"_s);
+    TableGrid* e = grid(s, u"grid_ertkul"_s);
     typeCell(e, 2, 1, u"100"_s);
     typeCell(e, 2, 2, u"10"_s);
     typeCell(e, 2, 3, u"5"_s);
     typeCell(e, 2, 4, u"5"_s);
     s->setAktlap(13);
     answer(s, u"szarmv"_s, u"2"_s);
-    TableGrid* z = grid(s, u"szarm"_s);
+    TableGrid* z = grid(s, u"grid_szarm"_s);
     typeCell(z, 0, 1, u"1000"_s);
     // Typed under the cash-flow heading, printed under it.
     typeCell(z, 0, 3, u"30"_s);
