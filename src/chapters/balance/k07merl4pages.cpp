@@ -217,18 +217,10 @@ public:
         m_list->model()->setRowStyle(m_cells->styled());
         connect(m_cells, &ledger::LedgerCells::takenOver, this, [this] { changed(); });
         connect(m_list, &chapters::PageList::cellLeft, this, [this] { changed(); });
-        auto* hints = new QHBoxLayout;
-        m_nameHint = new QLabel(u"F1   -   Főkönyvi számla nevének átvétele"_s, this);
-        m_nameHint->setObjectName(u"atfok1_"_s + table);
-        auto* amountHint = new QLabel(u"F1   -   Adatátvétel főkönyvi számlákról"_s, this);
-        amountHint->setObjectName(u"atfok2_"_s + table);
-        for (QLabel* h : {m_nameHint, amountHint}) {
-            h->setFrameShape(QFrame::Box);
-            h->hide();
-            hints->addWidget(h);
-        }
-        hints->addStretch();
-        column->addLayout(hints);
+        QLabel* amountHint = nullptr;
+        std::tie(m_nameHint, amountHint) =
+            takeOverHints(this, column, table, u"F1   -   Főkönyvi számla nevének átvétele"_s,
+                          u"F1   -   Adatátvétel főkönyvi számlákról"_s);
         m_cells->setHint(amountHint);
         connect(m_list->grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex& at) {
