@@ -1,13 +1,14 @@
-#include "chapters/frame/registration/textprograms.h"
 #include "chapters/documents/screens.h"
 #include "chapters/balance/screens.h"
 #include "chapters/general/screens.h"
+#include "chapters/textprograms.h"
 #include "clients/backup/ment.h"
 #include "clients/open/cegvalt.h"
 #include "clients/open/databaseprograms.h"
 #include "filing/screens.h"
 #include "ledger/screens.h"
 #include "printing/screens.h"
+#include "rtf/rtfnyom.h"
 #include "shell/application.h"
 #include "shell/foprog.h"
 #include "shell/smalldialogs.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     registerPrintingScreens();
     registerFilingScreens();
     registerLedgerScreens();
+    registerRtfScreens();
     // The text programs of the chapters and documents, found by their print code.
     chapters::registerTextPrograms();
     registerGeneralScreens();

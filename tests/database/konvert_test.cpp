@@ -93,7 +93,7 @@ TEST_F(Konvert, Build639RunsEveryStepInOrderAndEndsInTheCurrentShape)
     const KonvertResult r = run(u"639"_s);
     ASSERT_EQ(r.outcome, KonvertOutcome::Done) << r.failedStep << " " << r.error.toStdString();
     QList<int> all;
-    for (int i = 1; i <= 34; ++i)
+    for (int i = 1; i <= 35; ++i)
         all << i;
     EXPECT_EQ(r.stepsRun, all);
     EXPECT_EQ(r.index.outcome, IndexOutcome::Done) << r.index.error.toStdString();
@@ -151,13 +151,13 @@ TEST_F(Konvert, StepsRunByTheStoredBuild)
     };
     const Case cases[] = {
         {"837", {}},
-        {"836", {34}},
-        {"835", {33, 34}},
-        {"829", {32, 33, 34}},
-        {"779", {25, 26, 27, 28, 29, 30, 31, 32, 33, 34}},
+        {"836", {34, 35}},
+        {"835", {33, 34, 35}},
+        {"829", {32, 33, 34, 35}},
+        {"779", {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}},
         // Step 2 comes before steps 3 to 10 although its threshold is higher.
-        {"660", {2,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}},
+        {"660", {2,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.build);
@@ -590,6 +590,16 @@ TEST_F(Konvert, LawValidityDateByReportKind)
                   l17 == 2 ? QString() : u"- 2023.12.31"_s);
         EXPECT_EQ(count(u"obr"_s, u"kod"_s, u"A171"_s), 1);
     }
+}
+
+TEST_F(Konvert, TheRatioRecordGetsItsListOfValuesNotComputed)
+{
+    db()->dropField(u"mutatok"_s, u"nemszamolt"_s);
+    put(u"mutatok"_s, u"lrt"_s, 2);
+    ASSERT_EQ(run(u"836"_s).outcome, KonvertOutcome::Done);
+    // Empty: every stored value counts as computed, as the ratios of the older build did.
+    EXPECT_EQ(get(u"mutatok"_s, u"nemszamolt"_s).toString(), QString());
+    EXPECT_EQ(get(u"mutatok"_s, u"lrt"_s).toDecimal(), Decimal(2));
 }
 
 // ---------------------------------------------------------------- cash flow

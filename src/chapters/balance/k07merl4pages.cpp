@@ -137,16 +137,6 @@ public:
         for (chapters::PageList* l : m_lists)
             l->setVisible(fields().number(u"jt"_s) != 1);
     }
-    void entered() override
-    {
-        for (chapters::PageList* l : m_lists)
-            l->entered();
-    }
-    void left() override
-    {
-        for (chapters::PageList* l : m_lists)
-            l->left();
-    }
 
 private:
     chapters::Question* m_question = nullptr;
@@ -183,8 +173,6 @@ public:
         m_note->setVisible(shown);
         m_list->setVisible(shown);
     }
-    void entered() override { m_list->entered(); }
-    void left() override { m_list->left(); }
 
 private:
     chapters::Question* m_question = nullptr;
@@ -515,15 +503,9 @@ public:
     }
     void entered() override
     {
-        for (size_t i = 0; i < m_lists.size(); ++i) {
-            m_lists[i]->entered();
+        K4Page::entered();
+        for (size_t i = 0; i < m_lists.size(); ++i)
             sums(int(i));
-        }
-    }
-    void left() override
-    {
-        for (chapters::PageList* l : m_lists)
-            l->left();
     }
 
 private:

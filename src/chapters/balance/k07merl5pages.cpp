@@ -47,16 +47,6 @@ protected:
         m_lists.push_back(l);
         return l;
     }
-    void entered() override
-    {
-        for (chapters::PageList* l : m_lists)
-            l->entered();
-    }
-    void left() override
-    {
-        for (chapters::PageList* l : m_lists)
-            l->left();
-    }
     chapters::Question* governing(const QString& field, const QString& text,
                                   const QStringList& options)
     {
@@ -65,6 +55,7 @@ protected:
         return q;
     }
 
+    /// The page's lists in the order they were added (the kit enters and leaves them).
     std::vector<chapters::PageList*> m_lists;
 };
 

@@ -140,6 +140,18 @@ PageKit::PageKit(ChapterScreen& screen, int number)
 {
 }
 
+void PageKit::entered()
+{
+    for (PageList* l : m_lists)
+        l->entered();
+}
+
+void PageKit::left()
+{
+    for (PageList* l : m_lists)
+        l->left();
+}
+
 QVBoxLayout* PageKit::column()
 {
     if (!m_column)
@@ -172,6 +184,7 @@ PageList* PageKit::list(const QString& area, std::vector<GridColumn> columns, co
     // Enter in the last visible column goes on to the next row, appending one at the end.
     l->setEnterAppends(true);
     column()->addWidget(l, 1);
+    m_lists.push_back(l);
     return l;
 }
 

@@ -44,16 +44,6 @@ k01alt1Page3::k01alt1Page3(k01alt1& screen) : k01alt1Page(screen, 3)
     setFirstInput(kulfth->box());
 }
 
-void k01alt1Page3::entered()
-{
-    sites->entered();
-}
-
-void k01alt1Page3::left()
-{
-    sites->left();
-}
-
 void k01alt1Page3::refresh()
 {
     sites->reload();
@@ -91,16 +81,6 @@ k01alt1Page4::k01alt1Page4(k01alt1& screen) : k01alt1Page(screen, 4)
     refreshOn(tag);
     refreshOn(aranykell);
     setFirstInput(tag->box());
-}
-
-void k01alt1Page4::entered()
-{
-    members->entered();
-}
-
-void k01alt1Page4::left()
-{
-    members->left();
 }
 
 void k01alt1Page4::refresh()

@@ -68,8 +68,6 @@ class k01alt1Page3 : public k01alt1Page
 {
 public:
     explicit k01alt1Page3(k01alt1& screen);
-    void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::Question* kulfth = nullptr;
@@ -84,8 +82,6 @@ class k01alt1Page4 : public k01alt1Page
 {
 public:
     explicit k01alt1Page4(k01alt1& screen);
-    void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::Question* tag = nullptr;
@@ -169,8 +165,6 @@ class k01alt1Page9 : public k01alt1Page
 {
 public:
     explicit k01alt1Page9(k01alt1& screen);
-    void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::Question* utem = nullptr;

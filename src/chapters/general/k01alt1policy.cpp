@@ -64,16 +64,6 @@ k01alt1Page9::k01alt1Page9(k01alt1& screen) : k01alt1Page(screen, 9)
     setFirstInput(utem->box());
 }
 
-void k01alt1Page9::entered()
-{
-    tasks->entered();
-}
-
-void k01alt1Page9::left()
-{
-    tasks->left();
-}
-
 void k01alt1Page9::refresh()
 {
     tasks->setVisible(fields().number(u"utem"_s) != 1);

@@ -175,13 +175,8 @@ k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
 
 void k02alt2Page7::entered()
 {
-    changes->entered();
+    k02alt2Page::entered();
     toFirstCell(changes);
-}
-
-void k02alt2Page7::left()
-{
-    changes->left();
 }
 
 void k02alt2Page7::refresh()

@@ -43,7 +43,6 @@ class k02alt2Page2 : public k02alt2Page
 public:
     explicit k02alt2Page2(k02alt2& screen);
     void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::PageList* groups = nullptr;
@@ -110,7 +109,6 @@ class k02alt2Page7 : public k02alt2Page
 public:
     explicit k02alt2Page7(k02alt2& screen);
     void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::PageList* changes = nullptr;

@@ -1,6 +1,7 @@
 #include "chapters/ratios/ratiotext.h"
 
-#include "chapters/general/nyszalt2.h"
+#include "chapters/frame/textkit.h"
+#include "chapters/ratios/mutcore.h"
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
 #include "printing/chapters.h"
@@ -12,12 +13,6 @@ namespace chapters {
 
 namespace {
 
-const WorkArea& firstRow(WorkArea& a)
-{
-    a.goTop();
-    return a;
-}
-
 QChar firstLetter(const WorkArea& ceg, const QString& field)
 {
     const QString v = ceg.text(field).trimmed().toUpper();
@@ -26,9 +21,10 @@ QChar firstLetter(const WorkArea& ceg, const QString& field)
 
 } // namespace
 
-RatioRecord::RatioRecord(printing::TextRun& run) : m_mutatok(firstRow(run.table(u"mutatok"_s)))
+RatioRecord::RatioRecord(printing::TextRun& run) : m_mutatok(textkit::record(run, u"mutatok"_s))
 {
     m_formulas = option(u"kepl"_s) == 2;
+    m_notComputed = notComputedFields(m_mutatok);
     const WorkArea& ceg = run.table(u"ceg"_s);
     m_mmod16 = firstLetter(ceg, u"mmod16"_s);
     m_emod16 = firstLetter(ceg, u"emod16"_s);
@@ -36,7 +32,7 @@ RatioRecord::RatioRecord(printing::TextRun& run) : m_mutatok(firstRow(run.table(
 
 int RatioRecord::option(const QString& field) const
 {
-    return int(m_mutatok.number(field).toInt64());
+    return textkit::answer(m_mutatok, field);
 }
 
 bool RatioRecord::anyOf(std::initializer_list<const char16_t*> fields,
@@ -49,6 +45,20 @@ bool RatioRecord::anyOf(std::initializer_list<const char16_t*> fields,
                 return true;
     }
     return false;
+}
+
+int RatioRecord::shown(const QString& option, std::initializer_list<const char16_t*> current,
+                       std::initializer_list<const char16_t*> previous) const
+{
+    const int chosen = this->option(option);
+    for (const char16_t* f : current)
+        if (!computed(QString::fromUtf16(f)))
+            return 2;
+    if (chosen == 1 || chosen == 4)
+        for (const char16_t* f : previous)
+            if (!computed(QString::fromUtf16(f)))
+                return 3;
+    return chosen;
 }
 
 tbl::Decimal RatioRecord::value(const QString& field) const
@@ -68,7 +78,7 @@ QString RatioRecord::whole(const QString& field) const
 
 QString RatioRecord::memo(const QString& field) const
 {
-    return memoText(m_mutatok, field);
+    return textkit::memo(m_mutatok, field);
 }
 
 QString RatioRecord::label(const QString& label) const

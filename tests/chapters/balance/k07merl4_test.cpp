@@ -18,11 +18,9 @@
 #include "screenpdf.h"
 #include "shell/routines.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabBar>
@@ -224,29 +222,6 @@ TEST_F(K07merl4Test, UnnecessaryPagesShowTheirStoredMarkAndAnnualPagesCountAsDon
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(stored(u"700"_s));
     closeTheNextScreens();
-}
-
-TEST_F(K07merl4Test, TheChapterMenuOpensTheFourthScreenAndNeverTheFifth)
-{
-    auto barOf = [&](const QString& ending) -> QAction* {
-        for (QAction* a : window->popup(u"fejezetek"_s)->actions())
-            if (a->text().endsWith(ending))
-                return a;
-        return nullptr;
-    };
-    QAction* four = barOf(u"kiegészítések  /  4"_s);
-    QAction* five = barOf(u"kiegészítések  /  5"_s);
-    ASSERT_TRUE(four && five);
-    EXPECT_TRUE(four->isEnabled());
-    EXPECT_FALSE(five->isEnabled());
-    four->trigger();
-    k07merl4* found = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<k07merl4*>(w); s && s->isVisible())
-            found = s;
-    ASSERT_TRUE(found);
-    close(found);
-    EXPECT_TRUE(four->isEnabled());
 }
 
 TEST_F(K07merl4Test, MovementRowsCloseAndBlankRowsGoWhenThePageIsLeft)

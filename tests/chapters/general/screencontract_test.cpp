@@ -6,14 +6,17 @@
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k07merl4.h"
 #include "chapters/balance/k07merl5.h"
+#include "chapters/balance/screens.h"
 #include "chapters/balance/texts.h"
 #include "chapters/documents/k19jegyz.h"
+#include "chapters/documents/screens.h"
 #include "chapters/documents/texts.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/general/k01alt1.h"
 #include "chapters/general/k02alt2.h"
 #include "chapters/general/k02alt3.h"
 #include "chapters/general/k03taj.h"
+#include "chapters/general/screens.h"
 #include "chapters/general/texts.h"
 #include "general_fixture.h"
 #include "platform/forms/buttons.h"
@@ -21,6 +24,7 @@
 #include "shell/menu.h"
 #include "shell/openscreen.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QFile>
@@ -33,12 +37,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// One screen of the table: how it opens, and a text box of a page with the table and
-/// field it stores into.
+/// One screen of the table: how it opens, its menu item, and a text box of a page with the
+/// table and field it stores into.
 struct Screen
 {
     const char* name;
     lapform* (*open)();
+    const char16_t* menuItem;
     int page;
     const char16_t* field;
     const char16_t* table;
@@ -47,6 +52,8 @@ struct Screen
     bool document;
     /// An answer of the record that shows the text box, set to 2 before the screen opens.
     const char16_t* shownBy = nullptr;
+    /// Reached only through the chain of screens: its menu item stays disabled.
+    bool chainOnly = false;
 };
 
 void PrintTo(const Screen& s, std::ostream* os)
@@ -60,14 +67,17 @@ template <class T> lapform* opens()
 }
 
 const Screen kScreens[] = {
-    {"k01alt1", &opens<general::k01alt1>, 1, u"tevkor", u"bemutat", false},
-    {"k02alt2", &opens<general::k02alt2>, 1, u"ertcs", u"bemutat", false},
-    {"k02alt3", &opens<general::k02alt3>, 3, u"matter", u"bemutat", false},
-    {"k03taj", &opens<general::k03taj>, 13, u"sajtev", u"tajek", false},
-    {"k19jegyz", &opens<chapters::documents::k19jegyz>, 3, u"sz6", u"jegyzk", true},
-    {"k04merl1", &opens<balance::k04merl1>, 6, u"tervfok", u"merlk", false, u"tervfel"},
-    {"k07merl4", &opens<balance::k07merl4>, 8, u"ebsz", u"merlk", false},
-    {"k07merl5", &opens<balance::k07merl5>, 10, u"feltetsz", u"merlk", false, u"valos"},
+    {"k01alt1", &opens<general::k01alt1>, u"Általános rész  /  1", 1, u"tevkor", u"bemutat", false},
+    {"k02alt2", &opens<general::k02alt2>, u"Általános rész  /  2", 1, u"ertcs", u"bemutat", false},
+    {"k02alt3", &opens<general::k02alt3>, u"Általános rész  /  3", 3, u"matter", u"bemutat", false},
+    {"k03taj", &opens<general::k03taj>, u"Tájékoztató rész", 13, u"sajtev", u"tajek", false},
+    {"k19jegyz", &opens<chapters::documents::k19jegyz>, u"Jegyzőkönyv", 3, u"sz6", u"jegyzk", true},
+    {"k04merl1", &opens<balance::k04merl1>, u"Mérleghez kapcsolodó kiegészítések  /  1", 6,
+     u"tervfok", u"merlk", false, u"tervfel"},
+    {"k07merl4", &opens<balance::k07merl4>, u"Mérleghez kapcsolódó kiegészítések  /  4", 8, u"ebsz",
+     u"merlk", false},
+    {"k07merl5", &opens<balance::k07merl5>, u"Mérleghez kapcsolódó kiegészítések  /  5", 10,
+     u"feltetsz", u"merlk", false, u"valos", true},
 };
 
 enum class Way
@@ -170,6 +180,13 @@ protected:
         }
     }
 
+    /// A closing queued behind the key it came from has run.
+    static void waitForTheClosing(const QPointer<lapform>& s)
+    {
+        for (int i = 0; i < 100 && s && s->isVisible(); ++i)
+            QTest::qWait(10);
+    }
+
     /// The client's database file as it stands.
     QByteArray databaseBytes()
     {
@@ -188,6 +205,35 @@ class ScreenClosing : public ScreenContract,
 class EveryScreen : public ScreenContract, public ::testing::WithParamInterface<Screen>
 {
 };
+
+TEST_P(EveryScreen, ItsMenuItemOpensItWithTheMenuLocked)
+{
+    const Screen& row = GetParam();
+    registerGeneralScreens();
+    registerBalanceScreens();
+    registerDocumentScreens();
+    window->updateMenu();
+    QAction* item = nullptr;
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == QString::fromUtf16(row.menuItem))
+            item = a;
+    ASSERT_TRUE(item);
+    if (row.chainOnly) {
+        EXPECT_FALSE(item->isEnabled());
+        return;
+    }
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    lapform* s = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<lapform*>(w);
+            f && f->isVisible() && f->objectName() == QLatin1String(row.name))
+            s = f;
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(state().menutilt);
+    s->close();
+    EXPECT_FALSE(state().menutilt);
+}
 
 TEST_P(ScreenClosing, RebuildsItsChaptersOnceAndFreesTheMenu)
 {
@@ -224,9 +270,7 @@ TEST_P(ScreenClosing, RebuildsItsChaptersOnceAndFreesTheMenu)
         break;
     }
     }
-    // A closing queued behind the key it came from has run.
-    for (int i = 0; i < 100 && s && s->isVisible(); ++i)
-        QTest::qWait(10);
+    waitForTheClosing(s);
     ASSERT_FALSE(s && s->isVisible());
     expectRebuiltOnce(texts, row.name);
     closeTheNextScreens();
@@ -242,8 +286,7 @@ TEST_P(EveryScreen, EscInsideATextBoxKeepsWhatWasTyped)
     QPlainTextEdit* edit = typeText(s, row, u"Gepelt es el nem hagyott szoveg"_s);
     ASSERT_TRUE(edit);
     QTest::keyClick(edit, Qt::Key_Escape);
-    for (int i = 0; i < 100 && s && s->isVisible(); ++i)
-        QTest::qWait(10);
+    waitForTheClosing(s);
     if (row.document) {
         EXPECT_FALSE(s && s->isVisible());
     } else {
