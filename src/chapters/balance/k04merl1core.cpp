@@ -1,5 +1,6 @@
 #include "chapters/balance/k04merl1core.h"
 
+#include "ledger/accounts/atfokszcore.h"
 #include "ledger/cellcode.h"
 #include "ledger/rules.h"
 #include "platform/table/workarea.h"
@@ -423,7 +424,8 @@ void bindAccount(const std::shared_ptr<tbl::Database>& db, WorkArea& area, const
         ledger::dropRules(db, code);
         ledger::ensureRule(db, code, c.te);
         ledger::addAccounts(db, code, c.tk, {account});
-        cells.emplace_back(c.field, ledger::takeOver(db, code));
+        // The cell keeps what its list keeps of the sum (the tax-base lists: its absolute value).
+        cells.emplace_back(c.field, ledger::cellValueOf(code, ledger::takeOver(db, code)));
     }
     area.replace(cells);
     if (s.movement)

@@ -8,6 +8,7 @@
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k04merl1core.h"
 #include "chapters/balance/keyedlist.h"
+#include "chapters/balance/keyedrows.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -99,18 +100,9 @@ public:
                 rowChanged(row);
         });
         m_list->grid()->installEventFilter(this);
-        auto* hints = new QHBoxLayout;
-        m_nameHint = new QLabel(t.nameHint, this);
-        m_nameHint->setObjectName(u"atfok1_"_s + letter);
-        auto* amountHint = new QLabel(t.amountHint, this);
-        amountHint->setObjectName(u"atfok2_"_s + letter);
-        for (QLabel* h : {m_nameHint, amountHint}) {
-            h->setFrameShape(QFrame::Box);
-            h->hide();
-            hints->addWidget(h);
-        }
-        hints->addStretch();
-        column->addLayout(hints);
+        QLabel* amountHint = nullptr;
+        std::tie(m_nameHint, amountHint) =
+            takeOverHints(this, column, QString(letter), t.nameHint, t.amountHint);
         m_cells->setHint(amountHint);
         connect(m_list->grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex& at) {

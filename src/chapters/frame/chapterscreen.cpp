@@ -74,6 +74,14 @@ bool ChapterScreen::opening()
     return true;
 }
 
+void ChapterScreen::notNeededAtOpening(int n, const QString& caption)
+{
+    const QList<bool> flags =
+        lapformLogic::readFlags(m_logic->area(u"kesz"_s), chapter().firstPage, pageCount());
+    const QString done = chapter().doneCaption.isEmpty() ? u"%1.o K"_s : chapter().doneCaption;
+    setPageEnabled(n, false, flags.value(n - 1) ? done.arg(n) : caption);
+}
+
 void ChapterScreen::atlep()
 {
     if (!m_pages || !m_pages->focusFirstInput(aktlap()))

@@ -129,6 +129,9 @@ protected:
     /// The screen's rules over the stored answers once the pages show them (pages enabled).
     virtual void rules() {}
     void add(PageSteps* page) { m_pages->add(page); }
+    /// From rules(): disables page `n` as unnecessary with `caption` ("Nem kell!"), or, when
+    /// its stored flag is set, with its done caption (the flags are read after the rules).
+    void notNeededAtOpening(int n, const QString& caption);
     template <class T> T& logicAs() const { return static_cast<T&>(*m_logic); }
 
     bool opening() override;

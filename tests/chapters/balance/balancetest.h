@@ -379,39 +379,39 @@ protected:
 
     /// Two partners, one with a name longer than the list's column, an invoice number
     /// longer than eight characters and a part-paid invoice.
-    void domesticInvoices(const QString& table)
+    void domesticInvoices(const QString& table) { fill(table, domesticInvoiceRows()); }
+    static Rows domesticInvoiceRows()
     {
         using namespace Qt::StringLiterals;
-        fill(table,
-             Rows{
-                 domestic(u"Zeta Bt."_s, u"Z-2023/0042"_s, QDate(2024, 1, 15), 120000, 20000),
-                 domestic(u"Alfa Kereskedelmi és Szolg Kft"_s, u"A-17"_s, QDate(2023, 11, 30),
-                          50000, 0),
-                 domestic(u"Zeta Bt."_s, u"Z-2023/0007"_s, QDate(2023, 6, 30), 30000, 30000),
-             });
+        return Rows{
+            domestic(u"Zeta Bt."_s, u"Z-2023/0042"_s, QDate(2024, 1, 15), 120000, 20000),
+            domestic(u"Alfa Kereskedelmi és Szolg Kft"_s, u"A-17"_s, QDate(2023, 11, 30), 50000, 0),
+            domestic(u"Zeta Bt."_s, u"Z-2023/0007"_s, QDate(2023, 6, 30), 30000, 30000),
+        };
     }
 
     /// Every kind of direction: before 2004, two EU codes, outside the EU, domestic and an
     /// unknown code; two currencies.
-    void foreignInvoices(const QString& table)
+    void foreignInvoices(const QString& table) { fill(table, foreignInvoiceRows()); }
+    static Rows foreignInvoiceRows()
     {
         using namespace Qt::StringLiterals;
-        fill(table, Rows{
-                        foreign(u"Gamma GmbH"_s, u"G-1"_s, u"E"_s, u"EUR"_s, QDate(2024, 1, 10),
-                                1000.5, 0, 400000, 0, 0),
-                        foreign(u"Delta Ltd"_s, u"D-1"_s, u"I"_s, u"USD"_s, QDate(2023, 12, 1),
-                                2000, 500, 700000, 180000, 5000),
-                        foreign(u"Epsilon SA"_s, u"EP-1"_s, u"S"_s, u"EUR"_s, QDate(2023, 10, 1),
-                                300, 300, 115000, 118000, 3000),
-                        foreign(u"Régi Partner"_s, u"R-1"_s, u""_s, u"EUR"_s, QDate(2003, 12, 31),
-                                50, 0, 12000, 0, 0),
-                        foreign(u"Hazai Devizás Kft."_s, u"H-1"_s, u"X"_s, u"EUR"_s,
-                                QDate(2023, 12, 31), 100, 40, 39000, 15600, -200),
-                        foreign(u"Omega Inc"_s, u"O-1"_s, u"Z"_s, u"USD"_s, QDate(2023, 7, 1), 10,
-                                0, 3500, 0, 0),
-                        foreign(u"Gamma GmbH"_s, u"G-2"_s, u"E"_s, u"USD"_s, QDate(2022, 12, 30),
-                                25, 0, 9000, 0, 0),
-                    });
+        return Rows{
+            foreign(u"Gamma GmbH"_s, u"G-1"_s, u"E"_s, u"EUR"_s, QDate(2024, 1, 10), 1000.5, 0,
+                    400000, 0, 0),
+            foreign(u"Delta Ltd"_s, u"D-1"_s, u"I"_s, u"USD"_s, QDate(2023, 12, 1), 2000, 500,
+                    700000, 180000, 5000),
+            foreign(u"Epsilon SA"_s, u"EP-1"_s, u"S"_s, u"EUR"_s, QDate(2023, 10, 1), 300, 300,
+                    115000, 118000, 3000),
+            foreign(u"Régi Partner"_s, u"R-1"_s, u""_s, u"EUR"_s, QDate(2003, 12, 31), 50, 0, 12000,
+                    0, 0),
+            foreign(u"Hazai Devizás Kft."_s, u"H-1"_s, u"X"_s, u"EUR"_s, QDate(2023, 12, 31), 100,
+                    40, 39000, 15600, -200),
+            foreign(u"Omega Inc"_s, u"O-1"_s, u"Z"_s, u"USD"_s, QDate(2023, 7, 1), 10, 0, 3500, 0,
+                    0),
+            foreign(u"Gamma GmbH"_s, u"G-2"_s, u"E"_s, u"USD"_s, QDate(2022, 12, 30), 25, 0, 9000,
+                    0, 0),
+        };
     }
 
     /// Chapter 34's receivable and payable lists: the invoices of domesticInvoices() and
@@ -433,14 +433,17 @@ protected:
                           {u"szcs"_s, 2},
                           {u"szsor"_s, option},
                           {u"szir"_s, customersGrouped ? 2 : 1},
-                          {u"voet"_s, option % 2 ? 1 : 2},
-                          {u"vot"_s, option <= 3 ? 1 : 2},
-                          {u"szoet"_s, option % 2 ? 2 : 1},
-                          {u"szot"_s, option <= 3 ? 2 : 1},
-                          {u"kvoet"_s, customersGrouped ? 1 : 2},
-                          {u"kszoet"_s, customersGrouped ? 2 : 1},
                           {u"vevok"_s, u"A vevők egyenlegét egyeztettük.\r\n\r\n"_s},
                           {u"szall"_s, u""_s}});
+        fill(u"merlk"_s, listingCutOffs(option, customersGrouped));
+    }
+    /// The cut-off options of the unpaid-invoice screens that go with list form `option`.
+    static Row listingCutOffs(int option, bool customersGrouped)
+    {
+        using namespace Qt::StringLiterals;
+        return Row{{u"voet"_s, option % 2 ? 1 : 2},        {u"vot"_s, option <= 3 ? 1 : 2},
+                   {u"szoet"_s, option % 2 ? 2 : 1},       {u"szot"_s, option <= 3 ? 2 : 1},
+                   {u"kvoet"_s, customersGrouped ? 1 : 2}, {u"kszoet"_s, customersGrouped ? 2 : 1}};
     }
 
     /// Chapter 35: two deal families (the settlement family with value and effect rows in

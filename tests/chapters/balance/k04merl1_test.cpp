@@ -1,7 +1,6 @@
 // The first balance-sheet notes screen driven as the user drives it, on a created client with
 // a small trial balance.
 
-#include "../general/general_fixture.h"
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k04merl1core.h"
 #include "chapters/balance/screens.h"
@@ -12,13 +11,13 @@
 #include "chapters/general/screens.h"
 #include "chapters/general/texts.h"
 #include "goldentext.h"
-#include "pdftext.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
-#include "printing/nyomtat.h"
+#include "screendriver.h"
+#include "screenpdf.h"
 #include "shell/routines.h"
 
 #include <QCloseEvent>
@@ -39,12 +38,12 @@ namespace {
 // The trial balance (opening debit, opening credit, closing debit, closing credit):
 //   11    100 0 150 20   111  40 0 70 0   1119  0 10 2 16   113 (summary) 500 0 500 0
 //   114   7 7 7 7 (zero) 119  0 30 5 45   1191  0 8 0 12    12  1000 0 1200 100
-class K04merl1Test : public GeneralTest
+class K04merl1Test : public ScreenDriver<k04merl1>
 {
 protected:
     void SetUp() override
     {
-        GeneralTest::SetUp();
+        ScreenDriver::SetUp();
         printing::resetTextPrograms();
         chapters::registerGeneralTexts();
         chapters::registerBalanceTexts();
@@ -79,51 +78,9 @@ protected:
     void TearDown() override
     {
         printing::resetTextPrograms();
-        GeneralTest::TearDown();
+        ScreenDriver::TearDown();
     }
 
-    k04merl1* openScreen()
-    {
-        k04merl1* s = k04merl1::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
-    static QString tab(k04merl1* s, int n) { return s->lp()->tabBar()->tabText(n - 1); }
-    static TableGrid* grid(k04merl1* s, const QString& name)
-    {
-        auto* list = s->findChild<chapters::PageList*>(name);
-        EXPECT_NE(list, nullptr) << name.toStdString();
-        return list ? list->grid() : nullptr;
-    }
-    static void typeCell(TableGrid* g, int row, int column, const QString& text)
-    {
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        QWidget* editor = g->focusWidget();
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(editor, Qt::Key_Delete);
-        else
-            typeText(editor, text);
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
-    /// Keys for what has keys; accented letters go in as an input method puts them.
-    static void typeText(QWidget* editor, const QString& text)
-    {
-        for (QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(editor, char(c.unicode()));
-            else if (auto* line = qobject_cast<QLineEdit*>(editor))
-                line->insert(QString(c));
-        }
-    }
     /// Types the bounds on the page in front and presses `button`.
     void range(k04merl1* s, const QString& from, const QString& to, const QString& button)
     {
@@ -633,32 +590,14 @@ TEST_F(K04merl1Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     EXPECT_TRUE(matchesGolden(chapterText(), QStringLiteral(GOLDEN_DIR "31_kepernyo.txt")));
 
     // The notes' PDF from the print dialog prints the chapter as it was rebuilt.
-    const QString exportFolder = folder.path() + u"export/"_s;
-    QDir().mkpath(exportFolder);
-    edit(u"obradat"_s, [&](tbl::WorkArea& a) {
-        if (a.eof())
-            a.appendBlank();
-        a.replace(u"exphely"_s, exportFolder);
-    });
-    state().nydat = QDate(2024, 4, 30);
-    nyomtat f;
-    ASSERT_TRUE(f.ready());
-    f.logic().askPdfFile = [&](const QString& to, const QString&) {
-        return QDir(to).filePath(u"melleklet.pdf"_s);
-    };
-    FocusButton* pdf = f.button(printing::Output::Notes, statements::PrintButton::Pdf);
-    ASSERT_TRUE(pdf);
-    QTest::mouseClick(pdf, Qt::LeftButton);
-    const QStringList lines = squeezedLines(pdfText(exportFolder + u"melleklet.pdf"_s));
-    for (const char* expected :
-         {"Vagyoni értékű jogok 100 50 20 0 130", "Kísérleti fejlesztés écs. -8 0 4 0 -12",
-          "Leányvállalati részesedés 100 0 0 40 60", "értékvesztése", "Ingatlanok 1.100"}) {
-        const QString e = QString::fromUtf8(expected);
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const QString& l) { return l.contains(e); }))
-            << expected << "\n"
-            << lines.join(u'\n').toStdString();
-    }
+    const QStringList lines =
+        notesPdfLines(folder.path() + u"export/"_s,
+                      [this](const QString& table, const std::function<void(tbl::WorkArea&)>& fn) {
+                          edit(table, fn);
+                      });
+    EXPECT_TRUE(printsAll(
+        lines, {"Vagyoni értékű jogok 100 50 20 0 130", "Kísérleti fejlesztés écs. -8 0 4 0 -12",
+                "Leányvállalati részesedés 100 0 0 40 60", "értékvesztése", "Ingatlanok 1.100"}));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k05merl2.h"
+#include "chapters/balance/k07merl4.h"
+#include "chapters/balance/k07merl5.h"
 #include "chapters/balance/screens.h"
 #include "chapters/balance/texts.h"
 #include "chapters/documents/k19jegyz.h"
@@ -62,6 +64,8 @@ struct Screen
     /// The report kind of the client the screen opens for, when the created client's does not
     /// do ("2": a full annual report).
     const char16_t* beszmod = nullptr;
+    /// Reached only through the chain of screens: its menu item stays disabled.
+    bool chainOnly = false;
 };
 
 void PrintTo(const Screen& s, std::ostream* os)
@@ -93,6 +97,10 @@ const Screen kScreens[] = {
     {"k22megh", &opens<chapters::documents::k22megh>, u"Meghatalmazás", 2, u"sz1", u"megh", true},
     {"k23uzlj", &opens<chapters::documents::k23uzlj>, u"Üzleti jelentés", 8, u"fejlsz", u"uzleti",
      true, nullptr, u"2"},
+    {"k07merl4", &opens<balance::k07merl4>, u"Mérleghez kapcsolódó kiegészítések  /  4", 8, u"ebsz",
+     u"merlk", false},
+    {"k07merl5", &opens<balance::k07merl5>, u"Mérleghez kapcsolódó kiegészítések  /  5", 10,
+     u"feltetsz", u"merlk", false, u"valos", nullptr, true},
 };
 
 enum class Way
@@ -246,6 +254,10 @@ TEST_P(EveryScreen, ItsMenuItemOpensItWithTheMenuLocked)
         if (a->text() == QString::fromUtf16(row.menuItem))
             item = a;
     ASSERT_TRUE(item);
+    if (row.chainOnly) {
+        EXPECT_FALSE(item->isEnabled());
+        return;
+    }
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
     lapform* s = nullptr;

@@ -1,0 +1,689 @@
+// The pages of `k07merl4`: the capital by holder and the other equity changes (1, 2), the
+// tied-up reserve, the tax-base and the temporary items with their ledger take-over (3 to 5),
+// the accruals and the deferred revenue (6 to 8) and the customer and supplier listings (9,
+// 10).
+
+#include "chapters/balance/k07merl4pages.h"
+
+#include "chapters/balance/k07merl4.h"
+#include "chapters/balance/k07merl4core.h"
+#include "chapters/balance/keyedrows.h"
+#include "chapters/frame/answerpair.h"
+#include "chapters/frame/memoeditor.h"
+#include "chapters/frame/recordfields.h"
+#include "ledger/ledgercell.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/inputbox.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <array>
+
+namespace balance {
+
+namespace {
+
+using tbl::Decimal;
+using Page = chapters::ScreenPage<k07merl4>;
+
+const QString kNewRowHint = u"A táblázatokban új sort  lefelé mutató nyíllal vehet fel!"_s;
+
+GridColumn amountColumn(const char* field, const char* caption, int width = 95)
+{
+    return GridColumn::ofField(QString::fromLatin1(field), QString::fromUtf8(caption), width)
+        .editing();
+}
+
+GridColumn nameColumn(const QString& caption, int width = 330)
+{
+    GridColumn c = GridColumn::ofField(u"nev"_s, caption, width).editing();
+    c.maxLength = 60;
+    return c;
+}
+
+/// A page of the screen with the lists it builds.
+class K4Page : public Page
+{
+public:
+    using Page::Page;
+
+protected:
+    /// A movement list (opening, increase, decrease and the closing worked out); `changed`
+    /// runs when an amount was left.
+    chapters::PageList* movementList(const QString& table, const QString& caption,
+                                     std::function<void()> changed = {})
+    {
+        GridColumn closing = GridColumn::ofField(u"zar"_s, u"Záró"_s, 100);
+        closing.enabled = [](const GridRow&) { return false; };
+        chapters::PageList* l =
+            list(table,
+                 {nameColumn(caption), amountColumn("nyit", "Nyitó"),
+                  amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), closing},
+                 u"nev"_s);
+        l->setObjectName(u"grid_"_s + table);
+        connect(l, &chapters::PageList::cellLeft, this,
+                [l, changed = std::move(changed)](int row, int column) {
+                    const qint64 recno = l->model()->recnoAt(row);
+                    if (column < 1 || column > 3 || !recno)
+                        return;
+                    l->area().goTo(recno);
+                    setMovementClosing(l->area());
+                    l->model()->refreshRow(row);
+                    if (changed)
+                        changed();
+                });
+        return l;
+    }
+
+    /// The four totals under a movement list.
+    std::array<AmountBox*, 4> movementTotalsRow(const QString& table)
+    {
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(u"Összesen (eFt):  "_s, widget()), 1, Qt::AlignRight);
+        std::array<AmountBox*, 4> boxes{};
+        for (int i = 0; i < 4; ++i) {
+            boxes[size_t(i)] = totalBox(widget());
+            boxes[size_t(i)]->setObjectName(u"total_%1_%2"_s.arg(table).arg(i + 1));
+            row->addWidget(boxes[size_t(i)]);
+        }
+        column()->addLayout(row);
+        return boxes;
+    }
+
+    chapters::Question* governing(const QString& field, const QString& text,
+                                  const QStringList& options)
+    {
+        chapters::Question* q = question(field, text, options);
+        refreshOn(q);
+        return q;
+    }
+};
+
+// --- pages 1 and 2 ---
+
+class CapitalPage : public K4Page
+{
+public:
+    explicit CapitalPage(k07merl4& s) : K4Page(s, 1)
+    {
+        m_question =
+            governing(u"jt"_s,
+                      u"Jegyzett tőke megoszlása (anyaváll.,leányváll., stb)  és üzleti éven "
+                      u"belüli változása szerepeljen-e?"_s,
+                      {u"1. nem"_s, u"2. igen"_s});
+        reference(u"90.§ (6)"_s);
+        const std::pair<const char*, const char*> tables[] = {
+            {"anyajt", "Anyavállalati jegyzés jogcíme"},
+            {"leanyjt", "Leányvállalati jegyzés jogcíme"},
+            {"kozosjt", "Közös vezetésű vállalkozások jegyzési jogcíme"},
+            {"tarsuljt", "Társult vállalkozások jegyzési jogcíme"}};
+        for (const auto& [table, caption] : tables)
+            m_lists.push_back(movementList(QString::fromLatin1(table), QString::fromUtf8(caption)));
+        for (size_t i = 0; i < m_lists.size(); ++i) {
+            QWidget* up = i == 0 ? static_cast<QWidget*>(m_question->box())
+                                 : static_cast<QWidget*>(m_lists[i - 1]->grid());
+            QWidget* down = i + 1 < m_lists.size() ? static_cast<QWidget*>(m_lists[i + 1]->grid())
+                                                   : static_cast<QWidget*>(s.command1());
+            m_lists[i]->setMoves(up, down);
+        }
+        setFirstInput(m_question->box());
+    }
+    void refresh() override
+    {
+        for (chapters::PageList* l : m_lists)
+            l->setVisible(fields().number(u"jt"_s) != 1);
+    }
+
+private:
+    chapters::Question* m_question = nullptr;
+    std::vector<chapters::PageList*> m_lists;
+};
+
+class EquityPage : public K4Page
+{
+public:
+    explicit EquityPage(k07merl4& s) : K4Page(s, 2)
+    {
+        m_question = governing(u"st"_s,
+                               u"Jegyzett tőkén kívüli egyéb saját tőke elemek változtak-e az "
+                               u"üzleti évben?"_s,
+                               {u"1.  nem"_s, u"2.  igen"_s});
+        reference(u"90.§ (6)"_s);
+        m_note = label(u"A valós értéken történő értékelés értékelési tartalékának tárgyévi "
+                       u"változását is mutassa be itt!"_s);
+        m_note->setObjectName(u"Slabel1"_s);
+        column()->addWidget(m_note);
+        reference(u"90.§ (9) g"_s);
+        GridColumn reason = GridColumn::ofField(u"ok"_s, u"Változás oka"_s, 220).editing();
+        m_list = list(u"sajatt"_s,
+                      {nameColumn(u"Saját tőke (jegyzett tőkén kívüli)"_s),
+                       amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), reason},
+                      u"nev"_s);
+        m_list->setObjectName(u"grid_sajatt"_s);
+        m_list->setMoves(m_question->box(), s.command1());
+        setFirstInput(m_question->box());
+    }
+    void refresh() override
+    {
+        const bool shown = fields().number(u"st"_s) != 1;
+        m_note->setVisible(shown);
+        m_list->setVisible(shown);
+    }
+
+private:
+    chapters::Question* m_question = nullptr;
+    QLabel* m_note = nullptr;
+    chapters::PageList* m_list = nullptr;
+};
+
+// --- pages 3 to 5: the keyed lists ---
+
+/// One keyed list with its ledger-bound amount, the name take-over with F1 and its hints.
+class KeyedGrid : public QWidget
+{
+public:
+    KeyedGrid(k07merl4& screen, const QString& table, std::vector<GridColumn> columns,
+              bool modalQuestion, QWidget* parent)
+        : QWidget(parent), m_screen(screen), m_schedule(equityList(table)), m_modal(modalQuestion)
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        m_list = new chapters::PageList(screen.logic().area(table), std::move(columns), this);
+        m_list->setObjectName(u"grid_"_s + table);
+        m_list->setKeyField(u"nev"_s);
+        m_list->setEnterAppends(true);
+        keyNewRows(m_list, m_schedule);
+        column->addWidget(m_list, 1);
+        m_list->grid()->installEventFilter(this);
+        m_cells =
+            new ledger::LedgerCells(m_list->grid(), screen.logic().database(), u"tkod"_s, this);
+        m_cells->bind(u"osszeg"_s, u"2"_s, u"E"_s);
+        m_list->model()->setRowStyle(m_cells->styled());
+        connect(m_cells, &ledger::LedgerCells::takenOver, this, [this] { changed(); });
+        connect(m_list, &chapters::PageList::cellLeft, this, [this] { changed(); });
+        QLabel* amountHint = nullptr;
+        std::tie(m_nameHint, amountHint) =
+            takeOverHints(this, column, table, u"F1   -   Főkönyvi számla nevének átvétele"_s,
+                          u"F1   -   Adatátvétel főkönyvi számlákról"_s);
+        m_cells->setHint(amountHint);
+        connect(m_list->grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex& at) {
+                    m_nameHint->setVisible(at.isValid() && at.column() == 0 &&
+                                           m_list->grid()->hasFocus());
+                });
+    }
+
+    chapters::PageList* list() const { return m_list; }
+    WorkArea& area() const { return m_list->area(); }
+    Decimal total() const { return fieldTotal(area(), m_schedule, u"osszeg"_s); }
+    std::function<void()> onChange;
+
+    /// The page came to the front: a first row keyed "xx001" when the list has none.
+    void entered()
+    {
+        prepare(area(), m_schedule);
+        m_list->reload();
+        m_cells->reloadRules();
+        m_list->grid()->goToRow(0);
+    }
+    /// The page was left: rows without a name go, and their rules with them, so that a later
+    /// row given the same key inherits nothing.
+    void left()
+    {
+        removeEmptyRows(m_screen.logic().database(), area(), m_schedule);
+        m_list->reload();
+        m_cells->reloadRules();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_list->grid() && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+            m_list->grid()->currentIndex().column() == 0 && !m_list->grid()->editing()) {
+            nameTakeOver(m_list->grid()->currentIndex().row());
+            return true;
+        }
+        if (watched == m_list->grid() && event->type() == QEvent::FocusOut)
+            m_nameHint->hide();
+        if (watched == m_list->grid() && event->type() == QEvent::FocusIn)
+            m_nameHint->setVisible(m_list->grid()->currentIndex().column() == 0);
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void changed()
+    {
+        if (onChange)
+            onChange();
+    }
+    void nameTakeOver(int row)
+    {
+        const QString ask =
+            u"Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?"_s;
+        const bool modal = m_modal;
+        if (!takeName(m_screen, *m_list, m_schedule, row, {},
+                      [ask, modal] { return modal ? uzen3m(ask) : uzen3(ask); }))
+            return;
+        m_cells->reloadRules();
+        m_list->model()->refreshRow(row);
+        changed();
+        m_list->grid()->goToRow(row);
+    }
+
+    k07merl4& m_screen;
+    const Schedule& m_schedule;
+    bool m_modal;
+    chapters::PageList* m_list = nullptr;
+    ledger::LedgerCells* m_cells = nullptr;
+    QLabel* m_nameHint = nullptr;
+};
+
+std::vector<GridColumn> keyedColumns(const QString& nameCaption, const QString& amountCaption)
+{
+    return {nameColumn(nameCaption, 400),
+            GridColumn::ofField(u"osszeg"_s, amountCaption, 140).editing()};
+}
+
+AmountBox* namedTotal(QVBoxLayout* column, QWidget* parent, const QString& caption,
+                      const QString& name)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(caption, parent), 1, Qt::AlignRight);
+    AmountBox* box = totalBox(parent, 10);
+    box->setObjectName(name);
+    row->addWidget(box);
+    column->addLayout(row);
+    return box;
+}
+
+class ReservePage : public K4Page
+{
+public:
+    explicit ReservePage(k07merl4& s) : K4Page(s, 3)
+    {
+        m_question = governing(u"lekott"_s, u"Lekötött tartalék"_s,
+                               {u"1.  nincs, ne szerepeljen"_s, u"2.  van"_s});
+        reference(u"90.§ (3) d)"_s);
+        m_block = new QWidget(widget());
+        auto* inner = new QVBoxLayout(m_block);
+        inner->setContentsMargins(0, 0, 0, 0);
+        m_grid = new KeyedGrid(s, u"lekot"_s, keyedColumns(u"Lekötött tartalék"_s, u"Összeg"_s),
+                               true, m_block);
+        m_grid->onChange = [this] { sums(); };
+        inner->addWidget(m_grid, 1);
+        m_total = namedTotal(inner, m_block, u"Ö s s z e s e n :"_s, u"vcel"_s);
+        m_line = namedTotal(inner, m_block, u"Mérleg sora:"_s, u"mlekot"_s);
+        inner->addWidget(new QLabel(kNewRowHint, m_block));
+        column()->addWidget(m_block, 1);
+        m_grid->list()->setMoves(m_question->box(), s.command1());
+        setFirstInput(m_question->box());
+    }
+    void refresh() override { m_block->setVisible(fields().number(u"lekott"_s) != 1); }
+    void entered() override
+    {
+        m_grid->entered();
+        sums();
+    }
+    void left() override
+    {
+        m_grid->left();
+        sums();
+        // Only a warning: the page is left all the same.
+        if (const auto m =
+                reserveMismatch(fields().number(u"lekott"_s), m_grid->total(), reserveLine()))
+            uzen2(m->first, m->second);
+    }
+
+private:
+    Decimal reserveLine() const { return m_screen.logic().reserveLine(); }
+    void sums()
+    {
+        m_total->setAmount(m_grid->total());
+        m_line->setAmount(reserveLine());
+    }
+    chapters::Question* m_question = nullptr;
+    QWidget* m_block = nullptr;
+    KeyedGrid* m_grid = nullptr;
+    AmountBox* m_total = nullptr;
+    AmountBox* m_line = nullptr;
+};
+
+class TaxBasePage : public K4Page
+{
+public:
+    explicit TaxBasePage(k07merl4& s) : K4Page(s, 4)
+    {
+        column()->addWidget(label(u"Az  eszközök értékelése  következtében a társasági adó "
+                                  u"alapjának számításánál "_s));
+        m_question = question(u"adomod"_s, {},
+                              {u"1.  az adózás előtti eredményt módosító tételek nem voltak."_s,
+                               u"2.  az alábbi tételek módosították az adózás előtti eredményt:"_s,
+                               u"3.  Ne szerepeljen ez a sor a szövegben."_s});
+        connect(m_question, &chapters::Question::answered, this, [this, &s](int n) {
+            refresh();
+            s.applyTaxBase(n);
+        });
+        reference(u"91.§  c)"_s);
+        m_block = new QWidget(widget());
+        auto* inner = new QVBoxLayout(m_block);
+        inner->setContentsMargins(0, 0, 0, 0);
+        const std::pair<const char*, const char*> lists[] = {{"adocsok", "Csökkentették"},
+                                                             {"adonov", "Növelték"}};
+        for (const auto& [table, heading] : lists) {
+            inner->addWidget(new QLabel(QString::fromUtf8(heading), m_block));
+            auto* g =
+                new KeyedGrid(s, QString::fromLatin1(table),
+                              keyedColumns(u"Megnevezés"_s, u"Összeg  (eFt)"_s), false, m_block);
+            g->onChange = [this] { sums(); };
+            inner->addWidget(g, 1);
+            m_totals.push_back(
+                namedTotal(inner, m_block, u"Ö s s z e s e n :"_s,
+                           table == std::string_view("adocsok") ? u"ocsok"_s : u"onov"_s));
+            m_grids.push_back(g);
+        }
+        inner->addWidget(new QLabel(kNewRowHint, m_block));
+        column()->addWidget(m_block, 1);
+        m_grids[0]->list()->setMoves(m_question->box(), m_grids[1]->list()->grid());
+        m_grids[1]->list()->setMoves(m_grids[0]->list()->grid(), s.command1());
+        setFirstInput(m_question->box());
+    }
+    void refresh() override { m_block->setVisible(fields().number(u"adomod"_s) == 2); }
+    void entered() override
+    {
+        for (KeyedGrid* g : m_grids)
+            g->entered();
+        sums();
+    }
+    void left() override
+    {
+        for (KeyedGrid* g : m_grids)
+            g->left();
+    }
+
+private:
+    void sums()
+    {
+        for (size_t i = 0; i < m_grids.size(); ++i)
+            m_totals[i]->setAmount(m_grids[i]->total());
+    }
+    chapters::Question* m_question = nullptr;
+    QWidget* m_block = nullptr;
+    std::vector<KeyedGrid*> m_grids;
+    std::vector<AmountBox*> m_totals;
+};
+
+class TemporaryPage : public K4Page
+{
+public:
+    explicit TemporaryPage(k07merl4& s) : K4Page(s, 5)
+    {
+        column()->addWidget(
+            label(u"Az előző oldalon megadott tételek közül az alábbiak átmeneti jellegűek:"_s));
+        std::vector<GridColumn> columns = keyedColumns(u"Megnevezés"_s, u"Összeg  (eFt)"_s);
+        GridColumn effect = GridColumn::ofField(u"hatas"_s, u"Jövőbeni hatás"_s, 300).editing();
+        effect.maxLength = 60;
+        columns.push_back(effect);
+        m_grid = new KeyedGrid(s, u"atmenet"_s, std::move(columns), false, widget());
+        column()->addWidget(m_grid, 1);
+        column()->addWidget(label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
+        m_grid->list()->setMoves(nullptr, s.command1());
+        setFirstInput(m_grid->list()->grid());
+    }
+    void entered() override { m_grid->entered(); }
+    void left() override { m_grid->left(); }
+
+private:
+    KeyedGrid* m_grid = nullptr;
+};
+
+// --- pages 6 to 8 ---
+
+class AccrualPage : public K4Page
+{
+public:
+    AccrualPage(k07merl4& s, int n) : K4Page(s, n)
+    {
+        if (n == 6) {
+            m_question = question(u"elhat"_s, u"JELENTŐSEBB időbeli elhatárolások részletezése?"_s,
+                                  {u"1. nincs"_s, u"2. van"_s});
+            connect(m_question, &chapters::Question::answered, this, [this, &s](int v) {
+                refresh();
+                s.applyAccruals(v, true);
+                s.refreshPages();
+            });
+            reference(u"90.§ (1) a) b)"_s);
+        } else {
+            reference(u"90.§ (1) c) d)"_s);
+        }
+        const std::pair<const char*, const char*> six[] = {
+            {"ebea", "Bevételek aktív időbeli elhatárolása"},
+            {"eraf", "Halasztott ráfordítások"},
+            {"ekoa", "Költségek, ráfordítások aktív időbeli elhat."}};
+        const std::pair<const char*, const char*> seven[] = {
+            {"ekop", "Költségek, ráfordítások passzív időbeli elhat."},
+            {"ebev", "Halasztott bevételek"},
+            {"ebep", "Bevételek passzív időbeli elhat."}};
+        for (const auto& [table, caption] : n == 6 ? six : seven) {
+            const int i = int(m_lists.size());
+            chapters::PageList* l = movementList(
+                QString::fromLatin1(table), QString::fromUtf8(caption), [this, i] { sums(i); });
+            m_lists.push_back(l);
+            m_totals.push_back(movementTotalsRow(QString::fromLatin1(table)));
+        }
+        m_hint = label(n == 6 ? kNewRowHint
+                              : u"A táblázatokokban új sort  lefelé mutató nyíllal vehet fel!"_s);
+        column()->addWidget(m_hint);
+        for (size_t i = 0; i < m_lists.size(); ++i) {
+            QWidget* up = i > 0        ? static_cast<QWidget*>(m_lists[i - 1]->grid())
+                          : m_question ? static_cast<QWidget*>(m_question->box())
+                                       : nullptr;
+            QWidget* down = i + 1 < m_lists.size() ? static_cast<QWidget*>(m_lists[i + 1]->grid())
+                                                   : static_cast<QWidget*>(s.command1());
+            m_lists[i]->setMoves(up, down);
+        }
+        setFirstInput(m_question ? static_cast<QWidget*>(m_question->box())
+                                 : static_cast<QWidget*>(m_lists[0]->grid()));
+    }
+    void refresh() override
+    {
+        if (!m_question)
+            return;
+        const bool shown = fields().number(u"elhat"_s) != 1;
+        for (chapters::PageList* l : m_lists)
+            l->setVisible(shown);
+        for (const auto& row : m_totals)
+            for (AmountBox* b : row)
+                b->setVisible(shown);
+        m_hint->setVisible(shown);
+    }
+    void entered() override
+    {
+        K4Page::entered();
+        for (size_t i = 0; i < m_lists.size(); ++i)
+            sums(int(i));
+    }
+
+private:
+    void sums(int i)
+    {
+        const MovementTotals t = movementTotals(m_lists[size_t(i)]->area());
+        const Decimal values[] = {t.nyit, t.no, t.csok, t.zar};
+        for (int c = 0; c < 4; ++c)
+            m_totals[size_t(i)][size_t(c)]->setAmount(values[c]);
+    }
+    chapters::Question* m_question = nullptr;
+    QLabel* m_hint = nullptr;
+    std::vector<chapters::PageList*> m_lists;
+    std::vector<std::array<AmountBox*, 4>> m_totals;
+};
+
+class DeferredRevenuePage : public K4Page
+{
+public:
+    explicit DeferredRevenuePage(k07merl4& s) : K4Page(s, 8)
+    {
+        m_text = memo(u"ebsz"_s, u"NEM SZABÁLYZOTT KIEGÉSZÍTÉSEK"_s);
+        m_reference = reference(u"45.§ (5) "_s);
+        m_question = governing(u"elhat2"_s,
+                               u"A vállakozó a halasztott bevételt öt éven belül megszünteti?"_s,
+                               {u"1. igen"_s, u"2. nem"_s});
+        m_reason = memo(u"halbev"_s, u"Indokolja meg!"_s);
+        m_reason->setMoves(m_question->box(), m_text->edit());
+        m_text->setMoves(m_reason->edit(), s.command1());
+    }
+    QWidget* firstInput() const override
+    {
+        return !m_question->isHidden() ? static_cast<QWidget*>(m_question->box())
+                                       : static_cast<QWidget*>(m_text->edit());
+    }
+    void refresh() override
+    {
+        const bool asked = fields().number(u"elhat"_s) != 1;
+        m_question->setVisible(asked);
+        m_reference->setVisible(asked);
+        m_reason->setVisible(asked && fields().number(u"elhat2"_s) == 2);
+    }
+
+private:
+    chapters::MemoEditor* m_text = nullptr;
+    QLabel* m_reference = nullptr;
+    chapters::Question* m_question = nullptr;
+    chapters::MemoEditor* m_reason = nullptr;
+};
+
+// --- pages 9 and 10 ---
+
+struct ListingFields
+{
+    QString kod, cs, sor, ir, memo;
+    QString label, none, third, byPartner, totalPerPartner;
+};
+
+class ListingPage : public K4Page
+{
+public:
+    ListingPage(k07merl4& s, int n, const ListingFields& f) : K4Page(s, n), m_f(f)
+    {
+        if (n == 9)
+            column()->addWidget(label(u"V E V Ő K ,   S Z Á L L Í T Ó K"_s));
+        m_first = governing(f.kod, f.label, {u"1.  nincs."_s, u"2.  van."_s, f.third});
+        m_groupA = new QWidget(widget());
+        auto* a = new QVBoxLayout(m_groupA);
+        a->setContentsMargins(0, 0, 0, 0);
+        m_second = new chapters::Question(
+            f.cs, {},
+            {u"1.  mellékletként csatolja."_s,
+             u"2.  a szövegbe illeszti az \"Előkészítés\" menüpont alatt kitöltött táblázatokat."_s},
+            m_groupA);
+        fields().bind(m_second);
+        refreshOn(m_second);
+        a->addWidget(m_second);
+        for (const char* text :
+             {"Csatolhatja:   - az \"Előkészítés\" menüpont alatt kinyomtatott listákat",
+              "- más programból kinyomtatott listákat",
+              "(A megjegyzés részben írja le a csatolt fájlokra való utalást!)"})
+            a->addWidget(label(QString::fromUtf8(text), m_groupA));
+        m_groupB = new QWidget(m_groupA);
+        auto* b = new QVBoxLayout(m_groupB);
+        b->setContentsMargins(0, 0, 0, 0);
+        b->addWidget(label(u"A szövegbe a számlák "_s, m_groupB));
+        m_order = new chapters::Question(f.sor, {},
+                                         {u"1.  számlaszám szerinti sorrendben"_s,
+                                          u"2.  teljesítés szerinti sorrendben"_s, f.byPartner,
+                                          f.totalPerPartner, u"5. lejárat szerint összesítve"_s,
+                                          u"6. egy összegben"_s},
+                                         m_groupB);
+        m_order->setRefusalMessage(u"Válasszon a megadott pontok közül ( 1..6 ) !"_s);
+        fields().bind(m_order);
+        b->addWidget(m_order);
+        b->addWidget(label(u"jelenjenek meg."_s, m_groupB));
+        b->addWidget(label(
+            u"A devizás számlák irányonként (belföldi, EU tagállamba, EU-n kívülre)"_s, m_groupB));
+        m_direction = new chapters::Question(
+            f.ir, {}, {u"1.  csoportosítva"_s, u"2.  csoportosítás nélkül"_s}, m_groupB);
+        fields().bind(m_direction);
+        b->addWidget(m_direction);
+        b->addWidget(label(u"jelenjenek meg."_s, m_groupB));
+        a->addWidget(m_groupB);
+        m_memo = new chapters::MemoEditor(f.memo, m_groupA);
+        fields().bind(m_memo);
+        a->addWidget(label(u"Megjegyzés:"_s, m_groupA));
+        a->addWidget(m_memo, 1);
+        m_memo->setMoves(m_first->box(), s.command1());
+        column()->addWidget(m_groupA, 1);
+        setFirstInput(m_first->box());
+    }
+    void refresh() override
+    {
+        const bool some = fields().number(m_f.kod) == 2;
+        m_groupA->setVisible(some);
+        m_groupB->setVisible(some && fields().number(m_f.cs) == 2);
+    }
+    void entered() override
+    {
+        if (number() != 10)
+            return;
+        m_screen.command1()->setText(u"Kész / Következő képernyő"_s);
+        m_screen.command2()->setText(u"Nincs kész / Következő képernyő"_s);
+    }
+    void left() override
+    {
+        if (number() != 10)
+            return;
+        m_screen.command1()->setText(u"Kész / Lapoz"_s);
+        m_screen.command2()->setText(u"Nincs kész / Lapoz"_s);
+    }
+
+private:
+    ListingFields m_f;
+    chapters::Question* m_first = nullptr;
+    chapters::Question* m_second = nullptr;
+    chapters::Question* m_order = nullptr;
+    chapters::Question* m_direction = nullptr;
+    chapters::MemoEditor* m_memo = nullptr;
+    QWidget* m_groupA = nullptr;
+    QWidget* m_groupB = nullptr;
+};
+
+} // namespace
+
+void addK07merl4Pages(k07merl4& s, const std::function<void(chapters::PageSteps*)>& add)
+{
+    add(new CapitalPage(s));
+    add(new EquityPage(s));
+    add(new ReservePage(s));
+    add(new TaxBasePage(s));
+    add(new TemporaryPage(s));
+    add(new AccrualPage(s, 6));
+    add(new AccrualPage(s, 7));
+    add(new DeferredRevenuePage(s));
+    add(new ListingPage(s, 9,
+                        {u"vevokod"_s,
+                         u"vcs"_s,
+                         u"vsor"_s,
+                         u"vir"_s,
+                         u"vevok"_s,
+                         u"Vevői követelés"_s,
+                         {},
+                         u"3.  Ne szerepeljen a mondat a szövegben."_s,
+                         u"3.  vevők szerinti sorrendben"_s,
+                         u"4.  vevőnként összesítve"_s}));
+    add(new ListingPage(s, 10,
+                        {u"szallkod"_s,
+                         u"szcs"_s,
+                         u"szsor"_s,
+                         u"szir"_s,
+                         u"szall"_s,
+                         u"Szállítói tartozás"_s,
+                         {},
+                         u"3.  Ne szerepeljen a mondat."_s,
+                         u"3.  szállítók szerinti sorrendben"_s,
+                         u"4.  szállítónként összesítve"_s}));
+}
+
+} // namespace balance

@@ -1,0 +1,107 @@
+#include "chapters/balance/k07merl5.h"
+
+#include "chapters/balance/k07merl5pages.h"
+#include "chapters/frame/listrows.h"
+#include "chapters/frame/recordfields.h"
+#include "platform/forms/buttons.h"
+#include "platform/table/workarea.h"
+
+using namespace Qt::StringLiterals;
+using tbl::OpenMode;
+
+namespace balance {
+
+namespace {
+
+std::vector<chapters::ScreenTables::Use> tables()
+{
+    std::vector<chapters::ScreenTables::Use> t = {
+        {u"merlk"_s, OpenMode::Shared},
+        {u"bemutat"_s, OpenMode::Shared},
+        {u"kesz"_s, OpenMode::Shared, u"lap"_s},
+        {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
+        {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s},
+    };
+    for (const QString& name : k07merl5Logic::lists())
+        t.emplace_back(name, OpenMode::Exclusive);
+    return t;
+}
+
+} // namespace
+
+k07merl5Logic::k07merl5Logic() : ScreenLogic(tables(), chapters::ScreenTables::Register) {}
+
+const QStringList& k07merl5Logic::lists()
+{
+    static const QStringList all = [] {
+        QStringList l;
+        for (const char* family : {"elsz", "leszall", "fedezet", "nfedez", "tozsde", "ktozsde"})
+            l << QString::fromLatin1(family) + u'f' << QString::fromLatin1(family) + u'b';
+        l << u"hugy"_s << u"opcugy"_s << u"swap"_s << u"ertkul"_s << u"instrum"_s << u"szarm"_s
+          << u"fedezet"_s;
+        return l;
+    }();
+    return all;
+}
+
+void k07merl5Logic::cleanUp()
+{
+    for (const QString& name : lists()) {
+        tbl::WorkArea& a = area(name);
+        chapters::removeBlankRows(a, u"nev"_s);
+        a.pack();
+    }
+}
+
+ChapterDef k07merl5::definition()
+{
+    ChapterDef d;
+    d.name = u"k07merl5"_s;
+    d.caption = u"Mérleghez kapcsolódó kiegészítések  -  5. képernyő"_s;
+    d.pageNames = {u"lp1"_s,    u"lp2"_s,    u"lp3"_s,    u"Page5"_s,  u"Page6"_s,
+                   u"Page10"_s, u"Page11"_s, u"Page7"_s,  u"Page4"_s,  u"Page9"_s,
+                   u"Page12"_s, u"Page13"_s, u"Page14"_s, u"Page15"_s, u"Page16"_s};
+    d.pageCount = 15;
+    d.firstPage = u"M01"_s;
+    d.chapterRow = u"M00"_s;
+    d.texts = {u"35"_s};
+    d.nextScreen = u"k08ered1"_s;
+    d.records = {u"merlk"_s, u"bemutat"_s};
+    return d;
+}
+
+void k07merl5::buildPages()
+{
+    addK07merl5Pages(*this, [this](chapters::PageSteps* page) { add(page); });
+}
+
+void k07merl5::rules()
+{
+    if (fields(u"bemutat"_s).number(u"merlegki"_s) == 1)
+        for (int n = 2; n <= 9; ++n)
+            notNeededAtOpening(n, u"Nem kell!"_s);
+    if (fields().number(u"valos"_s) == 1)
+        for (int n = 11; n <= 15; ++n)
+            notNeededAtOpening(n, u"Nem kell!"_s);
+}
+
+void k07merl5::applyOffBalance(int merlegki)
+{
+    for (int n = 2; n <= 9; ++n)
+        setPageEnabled(n, merlegki != 1, u"Nem kell!"_s);
+}
+
+void k07merl5::applyFairValue(int valos)
+{
+    for (int n = 11; n <= 15; ++n)
+        setPageEnabled(n, valos != 1, u"Nem kell!"_s);
+    nextScreenCaptions(valos == 1);
+}
+
+void k07merl5::nextScreenCaptions(bool on)
+{
+    command1()->setText(on ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
+    command2()->setText(on ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
+}
+
+} // namespace balance
