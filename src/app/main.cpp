@@ -1,6 +1,7 @@
 #include "chapters/frame/registration/textprograms.h"
 #include "chapters/documents/screens.h"
 #include "chapters/general/screens.h"
+#include "chapters/income/screens.h"
 #include "clients/backup/ment.h"
 #include "clients/open/cegvalt.h"
 #include "clients/open/databaseprograms.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     // The text programs of the chapters and documents, found by their print code.
     chapters::registerTextPrograms();
     registerGeneralScreens();
+    registerIncomeScreens();
     registerDocumentScreens();
     return foprog();
 }

@@ -115,7 +115,11 @@ lapform::lapform(ChapterDef def, QWidget* parent)
     layout->addWidget(m_frame);
     resize(900, 620);
 
-    connect(m_frame, &PagedFrame::exitAsked, this, &QWidget::close);
+    // "Kilép" closes unless the screen's exit check keeps it open.
+    connect(m_frame, &PagedFrame::exitAsked, this, [this] {
+        if (exitAllowed())
+            close();
+    });
     connect(m_frame, &PagedFrame::pagingAsked, this, &lapform::lapozo);
     connect(m_frame, &PagedFrame::frontChanged, this, &lapform::frontChanged);
 
@@ -261,6 +265,7 @@ void lapform::lapozo(bool kesze)
         atlep();
         return;
     }
+    beforePaging(kesze);
     const lapformLogic::PagingStep step = m_frame->step(m_aktlap);
     setK(step.flagPage, kesze);
     if (step.nextFront == 0) {
