@@ -11,6 +11,9 @@
 #include "chapters/general/k02alt3.h"
 #include "chapters/general/k03taj.h"
 #include "chapters/general/texts.h"
+#include "chapters/income/k08ered1.h"
+#include "chapters/income/k09ered2.h"
+#include "chapters/income/texts.h"
 #include "general_fixture.h"
 #include "platform/forms/buttons.h"
 #include "printing/chapters.h"
@@ -58,6 +61,8 @@ const Screen kScreens[] = {
     {"k02alt2", &opens<general::k02alt2>, 1, u"ertcs", u"bemutat", false},
     {"k02alt3", &opens<general::k02alt3>, 3, u"matter", u"bemutat", false},
     {"k03taj", &opens<general::k03taj>, 13, u"sajtev", u"tajek", false},
+    {"k08ered1", &opens<income::k08ered1>, 8, u"uzlertm", u"eredmk", false},
+    {"k09ered2", &opens<income::k09ered2>, 8, u"valt", u"eredmk", false},
     {"k19jegyz", &opens<chapters::documents::k19jegyz>, 3, u"sz6", u"jegyzk", true},
 };
 
@@ -81,6 +86,7 @@ protected:
         printing::resetTextPrograms();
         chapters::registerGeneralTexts();
         chapters::registerDocumentTexts();
+        chapters::registerIncomeTexts();
         // Every program counts its stored runs, then runs as registered.
         const std::vector<printing::ChapterProgram> programs = printing::chapterPrograms();
         printing::resetTextPrograms();

@@ -360,3 +360,41 @@ TEST_F(K08ered1Test, ClosingRebuildsChapter41FromWhatThePagesStored)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(K08ered1Test, AClientFilledThroughTheScreenPrintsChapter41AsItsGoldenText)
+{
+    account(u"911"_s, u"TERMÉKÉRTÉKESÍTÉS"_s, 0, 8000);
+    account(u"921"_s, u"Szolgáltatás árbevétele"_s, 0, 2500);
+    k08ered1* s = open1();
+    ASSERT_TRUE(s);
+    typeInto(page<k08ered1TradePage>(s, 1)->deviz->box(), u"1"_s);
+    s->setAktlap(3);
+    IncomeListPage* p3 = s->listPage(3);
+    typeInto(p3->question->box(), u"2"_s);
+    takeRange(p3, u"91"_s, u"92"_s);
+    s->setAktlap(4);
+    auto* p4 = page<k08ered1StockPage>(s, 4);
+    typeInto(p4->stk->box(), u"2"_s);
+    typeInto(p4->cells[0], u"500"_s);
+    typeInto(p4->cells[1], u"-120"_s);
+    typeInto(p4->cells[5], u"40"_s);
+    s->setAktlap(8);
+    auto* p8 = page<k08ered1RelatedPage>(s, 8);
+    typeInto(p8->kapcs->box(), u"2"_s);
+    typeInto(p8->cells[0], u"300"_s);
+    typeInto(p8->cells[4], u"25"_s);
+    s->setAktlap(9);
+    typeCell(s->listPage(9)->list->grid(), 0, 0, u"Karterites"_s);
+    typeCell(s->listPage(9)->list->grid(), 0, 1, u"120"_s);
+    s->setAktlap(11);
+    typeInto(s->listPage(11)->question->box(), u"1"_s);
+    s->setAktlap(15);
+    typeCell(s->listPage(15)->list->grid(), 0, 0, u"Berek"_s);
+    typeCell(s->listPage(15)->list->grid(), 0, 1, u"900"_s);
+    QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+    EXPECT_TRUE(matchesGolden(printed(u"41"_s), QStringLiteral(GOLDEN_DIR "41_kepernyo.txt")));
+}
+
+} // namespace

@@ -2,10 +2,19 @@
 // then read back from its tables and the rebuilt chapter 42.
 
 #include "chapters/frame/memoeditor.h"
+#include "chapters/income/k08ered1.h"
+#include "chapters/income/k08ered1pages.h"
 #include "chapters/income/k09ered2.h"
 #include "chapters/income/k09ered2pages.h"
 #include "incomescreens.h"
+#include "pdftext.h"
 #include "platform/forms/amountbox.h"
+#include "printing/nyomtat.h"
+
+#include <QDate>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace income;
@@ -179,6 +188,93 @@ TEST_F(K09ered2Test, GrantsResearchAndTaxBaseItems)
     const QString text = printed(u"42"_s).join(u'\n');
     EXPECT_TRUE(text.contains(u"Sportegyesulet"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Elhatarolt veszteseg"_s)) << text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(K09ered2Test, AClientFilledThroughTheScreenPrintsChapter42AsItsGoldenText)
+{
+    setRegister({{u"emod16"_s, u"F"_s}});
+    account(u"861"_s, u"Bírságok"_s, 1200, 0);
+    account(u"862"_s, u"Adók"_s, 300, 0);
+    k09ered2* s = open2();
+    ASSERT_TRUE(s);
+    takeRange(s->listPage(1), u"861"_s, u"862"_s);
+    s->setAktlap(2);
+    typeInto(s->listPage(2)->question->box(), u"1"_s);
+    s->setAktlap(4);
+    auto* p4 = page<k09ered2ResearchPage>(s, 4);
+    typeInto(p4->kutkis->box(), u"2"_s);
+    typeInto(p4->kut, u"600"_s);
+    s->setAktlap(5);
+    typeCell(s->listPage(5)->list->grid(), 2, 1, u"4500"_s);
+    typeCell(s->listPage(5)->list->grid(), 5, 1, u"12000"_s);
+    s->setAktlap(7);
+    auto* p7 = page<k09ered2TaxPage>(s, 7);
+    typeInto(p7->tamodl->box(), u"2"_s);
+    typeCell(p7->list->grid(), 0, 0, u"Elhatarolt veszteseg"_s);
+    typeCell(p7->list->grid(), 0, 2, u"80"_s);
+    s->setAktlap(8);
+    auto* p8 = page<k09ered2FreePage>(s, 8);
+    p8->valt->edit()->setFocus();
+    QTest::keyClicks(p8->valt->edit(), u"A rendelesallomany 20 szazalekkal nott."_s);
+    QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+    EXPECT_TRUE(matchesGolden(printed(u"42"_s), QStringLiteral(GOLDEN_DIR "42_kepernyo.txt")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(K09ered2Test, BothChaptersAsTheScreensLeftThemPrintInTheNotesPdfInPrintOrder)
+{
+    menu::registerScreen(u"k09ered2"_s, [] {});
+    k08ered1* s1 = openScreen<k08ered1>();
+    ASSERT_TRUE(s1);
+    typeInto(static_cast<k08ered1TradePage*>(s1->pageObject(1))->deviz->box(), u"1"_s);
+    s1->setAktlap(9);
+    typeCell(s1->listPage(9)->list->grid(), 0, 0, u"Karterites"_s);
+    typeCell(s1->listPage(9)->list->grid(), 0, 1, u"120"_s);
+    QTest::mouseClick(s1->kiButton(), Qt::LeftButton);
+    k09ered2* s2 = open2();
+    ASSERT_TRUE(s2);
+    typeCell(s2->listPage(1)->list->grid(), 0, 0, u"Birsagok"_s);
+    typeCell(s2->listPage(1)->list->grid(), 0, 1, u"75"_s);
+    // Line 270 holds 0: the exit check warns, and the user leaves all the same.
+    dialogs.click(u"Kilépés"_s);
+    QTest::mouseClick(s2->kiButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QString exportFolder = folder.path() + u"export/"_s;
+    QDir().mkpath(exportFolder);
+    edit(u"obradat"_s, [&](tbl::WorkArea& a) {
+        if (a.eof())
+            a.appendBlank();
+        a.replace(u"exphely"_s, exportFolder);
+    });
+    state().nydat = QDate(2024, 4, 30);
+    nyomtat f;
+    ASSERT_TRUE(f.ready());
+    f.logic().askPdfFile = [&](const QString& to, const QString&) {
+        return QDir(to).filePath(u"melleklet.pdf"_s);
+    };
+    FocusButton* pdf = f.button(printing::Output::Notes, statements::PrintButton::Pdf);
+    ASSERT_TRUE(pdf);
+    QTest::mouseClick(pdf, Qt::LeftButton);
+    const QStringList lines = squeezedLines(pdfText(exportFolder + u"melleklet.pdf"_s));
+    const auto at = [&](const QString& what) {
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [&](const QString& l) { return l.contains(what); });
+        return it == lines.end() ? -1 : int(it - lines.begin());
+    };
+    const int export41 = at(u"Exportértékesítés, importbeszerzés nem volt."_s);
+    const int other41 = at(u"Karterites 120"_s);
+    const int other42 = at(u"Birsagok 75"_s);
+    EXPECT_GE(export41, 0) << lines.join(u'\n').toStdString();
+    EXPECT_GT(other41, export41);
+    EXPECT_GT(other42, other41) << lines.join(u'\n').toStdString();
 }
 
 } // namespace
