@@ -584,6 +584,13 @@ void step34(Context& c)
     c.widen(u"obradat"_s, u"a21"_s, 30);
 }
 
+/// The financial expenses of chapter 42 stand after the financial revenue, and the cost-type
+/// breakdown among the closing sections: the print order's rows are written again.
+void step35(Context& c)
+{
+    tolnysor(c.open(u"nyomsorol"_s));
+}
+
 } // namespace
 
 const QList<Step>& steps()
@@ -597,7 +604,7 @@ const QList<Step>& steps()
         {21, "731", step21}, {22, "761", step22}, {23, "763", step23}, {24, "764", step24},
         {25, "780", step25}, {26, "782", step26}, {27, "783", step27}, {28, "784", step28},
         {29, "804", step29}, {30, "815", step30}, {31, "818", step31}, {32, "832", step32},
-        {33, "836", step33}, {34, "837", step34},
+        {33, "836", step33}, {34, "837", step34}, {35, "838", step35},
     };
     return list;
 }

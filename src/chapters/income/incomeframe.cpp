@@ -20,6 +20,24 @@ std::optional<tbl::Decimal> IncomeLogic::line(const QString& kod) const
     return statementLine(area(u"eredm"_s), kod);
 }
 
+void IncomeLogic::dropBlankRows()
+{
+    for (const ledger::BoundList& list : boundLists())
+        ledger::removeBlankRows(m_db, area(list.table), list);
+    for (const auto& [table, key] : plainLists())
+        cleanPlainList(area(table), key);
+}
+
+void IncomeLogic::cleanUp()
+{
+    nyithiba([&] {
+        for (const ledger::BoundList& list : boundLists())
+            cleanList(m_db, area(list.table), list);
+        for (const auto& [table, key] : plainLists())
+            cleanPlainList(area(table), key);
+    });
+}
+
 IncomeFrame::IncomeFrame(ChapterDef def, std::unique_ptr<chapters::ScreenLogic> logic,
                          QWidget* parent)
     : ChapterScreen(std::move(def), std::move(logic), parent)

@@ -7,10 +7,13 @@
 
 #include "chapters/frame/chapterscreen.h"
 #include "chapters/frame/screenlogic.h"
+#include "ledger/boundlist.h"
 #include "platform/table/decimal.h"
 
 #include <QChar>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace income {
 
@@ -22,7 +25,9 @@ public:
 
     /// Every list loses its nameless rows (with the rules of their keys): before the chapter
     /// is rebuilt, however the screen closes.
-    virtual void dropBlankRows() = 0;
+    void dropBlankRows();
+    /// The lists packed, and the rules of rows that no longer exist dropped.
+    void cleanUp() override;
 
     /// The first character of the client's income-statement version (`emod16`): 'O' by
     /// nature, 'F' by function, 'M' micro.
@@ -30,6 +35,12 @@ public:
     /// The current-year amount of the client's income-statement line `kod`; none when its
     /// layout has no such line.
     std::optional<tbl::Decimal> line(const QString& kod) const;
+
+protected:
+    /// The screen's lists whose amounts may come from the ledger.
+    virtual std::vector<ledger::BoundList> boundLists() const = 0;
+    /// Its other lists: table and the field that makes a row an entry.
+    virtual std::vector<std::pair<QString, QString>> plainLists() const = 0;
 };
 
 class IncomeFrame : public chapters::ChapterScreen

@@ -5,6 +5,7 @@
 #include "chapters/frame/recordfields.h"
 #include "chapters/income/incomecore.h"
 #include "chapters/income/incomeframe.h"
+#include "chapters/income/incomewidgets.h"
 #include "ledger/accounts/gyfoksz.h"
 #include "ledger/ledgercell.h"
 #include "platform/forms/amountbox.h"
@@ -30,24 +31,6 @@ using tbl::WorkArea;
 namespace income {
 
 namespace {
-
-AmountBox* readOnlyAmount(QWidget* parent, const QString& name, int width = 11)
-{
-    auto* b = new AmountBox(width, 0, parent);
-    b->setObjectName(name);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QString(width + width / 3, u'9')) + 16);
-    return b;
-}
-
-QWidget* hintFrame(QWidget* parent, const QString& text)
-{
-    auto* h = new vorlib::atfok(parent);
-    h->setCaption(text);
-    h->hide();
-    return h;
-}
 
 ledger::Account accountOf(const WorkArea& foksz)
 {
@@ -100,7 +83,7 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage spe
         range->addWidget(take);
         range->addStretch();
         g->addLayout(range);
-        m_accountHint = hintFrame(group, u"F1   -   Főkönyvi számla keresése"_s);
+        m_accountHint = takeOverHint(group, u"F1   -   Főkönyvi számla keresése"_s);
         g->addWidget(m_accountHint);
         for (InputBox* b : {from, to})
             b->installEventFilter(this);
@@ -132,14 +115,14 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage spe
     cells->bind(m_spec.list.amountField, m_spec.list.suffix);
     if (!m_spec.dropQuestion.isEmpty())
         cells->setQuestion(m_spec.dropQuestion);
-    QWidget* amountHint = hintFrame(group, u"F1   -   Adatátvétel főkönyvi számlákról"_s);
+    QWidget* amountHint = takeOverHint(group);
     cells->setHint(amountHint);
     list->model()->setRowStyle(cells->styled());
     connect(cells, &ledger::LedgerCells::takenOver, this, [this] { recount(); });
     connect(list, &chapters::PageList::cellLeft, this, [this] { recount(); });
     if (m_spec.nameTakeOver) {
         list->grid()->installEventFilter(this);
-        m_nameHint = hintFrame(group, u"F1   -   Főkönyvi számla nevének átvétele"_s);
+        m_nameHint = takeOverHint(group, u"F1   -   Főkönyvi számla nevének átvétele"_s);
         g->addWidget(m_nameHint);
         connect(list->grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex& at) {
@@ -158,7 +141,7 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage spe
     bottom->addStretch();
     if (m_spec.showTotal) {
         bottom->addWidget(new QLabel(u"Ö s s z e s e n :"_s, group));
-        totalBox = readOnlyAmount(group, u"szammez1"_s);
+        totalBox = amountBox(group, u"szammez1"_s, 11, true);
         bottom->addWidget(totalBox);
     }
     g->addLayout(bottom);
@@ -166,7 +149,7 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage spe
         auto* line = new QHBoxLayout;
         line->addStretch();
         lineLabel = new QLabel(u"Eredménykim.sora:"_s, group);
-        lineBox = readOnlyAmount(group, u"szammez2"_s);
+        lineBox = amountBox(group, u"szammez2"_s, 11, true);
         line->addWidget(lineLabel);
         line->addWidget(lineBox);
         g->addLayout(line);
@@ -393,23 +376,13 @@ void IncomeListPage::takeRange()
 
 void IncomeListPage::deleteCurrent()
 {
-    const QModelIndex at = list->grid()->currentIndex();
-    const qint64 recno = at.isValid() ? list->model()->recnoAt(at.row()) : 0;
-    if (recno == 0) {
-        uzen2(u"Álljon rá a táblázatban a törlendő sorra"_s, QString());
-        list->grid()->setFocus();
+    if (!deleteCurrentRow(list, [this](WorkArea& a) {
+            ledger::deleteRow(m_frame.logic().database(), a, m_spec.list);
+        }))
         return;
-    }
-    nyithiba([&] {
-        WorkArea& a = area();
-        a.goTo(recno);
-        ledger::deleteRow(m_frame.logic().database(), a, m_spec.list);
-    });
     cells->reloadRules();
     list->reload();
-    list->grid()->goToRow(0);
     recount();
-    list->grid()->setFocus();
 }
 
 } // namespace income

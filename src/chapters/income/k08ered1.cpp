@@ -4,6 +4,7 @@
 #include "chapters/income/incomelistpage.h"
 #include "chapters/income/k08ered1core.h"
 #include "chapters/income/k08ered1pages.h"
+#include "platform/forms/inputbox.h"
 #include "shell/uzen.h"
 
 using namespace Qt::StringLiterals;
@@ -169,6 +170,8 @@ void k08ered1::buildPages()
     add(new k08ered1RelatedPage(*this));
     for (int n : {9, 10, 11, 12, 13, 14})
         add(new IncomeListPage(*this, n, listSpec(*this, n)));
+    // Paging to page 11 goes to its account range (to its answer while the list is hidden).
+    listPage(11)->setFirstInput(listPage(11)->from);
     add(new LastListPage(*this, 15, listSpec(*this, 15)));
 }
 

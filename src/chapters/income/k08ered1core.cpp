@@ -1,5 +1,6 @@
 #include "chapters/income/k08ered1core.h"
 
+#include "platform/table/database.h"
 #include "platform/table/workarea.h"
 
 #include <QHash>
@@ -80,18 +81,22 @@ bool hasRegion(WorkArea& exportList, const QString& text)
 
 void addRegion(WorkArea& exportList, const QString& text)
 {
+    tbl::Transaction tx(exportList.database());
     exportList.deleteAll(
         [](const WorkArea& a) { return a.text(u"terulet"_s).trimmed().isEmpty(); });
     exportList.append({{u"terulet"_s, text}, {u"bevet"_s, 0}, {u"import"_s, 0}});
+    tx.commit();
     exportList.goTop();
 }
 
 void removeRegion(WorkArea& exportList, const QString& text)
 {
+    tbl::Transaction tx(exportList.database());
     exportList.deleteAll([&](const WorkArea& a) { return sameText(a.text(u"terulet"_s), text); });
     exportList.goTop();
     if (exportList.eof())
         exportList.appendBlank();
+    tx.commit();
     exportList.goTop();
 }
 

@@ -50,28 +50,18 @@ bool k08ered1Logic::opened()
     });
 }
 
-void k08ered1Logic::dropBlankRows()
+std::vector<ledger::BoundList> k08ered1Logic::boundLists() const
 {
-    for (int page : k08ered1ListPages()) {
-        const ledger::BoundList& list = k08ered1List(page);
-        ledger::removeBlankRows(m_db, area(list.table), list);
-    }
-    ledger::removeBlankRows(m_db, area(u"penztam"_s), programmes());
-    cleanPlainList(area(u"export"_s), u"terulet"_s);
-    cleanPlainList(area(u"exptam"_s), u"fajta"_s);
+    std::vector<ledger::BoundList> lists;
+    for (int page : k08ered1ListPages())
+        lists.push_back(k08ered1List(page));
+    lists.push_back(programmes());
+    return lists;
 }
 
-void k08ered1Logic::cleanUp()
+std::vector<std::pair<QString, QString>> k08ered1Logic::plainLists() const
 {
-    nyithiba([&] {
-        for (int page : k08ered1ListPages()) {
-            const ledger::BoundList& list = k08ered1List(page);
-            cleanList(m_db, area(list.table), list);
-        }
-        cleanList(m_db, area(u"penztam"_s), programmes());
-        cleanPlainList(area(u"export"_s), u"terulet"_s);
-        cleanPlainList(area(u"exptam"_s), u"fajta"_s);
-    });
+    return {{u"export"_s, u"terulet"_s}, {u"exptam"_s, u"fajta"_s}};
 }
 
 } // namespace income

@@ -13,12 +13,10 @@ class k08ered1Logic : public IncomeLogic
 public:
     k08ered1Logic();
 
-    void dropBlankRows() override;
-    /// The lists packed, and the rules of rows that no longer exist dropped.
-    void cleanUp() override;
-
 protected:
     bool opened() override;
+    std::vector<ledger::BoundList> boundLists() const override;
+    std::vector<std::pair<QString, QString>> plainLists() const override;
 };
 
 } // namespace income

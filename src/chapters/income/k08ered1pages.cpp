@@ -6,6 +6,7 @@
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
 #include "chapters/income/incomecore.h"
+#include "chapters/income/incomewidgets.h"
 #include "chapters/income/k08ered1core.h"
 #include "ledger/accounts/gyfoksz.h"
 #include "ledger/boundlist.h"
@@ -37,32 +38,6 @@ namespace income {
 
 namespace {
 
-AmountBox* amountBox(QWidget* parent, const QString& name, int width, bool readOnly = false)
-{
-    auto* b = new AmountBox(width, 0, parent);
-    b->setObjectName(name);
-    b->setSelectOnEntry(true);
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QString(width + width / 3 + 1, u'9')) + 16);
-    if (readOnly) {
-        b->setReadOnly(true);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
-    return b;
-}
-
-QWidget* f1Hint(QWidget* parent)
-{
-    auto* h = new vorlib::atfok(parent);
-    h->setCaption(u"F1   -   Adatátvétel főkönyvi számlákról"_s);
-    h->hide();
-    return h;
-}
-
-GridColumn editable(const QString& field, const QString& caption, int width)
-{
-    return GridColumn::ofField(field, caption, width).editing();
-}
-
 Decimal amountOf(const chapters::RecordFields& f, const QString& field)
 {
     return f.value(field).toDecimal();
@@ -81,7 +56,7 @@ k08ered1TradePage::k08ered1TradePage(k08ered1& s) : k08ered1Page(s, 1)
     matrices = new QWidget(widget());
     matrices->setObjectName(u"eu_matrix"_s);
     auto* grid = new QGridLayout(matrices);
-    QWidget* hint = f1Hint(matrices);
+    QWidget* hint = takeOverHint(matrices);
     static const char* const fields[8] = {"eudev", "eukdev", "euszdev", "eukszdev",
                                           "euimp", "eukimp", "euszimp", "eukszimp"};
     // Export and import number their cells in different orders.
@@ -201,12 +176,13 @@ k08ered1RegionPage::k08ered1RegionPage(k08ered1& s) : k08ered1Page(s, 2)
     list->setKeyField(u"terulet"_s);
     list->setEnterAppends(true);
     list->setMoves(exp->box(), s.command1());
-    connect(list, &chapters::PageList::cellLeft, this, [this] { recount(); });
     b->addWidget(list, 1);
     auto* totalRow = new QHBoxLayout;
     totalRow->addWidget(new QLabel(u"Ö s s z e s e n:"_s, block));
     osszert = amountBox(block, u"osszert"_s, 11, true);
     osszert2 = amountBox(block, u"osszert2"_s, 11, true);
+    m_totals = ListTotals(list, u"terulet"_s, {{osszert, u"bevet"_s}, {osszert2, u"import"_s}});
+    connect(list, &chapters::PageList::cellLeft, this, [this] { m_totals.recount(); });
     totalRow->addStretch();
     totalRow->addWidget(osszert);
     totalRow->addWidget(osszert2);
@@ -228,38 +204,14 @@ void k08ered1RegionPage::tick(int region, bool on)
     });
     list->reload();
     list->grid()->goToRow(0);
-    recount();
-}
-
-void k08ered1RegionPage::recount()
-{
-    nyithiba([&] {
-        WorkArea& area = logic().area(u"export"_s);
-        osszert->setAmount(total(area, u"bevet"_s));
-        osszert2->setAmount(total(area, u"import"_s));
-    });
-}
-
-void k08ered1RegionPage::entered()
-{
-    nyithiba([&] { chapters::ensureOneRow(logic().area(u"export"_s)); });
-    list->reload();
-    list->grid()->goToRow(0);
-    recount();
-}
-
-void k08ered1RegionPage::left()
-{
-    nyithiba([&] { chapters::removeBlankRows(logic().area(u"export"_s), u"terulet"_s); });
-    list->reload();
-    recount();
+    m_totals.recount();
 }
 
 void k08ered1RegionPage::refresh()
 {
     block->setVisible(fields().number(u"exp"_s) != 1);
     list->reload();
-    recount();
+    m_totals.recount();
 }
 
 // --- page 4 ---
@@ -360,7 +312,7 @@ k08ered1SubsidyPage::k08ered1SubsidyPage(k08ered1& s) : k08ered1Page(s, 6)
         "Eladott áruk beszerzési értéke:"};
     static const char* const fields[3] = {"expossz", "expkolt", "expel"};
     static const char* const codes[3] = {"840001", "840002", "840003"};
-    QWidget* hints[2] = {f1Hint(block), f1Hint(block)};
+    QWidget* hints[2] = {takeOverHint(block), takeOverHint(block)};
     grid->addWidget(label(u"Az exportbevételhez kapcsolódó közvetlen költségek"_s, block), 1, 0, 1,
                     3);
     for (int i = 0; i < 3; ++i) {
@@ -391,7 +343,6 @@ k08ered1SubsidyPage::k08ered1SubsidyPage(k08ered1& s) : k08ered1Page(s, 6)
     list->setKeyField(u"fajta"_s);
     list->setEnterAppends(true);
     list->setMoves(amounts[2], s.command1());
-    connect(list, &chapters::PageList::cellLeft, this, [this] { recount(); });
     b->addWidget(list, 1);
     auto* totalRow = new QHBoxLayout;
     totalRow->addWidget(new QLabel(u"Ö s s z e s e n:"_s, block));
@@ -401,35 +352,18 @@ k08ered1SubsidyPage::k08ered1SubsidyPage(k08ered1& s) : k08ered1Page(s, 6)
         sums[i] = amountBox(block, QString::fromLatin1(sumNames[i]), 11, true);
         totalRow->addWidget(sums[i]);
     }
+    m_totals = ListTotals(list, u"fajta"_s,
+                          {{sums[0], u"osszeg"_s}, {sums[1], u"kozv"_s}, {sums[2], u"elabe"_s}});
+    connect(list, &chapters::PageList::cellLeft, this, [this] { m_totals.recount(); });
     b->addLayout(totalRow);
     column()->addWidget(block, 1);
     connect(exporttam, &chapters::Question::answered, this, [this] { refresh(); });
     setFirstInput(exporttam->box());
 }
 
-void k08ered1SubsidyPage::recount()
-{
-    nyithiba([&] {
-        WorkArea& area = logic().area(u"exptam"_s);
-        sums[0]->setAmount(total(area, u"osszeg"_s));
-        sums[1]->setAmount(total(area, u"kozv"_s));
-        sums[2]->setAmount(total(area, u"elabe"_s));
-    });
-}
-
-void k08ered1SubsidyPage::entered()
-{
-    nyithiba([&] { chapters::ensureOneRow(logic().area(u"exptam"_s)); });
-    list->reload();
-    list->grid()->goToRow(0);
-    recount();
-}
-
 void k08ered1SubsidyPage::left()
 {
-    nyithiba([&] { chapters::removeBlankRows(logic().area(u"exptam"_s), u"fajta"_s); });
-    list->reload();
-    recount();
+    m_totals.left();
     if (m_screen.closingNow() || fields().number(u"exporttam"_s) != 2)
         return;
     const Decimal s[3] = {sums[0]->amount(), sums[1]->amount(), sums[2]->amount()};
@@ -444,7 +378,7 @@ void k08ered1SubsidyPage::refresh()
 {
     block->setVisible(fields().number(u"exporttam"_s) == 2);
     list->reload();
-    recount();
+    m_totals.recount();
 }
 
 // --- page 7 ---
@@ -490,7 +424,7 @@ k08ered1ProgrammePage::k08ered1ProgrammePage(k08ered1& s) : k08ered1Page(s, 7)
     cells = new ledger::LedgerCells(list->grid(), logic().database(), u"tkod"_s, this);
     cells->bind(u"tk"_s, u"4"_s);
     cells->bind(u"tf"_s, u"5"_s);
-    QWidget* hint = f1Hint(block);
+    QWidget* hint = takeOverHint(block);
     cells->setHint(hint);
     list->model()->setRowStyle(cells->styled());
     connect(cells, &ledger::LedgerCells::takenOver, this, [this] { recount(); });

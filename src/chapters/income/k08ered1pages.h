@@ -5,6 +5,7 @@
 // the sale of a business line with the related-company revenue (8). Controls are named by
 // their field.
 
+#include "chapters/income/incomewidgets.h"
 #include "chapters/income/k08ered1.h"
 
 #include <QList>
@@ -53,8 +54,8 @@ class k08ered1RegionPage : public k08ered1Page
     Q_OBJECT
 public:
     explicit k08ered1RegionPage(k08ered1& s);
-    void entered() override;
-    void left() override;
+    void entered() override { m_totals.entered(); }
+    void left() override { m_totals.left(); }
     void refresh() override;
 
     chapters::Question* exp = nullptr;
@@ -66,7 +67,7 @@ public:
 
 private:
     void tick(int region, bool on);
-    void recount();
+    ListTotals m_totals;
 };
 
 /// Page 4: the stock change of own-produced inventories.
@@ -97,7 +98,7 @@ class k08ered1SubsidyPage : public k08ered1Page
     Q_OBJECT
 public:
     explicit k08ered1SubsidyPage(k08ered1& s);
-    void entered() override;
+    void entered() override { m_totals.entered(); }
     void left() override;
     void refresh() override;
 
@@ -108,7 +109,7 @@ public:
     AmountBox* sums[3] = {}; ///< oossz, okozv, oelabe
 
 private:
-    void recount();
+    ListTotals m_totals;
 };
 
 /// Page 7: the subsidy programmes of the previous and the current year.

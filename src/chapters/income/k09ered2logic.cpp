@@ -32,26 +32,17 @@ const std::vector<chapters::ScreenTables::Use> kTables = {
 
 k09ered2Logic::k09ered2Logic() : IncomeLogic(kTables, chapters::ScreenTables::Statements) {}
 
-void k09ered2Logic::dropBlankRows()
+std::vector<ledger::BoundList> k09ered2Logic::boundLists() const
 {
-    for (int page : k09ered2ListPages()) {
-        const ledger::BoundList& list = k09ered2List(page);
-        ledger::removeBlankRows(m_db, area(list.table), list);
-    }
-    cleanPlainList(area(u"civilsz"_s), u"nev"_s);
-    cleanPlainList(area(u"tamod"_s), u"nev"_s);
+    std::vector<ledger::BoundList> lists;
+    for (int page : k09ered2ListPages())
+        lists.push_back(k09ered2List(page));
+    return lists;
 }
 
-void k09ered2Logic::cleanUp()
+std::vector<std::pair<QString, QString>> k09ered2Logic::plainLists() const
 {
-    nyithiba([&] {
-        for (int page : k09ered2ListPages()) {
-            const ledger::BoundList& list = k09ered2List(page);
-            cleanList(m_db, area(list.table), list);
-        }
-        cleanPlainList(area(u"civilsz"_s), u"nev"_s);
-        cleanPlainList(area(u"tamod"_s), u"nev"_s);
-    });
+    return {{u"civilsz"_s, u"nev"_s}, {u"tamod"_s, u"nev"_s}};
 }
 
 } // namespace income

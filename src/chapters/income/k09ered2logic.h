@@ -12,9 +12,9 @@ class k09ered2Logic : public IncomeLogic
 public:
     k09ered2Logic();
 
-    void dropBlankRows() override;
-    /// The lists packed, and the rules of rows that no longer exist dropped.
-    void cleanUp() override;
+protected:
+    std::vector<ledger::BoundList> boundLists() const override;
+    std::vector<std::pair<QString, QString>> plainLists() const override;
 };
 
 } // namespace income

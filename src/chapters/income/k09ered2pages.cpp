@@ -6,6 +6,7 @@
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
 #include "chapters/income/incomecore.h"
+#include "chapters/income/incomewidgets.h"
 #include "chapters/income/k09ered2core.h"
 #include "ledger/boundlist.h"
 #include "ledger/ledgercell.h"
@@ -29,24 +30,6 @@ using tbl::WorkArea;
 namespace income {
 
 namespace {
-
-AmountBox* amountBox(QWidget* parent, const QString& name, int width, bool readOnly = false)
-{
-    auto* b = new AmountBox(width, 0, parent);
-    b->setObjectName(name);
-    b->setSelectOnEntry(true);
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QString(width + width / 3 + 1, u'9')) + 16);
-    if (readOnly) {
-        b->setReadOnly(true);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
-    return b;
-}
-
-GridColumn editable(const QString& field, const QString& caption, int width)
-{
-    return GridColumn::ofField(field, caption, width).editing();
-}
 
 QLabel* newRowHint(QWidget* parent)
 {
@@ -87,7 +70,6 @@ k09ered2CivilPage::k09ered2CivilPage(k09ered2& s) : k09ered2Page(s, 3)
         return tbl::Fields{{u"tkod"_s, ledger::nextKey(area, civilGrants()).value_or(QString())}};
     };
     list->model()->setRowPolicy(policy);
-    connect(list, &chapters::PageList::cellLeft, this, [this] { recount(); });
     b->addWidget(list, 1);
     auto* bottom = new QHBoxLayout;
     remove = new FocusButton(u"Sortörlés"_s, block);
@@ -100,6 +82,9 @@ k09ered2CivilPage::k09ered2CivilPage(k09ered2& s) : k09ered2Page(s, 3)
     bottom->addWidget(new QLabel(u"Ö s s z e s e n :"_s, block));
     ocivil = amountBox(block, u"ocivil"_s, 12, true);
     bottom->addWidget(ocivil);
+    m_totals = ListTotals(list, u"nev"_s, {{ocivil, u"osszeg"_s}},
+                          [](WorkArea& a) { ledger::ensureFirstRow(a, civilGrants()); });
+    connect(list, &chapters::PageList::cellLeft, this, [this] { m_totals.recount(); });
     b->addLayout(bottom);
     b->addWidget(newRowHint(block));
     column()->addWidget(block, 1);
@@ -107,53 +92,21 @@ k09ered2CivilPage::k09ered2CivilPage(k09ered2& s) : k09ered2Page(s, 3)
     setFirstInput(civilj->box());
 }
 
-void k09ered2CivilPage::recount()
-{
-    nyithiba([&] { ocivil->setAmount(total(logic().area(u"civilsz"_s))); });
-}
-
-void k09ered2CivilPage::entered()
-{
-    nyithiba([&] { ledger::ensureFirstRow(logic().area(u"civilsz"_s), civilGrants()); });
-    list->reload();
-    list->grid()->goToRow(0);
-    recount();
-}
-
-void k09ered2CivilPage::left()
-{
-    nyithiba([&] { chapters::removeBlankRows(logic().area(u"civilsz"_s), u"nev"_s); });
-    list->reload();
-    recount();
-}
-
 void k09ered2CivilPage::refresh()
 {
     const int answer = fields().number(u"civilj"_s);
     block->setVisible(answer != 1 && answer != 3);
     list->reload();
-    recount();
+    m_totals.recount();
 }
 
 void k09ered2CivilPage::deleteCurrent()
 {
-    const QModelIndex at = list->grid()->currentIndex();
-    const qint64 recno = at.isValid() ? list->model()->recnoAt(at.row()) : 0;
-    if (recno == 0) {
-        uzen2(u"Álljon rá a táblázatban a törlendő sorra"_s, QString());
-        list->grid()->setFocus();
-        return;
-    }
-    nyithiba([&] {
-        WorkArea& area = logic().area(u"civilsz"_s);
-        area.goTo(recno);
-        area.deleteRecord();
-        ledger::ensureFirstRow(area, civilGrants());
+    deleteCurrentRow(list, [](WorkArea& a) {
+        a.deleteRecord();
+        ledger::ensureFirstRow(a, civilGrants());
     });
-    list->reload();
-    list->grid()->goToRow(0);
-    recount();
-    list->grid()->setFocus();
+    m_totals.recount();
 }
 
 // --- page 4 ---
@@ -169,9 +122,7 @@ k09ered2ResearchPage::k09ered2ResearchPage(k09ered2& s) : k09ered2Page(s, 4)
     auto* b = new QVBoxLayout(block);
     b->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout;
-    auto* hint = new vorlib::atfok(block);
-    hint->setCaption(u"F1   -   Adatátvétel főkönyvi számlákról"_s);
-    hint->hide();
+    QWidget* hint = takeOverHint(block);
     const struct
     {
         const char16_t* caption;
@@ -228,7 +179,6 @@ k09ered2TaxPage::k09ered2TaxPage(k09ered2& s) : k09ered2Page(s, 7)
     list->setKeyField(u"nev"_s);
     list->setEnterAppends(true);
     list->setMoves(tamodl->box(), s.command1());
-    connect(list, &chapters::PageList::cellLeft, this, [this] { recount(); });
     b->addWidget(list, 1);
     auto* totals = new QHBoxLayout;
     totals->addWidget(new QLabel(u"Ö s s z e s e n :"_s, block));
@@ -237,6 +187,8 @@ k09ered2TaxPage::k09ered2TaxPage(k09ered2& s) : k09ered2Page(s, 7)
     otacsokk = amountBox(block, u"otacsokk"_s, 10, true);
     totals->addWidget(otanov);
     totals->addWidget(otacsokk);
+    m_totals = ListTotals(list, u"nev"_s, {{otanov, u"nov"_s}, {otacsokk, u"csokk"_s}});
+    connect(list, &chapters::PageList::cellLeft, this, [this] { m_totals.recount(); });
     b->addLayout(totals);
     b->addWidget(newRowHint(block));
     column()->addWidget(block, 1);
@@ -244,35 +196,17 @@ k09ered2TaxPage::k09ered2TaxPage(k09ered2& s) : k09ered2Page(s, 7)
     setFirstInput(tamodl->box());
 }
 
-void k09ered2TaxPage::recount()
-{
-    nyithiba([&] {
-        WorkArea& area = logic().area(u"tamod"_s);
-        otanov->setAmount(total(area, u"nov"_s));
-        otacsokk->setAmount(total(area, u"csokk"_s));
-    });
-}
-
 void k09ered2TaxPage::entered()
 {
-    nyithiba([&] { chapters::ensureOneRow(logic().area(u"tamod"_s)); });
-    list->reload();
-    list->grid()->goToRow(0);
+    m_totals.entered();
     refresh();
-}
-
-void k09ered2TaxPage::left()
-{
-    nyithiba([&] { chapters::removeBlankRows(logic().area(u"tamod"_s), u"nev"_s); });
-    list->reload();
-    recount();
 }
 
 void k09ered2TaxPage::refresh()
 {
     block->setVisible(fields().number(u"tamodl"_s) != 1);
     list->reload();
-    recount();
+    m_totals.recount();
 }
 
 // --- page 8 ---

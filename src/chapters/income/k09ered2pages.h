@@ -3,6 +3,7 @@
 // The pages of `k09ered2` that are not ledger-bound lists: the grants to civil organisations
 // (3), the research costs (4), the tax-base adjustments (7) and the free additions (8).
 
+#include "chapters/income/incomewidgets.h"
 #include "chapters/income/k09ered2.h"
 
 class AmountBox;
@@ -24,8 +25,8 @@ class k09ered2CivilPage : public k09ered2Page
     Q_OBJECT
 public:
     explicit k09ered2CivilPage(k09ered2& s);
-    void entered() override;
-    void left() override;
+    void entered() override { m_totals.entered(); }
+    void left() override { m_totals.left(); }
     void refresh() override;
 
     chapters::Question* civilj = nullptr;
@@ -35,8 +36,8 @@ public:
     AmountBox* ocivil = nullptr;
 
 private:
-    void recount();
     void deleteCurrent();
+    ListTotals m_totals;
 };
 
 /// Page 4: research and experimental development costs, both bindable.
@@ -62,7 +63,7 @@ class k09ered2TaxPage : public k09ered2Page
 public:
     explicit k09ered2TaxPage(k09ered2& s);
     void entered() override;
-    void left() override;
+    void left() override { m_totals.left(); }
     void refresh() override;
 
     chapters::Question* tamodl = nullptr;
@@ -72,7 +73,7 @@ public:
     AmountBox* otacsokk = nullptr;
 
 private:
-    void recount();
+    ListTotals m_totals;
 };
 
 /// Page 8: the supplements no rule prescribes; its paging buttons lead on.
