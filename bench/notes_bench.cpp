@@ -2,6 +2,7 @@
 // (sections written, justified into print lines) and writing the notes' PDF in print order.
 // The chapter programs here stand in for the real ones: each writes pages of the client's
 // standard sentences and an amount table, about what a filled-in chapter writes.
+#include "chapters/balance/nymerl4.h"
 #include "database/createab.h"
 #include "platform/report/pdfkit.h"
 #include "platform/table/workarea.h"
@@ -9,6 +10,8 @@
 #include "printing/justify.h"
 #include "printing/notesdoc.h"
 #include "printing/printorder.h"
+#include "shell/core/progtables.h"
+#include "shell/core/version.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -61,9 +64,23 @@ public:
     {
         m_folder = m_dir.filePath(u"00123"_s) + u'/';
         QDir().mkpath(m_folder);
-        createab(ClientYear{m_folder, u"001"_s, 2023, u"837"_s, m_dir.filePath(u"prog"_s) + u'/'},
-                 ClientVersions{u"2"_s, u"O"_s, u"A"_s});
+        m_program = m_dir.filePath(u"prog"_s) + u'/';
+        QDir().mkpath(m_program);
+        progtables::createbe(m_program);
+        createab(
+            ClientYear{m_folder, u"001"_s, 2023, QString::fromLatin1(kProgramBuild), m_program},
+            ClientVersions{u"2"_s, u"O"_s, u"A"_s});
         db = session.openDatabase(containerPath(m_folder));
+        // The register row, as a chapter screen has it while its text is rebuilt.
+        programDb = session.openDatabase(progtables::databasePath(m_program));
+        tbl::WorkArea& ceg = session.use(programDb, u"ceg"_s);
+        ceg.append({{u"vkod"_s, u"001"_s},
+                    {u"vnev"_s, u"Árvíztűrő Tükörfúrógép Kft."_s},
+                    {u"beszmod"_s, u"2"_s},
+                    {u"emod16"_s, u"O"_s},
+                    {u"mmod16"_s, u"A"_s}});
+        ceg.setOrder(u"vkod"_s);
+        ceg.seek(u"001"_s);
         tbl::WorkArea& mszov = session.use(db, u"mszov"_s);
         for (mszov.goTop(); !mszov.eof(); mszov.skip()) {
             const QString t = mszov.text(u"avalt"_s).simplified();
@@ -76,13 +93,58 @@ public:
     }
     QString pdf() const { return m_dir.filePath(u"kiegeszito melleklet.pdf"_s); }
 
+    /// `count` domestic invoices in each of the receivable and payable lists, printed by
+    /// chapter 34 one line an invoice.
+    void fillInvoiceLists(int count)
+    {
+        const QDate vdat(2023, 12, 31);
+        tbl::DataSession s;
+        s.use(db, u"bemutat"_s).replace(u"vdat"_s, vdat);
+        s.use(db, u"merlk"_s)
+            .replace({{u"vevokod"_s, 2},
+                      {u"vcs"_s, 2},
+                      {u"vsor"_s, 1},
+                      {u"voet"_s, 1},
+                      {u"vot"_s, 2},
+                      {u"szallkod"_s, 2},
+                      {u"szcs"_s, 2},
+                      {u"szsor"_s, 1},
+                      {u"szoet"_s, 1},
+                      {u"szot"_s, 1}});
+        for (const QString& table : {u"vevbel"_s, u"szallbel"_s}) {
+            tbl::WorkArea& list = s.use(db, table);
+            tbl::Transaction tx(*db);
+            for (int i = 0; i < count; ++i) {
+                const QDate due = vdat.addDays(30 - i % 400);
+                list.append({{u"vsznev"_s, u"Partner %1 Kft."_s.arg(i % 37)},
+                             {u"szamla"_s, u"2023/%1"_s.arg(i, 5, 10, QChar(u'0'))},
+                             {u"kibdat"_s, due.addDays(-30)},
+                             {u"teljdat"_s, due.addDays(-25)},
+                             {u"esedat"_s, due},
+                             {u"vegossz"_s, 1000 + i},
+                             {u"fizossz"_s, i % 3 == 0 ? 1000 + i : 0}});
+            }
+            tx.commit();
+        }
+    }
+
+    qint64 lines(const QString& nykod = {})
+    {
+        tbl::Cursor c = session.select(
+            *db, u"SELECT count(*) FROM nyom WHERE substr(cskod, 1, length(?1)) = ?1"_s, {nykod});
+        c.goTop();
+        return c.value(0).toDecimal().toInt64();
+    }
+
     tbl::DataSession session;
     std::shared_ptr<tbl::Database> db;
+    std::shared_ptr<tbl::Database> programDb;
     QStringList sentences;
 
 private:
     QTemporaryDir m_dir;
     QString m_folder;
+    QString m_program;
 };
 
 void regenerateAll(Client& c)
@@ -96,11 +158,38 @@ void BM_RegenerateAllChapters(benchmark::State& bs)
     Client c;
     for (auto _ : bs)
         regenerateAll(c);
-    tbl::WorkArea& nyom = c.session.use(c.db, u"nyom"_s);
-    bs.counters["lines"] = double(nyom.reccount());
-    c.session.close(u"nyom"_s);
+    bs.counters["lines"] = double(c.lines());
 }
 BENCHMARK(BM_RegenerateAllChapters)->Unit(benchmark::kMillisecond);
+
+/// One chapter's rebuild on a client whose receivable and payable lists hold 100 invoices
+/// each times the argument, beside the other chapters' text: chapter 34 itself (its cost
+/// follows its own invoices) and another chapter (whose cost must not follow them).
+void chapterRebuild(benchmark::State& bs, bool chapter34)
+{
+    Client c;
+    c.fillInvoiceLists(int(bs.range(0)) * 100);
+    regenerateAll(c);
+    const printing::ChapterProgram ch34 = chapters::nymerl4Program();
+    printing::regenerate(c.session, c.db, ch34, true);
+    const printing::ChapterProgram other = standIn(u"11"_s, c.sentences);
+    for (auto _ : bs)
+        printing::regenerate(c.session, c.db, chapter34 ? ch34 : other, true);
+    bs.counters["lines"] = double(c.lines());
+    bs.counters["own"] = double(c.lines(chapter34 ? u"34"_s : u"11"_s));
+}
+
+void BM_RebuildChapter34(benchmark::State& bs)
+{
+    chapterRebuild(bs, true);
+}
+BENCHMARK(BM_RebuildChapter34)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildOtherChapter(benchmark::State& bs)
+{
+    chapterRebuild(bs, false);
+}
+BENCHMARK(BM_RebuildOtherChapter)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_NotesPdf(benchmark::State& bs)
 {

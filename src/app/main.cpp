@@ -1,7 +1,7 @@
-#include "chapters/frame/registration/textprograms.h"
 #include "chapters/documents/screens.h"
 #include "chapters/general/screens.h"
 #include "chapters/income/screens.h"
+#include "chapters/textprograms.h"
 #include "clients/backup/ment.h"
 #include "clients/open/cegvalt.h"
 #include "clients/open/databaseprograms.h"

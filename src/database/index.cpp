@@ -140,6 +140,9 @@ void rebuildClientTables(const std::shared_ptr<Database>& container, const Index
             if (!row.optional)
                 throw Error(Error::Kind::NotFound, u"table %1 is missing"_s.arg(row.table));
         } else {
+            // A table whose columns no longer match its definition is built again first:
+            // it opens for nothing else.
+            db.mendTable(row.table);
             const tbl::TableDef* def = clientSchema().find(row.table);
             if (row.treatment == IndexTreatment::Tags || row.treatment == IndexTreatment::PackTags)
                 setTags(db, row.table, def->tags);

@@ -1,6 +1,7 @@
 #include "filing/obrimportlogic.h"
 
 #include "clients/clientpaths.h"
+#include "clients/codepagelogic.h"
 #include "clients/register/cegek.h"
 #include "filing/k00obrlogic.h"
 #include "filing/obrimportcore.h"
@@ -36,6 +37,9 @@ bool konyvelobol(CoverRecord& r)
         clients::cegekFolderText(ktip, ceg.text(u"megh"_s).trimmed(), ceg.text(u"utv"_s)),
         state().pakonyv);
     const QString atkod = ceg.text(u"atkod"_s);
+    if (!clients::codePagesAccepted({folder}, {u"cegek.dbf"_s},
+                                    ktip == 1 ? xbase::Layout::Dos : xbase::Layout::Windows))
+        return false;
     const clients::CegekLookup found = clients::findCegek(
         folder, ktip == 1 ? clients::CegekLayout::Dos : clients::CegekLayout::Windows, atkod);
     switch (found.outcome) {

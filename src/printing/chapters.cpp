@@ -41,6 +41,13 @@ tbl::WorkArea& TextRun::table(const QString& name)
     return a;
 }
 
+int TextRun::year() const
+{
+    if (!m_client)
+        throw std::logic_error("the run names no client, so it has no report year");
+    return m_client->year;
+}
+
 tbl::WorkArea& TextRun::registerRow()
 {
     // The register is not a table of the client's database: without the program folder
@@ -162,8 +169,14 @@ void rebuild(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db
     };
     {
         tbl::Transaction tx(*db);
-        csopfej.deleteAll(ofChapter);
-        nyom.deleteAll(ofChapter);
+        // Only the chapter's own rows, found by their key: the other chapters' lines cost
+        // nothing, and the rows go at once, so no pack of the whole tables follows.
+        csopfej.setOrder(u"cskod"_s);
+        csopfej.removeKeyed(nykod);
+        const QString nyomOrder = nyom.order();
+        nyom.setOrder(u"cskod"_s);
+        nyom.removeKeyed(nykod);
+        nyom.setOrder(nyomOrder);
         {
             SectionWriter out(csopfej);
             TextRun run(session, db, out, ablakbol, TextMode::Store, client);
@@ -181,11 +194,6 @@ void rebuild(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db
             appendPrintLines(nyom, cskod, sorkizar(nylist));
         tx.commit();
     }
-    // The removed rows go for good; tables in shared use keep them hidden until the next pack.
-    if (csopfej.mode() == tbl::OpenMode::Exclusive)
-        csopfej.pack();
-    if (nyom.mode() == tbl::OpenMode::Exclusive)
-        nyom.pack();
 }
 
 ChapterProgram registered(const QString& nykod)
@@ -221,9 +229,9 @@ void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>&
 }
 
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                const ChapterProgram& program, const ClientYear& client)
+                const ChapterProgram& program, const ClientYear& client, bool ablakbol)
 {
-    rebuild(session, db, program, false, client);
+    rebuild(session, db, program, ablakbol, client);
 }
 
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
@@ -233,9 +241,9 @@ void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>&
 }
 
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                const QString& nykod, const ClientYear& client)
+                const QString& nykod, const ClientYear& client, bool ablakbol)
 {
-    rebuild(session, db, registered(nykod), false, client);
+    rebuild(session, db, registered(nykod), ablakbol, client);
 }
 
 std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
@@ -245,9 +253,9 @@ std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tb
 }
 
 std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                             const ChapterProgram& program, const ClientYear& client)
+                             const ChapterProgram& program, const ClientYear& client, bool ablakbol)
 {
-    return sectionsOf(session, db, program, false, client);
+    return sectionsOf(session, db, program, ablakbol, client);
 }
 
 QStringList printedLines(const std::vector<Section>& sections)

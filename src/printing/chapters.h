@@ -43,8 +43,8 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
-/// What a text program is given: the client's database and its tables, the writer of its
-/// sections and the mode of the run.
+/// What a text program is given: the client's database and its tables, the client and year,
+/// the writer of its sections and the mode of the run.
 class TextRun
 {
 public:
@@ -53,7 +53,8 @@ public:
     /// closed again when the run ends). The client's register row `ceg` lives in the program
     /// folder's database: an open `ceg` is used as it stands; otherwise it is opened from
     /// `client`'s program folder and positioned on its code (ClientNotRegistered when the
-    /// code is not there), and a run without `client` cannot read it.
+    /// code is not there), and a run without `client` cannot read it. `client` also gives
+    /// the report year the texts are dated by.
     TextRun(tbl::DataSession& session, std::shared_ptr<tbl::Database> db, SectionWriter& out,
             bool ablakbol, TextMode mode = TextMode::Store,
             std::optional<ClientYear> client = std::nullopt);
@@ -69,6 +70,9 @@ public:
     tbl::DataSession& session() { return m_session; }
     /// The open work area of a table, opened shared for this run when it is not open.
     tbl::WorkArea& table(const QString& name);
+    /// The report year of the run's client (`pev`). std::logic_error for a run that names no
+    /// client: a text dated by a guessed year would print wrong without a word.
+    int year() const;
 
 private:
     tbl::WorkArea& registerRow();
@@ -121,26 +125,28 @@ void runTextProgram(TextRun& run, const ChapterProgram& program);
 /// `session` (as the chapter screens have it) when the program reads it.
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
                 const ChapterProgram& program, bool ablakbol = false);
-/// The same for a run started away from the chapter screens (the print dialog, the
-/// migration): the client's register row is opened for the run from `client`'s program
-/// folder when `session` does not hold it, and closed again afterwards.
+/// The same for the run of a client and year, as the chapter screens (`ablakbol` true) and
+/// the runs started away from them (the print dialog, the migration) have it: the client's
+/// register row is opened for the run from `client`'s program folder when `session` does
+/// not hold it, and closed again afterwards. Only such a run knows the report year.
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                const ChapterProgram& program, const ClientYear& client);
+                const ChapterProgram& program, const ClientYear& client, bool ablakbol = false);
 /// The same for the registered program of a print code; throws std::logic_error when there
 /// is none.
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
                 const QString& nykod, bool ablakbol = false);
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                const QString& nykod, const ClientYear& client);
+                const QString& nykod, const ClientYear& client, bool ablakbol = false);
 
 /// The sections a program writes, kept in memory: no row of any table is changed or removed
 /// (the run is rolled back whatever the program did). A failure is thrown on.
 std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
                              const ChapterProgram& program, bool ablakbol = false);
-/// The same away from the chapter screens, the register row opened for the run as
+/// The same for the run of a client and year, the register row opened for the run as
 /// regenerate() opens it.
 std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-                             const ChapterProgram& program, const ClientYear& client);
+                             const ChapterProgram& program, const ClientYear& client,
+                             bool ablakbol = false);
 
 /// Sections as they print: each section's non-blank header lines before its justified lines;
 /// a section without lines prints nothing, its headers included.

@@ -41,11 +41,7 @@ bool isStatement(Output output)
 
 QString pdfFileName(const QString& vnev, int pev, Output output)
 {
-    QString name = vnev.trimmed();
-    if (name.endsWith(u'.'))
-        name.chop(1);
-    return text::ek_karcs(
-        text::torol(name + u' ' + QString::number(pev) + u' ' + outputDef(output).words));
+    return text::outputStem(vnev, pev) + u' ' + outputDef(output).words;
 }
 
 QString completedFolder(const QString& folder)

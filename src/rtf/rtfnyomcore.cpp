@@ -34,11 +34,7 @@ QString fileNameWords(Document d)
 
 QString alapnev(const QString& vnev, int pev, Document d)
 {
-    QString name = vnev.trimmed();
-    if (name.endsWith(u'.'))
-        name.chop(1);
-    return text::torol(text::ek_karcs(name)) + u' ' + QString::number(pev).rightJustified(4, u'0') +
-           fileNameWords(d);
+    return text::outputStem(vnev, pev) + fileNameWords(d);
 }
 
 WriteOutcome writeRtfFile(const QString& path, const std::function<void(RtfWriter&)>& body)

@@ -15,8 +15,11 @@ bool nyithiba(const std::function<void()>& open)
     try {
         open();
         return true;
-    } catch (const tbl::Error&) {
-        uzen2(shell::kOpenFailed, shell::kInUseOrDamaged);
+    } catch (const tbl::Error& e) {
+        if (e.kind() == tbl::Error::Kind::Corrupt && !e.subject().isEmpty())
+            uzen2(shell::kOpenFailed, damagedFileText(e.subject()));
+        else
+            uzen2(shell::kOpenFailed, shell::kInUseOrDamaged);
         return false;
     }
 }
@@ -28,7 +31,8 @@ bool athiba(const std::function<void()>& copy)
         copy();
     } catch (const tbl::Error& e) {
         if (e.kind() == tbl::Error::Kind::Corrupt)
-            uzen2(damagedFileText(e.message()), u"Az átvétel sikertelen!"_s);
+            uzen2(damagedFileText(e.subject().isEmpty() ? e.message() : e.subject()),
+                  u"Az átvétel sikertelen!"_s);
         else
             uzen2(u"Az adatokat a könyvelőprogramban használják!"_s, u"Az átvétel sikertelen!"_s);
         state().pvissza = false;

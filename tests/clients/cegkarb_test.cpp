@@ -367,6 +367,43 @@ TEST_F(ClientData, TakeOverFromTheWindowsLayout)
     EXPECT_TRUE(r.shown().empty());
 }
 
+/// A client of the DOS layout whose file's header names code page 1250: the take-over names
+/// the file and asks; "Nem" takes nothing over, "Igen" reads the text in its own code page.
+TEST_F(ClientData, TakeOverFromAFileInTheOtherCodePageAsks)
+{
+    QDir().mkpath(driveC() + u"DEROVEV"_s);
+    DbfWriter w(DbfWriter::Layout::Dos, cegekFields());
+    w.setCodePageMark(0xC8);
+    QList<QByteArray> cells(cegekFields().size());
+    cells[0] = "012";
+    cells[1] = "Kov\xE1"
+               "cs \xC9va Kft";
+    cells[3] = "F\xF5k\xF6nyv";
+    w.addRecord(cells);
+    ASSERT_TRUE(w.write(driveC() + u"DEROVEV/CEGEK.DBF"_s));
+    const QStringList question{
+        u"A(z) CEGEK.DBF állomány fejléce szerint 1250-es (Windows) kódlapú, a választott "
+        u"formátum DOS (852-es kódlap)."_s,
+        u"Átveszi az adatokat az állomány saját kódlapjával?"_s};
+
+    DialogResponder r;
+    r.click(u"Nem"_s);
+    cegkarbLogic logic(registerOn(u"001"_s), false, true);
+    logic.row.atkod = u"012"_s;
+    const QString before = logic.row.vnev;
+    EXPECT_FALSE(logic.takeOver().done);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines, question);
+    EXPECT_EQ(logic.row.vnev, before);
+
+    r.clearShown();
+    r.click(u"Igen"_s);
+    EXPECT_TRUE(logic.takeOver().done);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(logic.row.vnev, u"Kovács Éva Kft"_s);
+    EXPECT_EQ(logic.row.varos, u"Főkönyv"_s);
+}
+
 TEST_F(ClientData, TakeOverRefusals)
 {
     DialogResponder r;

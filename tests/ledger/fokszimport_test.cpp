@@ -78,6 +78,20 @@ TEST_F(FokszImport, DosLayoutOpensWithTheFilesAmountsPlusTheOpeningJournal)
                                  }));
 }
 
+/// The files of a DOS-layout client that the bookkeeping program wrote in code page 1250 (and
+/// marked so): their names are read in 1250, not turned into "F§k÷nyvi szßmla".
+TEST_F(FokszImport, NamesAreReadInTheCodePageTheFilesName)
+{
+    writeBookkeeping(m_book, Layout::Windows, ledgerAccounts(), openingItems());
+    const BookkeepingRead r = readBookkeeping(m_book, BookLayout::Dos, u"1"_s);
+    ASSERT_EQ(r.outcome, BookkeepingRead::Outcome::Done);
+    QStringList names;
+    for (const ImportedAccount& a : r.accounts)
+        names << a.foknev;
+    EXPECT_EQ(names, (QStringList{u"Pénztár, ő ű összesen"_s, u"Pénztár"_s, u"Valutapénztár"_s,
+                                  u"Átvezetési számla"_s, u"Jegyzett tőke"_s, u"Hosszú számú"_s}));
+}
+
 TEST_F(FokszImport, WindowsLayoutOpensWithTheOpeningJournalAlone)
 {
     std::vector<JournalItem> items = openingItems();

@@ -12,6 +12,7 @@
 #include "ledger/fromyear/forraslogic.h"
 #include "ledger_fixture.h"
 #include "platform/forms/dialogresponder.h"
+#include "relayout.h"
 #include "shell/routines.h"
 
 #include <QFile>
@@ -217,6 +218,20 @@ TEST_F(TakeOver, ASourceTableHeldByItsUserStopsThere)
     }
 }
 
+TEST_F(TakeOver, ASourceStatementOfAnotherLayoutChangesNothing)
+{
+    fill(m_own, u"merlega"_s, u"elozo"_s, [](qint64) { return 7; });
+    fill(m_source, u"merlegb"_s, u"targyev"_s, [](qint64) { return 3; });
+    const Column before = column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s);
+    // The balance sheet fits; the income statement's current year is no number.
+    ASSERT_TRUE(relayout::dropField(containerPath(m_source), u"eredmkf"_s, u"targyev"_s));
+    ASSERT_TRUE(relayout::retypeToNumber(containerPath(m_source), u"cash"_s, u"ckod"_s));
+    const ledger::AtemkResult r = ledger::atemk(input());
+    EXPECT_EQ(r.outcome, ledger::AtemkResult::Outcome::SourceUnfit);
+    EXPECT_EQ(r.unfit, (QStringList{u"eredmkf"_s, u"cash"_s}));
+    EXPECT_EQ(column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s), before);
+}
+
 TEST_F(TakeOver, AStatementFailingAfterItsColumnWasZeroedKeepsItsFormerFigures)
 {
     fill(m_own, u"merlega"_s, u"elozo"_s, [](qint64) { return 7; });
@@ -409,6 +424,17 @@ TEST_F(Fokat, AFailurePartWayOrAHeldSourceChangesNothing)
     // Afterwards the take-over runs through.
     EXPECT_EQ(ledger::fokat(open(m_own), open(m_source)).outcome,
               ledger::FokatResult::Outcome::Done);
+}
+
+TEST_F(Fokat, ASourceTableOfAnotherLayoutChangesNothing)
+{
+    const QStringList before = dump(m_own);
+    ASSERT_TRUE(relayout::retypeToNumber(containerPath(m_source), u"celtart"_s, u"jogcim"_s));
+    ASSERT_TRUE(relayout::dropField(containerPath(m_source), u"kozbef2"_s, u"nev"_s));
+    const ledger::FokatResult r = ledger::fokat(open(m_own), open(m_source));
+    EXPECT_EQ(r.outcome, ledger::FokatResult::Outcome::SourceUnfit);
+    EXPECT_EQ(r.unfit, (QStringList{u"celtart"_s, u"kozbef2"_s}));
+    EXPECT_EQ(dump(m_own), before);
 }
 
 TEST_F(Fokat, AsTheWindowRunsItWithoutOwnAccounts)

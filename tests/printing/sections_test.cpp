@@ -79,8 +79,77 @@ TEST_F(Sections, RegenerationJustifiesOneChapterAndLeavesTheOthers)
     EXPECT_TRUE(l31.at(3).startsWith(u"3101103 2: szó"_s));
     EXPECT_EQ(sections(u"31"_s).size(), 3); // the empty fourth text wrote nothing
     // Nothing of the old text is left behind, not even marked deleted.
-    tbl::WorkArea& nyom = m_session.use(m_db, u"nyom"_s);
-    EXPECT_EQ(nyom.reccount(), 6);
+    tbl::Cursor stored = m_session.select(*m_db, u"SELECT count(*) FROM nyom"_s);
+    stored.goTop();
+    EXPECT_EQ(stored.value(0).toDecimal().toInt64(), 6);
+    tbl::Cursor kept =
+        m_session.select(*m_db, u"SELECT count(*) FROM _deleted WHERE tbl = 'nyom'"_s);
+    kept.goTop();
+    EXPECT_EQ(kept.value(0).toDecimal().toInt64(), 0);
+}
+
+/// A rebuild touches its own chapter's rows only: the other chapters' lines and sections keep
+/// their row numbers, and the replaced rows are gone at once, also where a screen holds the
+/// print tables shared (nothing is left for a pack to remove).
+TEST_F(Sections, ARebuildTouchesOnlyItsOwnChaptersRows)
+{
+    const auto recnos = [&](const QString& table, const QString& prefix) {
+        tbl::Cursor c = m_session.select(
+            *m_db, u"SELECT _r FROM %1 WHERE substr(cskod, 1, 2) = ?1 ORDER BY _r"_s.arg(table),
+            {prefix});
+        QList<qint64> out;
+        for (c.goTop(); !c.eof(); c.skip())
+            out << c.value(0).toDecimal().toInt64();
+        return out;
+    };
+    const auto keptForRecall = [&](const QString& table) {
+        tbl::Cursor c =
+            m_session.select(*m_db, u"SELECT count(*) FROM _deleted WHERE tbl = ?1"_s, {table});
+        c.goTop();
+        return c.value(0).toDecimal().toInt64();
+    };
+    printing::regenerate(m_session, m_db, sectionsOf(u"31"_s, {u"Első."_s, u"Második."_s}));
+    printing::regenerate(m_session, m_db, sectionsOf(u"21"_s, {u"Marad."_s, u"Ez is."_s}));
+    const QList<qint64> lines21 = recnos(u"nyom"_s, u"21"_s);
+    const QList<qint64> sections21 = recnos(u"csopfej"_s, u"21"_s);
+    ASSERT_EQ(lines21.size(), 2);
+
+    printing::regenerate(m_session, m_db, sectionsOf(u"31"_s, {u"Új."_s}));
+    EXPECT_EQ(recnos(u"nyom"_s, u"21"_s), lines21);
+    EXPECT_EQ(recnos(u"csopfej"_s, u"21"_s), sections21);
+    EXPECT_EQ(lines(u"31"_s), QStringList{u"3101101 1: Új."_s});
+
+    // A screen has the print tables open shared: the rebuild works on them as they are.
+    m_session.use(m_db, u"nyom"_s, u"nyom"_s, tbl::OpenMode::Shared);
+    m_session.use(m_db, u"csopfej"_s, u"csopfej"_s, tbl::OpenMode::Shared);
+    printing::regenerate(m_session, m_db, sectionsOf(u"31"_s, {u"Újabb."_s, u"Még."_s}));
+    EXPECT_EQ(lines(u"31"_s), (QStringList{u"3101101 1: Újabb."_s, u"3101102 1: Még."_s}));
+    EXPECT_EQ(recnos(u"nyom"_s, u"21"_s), lines21);
+    EXPECT_EQ(keptForRecall(u"nyom"_s), 0);
+    EXPECT_EQ(keptForRecall(u"csopfej"_s), 0);
+    EXPECT_EQ(m_session.area(u"nyom"_s).count(), 4);
+}
+
+/// A text dated by the report year takes it from the run's client; a run that names no
+/// client has no year to guess, and the chapter keeps its old text.
+TEST_F(Sections, TheRunsClientGivesTheReportYear)
+{
+    ChapterProgram dated{u"92"_s,
+                         u"dated"_s,
+                         [](TextRun& run) {
+                             run.out().page(u"9201"_s, u"1"_s);
+                             run.out().kim = u"A %1. évi beszámoló."_s.arg(run.year());
+                             run.out().szakaszir();
+                         },
+                         {},
+                         {}};
+    const ClientYear client{m_folder, u"123"_s, 2024, u"837"_s, m_folder};
+    printing::regenerate(m_session, m_db, dated, client, true);
+    EXPECT_EQ(lines(u"92"_s), QStringList{u"9201101 1: A 2024. évi beszámoló."_s});
+    EXPECT_THROW(printing::regenerate(m_session, m_db, dated), std::logic_error);
+    EXPECT_EQ(lines(u"92"_s), QStringList{u"9201101 1: A 2024. évi beszámoló."_s});
+    EXPECT_EQ(printing::printedLines(printing::preview(m_session, m_db, dated, client, true)),
+              QStringList{u"A 2024. évi beszámoló."_s});
 }
 
 TEST_F(Sections, AFailedProgramKeepsTheChaptersOldText)

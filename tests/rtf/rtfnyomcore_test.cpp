@@ -31,6 +31,8 @@ TEST(RtfDriver, DefaultFileNames)
         {u"Ő"_s, Document::ProfitUse, u"O 2023 adozott eredmenyfelhasznalas hatarozat"_s},
         {u"X"_s, Document::PowerOfAttorney, u"X 2023 meghatalmazas"_s},
         {u"X"_s, Document::BusinessReport, u"X 2023 uzleti jelentes"_s},
+        // A name of nothing but a full stop leaves the year at the start, never a blank.
+        {u" . "_s, Document::BalanceSheet, u"2023 merleg"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rtf::alapnev(c.vnev, 2023, c.d), c.name) << c.vnev.toStdString();

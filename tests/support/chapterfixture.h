@@ -105,7 +105,7 @@ protected:
     /// Rebuilds a chapter's text as its screen does on closing.
     void regenerate(const printing::ChapterProgram& program)
     {
-        printing::regenerate(m_session, m_db, program, true);
+        printing::regenerate(m_session, m_db, program, client(), true);
     }
 
     /// The codes of the sections the chapter or document `nykod` wrote, in code order.

@@ -34,7 +34,7 @@ bool DbfWriter::write(const QString& path) const
     qToLittleEndian<quint16>(quint16(headerLength), h + 8);
     qToLittleEndian<quint16>(quint16(recordLength), h + 10);
     h[28] = uchar((hasMemo ? 0x02 : 0) | (vfp ? 0x04 : 0));
-    h[29] = vfp ? 0xC8 : 0x64;
+    h[29] = m_cpMark >= 0 ? uchar(m_cpMark) : (vfp ? 0xC8 : 0x64);
     int at = 32;
     int offset = 1;
     for (const Field& f : m_fields) {

@@ -31,6 +31,10 @@ public:
     /// declared width, so tests can write a field narrower than its type.
     void addRecord(const QList<QByteArray>& cells, bool deleted = false);
 
+    /// The header's language-driver mark (byte 29): by default the layout's own, 0x64 (852)
+    /// or 0xC8 (1250); a test sets another to write a file that names a different code page.
+    void setCodePageMark(int mark) { m_cpMark = mark; }
+
     /// Writes `path` (and the .fpt beside it when a memo field exists).
     bool write(const QString& path) const;
 
@@ -39,4 +43,5 @@ private:
     QList<Field> m_fields;
     QList<QList<QByteArray>> m_records;
     QList<bool> m_deleted;
+    int m_cpMark = -1; ///< -1: the layout's own
 };

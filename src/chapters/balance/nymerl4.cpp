@@ -321,8 +321,8 @@ void accruals(printing::TextRun& run)
 void nymerl4(printing::TextRun& run)
 {
     SectionWriter& out = run.out();
-    WorkArea& merlk = singleRecord(run, u"merlk"_s);
-    WorkArea& bemutat = singleRecord(run, u"bemutat"_s);
+    WorkArea& merlk = record(run, u"merlk"_s);
+    WorkArea& bemutat = record(run, u"bemutat"_s);
     clearSection(out);
     const bool simplified = answer(bemutat, u"kmod"_s) == 2;
 
@@ -333,17 +333,17 @@ void nymerl4(printing::TextRun& run)
 
     out.page(u"3408"_s, u"1"_s);
     if (answer(merlk, u"elhat"_s) == 2 && answer(merlk, u"elhat2"_s) == 2) {
-        const QString halbev = printing::memtor(merlk.text(u"halbev"_s));
+        const QString halbev = memo(merlk, u"halbev"_s);
         out.kim = crlf +
                   u"A halasztott bevételt a vállalkozás öt évnél hosszabb idő alatt "
                   "szünteti meg. "_s +
-                  (halbev.trimmed().isEmpty() ? QString() : halbev);
+                  halbev;
         out.szakaszir();
         out.uressor();
     }
     out.page(u"3408"_s, u"2"_s);
-    const QString ebsz = printing::memtor(merlk.text(u"ebsz"_s));
-    if (!ebsz.trimmed().isEmpty()) {
+    const QString ebsz = memo(merlk, u"ebsz"_s);
+    if (!ebsz.isEmpty()) {
         out.kim = crlf + ebsz;
         out.szakaszir();
         out.uressor();

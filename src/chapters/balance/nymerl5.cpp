@@ -2,7 +2,6 @@
 
 #include "chapters/balance/textcols34.h"
 #include "platform/table/workarea.h"
-#include "printing/justify.h"
 #include "printing/sections.h"
 
 #include <functional>
@@ -244,9 +243,9 @@ void offBalanceSheet(printing::TextRun& run, WorkArea& merlk)
                   u"Befektetett pénzügyi eszközök könyv szerinti értéke jelentősen meghaladja a "
                   "valós értéket."_s +
                   crlf;
-        const QString memo = printing::memtor(merlk.text(u"nkulsz"_s));
-        if (!memo.trimmed().isEmpty())
-            out.kim += memo + crlf;
+        const QString note = memo(merlk, u"nkulsz"_s);
+        if (!note.isEmpty())
+            out.kim += note + crlf;
         out.szakaszir();
     }
     closedDeals(run, merlk, u"hugyv", u"hugy", u"Tárgyévben lezárt határidős ügyletek"_s, true);
@@ -273,8 +272,8 @@ void titledTable(printing::TextRun& run, const WorkArea& merlk, const QString& s
 
 QString memoParagraph(const WorkArea& merlk, const QString& field)
 {
-    const QString memo = printing::memtor(merlk.text(field));
-    return memo.trimmed().isEmpty() ? QString() : crlf + memo + crlf;
+    const QString note = memo(merlk, field);
+    return note.isEmpty() ? QString() : crlf + note + crlf;
 }
 
 void fairValuation(printing::TextRun& run, WorkArea& merlk)
@@ -366,8 +365,8 @@ void fairValuation(printing::TextRun& run, WorkArea& merlk)
 void nymerl5(printing::TextRun& run)
 {
     SectionWriter& out = run.out();
-    WorkArea& merlk = singleRecord(run, u"merlk"_s);
-    WorkArea& bemutat = singleRecord(run, u"bemutat"_s);
+    WorkArea& merlk = record(run, u"merlk"_s);
+    WorkArea& bemutat = record(run, u"bemutat"_s);
     clearSection(out);
     out.page(u"3501"_s, u"1"_s);
     if (answer(bemutat, u"merlegki"_s) == 2)

@@ -2,7 +2,6 @@
 
 #include "chapters/balance/textcols34.h"
 #include "platform/table/workarea.h"
-#include "printing/justify.h"
 #include "printing/sections.h"
 
 #include <map>
@@ -29,6 +28,14 @@ struct Side
     QString first;      // the first five characters of the sentence, title and list codes
     QString foreignKey; // the five-character key of the foreign-currency sections
     QString remark;     // the remark's code
+};
+
+/// The dates of the lists: the report year of their titles and the day the invoices are aged
+/// to.
+struct Cutoff
+{
+    int year;
+    QDate vdat;
 };
 
 const Side customers{false,       u"vevokod"_s, u"vcs"_s,   u"vsor"_s,  u"vir"_s,
@@ -159,10 +166,11 @@ int listForm(const WorkArea& merlk, const Side& side)
 }
 
 void domesticList(SectionWriter& out, const Side& side, WorkArea& merlk, WorkArea& table,
-                  const QDate& vdat)
+                  const Cutoff& cutoff)
 {
     const int sor = listForm(merlk, side);
-    const QString year = vdat.isValid() ? QString::number(vdat.year()) : QString();
+    const QString year = QString::number(cutoff.year);
+    const QDate& vdat = cutoff.vdat;
     const QString who = side.supplier ? u"szállítók"_s : u"vevők"_s;
     const bool atPreparation = answer(merlk, side.oet) == 2;
     const bool overdue = answer(merlk, side.ot) == 2;
@@ -187,7 +195,7 @@ void domesticList(SectionWriter& out, const Side& side, WorkArea& merlk, WorkAre
     }
 
     if (sor == 6) {
-        out.kim = title + groupedBare(gross - paid) + u" Ft."_s;
+        out.kim = title + groupedText(gross - paid) + u" Ft."_s;
         out.szakaszirAs(side.first + u'2');
         return;
     }
@@ -400,17 +408,17 @@ void foreignSummary(SectionWriter& out, const Side& side, WorkArea& table,
                 const QString cur = r.penznem.trimmed();
                 if (k > groups[g].first)
                     kim += crlf;
-                kim += u"Bruttó összeg "_s + groupedBare(r.vego) + u' ' + cur + u"  ("_s +
-                       groupedBare(r.vegfto) + u" Ft), "_s + u"ebből teljesítve "_s +
-                       groupedBare(r.fizo) + u' ' + cur + u"  ("_s + groupedBare(r.fizfto) +
-                       u" Ft), "_s + u"árfolyam nyereség "_s + groupedBare(r.arfnyer) + u" Ft."_s;
+                kim += u"Bruttó összeg "_s + groupedText(r.vego) + u' ' + cur + u"  ("_s +
+                       groupedText(r.vegfto) + u" Ft), "_s + u"ebből teljesítve "_s +
+                       groupedText(r.fizo) + u' ' + cur + u"  ("_s + groupedText(r.fizfto) +
+                       u" Ft), "_s + u"árfolyam nyereség "_s + groupedText(r.arfnyer) + u" Ft."_s;
                 all.add(r.vegfto, r.fizfto, r.arfnyer);
             }
             if (last && all.vegoft != Decimal())
                 kim += crlf + u"ÖSSZES DEVIZASZÁMLA: "_s + crlf + u"Bruttó összeg "_s +
-                       groupedBare(all.vegoft) + u" Ft, "_s + u"ebből teljesítve "_s +
-                       groupedBare(all.fizft) + u" Ft, "_s + u"árfolyam nyereség "_s +
-                       groupedBare(all.arfnyer) + u" Ft."_s;
+                       groupedText(all.vegoft) + u" Ft, "_s + u"ebből teljesítve "_s +
+                       groupedText(all.fizft) + u" Ft, "_s + u"árfolyam nyereség "_s +
+                       groupedText(all.arfnyer) + u" Ft."_s;
             out.szakaszirAs(codes.take());
             continue;
         }
@@ -447,11 +455,12 @@ void foreignSummary(SectionWriter& out, const Side& side, WorkArea& table,
 }
 
 void foreignList(SectionWriter& out, const Side& side, WorkArea& merlk, WorkArea& table,
-                 const QDate& vdat)
+                 const Cutoff& cutoff)
 {
     const int sor = listForm(merlk, side);
     const bool byDirection = answer(merlk, side.ir) == 1;
-    const QString year = vdat.isValid() ? QString::number(vdat.year()) : QString();
+    const QString year = QString::number(cutoff.year);
+    const QDate& vdat = cutoff.vdat;
     const QString who = side.supplier ? u"szállítók"_s : u"vevők"_s;
     out.kim = crlf + (sor == 6 ? QString() : crlf) + u"Devizás "_s + who +
               (answer(merlk, side.kvoet) == 2
@@ -475,7 +484,7 @@ void foreignList(SectionWriter& out, const Side& side, WorkArea& merlk, WorkArea
         foreignSummary(out, side, table, rows, byDirection, sor, vdat);
 }
 
-void part(printing::TextRun& run, const Side& side, WorkArea& merlk, const QDate& vdat)
+void part(printing::TextRun& run, const Side& side, WorkArea& merlk, const Cutoff& cutoff)
 {
     SectionWriter& out = run.out();
     WorkArea& domestic = run.table(side.domestic);
@@ -494,12 +503,12 @@ void part(printing::TextRun& run, const Side& side, WorkArea& merlk, const QDate
         return;
     if (answer(merlk, side.cs) == 2) {
         if (domesticRows)
-            domesticList(out, side, merlk, domestic, vdat);
+            domesticList(out, side, merlk, domestic, cutoff);
         if (hasRows(foreign))
-            foreignList(out, side, merlk, foreign, vdat);
+            foreignList(out, side, merlk, foreign, cutoff);
     }
-    const QString remark = printing::memtor(merlk.text(side.memo));
-    if (!remark.trimmed().isEmpty())
+    const QString remark = memo(merlk, side.memo);
+    if (!remark.isEmpty())
         out.kim = crlf + remark;
     out.szakaszirAs(side.remark);
 }
@@ -544,11 +553,14 @@ QString ageingBucketName(QChar etip)
 
 void nymervsz(printing::TextRun& run)
 {
-    WorkArea& merlk = singleRecord(run, u"merlk"_s);
-    WorkArea& bemutat = singleRecord(run, u"bemutat"_s);
+    WorkArea& merlk = record(run, u"merlk"_s);
+    WorkArea& bemutat = record(run, u"bemutat"_s);
+    // The titles are dated by the report year; the invoices are aged to the last day of the
+    // period, which is the year's balance-sheet date while the cover sheet leaves it blank.
     const QDate vdat = bemutat.date(u"vdat"_s);
-    part(run, customers, merlk, vdat);
-    part(run, suppliers, merlk, vdat);
+    const Cutoff cutoff{run.year(), vdat.isValid() ? vdat : QDate(run.year(), 12, 31)};
+    part(run, customers, merlk, cutoff);
+    part(run, suppliers, merlk, cutoff);
 }
 
 } // namespace chapters

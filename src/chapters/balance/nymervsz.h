@@ -13,8 +13,11 @@
 
 namespace chapters {
 
-/// Writes the customer and supplier sections through `run.out()`. With the summary by ageing
-/// bucket of a foreign-currency list the bucket of every invoice is written into its row.
+/// Writes the customer and supplier sections through `run.out()`. The list titles name the
+/// run's report year; the invoices are aged to the last day of the period (`bemutat.vdat`),
+/// which is the report year's balance-sheet date (December 31) while it is blank. With the
+/// summary by ageing bucket of a foreign-currency list the bucket of every invoice is
+/// written into its row.
 void nymervsz(printing::TextRun& run);
 
 /// The ageing bucket ('1'-'6') of an invoice due on `esedat`, aged to `vdat`. An invoice

@@ -1,6 +1,7 @@
 #include "chapters/documents/docscreen.h"
 
 #include "chapters/documents/documenttext.h"
+#include "clients/open/indexlogic.h"
 #include "platform/forms/buttons.h"
 #include "printing/chapters.h"
 #include "shell/routines.h"
@@ -50,7 +51,8 @@ QString DocScreen::previewLines()
         printing::chapterProgram(chapter().texts.value(0));
     if (!program)
         return {};
-    return previewText(printing::preview(session(), logic().database(), *program, true));
+    return previewText(printing::preview(session(), logic().database(), *program,
+                                         clients::runClientYear(), true));
 }
 
 void DocScreen::previewActivated()

@@ -7,51 +7,10 @@ using namespace Qt::StringLiterals;
 
 namespace chapters::documents {
 
-void startDocument(printing::SectionWriter& out)
-{
-    out.kim.clear();
-    out.vcs1.clear();
-    out.vcs2.clear();
-    out.vcs3.clear();
-    out.vcs4.clear();
-}
-
-QString lineEnds(int n)
-{
-    return crlf.repeated(n);
-}
-
-QString blanks(int n)
-{
-    return QString(std::max(n, 0), u' ');
-}
-
-tbl::WorkArea& record(printing::TextRun& run, const QString& table)
-{
-    tbl::WorkArea& a = run.table(table);
-    a.goTop();
-    return a;
-}
-
-QString memo(const tbl::WorkArea& a, const QString& field)
-{
-    const QString m = printing::memtor(a.text(field));
-    // A memo of nothing but blanks and line ends prints nothing.
-    for (const QChar c : m)
-        if (c != u' ' && c != u'\r' && c != u'\n')
-            return m;
-    return QString();
-}
-
 QString memoBlock(const tbl::WorkArea& a, const QString& field, int ends)
 {
     const QString m = memo(a, field);
     return m.isEmpty() ? QString() : m + lineEnds(ends);
-}
-
-int answer(const tbl::WorkArea& a, const QString& field)
-{
-    return int(a.number(field).toInt64());
 }
 
 QString dateText(const QDate& d)

@@ -10,9 +10,8 @@
 // `csopfej`, a preview keeps them in memory, so that the preview shows exactly the lines
 // that print.
 
+#include "chapters/frame/textkit.h"
 #include "platform/table/decimal.h"
-#include "platform/table/workarea.h"
-#include "printing/chapters.h"
 
 #include <QDate>
 #include <QString>
@@ -20,26 +19,10 @@
 
 namespace chapters::documents {
 
-inline const QString crlf = QStringLiteral("\r\n");
+using namespace textkit;
 
-/// The start of a document's run: nothing left over in the section being built.
-void startDocument(printing::SectionWriter& out);
-
-/// `n` line ends.
-QString lineEnds(int n);
-QString blanks(int n);
-
-/// The one row of a one-record table of the run, the pointer on it.
-tbl::WorkArea& record(printing::TextRun& run, const QString& table);
-
-/// A memo as it prints: without its trailing blanks and line ends; empty when nothing else is
-/// left.
-QString memo(const tbl::WorkArea& a, const QString& field);
 /// A memo followed by `ends` line ends; nothing at all for an empty memo.
 QString memoBlock(const tbl::WorkArea& a, const QString& field, int ends);
-
-/// A one-digit answer of a one-record table.
-int answer(const tbl::WorkArea& a, const QString& field);
 
 /// A date as the documents write it, year.month.day with the century ("2024.05.31"); an empty
 /// date as the empty date form "    .  .  ".

@@ -26,18 +26,12 @@ k19jegyzLogic::k19jegyzLogic()
 
 bool k19jegyzLogic::opened()
 {
-    return nyithiba([&] {
-        tbl::WorkArea& j = area(u"jegyzk"_s);
-        j.goTop();
-        if (j.eof())
-            j.appendBlank();
-    });
+    return nyithiba([&] { ensureOneRow(area(u"jegyzk"_s)); });
 }
 
 void k19jegyzLogic::deriveWords(int tobbv)
 {
-    tbl::WorkArea& b = area(u"bemutat"_s);
-    b.goTop();
+    tbl::WorkArea& b = record(u"bemutat"_s);
     m_mform = answer(b, u"mform"_s);
     m_legal = legalFormWords(m_mform, b.text(u"mforme"_s));
     m_management =
@@ -62,8 +56,7 @@ MinutesFacts k19jegyzLogic::facts() const
     f.postcode = ceg.text(u"irszam"_s);
     f.town = ceg.text(u"varos"_s);
     f.address = ceg.text(u"cim"_s);
-    tbl::WorkArea& j = area(u"jegyzk"_s);
-    j.goTop();
+    tbl::WorkArea& j = record(u"jegyzk"_s);
     f.kelt = j.date(u"kelt"_s);
     f.year = state().pev;
     f.tobbv = answer(j, u"tobbv"_s);
@@ -73,8 +66,7 @@ MinutesFacts k19jegyzLogic::facts() const
     f.osztalek = j.number(u"osztalek"_s);
     f.szdb2 = j.number(u"szdb2"_s);
     f.vanugyv = j.logical(u"vanugyv"_s);
-    tbl::WorkArea& o = area(u"obradat"_s);
-    o.goTop();
+    tbl::WorkArea& o = record(u"obradat"_s);
     f.signatory = signatoryName(o);
     f.signatoryFamily = o.text(u"a140202"_s);
     tbl::WorkArea& k = area(u"kepvis2"_s);
@@ -88,53 +80,37 @@ MinutesFacts k19jegyzLogic::facts() const
 
 CoverSheetCopy k19jegyzLogic::copyCoverSheet()
 {
-    tbl::WorkArea& j = area(u"jegyzk"_s);
-    j.goTop();
-    tbl::WorkArea& o = area(u"obradat"_s);
-    o.goTop();
-    return documents::copyCoverSheet(j, o);
+    return documents::copyCoverSheet(record(u"jegyzk"_s), record(u"obradat"_s));
 }
 
 QDate k19jegyzLogic::meetingDate() const
 {
-    tbl::WorkArea& j = area(u"jegyzk"_s);
-    j.goTop();
-    return j.date(u"kelt"_s);
+    return record(u"jegyzk"_s).date(u"kelt"_s);
 }
 
 QString k19jegyzLogic::resolutionNumber() const
 {
-    tbl::WorkArea& j = area(u"jegyzk"_s);
-    j.goTop();
-    return j.text(u"hsz"_s);
+    return record(u"jegyzk"_s).text(u"hsz"_s);
 }
 
 QString k19jegyzLogic::signatory() const
 {
-    tbl::WorkArea& o = area(u"obradat"_s);
-    o.goTop();
-    return signatoryName(o);
+    return signatoryName(record(u"obradat"_s));
 }
 
 QString k19jegyzLogic::auditor() const
 {
-    tbl::WorkArea& b = area(u"bemutat"_s);
-    b.goTop();
-    return b.text(u"kvnev"_s);
+    return record(u"bemutat"_s).text(u"kvnev"_s);
 }
 
 bool k19jegyzLogic::resolutionBook() const
 {
-    tbl::WorkArea& b = area(u"bemutat"_s);
-    b.goTop();
-    return answer(b, u"kotkonyv"_s) == 2;
+    return answer(record(u"bemutat"_s), u"kotkonyv"_s) == 2;
 }
 
 bool k19jegyzLogic::noAttendees() const
 {
-    tbl::WorkArea& k = area(u"kepvis2"_s);
-    k.goTop();
-    return k.eof();
+    return record(u"kepvis2"_s).eof();
 }
 
 int k19jegyzLogic::copyMembers()

@@ -140,7 +140,7 @@ QString closing(const WorkArea& jegyzk, const WorkArea& bemutat)
 void nyjegyz(printing::TextRun& run)
 {
     printing::SectionWriter& out = run.out();
-    startDocument(out);
+    clearSection(out);
     const WorkArea& jegyzk = record(run, u"jegyzk"_s);
     const WorkArea& bemutat = record(run, u"bemutat"_s);
     const WorkArea& obradat = record(run, u"obradat"_s);

@@ -2,7 +2,6 @@
 
 #include "chapters/documents/documenttext.h"
 #include "printing/justify.h"
-#include "shell/state.h"
 
 using namespace Qt::StringLiterals;
 using printing::kozep;
@@ -62,14 +61,14 @@ QString extractSigner(const WorkArea& bemutat, const QString& kiv)
 void nyjegyz2(printing::TextRun& run)
 {
     printing::SectionWriter& out = run.out();
-    startDocument(out);
+    clearSection(out);
     const WorkArea& jegyzk = record(run, u"jegyzk"_s);
     const WorkArea& bemutat = record(run, u"bemutat"_s);
     const int mform = answer(bemutat, u"mform"_s);
 
     QString t = lineEnds(2) + kozep(u"H A T Á R O Z A T"_s) + crlf;
-    t += kozep(u"a %1. évi osztalék megállapításról és a beszámoló elfogadásáról"_s.arg(
-             state().pev)) +
+    t += kozep(
+             u"a %1. évi osztalék megállapításról és a beszámoló elfogadásáról"_s.arg(run.year())) +
          crlf + lineEnds(2);
     t += memoBlock(jegyzk, u"sz8"_s, 1) + crlf;
     t += signatureBlock(mform == 2 || mform == 3 ? u"egyedüli részvényes"_s : u"egyedüli tag"_s);
@@ -84,7 +83,7 @@ void nyjegyz2(printing::TextRun& run)
 void nyjegyz3(printing::TextRun& run)
 {
     printing::SectionWriter& out = run.out();
-    startDocument(out);
+    clearSection(out);
     const WorkArea& jegyzk = record(run, u"jegyzk"_s);
     const WorkArea& bemutat = record(run, u"bemutat"_s);
     const WorkArea& ceg = run.table(u"ceg"_s);

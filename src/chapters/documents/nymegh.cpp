@@ -16,18 +16,11 @@ namespace {
 const QString kDots26 = QString(26, u'.');
 const QString kDots28 = QString(28, u'.');
 
-/// The text trimmed and centred in 30 columns, the odd blank on the right.
-QString centred30(const QString& s)
-{
-    const QString t = s.trimmed();
-    return (blanks((30 - int(t.size())) / 2) + t).leftJustified(30);
-}
-
 /// A witness line of two centred fields.
 QString witnessPair(const WorkArea& megh, const QString& first, const QString& second)
 {
-    return blanks(11) + centred30(megh.text(first)) + blanks(2) + centred30(megh.text(second)) +
-           crlf;
+    return blanks(11) + centred(megh.text(first).trimmed(), 30) + blanks(2) +
+           centred(megh.text(second).trimmed(), 30) + crlf;
 }
 
 QString dottedPair(const QString& label)
@@ -45,7 +38,7 @@ QString principal()
 void nymegh(printing::TextRun& run)
 {
     printing::SectionWriter& out = run.out();
-    startDocument(out);
+    clearSection(out);
     const WorkArea& megh = record(run, u"megh"_s);
     const WorkArea& obradat = record(run, u"obradat"_s);
 

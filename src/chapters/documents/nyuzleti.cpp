@@ -38,7 +38,7 @@ const std::vector<Topic>& topics()
 void nyuzleti(printing::TextRun& run)
 {
     printing::SectionWriter& out = run.out();
-    startDocument(out);
+    clearSection(out);
     const WorkArea& uzleti = record(run, u"uzleti"_s);
 
     QString t = crlf + u"Bevezető"_s + lineEnds(2) + memoBlock(uzleti, u"bevsz"_s, 2);

@@ -132,6 +132,18 @@ PageKit::PageKit(ChapterScreen& screen, int number)
 {
 }
 
+void PageKit::entered()
+{
+    for (PageList* l : m_lists)
+        l->entered();
+}
+
+void PageKit::left()
+{
+    for (PageList* l : m_lists)
+        l->left();
+}
+
 QVBoxLayout* PageKit::column()
 {
     if (!m_column)
@@ -161,7 +173,10 @@ PageList* PageKit::list(const QString& area, std::vector<GridColumn> columns, co
 {
     auto* l = new PageList(m_base.logic().area(area), std::move(columns), widget());
     l->setKeyField(key);
+    // Enter in the last visible column goes on to the next row, appending one at the end.
+    l->setEnterAppends(true);
     column()->addWidget(l, 1);
+    m_lists.push_back(l);
     return l;
 }
 
@@ -170,6 +185,11 @@ QLabel* PageKit::reference(const QString& article)
     QLabel* l = articleLabel(widget(), article);
     column()->addWidget(l);
     return l;
+}
+
+void PageKit::refreshOn(Question* question)
+{
+    connect(question, &Question::answered, this, [this] { refresh(); });
 }
 
 QLabel* PageKit::label(const QString& text, QWidget* parent)

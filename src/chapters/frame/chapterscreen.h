@@ -5,59 +5,68 @@
 //
 // Adding a chapter screen (the smallest one, general::k02alt3, as the example):
 //
-// 1. Its logic names the tables it holds and the openers, and adds its own steps only:
+// 1. Its logic names its tables and openers (and adds its own steps, if any: opened(),
+//    cleanUp(), take-overs):
 //
-//        class k02alt3Logic : public chapters::ScreenLogic
+//        k02alt3Logic::k02alt3Logic()
+//            : ScreenLogic({{u"bemutat"_s, Shared}, {u"kesz"_s, Shared, u"lap"_s},
+//                           {u"csopfej"_s, Exclusive, u"cskod"_s}, ...},
+//                          chapters::ScreenTables::Register) {}
+//
+// 2. The class is its definition, its pages and its own rules:
+//
+//        class k02alt3 : public chapters::Chapter<k02alt3, k02alt3Logic>
 //        {
+//            Q_OBJECT
 //        public:
-//            k02alt3Logic() : ScreenLogic({{u"bemutat"_s}, {u"kesz"_s, Shared, u"lap"_s},
-//                                          {u"csopfej"_s, Exclusive, u"cskod"_s}, ...},
-//                                         chapters::ScreenTables::Register) {}
+//            explicit k02alt3(QWidget* parent = nullptr) : Chapter(parent) {}
+//            static ChapterDef definition();
+//        protected:
+//            void buildPages() override;   // add(new TextPage(*this, 3, ...)); ...
 //        };
-//
-// 2. The screen is its definition and the pages it adds:
 //
 //        ChapterDef k02alt3::definition()
 //        {
 //            ChapterDef d;
 //            d.name = u"k02alt3"_s;                    // object and menu name
 //            d.caption = u"Általános rész   3. képernyő"_s;
-//            d.pageNames = {u"lp1"_s, u"lp2"_s, ...};  // one per page
-//            d.pageCount = 9;
+//            d.pageNames = {u"lp1"_s, u"lp2"_s, ...};  // one per page, nine pages
 //            d.firstPage = u"221"_s;                   // completion rows "221" to "229"
 //            d.chapterRow = u"220"_s;
 //            d.texts = {u"13"_s};                      // rebuilt through the registry
 //            d.nextScreen = u"k03taj"_s;
-//            d.records = {u"bemutat"_s};               // fields() binds to it
+//            d.records = {u"bemutat"_s};               // what fields() binds to
+//            d.doneCaption = u"%1.oldal K"_s;
 //            return d;
 //        }
-//        k02alt3::k02alt3(QWidget* parent)
-//            : ChapterScreen(definition(), std::make_unique<k02alt3Logic>(), parent) {}
-//        void k02alt3::buildPages() { add(new AnswerPage(*this, 1, ...)); ... }
 //
-// 3. A page holds its fields and rules, built with the kit of chapters::PageKit:
+// 3. A page holds its fields and rules, built with the kit (chapters::PageKit):
 //
 //        class TextPage : public chapters::ScreenPage<k02alt3>
 //        {
-//            TextPage(k02alt3& s, int n) : ScreenPage(s, n)
+//        public:
+//            TextPage(k02alt3& s, int n, ...) : ScreenPage(s, n)
 //            {
-//                memo(u"mossze"_s, u"Ha a mérlegtételeket vont össze, ..."_s);
+//                auto* m = memo(u"mossze"_s, u"Ha a mérlegtételeket vont össze, ..."_s);
 //                reference(u"22.§ (3)"_s);
+//                setFirstInput(m->edit());
 //            }
-//            QWidget* firstInput() const override;
 //        };
+//    question(field, text, options) adds, binds and shows an answer; refreshOn(question)
+//    applies the page's refresh() rules on each answer; list(table, columns, key) a list.
 //
-// 4. Its menu item opens it the one way: `shell::openScreen<general::k02alt3>()`.
+// 4. Its menu item opens it the one way (`shell::openScreen<general::k02alt3>()`, or
+//    `k02alt3::run()`), and the screen is one row of the screen-contract test table.
 //
 // What the base then does: opening opens the logic's tables, makes the fields of the records
-// and builds the pages, shows the stored answers and applies the screen's rules; paging
+// and builds the pages, shows the stored answers and applies the screen's rules(); paging
 // leaves and enters the pages and sets their captions; the first input of the page in front
 // takes the focus. However the screen closes (Kilép, Esc, the close box, paging past the
 // last page) it closes in this order:
 //   1. the page in front is left (a cell still being typed is stored),
 //   2. every text still being typed is stored (flush), then the page flags,
 //   3. the chapters are rebuilt through the registry,
-//   4. the clean-up (blank list rows go),
+//   4. the clean-up (the logic's cleanUp(): blank list rows go),
 //   5. the controls go (nothing of them reaches a closed table),
 //   6. the tables close.
 // A screen destroyed unclosed drops its controls and gives its tables back, writing nothing.
@@ -152,6 +161,11 @@ class PageKit : public PageSteps
 public:
     PageKit(ChapterScreen& screen, int number);
 
+    /// The page's lists get their blank row to type into.
+    void entered() override;
+    /// The page's lists lose their blank rows.
+    void left() override;
+
 protected:
     RecordFields& fields() const { return m_base.fields(); }
     /// The page's column of controls (made on first use).
@@ -161,16 +175,20 @@ protected:
     Question* question(const QString& field, const QString& text, const QStringList& options);
     /// A text box on `field` with `caption` above it (none when empty): added and bound.
     MemoEditor* memo(const QString& field, const QString& caption = {});
-    /// A list of `area`'s rows in `columns`; a row with a blank `key` is no row.
+    /// A list of `area`'s rows in `columns` (Enter in the last column appends a row); a row
+    /// with a blank `key` is no row.
     PageList* list(const QString& area, std::vector<GridColumn> columns, const QString& key);
     /// The article of the act the text above answers ("22.§ (1)"), at the right.
     QLabel* reference(const QString& article);
     /// A caption that wraps.
     QLabel* label(const QString& text, QWidget* parent = nullptr);
+    /// Answering `question` shows the page again by its rules (refresh()).
+    void refreshOn(Question* question);
 
 private:
     ChapterScreen& m_base;
     QVBoxLayout* m_column = nullptr;
+    std::vector<PageList*> m_lists; ///< the lists list() made
 };
 
 /// A page of `Screen`: the kit and the screen itself (its logic with `logic()`).

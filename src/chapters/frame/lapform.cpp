@@ -1,5 +1,6 @@
 #include "chapters/frame/lapform.h"
 
+#include "clients/open/indexlogic.h"
 #include "platform/forms/buttons.h"
 #include "platform/table/workarea.h"
 #include "platform/text/conversions.h"
@@ -75,6 +76,8 @@ int writeFlags(tbl::WorkArea& kesz, const QString& firstPage, const QList<bool>&
 lapform::lapform(ChapterDef def, QWidget* parent)
     : ZoomForm(runZoom(), parent), m_def(std::move(def))
 {
+    if (!m_def.pageNames.isEmpty())
+        m_def.pageCount = int(m_def.pageNames.size());
     m_def.pageCount = std::clamp(m_def.pageCount, 1, 15);
     setWindowIcon(QIcon(u"kepek:clip072.ico"_s));
     if (!m_def.name.isEmpty())
@@ -322,7 +325,7 @@ bool lapform::nyomtatas(const QString& nykod)
         bool ablakbol = true;
         for (const QString& table : program->tables)
             ablakbol = ablakbol && session().isOpen(table);
-        printing::regenerate(session(), db, *program, ablakbol);
+        printing::regenerate(session(), db, *program, clients::runClientYear(), ablakbol);
         return true;
     } catch (const std::exception&) {
         // Nothing was changed: the chapter keeps the text it had.

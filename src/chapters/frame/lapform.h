@@ -1,39 +1,26 @@
 #pragma once
 
-// The paged chapter form: the base of every chapter screen.
+// The paged chapter form under every chapter and document screen: the pages and their
+// completion flags, paging, the preview page of a document, the print-text rebuild and the
+// chain to the next screen. The screens themselves stand on chapters::ChapterScreen
+// (chapterscreen.h), which adds the logic, the records' fields and the pages; lapform alone
+// serves a form that needs none of them:
 //
-// A chapter screen derives from lapform, declares its pages and the print codes it rebuilds,
-// puts its controls on page(n) and overrides what it needs:
-//
-//     class k04merl1 : public lapform
-//     {
-//     public:
-//         static ChapterDef def()
-//         {
-//             ChapterDef d;
-//             d.pageCount = 15;
-//             d.firstPage = u"401"_s;         // completion rows "401" to "415"
-//             d.chapterRow = u"400"_s;        // the chapter's row and menu tick
-//             d.texts = {u"31"_s};            // rebuilt on closing, found in the registry
-//             d.nextScreen = u"k05merl2"_s;   // opened after the last page
-//             d.annualOnly = {9, 10};         // disabled ("ÉVES") in report mode 2
-//             return d;
-//         }
-//         k04merl1(QWidget* parent) : lapform(def(), parent) { /* controls on page(1) ... */ }
-//
-//     protected:
-//         bool opening() override { return lapform::opening() && nyitmerl(); }
-//         void pageActivated(int n) override;  // load the page's rows
-//         void saving() override;              // sums, blank list rows removed
-//     };
-//
-//     menu::registerScreen(u"k04merl1"_s, [] { lapform::present(new k04merl1(parent)); });
+//     ChapterDef d;
+//     d.pageCount = 15;
+//     d.firstPage = u"401"_s;         // completion rows "401" to "415"
+//     d.chapterRow = u"400"_s;        // the chapter's row and menu tick
+//     d.texts = {u"31"_s};            // rebuilt on closing, found in the registry
+//     d.nextScreen = u"k05merl2"_s;   // opened after the last page
+//     d.annualOnly = {9, 10};         // disabled ("ÉVES") in report mode 2
+//     lapform::present(new lapform(d, parent));
 //
 // What the form then does: "Kész / Lapoz" and "Nincs kész / Lapoz" set k(n) of the page in
 // front and move to the next enabled page (lapozo); the flags come from `kesz` and go back to
-// it on closing with the chapter flag (chapterDone) and the menu tick; closing rebuilds every
-// print code of `texts` with its registered text program (one transaction each: a failed
-// program is reported and the old text stays); after the last page the next screen opens.
+// it on closing with the chapter flag (chapterDone) and the menu tick; closing (done) runs
+// saving(), stores the flags, rebuilds every print code of `texts` with its registered text
+// program (one transaction each: a failed program is reported and the old text stays), then
+// cleanUp() and closing(); after the last page the next screen opens.
 
 #include "platform/forms/baseform.h"
 #include "shell/menu.h"
@@ -67,7 +54,7 @@ struct ChapterDef
     QString caption;       ///< the window title ("Általános rész   3. képernyő")
     QString name;          ///< the screen's object name, its menu name ("k02alt3")
     QStringList pageNames; ///< object names of the pages, in page order ("lp1", "Page4")
-    int pageCount = 1;     ///< 1 to 15
+    int pageCount = 1;     ///< 1 to 15; the number of pageNames when they are given
     QString firstPage;     ///< completion row of page 1 ("401")
     QString chapterRow;    ///< completion row of the chapter ("400")
     bool menuTick = true;  ///< the chapter's menu bar shows chapterRow's flag

@@ -41,6 +41,13 @@ tbl::WorkArea& ScreenLogic::area(const QString& alias) const
     return session().area(alias);
 }
 
+tbl::WorkArea& ScreenLogic::record(const QString& alias) const
+{
+    tbl::WorkArea& a = area(alias);
+    a.goTop();
+    return a;
+}
+
 QString ScreenLogic::standard(const QString& code, QChar variant) const
 {
     QString text;

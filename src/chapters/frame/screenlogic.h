@@ -47,6 +47,8 @@ public:
     virtual void cleanUp() {}
 
     tbl::WorkArea& area(const QString& alias) const;
+    /// A one-record table positioned on its record.
+    tbl::WorkArea& record(const QString& alias) const;
     std::shared_ptr<tbl::Database> database() const { return m_db; }
     /// open() opened this table (and close() will close it).
     bool holds(const QString& alias) const { return m_tables.opened(alias); }

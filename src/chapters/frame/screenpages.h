@@ -3,18 +3,10 @@
 // The pages of a chapter screen as objects: each page's controls stand on a scrolling
 // content of its page of the frame, and each page has its steps (its first input, what it
 // does when it comes to the front, when it is left and when the stored answers are shown
-// again). The screen keeps one ScreenPages and hands its steps to it:
-//
-//     bool opening() override { ...; m_pages = std::make_unique<chapters::ScreenPages>(*this);
-//                               m_pages->add(new Page1(*this, m_pages->content(1))); ... }
-//     void pageActivated(int n) override { if (m_pages) m_pages->activated(n); }
-//     void atlep() override { if (!m_pages || !m_pages->focusFirstInput(aktlap()))
-//     lapform::atlep(); } void saving() override { if (m_pages) m_pages->closing(); /* and flush
-//     the record */ } void closing() override { m_pages.reset(); ...close the tables...; }
-//
-// However the screen closes (Kilép, Esc, the close box, paging past the last page), the
-// page in front is left before the flags and the texts are stored, and a cell still being
-// typed is stored first.
+// again). chapters::ChapterScreen keeps one ScreenPages from its opening to its closing and
+// hands its steps to it: a page comes to the front (activated), the first input takes the
+// focus (focusFirstInput), the screen closes (closing: a cell still being typed is stored and
+// the page in front is left, before the flags and the texts).
 
 #include <QObject>
 #include <vector>

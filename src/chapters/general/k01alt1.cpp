@@ -14,7 +14,6 @@ ChapterDef k01alt1::definition()
     d.pageNames = {u"lp1"_s,    u"lp2"_s,    u"Page10"_s, u"Page11"_s, u"Page12"_s,
                    u"Page13"_s, u"Page14"_s, u"Page8"_s,  u"lp3"_s,    u"Page4"_s,
                    u"Page5"_s,  u"Page6"_s,  u"Page7"_s,  u"Page15"_s, u"Page16"_s};
-    d.pageCount = 15;
     d.firstPage = u"101"_s;
     d.chapterRow = u"100"_s;
     d.texts = {u"11"_s};

@@ -5,12 +5,6 @@
 
 namespace general {
 
-class k01alt1;
-
-/// One page of `k01alt1`: its controls, built once the screen's tables are open, and its
-/// steps when it comes to the front, when it is left and after the take-over.
-using k01alt1Page = chapters::ScreenPage<k01alt1>;
-
 /// The first screen of the general part, "Általános rész   1. képernyő": fifteen pages on the
 /// company, its owners and management, bookkeeping and audit and the accounting policy,
 /// rebuilt into chapter 11 when it closes; paging past the last page opens screen 2.

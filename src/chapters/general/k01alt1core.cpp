@@ -304,14 +304,21 @@ const std::vector<FieldGroup>& takeOverGroups()
 
 namespace {
 
-/// Every row of a source list, or nothing when it cannot be read.
-std::optional<std::vector<tbl::Record>>
-sourceRows(tbl::DataSession& s, const std::shared_ptr<tbl::Database>& source, const QString& table)
+/// Every row of a source list, or nothing when it cannot be read or does not have the fields
+/// of `into` in their types (then its name is added to `unfit`).
+std::optional<std::vector<tbl::Record>> sourceRows(tbl::DataSession& s,
+                                                   const std::shared_ptr<tbl::Database>& source,
+                                                   const tbl::WorkArea& into, QStringList& unfit)
 {
+    const QString table = into.def().name;
     try {
         if (!source->hasTable(table))
             return std::nullopt;
         tbl::WorkArea& list = s.use(source, table, u"elozo_"_s + table, tbl::OpenMode::Shared);
+        if (!unfitFields(list.def(), into.def()).isEmpty()) {
+            unfit << table;
+            return std::nullopt;
+        }
         std::vector<tbl::Record> rows;
         for (list.goTop(); !list.eof(); list.skip())
             rows.push_back(list.record());
@@ -321,18 +328,22 @@ sourceRows(tbl::DataSession& s, const std::shared_ptr<tbl::Database>& source, co
     }
 }
 
-void replaceRows(tbl::WorkArea& list, const std::vector<tbl::Record>& rows)
+void replaceRows(tbl::WorkArea& list, const std::vector<tbl::Record>& rows,
+                 const TakeOverHooks& hooks)
 {
     list.deleteAll();
     for (const tbl::Record& r : rows)
         list.append(r);
     list.goTop();
+    if (hooks.afterTable)
+        hooks.afterTable(list.def().name);
 }
 
 } // namespace
 
 TakeOver takeOverPreviousYear(tbl::Database& own, tbl::WorkArea& bemutat, tbl::WorkArea& tagok,
-                              tbl::WorkArea& telhely, const std::shared_ptr<tbl::Database>& source)
+                              tbl::WorkArea& telhely, const std::shared_ptr<tbl::Database>& source,
+                              const TakeOverHooks& hooks)
 {
     TakeOver out;
     if (!source)
@@ -340,8 +351,9 @@ TakeOver takeOverPreviousYear(tbl::Database& own, tbl::WorkArea& bemutat, tbl::W
     tbl::DataSession s;
     tbl::Fields values;
     try {
+        // Held alone for the take-over, so that a previous year open elsewhere is refused.
         tbl::WorkArea& from =
-            s.use(source, u"bemutat"_s, u"elozo_bemutat"_s, tbl::OpenMode::Shared);
+            s.use(source, u"bemutat"_s, u"elozo_bemutat"_s, tbl::OpenMode::Exclusive);
         from.goTop();
         if (from.eof())
             return out;
@@ -363,16 +375,18 @@ TakeOver takeOverPreviousYear(tbl::Database& own, tbl::WorkArea& bemutat, tbl::W
     } catch (const tbl::Error&) {
         return out;
     }
-    const auto members = sourceRows(s, source, u"tagok"_s);
-    const auto sites = sourceRows(s, source, u"telhely"_s);
+    const auto members = sourceRows(s, source, tagok, out.unfitLists);
+    const auto sites = sourceRows(s, source, telhely, out.unfitLists);
 
     tbl::Transaction tx(own);
     bemutat.goTop();
     bemutat.replace(values);
+    if (hooks.afterTable)
+        hooks.afterTable(u"bemutat"_s);
     if (members)
-        replaceRows(tagok, *members);
+        replaceRows(tagok, *members, hooks);
     if (sites)
-        replaceRows(telhely, *sites);
+        replaceRows(telhely, *sites, hooks);
     tx.commit();
     out.done = true;
     out.membersCopied = members.has_value();

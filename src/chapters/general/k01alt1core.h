@@ -4,6 +4,7 @@
 // register, the balance sheet and the cover sheet whenever it opens, the rules its answers
 // follow, and the take-over of the first four pages from the previous year.
 
+#include "database/takeover.h"
 #include "platform/table/decimal.h"
 
 #include <QDate>
@@ -114,13 +115,17 @@ struct TakeOver
     QStringList missingGroups;  ///< names of the groups the source lacked
     bool membersCopied = false; ///< `tagok` replaced by the source's rows
     bool sitesCopied = false;   ///< `telhely` replaced by the source's rows
+    QStringList unfitLists;     ///< lists left as they are: their source lacks fields they need
 };
 
 /// Copies the first four pages' answers and the member and site lists of `source` (the
 /// previous year's database, or null when it could not be opened) over the open client's
 /// `bemutat`, `tagok` and `telhely` (work areas open in `own`'s session), in one transaction.
-/// A source whose record cannot be read changes nothing; a list that cannot be read stays.
+/// The source record is held exclusively while it is read. A source whose record cannot be
+/// read (missing, or open elsewhere) changes nothing; a list that cannot be read, or whose
+/// source lacks a field of the current list in its type, keeps its rows.
 TakeOver takeOverPreviousYear(tbl::Database& own, tbl::WorkArea& bemutat, tbl::WorkArea& tagok,
-                              tbl::WorkArea& telhely, const std::shared_ptr<tbl::Database>& source);
+                              tbl::WorkArea& telhely, const std::shared_ptr<tbl::Database>& source,
+                              const TakeOverHooks& hooks = {});
 
 } // namespace general

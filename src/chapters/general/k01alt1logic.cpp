@@ -113,9 +113,12 @@ bool k01alt1Logic::takeOverPreviousYear()
         uzen3sok(u"Az átveendő ügyfél adatai régebbi verzióban készültek,"_s,
                  u"az adatok egy része abban még nem szerepelt!"_s,
                  u"Nem került átvételre: "_s + group);
-    if (!done.membersCopied)
+    for (const QString& list : std::as_const(done.unfitLists))
+        sourceMissing(QString::fromUtf16(kSourceUnfit), st.pvkod, year,
+                      file + u" (%1)"_s.arg(list));
+    if (!done.membersCopied && !done.unfitLists.contains(u"tagok"_s))
         sourceMissing(QString::fromUtf16(kSourceMissing), st.pvkod, year, file + u" (tagok)"_s);
-    if (!done.sitesCopied)
+    if (!done.sitesCopied && !done.unfitLists.contains(u"telhely"_s))
         sourceMissing(QString::fromUtf16(kSitesMissing), st.pvkod, year, file + u" (telhely)"_s);
     return true;
 }

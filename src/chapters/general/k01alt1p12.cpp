@@ -119,7 +119,7 @@ k01alt1Page1::k01alt1Page1(k01alt1& screen) : k01alt1Page(screen, 1)
         m_mform = n;
         refresh();
     });
-    connect(vezetoseg, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(vezetoseg);
     connect(kmod, &chapters::Question::answered, this, [this] { szinez1(); });
     connect(button, &QPushButton::clicked, this, [this] {
         if (logic().takeOverPreviousYear())

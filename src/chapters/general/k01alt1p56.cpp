@@ -37,12 +37,9 @@ k01alt1Page5::k01alt1Page5(k01alt1& screen) : k01alt1Page(screen, 5)
     QWidget* p = widget();
     const tbl::WorkArea& obradat = logic().area(u"obradat"_s);
     auto* layout = new QVBoxLayout(p);
-    szervn = new chapters::Question(
-        u"szervn"_s, u"Szervezeti változás év közben"_s,
-        {u"1.  nem volt.      (a szövegben nem szerepel)"_s,
-         u"2.  volt.               (a megjegyzésrész szerepel a szövegben)"_s},
-        p);
-    layout->addWidget(szervn);
+    szervn = question(u"szervn"_s, u"Szervezeti változás év közben"_s,
+                      {u"1.  nem volt.      (a szövegben nem szerepel)"_s,
+                       u"2.  volt.               (a megjegyzésrész szerepel a szövegben)"_s});
     szervm = memo(u"szervm"_s);
     szervm->setHint(u"Írja le a változást (pl. átalakulás, jogelőd adatai stb.)!"_s);
     konyvn = question(
@@ -63,9 +60,8 @@ k01alt1Page5::k01alt1Page5(k01alt1& screen) : k01alt1Page(screen, 5)
     layout->addStretch();
 
     szervm->setMoves(szervn->box(), m_screen.command1());
-    fields().bind(szervn);
     fields().bind(kulso, u"kulso"_s);
-    connect(szervn, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(szervn);
     setFirstInput(szervn->box());
 }
 
@@ -160,7 +156,7 @@ k01alt1Page6::k01alt1Page6(k01alt1& screen) : k01alt1Page(screen, 6)
     fields().bind(kvnev, u"kvnev"_s);
     fields().bind(kvcszekh, u"kvcszekh"_s);
     fields().bind(kvcnyilvsz, u"kvcnyilvsz"_s);
-    connect(konyvval, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(konyvval);
 }
 
 QWidget* k01alt1Page6::firstInput() const

@@ -22,10 +22,13 @@ class Question;
 
 namespace general {
 
+/// One page of `k01alt1`: its controls, built once the screen's tables are open, and its
+/// steps when it comes to the front, when it is left and after the take-over.
+using k01alt1Page = chapters::ScreenPage<k01alt1>;
+
 /// Founding year, core activity, legal form, management, report mode, previous-year take-over.
 class k01alt1Page1 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page1(k01alt1& screen);
     QWidget* firstInput() const override;
@@ -49,7 +52,6 @@ private:
 /// Seat, web page, capital, subsidiary status and the parent groups.
 class k01alt1Page2 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page2(k01alt1& screen);
     void refresh() override;
@@ -64,11 +66,8 @@ public:
 /// Foreign sites and owners.
 class k01alt1Page3 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page3(k01alt1& screen);
-    void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::Question* kulfth = nullptr;
@@ -81,11 +80,8 @@ public:
 /// Members with their shares, and the representatives.
 class k01alt1Page4 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page4(k01alt1& screen);
-    void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::Question* tag = nullptr;
@@ -97,7 +93,6 @@ public:
 /// Organisational change and who keeps the books.
 class k01alt1Page5 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page5(k01alt1& screen);
     void refresh() override;
@@ -113,7 +108,6 @@ public:
 /// The bookkeeper, the audit and the auditor.
 class k01alt1Page6 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page6(k01alt1& screen);
     QWidget* firstInput() const override;
@@ -133,7 +127,6 @@ public:
 /// Balance-sheet date, currency, materiality statement and the auditor's fees.
 class k01alt1Page7 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page7(k01alt1& screen);
     QWidget* firstInput() const override;
@@ -160,7 +153,6 @@ private:
 /// Objectives of the accounting policy.
 class k01alt1Page8 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page8(k01alt1& screen);
     void entered() override;
@@ -171,11 +163,8 @@ public:
 /// Schedule of the accounting tasks.
 class k01alt1Page9 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page9(k01alt1& screen);
-    void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::Question* utem = nullptr;
@@ -185,7 +174,6 @@ public:
 /// Status under the small-business tax regimes.
 class k01alt1Page10 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page10(k01alt1& screen);
     void refresh() override;
@@ -197,7 +185,6 @@ public:
 /// Form of the report and the bookkeeping system.
 class k01alt1Page11 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page11(k01alt1& screen);
 
@@ -208,7 +195,6 @@ public:
 /// How costs are recorded, from three samples.
 class k01alt1Page12 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page12(k01alt1& screen);
     void entered() override;
@@ -219,7 +205,6 @@ public:
 /// The page that is never entered: the text on extraordinary items.
 class k01alt1Page13 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     explicit k01alt1Page13(k01alt1& screen);
 
@@ -230,7 +215,6 @@ public:
 /// a yes/no box beside it, and the details.
 class k01alt1Page14 : public k01alt1Page
 {
-    Q_OBJECT
 public:
     k01alt1Page14(k01alt1& screen, int number);
     void refresh() override;

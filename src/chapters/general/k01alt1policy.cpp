@@ -56,25 +56,12 @@ k01alt1Page9::k01alt1Page9(k01alt1& screen) : k01alt1Page(screen, 9)
     // The chapter prints 33 characters of the timing, so no more is typed here.
     GridColumn timing = GridColumn::ofField(u"utemezes"_s, u"Ütemezés"_s, 280).editing();
     timing.maxLength = 33;
-    tasks = new chapters::PageList(
-        logic().area(u"utemez"_s),
-        {GridColumn::ofField(u"teendo"_s, u"Teendő"_s, 340).editing(), timing}, p);
-    tasks->setKeyField(u"teendo"_s);
-    tasks->setEnterAppends(true);
+    tasks =
+        list(u"utemez"_s, {GridColumn::ofField(u"teendo"_s, u"Teendő"_s, 340).editing(), timing},
+             u"teendo"_s);
     tasks->setMoves(utem->box(), m_screen.command1());
-    layout->addWidget(tasks, 1);
-    connect(utem, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(utem);
     setFirstInput(utem->box());
-}
-
-void k01alt1Page9::entered()
-{
-    tasks->entered();
-}
-
-void k01alt1Page9::left()
-{
-    tasks->left();
 }
 
 void k01alt1Page9::refresh()
@@ -113,7 +100,7 @@ k01alt1Page10::k01alt1Page10(k01alt1& screen) : k01alt1Page(screen, 10)
     layout->addWidget(evasz, 1);
     fields().bind(eva);
     fields().bind(evasz);
-    connect(eva, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(eva);
     setFirstInput(eva->box());
 }
 

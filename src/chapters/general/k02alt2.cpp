@@ -26,7 +26,6 @@ ChapterDef k02alt2::definition()
     d.pageNames = {u"lp1"_s,   u"lp2"_s,   u"lp3"_s,   u"Page4"_s,  u"Page11"_s,
                    u"Page5"_s, u"Page6"_s, u"Page7"_s, u"Page13"_s, u"Page8"_s,
                    u"Page9"_s, u"lp12"_s,  u"lp13"_s,  u"Page12"_s, u"Page14"_s};
-    d.pageCount = 15;
     d.firstPage = u"201"_s;
     d.chapterRow = u"200"_s;
     d.texts = {u"12"_s};

@@ -5,12 +5,6 @@
 
 namespace general {
 
-class k02alt2;
-
-/// One page of `k02alt2`: its controls, built once the screen's tables are open, and its
-/// steps when it comes to the front and when it is left.
-using k02alt2Page = chapters::ScreenPage<k02alt2>;
-
 /// The second screen of the general part, "Általános rész   2. képernyő": fifteen pages on
 /// the depreciation and valuation policy, classification, currency conversion, records,
 /// errors, self-revision and the going concern, rebuilt into chapter 12 when it closes;

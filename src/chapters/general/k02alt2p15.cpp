@@ -92,16 +92,14 @@ k02alt2Page2::k02alt2Page2(k02alt2& screen) : k02alt2Page(screen, 2)
     QWidget* p = widget();
     QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Az eszközcsoportok részletezése leírási módok szerint:"_s));
-    groups = new chapters::PageList(
-        logic().area(u"tleiras"_s),
-        {GridColumn::ofField(u"linear"_s, u"Lineárisan"_s, 240).editing(),
-         GridColumn::ofField(u"degr"_s, u"Degresszíven"_s, 240).editing(),
-         GridColumn::ofField(u"telj"_s, u"Teljesítményarányosan"_s, 240).editing()},
-        p);
+    groups = list(u"tleiras"_s,
+                  {GridColumn::ofField(u"linear"_s, u"Lineárisan"_s, 240).editing(),
+                   GridColumn::ofField(u"degr"_s, u"Degresszíven"_s, 240).editing(),
+                   GridColumn::ofField(u"telj"_s, u"Teljesítményarányosan"_s, 240).editing()},
+                  {});
+    // A group is a row by any of its three columns.
     groups->setKeyFields(assetGroupKeys());
-    groups->setEnterAppends(true);
     groups->setMoves(nullptr, m_screen.command1());
-    layout->addWidget(groups, 1);
     layout->addWidget(caption(p, u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
     layout->addWidget(caption(p, u"Kilépés a szerkesztésből  CTRL + TAB -> billentyűkkel!"_s));
     setFirstInput(groups->grid());
@@ -109,15 +107,10 @@ k02alt2Page2::k02alt2Page2(k02alt2& screen) : k02alt2Page(screen, 2)
 
 void k02alt2Page2::entered()
 {
-    groups->entered();
+    k02alt2Page::entered();
     TableGrid* g = groups->grid();
     if (g->model()->rowCount() > 0)
         g->setCurrentIndex(g->model()->index(0, 0));
-}
-
-void k02alt2Page2::left()
-{
-    groups->left();
 }
 
 void k02alt2Page2::refresh()

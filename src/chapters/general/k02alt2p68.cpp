@@ -87,7 +87,7 @@ k02alt2Page6::k02alt2Page6(k02alt2& screen) : k02alt2Page(screen, 6)
     f.bind(ertelj);
     f.bind(onkszab);
     f.bind(onkszov);
-    connect(kertek, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(kertek);
     connect(ertelj, &chapters::Question::answered, this, [this] {
         refresh();
         m_screen.valuationRule();
@@ -134,17 +134,13 @@ k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
     QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Az értékelési eljárások az alábbi eszközcsoportoknál változtak "
                                  "meg, aminek számszerű hatását a táblázatban mutatjuk be."_s));
-    changes =
-        new chapters::PageList(logic().area(u"erteljv"_s),
-                               {GridColumn::ofField(u"eszkoz"_s, u"Eszközcsoport"_s, 300).editing(),
-                                thousands(u"eredet"_s, u"Eredeti értékelés"_s, true),
-                                thousands(u"megv"_s, u"Megváltozott értékelés"_s, true),
-                                thousands(u"hatas"_s, u"Eredményre gyakorolt hatás"_s, false)},
-                               p);
-    changes->setKeyField(QString::fromUtf16(kValuationKey));
-    changes->setEnterAppends(true);
+    changes = list(u"erteljv"_s,
+                   {GridColumn::ofField(u"eszkoz"_s, u"Eszközcsoport"_s, 300).editing(),
+                    thousands(u"eredet"_s, u"Eredeti értékelés"_s, true),
+                    thousands(u"megv"_s, u"Megváltozott értékelés"_s, true),
+                    thousands(u"hatas"_s, u"Eredményre gyakorolt hatás"_s, false)},
+                   QString::fromUtf16(kValuationKey));
     changes->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    layout->addWidget(changes, 1);
     layout->addWidget(caption(p, u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
     layout->addWidget(caption(p, u"Kilépés a szerkesztésből  CTRL + TAB -> billentyűkkel!"_s));
     layout->addWidget(
@@ -179,13 +175,8 @@ k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
 
 void k02alt2Page7::entered()
 {
-    changes->entered();
+    k02alt2Page::entered();
     toFirstCell(changes);
-}
-
-void k02alt2Page7::left()
-{
-    changes->left();
 }
 
 void k02alt2Page7::refresh()
@@ -199,12 +190,9 @@ k02alt2Page8::k02alt2Page8(k02alt2& screen) : k02alt2Page(screen, 8)
 {
     QWidget* p = widget();
     QVBoxLayout* layout = column();
-    ertelv = new chapters::Question(
-        u"ertelv"_s, u"Az előző évi mérlegkészítésnél alkalmazott értékelési elvek"_s,
-        {u"1.  nem változtak"_s, u"2.  megváltoztak"_s,
-         u"3.  Ne szerepeljen ez a mondat a szövegben."_s},
-        p);
-    layout->addWidget(ertelv);
+    ertelv = question(u"ertelv"_s, u"Az előző évi mérlegkészítésnél alkalmazott értékelési elvek"_s,
+                      {u"1.  nem változtak"_s, u"2.  megváltoztak"_s,
+                       u"3.  Ne szerepeljen ez a mondat a szövegben."_s});
     reference(u"46.§ (2)"_s);
 
     changed = new QWidget(p);
@@ -229,9 +217,8 @@ k02alt2Page8::k02alt2Page8(k02alt2& screen) : k02alt2Page(screen, 8)
 
     ertelvok->setMoves(ertelv->box(), effects->grid());
     effects->setMoves(ertelvok->edit(), m_screen.command1());
-    fields().bind(ertelv);
     fields().bind(ertelvok);
-    connect(ertelv, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(ertelv);
     setFirstInput(ertelv->box());
 }
 

@@ -61,7 +61,7 @@ k02alt2Page9::k02alt2Page9(k02alt2& screen) : k02alt2Page(screen, 9)
     minsz2->setMoves(minsz->edit(), m_screen.command1());
     fields().bind(minsz);
     fields().bind(minsz2);
-    connect(min, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(min);
     setFirstInput(min->box());
 }
 
@@ -100,7 +100,7 @@ k02alt2Page10::k02alt2Page10(k02alt2& screen) : k02alt2Page(screen, 10)
     arfsz->setMoves(arf->box(), m_screen.command1());
     fields().bind(arf);
     fields().bind(arfsz);
-    connect(arf, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(arf);
     setFirstInput(arf->box());
 }
 

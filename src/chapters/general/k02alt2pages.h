@@ -20,10 +20,13 @@ class Question;
 
 namespace general {
 
+/// One page of `k02alt2`: its controls, built once the screen's tables are open, and its
+/// steps when it comes to the front and when it is left.
+using k02alt2Page = chapters::ScreenPage<k02alt2>;
+
 /// Depreciation planning: the method sentence, the planning answer and the other method.
 class k02alt2Page1 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page1(k02alt2& screen);
     void refresh() override;
@@ -37,11 +40,9 @@ public:
 /// The asset groups per depreciation method.
 class k02alt2Page2 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page2(k02alt2& screen);
     void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::PageList* groups = nullptr;
@@ -52,7 +53,6 @@ public:
 /// (11), significant errors (12), repeated publication (13).
 class k02alt2TextPage : public k02alt2Page
 {
-    Q_OBJECT
 public:
     struct Text
     {
@@ -77,7 +77,6 @@ public:
 /// Records of intangible and tangible assets, from two samples.
 class k02alt2Page5 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page5(k02alt2& screen);
     void entered() override;
@@ -88,7 +87,6 @@ public:
 /// Inventory valuation, changed valuation procedures and the cost-calculation rules.
 class k02alt2Page6 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page6(k02alt2& screen);
     void entered() override;
@@ -108,11 +106,9 @@ private:
 /// The asset groups whose valuation changed, with the effect, and the reasons.
 class k02alt2Page7 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page7(k02alt2& screen);
     void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::PageList* changes = nullptr;
@@ -122,7 +118,6 @@ public:
 /// The previous year's valuation principles: the answer, the reasons and their effects.
 class k02alt2Page8 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page8(k02alt2& screen);
     void entered() override;
@@ -138,7 +133,6 @@ public:
 /// Items in several balance-sheet places, or classified otherwise than last year.
 class k02alt2Page9 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page9(k02alt2& screen);
     void refresh() override;
@@ -152,7 +146,6 @@ public:
 /// The exchange rate of the foreign-currency conversion.
 class k02alt2Page10 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page10(k02alt2& screen);
     void entered() override;
@@ -165,7 +158,6 @@ public:
 /// Self-revision and audit findings, each with its explanation.
 class k02alt2Page14 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page14(k02alt2& screen);
     void refresh() override;
@@ -181,7 +173,6 @@ public:
 /// Market position and going concern, from four samples.
 class k02alt2Page15 : public k02alt2Page
 {
-    Q_OBJECT
 public:
     explicit k02alt2Page15(k02alt2& screen);
     void entered() override;

@@ -219,7 +219,6 @@ ChapterDef k02alt3::definition()
     d.caption = u"Általános rész   3. képernyő"_s;
     d.pageNames = {u"lp1"_s,   u"lp2"_s,   u"lp3"_s,   u"Page4"_s, u"Page11"_s,
                    u"Page5"_s, u"Page6"_s, u"Page7"_s, u"Page14"_s};
-    d.pageCount = 9;
     d.firstPage = u"221"_s;
     d.chapterRow = u"220"_s;
     d.texts = {u"13"_s};

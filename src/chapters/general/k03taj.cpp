@@ -21,7 +21,6 @@ ChapterDef k03taj::definition()
                    u"Page12"_s, u"Page13"_s, u"Page14"_s, u"page4"_s,  u"page5"_s,
                    u"page6"_s,  u"page7"_s,  u"Page8"_s,  u"Page15"_s};
     d.records = {u"tajek"_s, u"elkolcs"_s};
-    d.pageCount = 14;
     d.firstPage = u"301"_s;
     d.chapterRow = u"300"_s;
     // Chapter 41 prints the staff numbers and wage costs of page 12.

@@ -5,12 +5,6 @@
 
 namespace general {
 
-class k03taj;
-
-/// One page of `k03taj`: its controls, built once the screen's tables are open, and its
-/// steps when it comes to the front, when it is left and after the take-over.
-using k03tajPage = chapters::ScreenPage<k03taj>;
-
 /// The informative part of the notes, "Tájékoztató adatok": fourteen pages on holdings,
 /// influence, related-party transactions, the officers' pay, advances and loans, staff
 /// numbers and wage costs and two free texts, rebuilt into chapters 21 and 41 when it

@@ -1,5 +1,6 @@
 #include "chapters/general/k03tajcore.h"
 
+#include "database/schema.h"
 #include "platform/table/database.h"
 
 using namespace Qt::StringLiterals;
@@ -224,7 +225,8 @@ PreviousYear readPreviousYear(const std::shared_ptr<tbl::Database>& source)
         return out;
     tbl::DataSession s;
     try {
-        WorkArea& tajek = s.use(source, u"tajek"_s, u"tajekr"_s, tbl::OpenMode::Shared);
+        // Held alone while it is read, so that a previous year open elsewhere is refused.
+        WorkArea& tajek = s.use(source, u"tajek"_s, u"tajekr"_s, tbl::OpenMode::Exclusive);
         tajek.goTop();
         if (tajek.eof())
             return out;
@@ -240,6 +242,10 @@ PreviousYear readPreviousYear(const std::shared_ptr<tbl::Database>& source)
             if (!source->hasTable(name))
                 throw tbl::Error(tbl::Error::Kind::NotFound, name);
             WorkArea& list = s.use(source, name, u"elozo_"_s + name, tbl::OpenMode::Shared);
+            if (!unfitFields(list.def(), *clientSchema().find(name)).isEmpty()) {
+                out.unfit << name;
+                continue;
+            }
             std::vector<tbl::Record> rows;
             for (list.goTop(); !list.eof(); list.skip())
                 rows.push_back(list.record());
@@ -264,18 +270,22 @@ QStringList listsWithRows(tbl::DataSession& own, const PreviousYear& from)
 }
 
 void applyPreviousYear(tbl::Database& db, tbl::DataSession& own, WorkArea& tajek,
-                       const PreviousYear& from)
+                       const PreviousYear& from, const TakeOverHooks& hooks)
 {
     tbl::Transaction tx(db);
     tajek.goTop();
     if (!from.switches.empty())
         tajek.replace(from.switches);
+    if (hooks.afterTable)
+        hooks.afterTable(u"tajek"_s);
     for (const auto& [name, rows] : from.lists) {
         WorkArea& list = own.area(name);
         list.deleteAll();
         for (const tbl::Record& r : rows)
             list.append(r);
         list.goTop();
+        if (hooks.afterTable)
+            hooks.afterTable(name);
     }
     tx.commit();
 }
@@ -284,7 +294,7 @@ void applyPreviousYear(tbl::Database& db, tbl::DataSession& own, WorkArea& tajek
 
 namespace general {
 
-void copyMembers(WorkArea& tagok, WorkArea& list)
+void copyMembers(WorkArea& tagok, WorkArea& list, const TakeOverHooks& hooks)
 {
     std::vector<tbl::Fields> rows;
     for (tagok.goTop(); !tagok.eof(); tagok.skip())
@@ -297,6 +307,8 @@ void copyMembers(WorkArea& tagok, WorkArea& list)
     for (const tbl::Fields& r : rows)
         list.append(r);
     list.goTop();
+    if (hooks.afterTable)
+        hooks.afterTable(list.def().name);
     tx.commit();
 }
 

@@ -4,6 +4,7 @@
 // hide rules of the amount pages, the staff and wage rows with their take-over rules, and the
 // take-over of the first seven pages from the previous year.
 
+#include "database/takeover.h"
 #include "platform/table/workarea.h"
 
 #include <QSet>
@@ -101,10 +102,13 @@ struct PreviousYear
     tbl::Fields switches;
     std::vector<std::pair<QString, std::vector<tbl::Record>>> lists; ///< readable lists
     QStringList unreadable; ///< lists missing or held by another user
+    QStringList unfit;      ///< lists whose source lacks a field of this program's list in its type
 };
 
 /// Reads the previous year's answers and lists from `source` (null when its database could
-/// not be opened). Never throws: what cannot be read is told in the result.
+/// not be opened), holding its `tajek` exclusively meanwhile. Never throws: what cannot be
+/// read, and each list that does not have this program's fields in their types, is told in
+/// the result and not read.
 PreviousYear readPreviousYear(const std::shared_ptr<tbl::Database>& source);
 /// The open lists (work areas of `own`) that the take-over would replace and that hold a
 /// named row now.
@@ -112,14 +116,14 @@ QStringList listsWithRows(tbl::DataSession& own, const PreviousYear& from);
 /// Writes the answers into `tajek` and replaces the readable lists, in one transaction on
 /// `db`. Lists the source could not give are left as they are. Throws tbl::Error.
 void applyPreviousYear(tbl::Database& db, tbl::DataSession& own, tbl::WorkArea& tajek,
-                       const PreviousYear& from);
+                       const PreviousYear& from, const TakeOverHooks& hooks = {});
 
 } // namespace general
 
 namespace general {
 
 /// The member copy of pages 5 and 6: `list` emptied and given one row per member of
-/// `tagok`, in stored order, the address cut to the list's 50 characters.
-void copyMembers(tbl::WorkArea& tagok, tbl::WorkArea& list);
+/// `tagok`, in stored order, the address cut to the list's 50 characters; one transaction.
+void copyMembers(tbl::WorkArea& tagok, tbl::WorkArea& list, const TakeOverHooks& hooks = {});
 
 } // namespace general

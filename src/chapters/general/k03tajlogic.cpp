@@ -1,6 +1,7 @@
 #include "chapters/general/k03tajlogic.h"
 
 #include "chapters/frame/listrows.h"
+#include "chapters/general/k01alt1logic.h"
 #include "clients/clientpaths.h"
 #include "database/createab.h"
 #include "ledger/fromyear/forrascore.h"
@@ -11,6 +12,7 @@
 #include "shell/uzen.h"
 #include "statements/openers.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -68,10 +70,7 @@ bool k03tajLogic::opened()
 {
     return nyithiba([&] {
         // The loans page edits one row, there from the first opening on.
-        tbl::WorkArea& elkolcs = area(u"elkolcs"_s);
-        elkolcs.goTop();
-        if (elkolcs.eof())
-            elkolcs.appendBlank();
+        chapters::ensureOneRow(area(u"elkolcs"_s));
         const tbl::WorkArea& ceg = area(u"ceg"_s);
         m_officers = {ceg.logical(u"ig"_s), ceg.logical(u"fb"_s)};
         m_beszmod = ceg.text(u"beszmod"_s).trimmed();
@@ -101,13 +100,16 @@ bool k03tajLogic::takeOverPreviousYear()
 {
     const RunState& st = state();
     const QString folder = clients::clientFolder(st.pakonyv, st.pvkod, st.pev - 1);
+    if (folder.isEmpty() || !QFileInfo::exists(containerPath(folder))) {
+        sourceMissing(QString::fromUtf16(kSourceMissing), st.pvkod, st.pev - 1,
+                      QDir::toNativeSeparators(containerPath(folder)) + u" (tajek)"_s);
+        return false;
+    }
     std::shared_ptr<tbl::Database> source;
-    if (!folder.isEmpty() && QFileInfo::exists(containerPath(folder))) {
-        try {
-            source = ledger::openSource(folder);
-        } catch (const tbl::Error&) {
-            source.reset(); // held by its user: told below as busy
-        }
+    try {
+        source = ledger::openSource(folder);
+    } catch (const tbl::Error&) {
+        source.reset(); // held by its user: told below as busy
     }
     // The whole source is read before anything is asked or written.
     const PreviousYear from = readPreviousYear(source);
@@ -124,12 +126,16 @@ bool k03tajLogic::takeOverPreviousYear()
         return false;
     if (!nyithiba([&] { applyPreviousYear(*m_db, session(), area(u"tajek"_s), from); }))
         return false;
-    if (!from.unreadable.isEmpty()) {
+    const auto notTaken = [](const QStringList& tables) {
         QStringList names;
-        for (const QString& t : from.unreadable)
+        for (const QString& t : tables)
             names << listName(t);
-        uzen2(QString::fromUtf16(kSourceBusy), u"Nem került átvételre: "_s + names.join(u", "_s));
-    }
+        return u"Nem került átvételre: "_s + names.join(u", "_s);
+    };
+    if (!from.unreadable.isEmpty())
+        uzen2(QString::fromUtf16(kSourceBusy), notTaken(from.unreadable));
+    if (!from.unfit.isEmpty())
+        uzen2(QString::fromUtf16(kSourceUnfit), notTaken(from.unfit));
     return true;
 }
 

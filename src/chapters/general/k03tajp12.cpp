@@ -50,11 +50,9 @@ k03tajStaffPage::k03tajStaffPage(k03taj& screen) : k03tajPage(screen, 12)
     title->addStretch();
     title->addWidget(new QLabel(u"91.§ a)"_s, p));
     layout->addLayout(title);
-    letszam = new chapters::Question(u"letszam"_s, QString(),
-                                     {u"1.  Csak létszám (egyszerűsített éves beszámoló)"_s,
-                                      u"2.  Részletes (éves beszámoló esetén kötelező)"_s},
-                                     p);
-    layout->addWidget(letszam);
+    letszam = question(u"letszam"_s, QString(),
+                       {u"1.  Csak létszám (egyszerűsített éves beszámoló)"_s,
+                        u"2.  Részletes (éves beszámoló esetén kötelező)"_s});
 
     WorkArea& berlet = logic().area(u"berlet"_s);
     WorkArea& berlet2 = logic().area(u"berlet2"_s);
@@ -114,7 +112,6 @@ k03tajStaffPage::k03tajStaffPage(k03taj& screen) : k03tajPage(screen, 12)
     contributions->setMoves(staff->grid(), static_cast<QWidget*>(m_screen.command1()));
 
     // The set-up: an annual report always gives the details; a new list its default rows.
-    fields().bind(letszam);
     const QString beszmod = logic().beszmod();
     nyithiba([&] {
         const bool empty = berlet.count() == 0;

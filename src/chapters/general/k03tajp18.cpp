@@ -42,20 +42,17 @@ chapters::Question* k03tajListPage::addQuestion(const QString& field, const QStr
     if (!under.isEmpty())
         m_layout->addWidget(new QLabel(under, p), 0, Qt::AlignRight);
     fields().bind(q);
-    connect(q, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(q);
     blocks.push_back({q, std::move(shownFor), {}, {}});
     return q;
 }
 
 chapters::PageList* k03tajListPage::addList(const QString& table, std::vector<GridColumn> columns)
 {
-    auto* list = new chapters::PageList(logic().area(table), std::move(columns), widget());
-    list->setKeyField(u"nev"_s);
-    list->setEnterAppends(true);
-    m_layout->addWidget(list, 1);
-    blocks.back().lists.push_back(list);
-    govern(list);
-    return list;
+    chapters::PageList* l = list(table, std::move(columns), u"nev"_s);
+    blocks.back().lists.push_back(l);
+    govern(l);
+    return l;
 }
 
 void k03tajListPage::govern(QWidget* w)

@@ -105,7 +105,7 @@ k03tajOfficersPage::makeBlock(const QString& field, const QString& text, const Q
     fields().bindAmount(b.first, first);
     fields().bindAmount(b.second, second);
     // Kept by field: the block is copied into its member after it is made.
-    connect(b.question, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(b.question);
     for (AmountBox* box : {b.first, b.second})
         connect(box, &InputBox::validated, this,
                 [this, field] { total(field == u"jaran"_s ? jaran : nyugdij); });
@@ -146,14 +146,11 @@ k03tajLoansPage::k03tajLoansPage(k03taj& screen) : k03tajPage(screen, 10)
 {
     QWidget* p = widget();
     QVBoxLayout* layout = column();
-    elkolcs = new chapters::Question(
-        u"elkolcs"_s, u"A társaság a vezető tisztségviselők részére"_s,
-        {u"1.  sem előleget, sem kölcsönt nem folyósított"_s,
-         u"2.  az alábbi kifizetéseket teljesítette ( táblázat kitöltése )"_s,
-         u"3.  az alábbi kifizetéseket teljesítette ( szöveges leírás )"_s,
-         u"4.  A mondat ne szerepeljen a szövegben."_s},
-        p);
-    layout->addWidget(elkolcs);
+    elkolcs = question(u"elkolcs"_s, u"A társaság a vezető tisztségviselők részére"_s,
+                       {u"1.  sem előleget, sem kölcsönt nem folyósított"_s,
+                        u"2.  az alábbi kifizetéseket teljesítette ( táblázat kitöltése )"_s,
+                        u"3.  az alábbi kifizetéseket teljesítette ( szöveges leírás )"_s,
+                        u"4.  A mondat ne szerepeljen a szövegben."_s});
     reference(u"89.§ (4) b)"_s);
 
     auto* frame = new QFrame(p);
@@ -204,9 +201,8 @@ k03tajLoansPage::k03tajLoansPage(k03taj& screen) : k03tajPage(screen, 10)
     layout->addWidget(memo);
     layout->addStretch();
 
-    fields().bind(elkolcs);
     fields().bind(memo);
-    connect(elkolcs, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(elkolcs);
     setFirstInput(elkolcs->box());
 }
 

@@ -26,10 +26,13 @@ class LedgerCells;
 
 namespace general {
 
+/// One page of `k03taj`: its controls, built once the screen's tables are open, and its
+/// steps when it comes to the front, when it is left and after the take-over.
+using k03tajPage = chapters::ScreenPage<k03taj>;
+
 /// A page of questions that each govern a list (pages 1 to 8).
 class k03tajListPage : public k03tajPage
 {
-    Q_OBJECT
 public:
     struct Block
     {
@@ -71,7 +74,6 @@ void buildListPages(k03taj& screen, chapters::ScreenPages& pages);
 /// A free text with its captions (pages 11, 13, 14).
 class k03tajMemoPage : public k03tajPage
 {
-    Q_OBJECT
 public:
     k03tajMemoPage(k03taj& screen, int number, const QString& field, const QStringList& captions,
                    const QString& reference, bool upToPaging);
@@ -82,7 +84,6 @@ public:
 /// Remuneration of the officers and pensions of former officers (page 9).
 class k03tajOfficersPage : public k03tajPage
 {
-    Q_OBJECT
 public:
     explicit k03tajOfficersPage(k03taj& screen);
     QWidget* firstInput() const override;
@@ -114,7 +115,6 @@ private:
 /// Advances and loans to the officers (page 10); page 11 follows its answer.
 class k03tajLoansPage : public k03tajPage
 {
-    Q_OBJECT
 public:
     explicit k03tajLoansPage(k03taj& screen);
     void refresh() override;
@@ -135,7 +135,6 @@ private:
 /// Staff numbers and wage costs (page 12), its cells bound to ledger accounts.
 class k03tajStaffPage : public k03tajPage
 {
-    Q_OBJECT
 public:
     explicit k03tajStaffPage(k03taj& screen);
     void entered() override;

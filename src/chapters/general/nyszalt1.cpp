@@ -1,5 +1,6 @@
 #include "chapters/general/nyszalt1.h"
 
+#include "chapters/frame/textkit.h"
 #include "platform/table/workarea.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/numberformat.h"
@@ -14,23 +15,13 @@ using tbl::WorkArea;
 
 namespace chapters {
 
-namespace {
+using namespace textkit;
 
-const QString crlf = u"\r\n"_s;
+namespace {
 
 QString trimmed(const WorkArea& a, const QString& field)
 {
     return a.text(field).trimmed();
-}
-
-int answer(const WorkArea& a, const QString& field)
-{
-    return int(a.number(field).toInt64());
-}
-
-QString memo(const WorkArea& a, const QString& field)
-{
-    return printing::memtor(a.text(field));
 }
 
 QString withFullStop(const QString& s)
@@ -47,34 +38,10 @@ QString joined(const QStringList& parts, const QString& separator)
     return filled.join(separator);
 }
 
-/// `s` centred in `width` columns, the odd blank on the right.
-QString centred(const QString& s, int width)
-{
-    const QString t = s.left(width);
-    const int left = (width - int(t.size())) / 2;
-    return (QString(left, u' ') + t).leftJustified(width);
-}
-
-/// The first `width` characters of `s`, padded with blanks to `width`.
-QString column(const QString& s, int width)
-{
-    return s.left(width).leftJustified(width);
-}
-
-/// An amount for a running sentence or a table column: `deci` at `width`, widened when the
-/// amount needs more, so that no digit is ever lost.
-QString amount(tbl::Decimal value, int width)
-{
-    const int needed = int(text::formatNumber(value).size());
-    return printing::deci(value, std::max(width, needed));
-}
-
 QString rule(QChar c, int length)
 {
     return u' ' + QString(length, c);
 }
-
-const QChar emDash(0x2014);
 
 bool groundFloor(const QString& floor)
 {
@@ -387,7 +354,7 @@ void feeSentences(QString& kim, const WorkArea& bemutat, qint64 fees)
         const tbl::Decimal kdij = bemutat.number(u"kdij"_s);
         if (!kdij.isZero())
             kim += u"Az üzleti évről szóló beszámoló könyvvizsgálatáért a könyvvizsgáló "_s +
-                   amount(kdij, 10) + u" Ft + áfa díjat számított fel."_s + crlf;
+                   grouped(kdij, 10) + u" Ft + áfa díjat számított fel."_s + crlf;
         if (kedij == 2)
             kim += u"A könyvvizsgáló részére az üzleti évben egyéb bizonyosságot nyújtó "
                    "szolgáltatásért, adótanácsadói szolgáltatásért és egyéb, nem "
@@ -424,11 +391,11 @@ void feeTable(SectionWriter& out, WorkArea& konyvdij, bool inForints)
         const tbl::Decimal dij = konyvdij.number(u"dij"_s);
         total += dij;
         rows << u"  "_s + column(konyvdij.text(u"nev"_s), kFeeName) + u' ' +
-                    amount(dij, kFeeAmount);
+                    grouped(dij, kFeeAmount);
     }
     if (inForints && rows.size() > 1) {
         rows << rule(u'=', 75);
-        rows << amount(total, 2 + kFeeName + 1 + kFeeAmount);
+        rows << grouped(total, 2 + kFeeName + 1 + kFeeAmount);
     }
     out.kim = rows.join(crlf);
 }

@@ -1,5 +1,6 @@
 #include "chapters/general/nyszalt2.h"
 
+#include "chapters/frame/textkit.h"
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
 #include "printing/justify.h"
@@ -13,15 +14,9 @@ using tbl::WorkArea;
 
 namespace chapters {
 
+using namespace textkit;
+
 namespace {
-
-const QString crlf = u"\r\n"_s;
-const QChar emDash(0x2014);
-
-int answer(const WorkArea& a, const QString& field)
-{
-    return int(a.number(field).toInt64());
-}
 
 /// `text` framed by line breaks, as a paragraph of its own; nothing for an empty text.
 QString framed(const QString& text)
@@ -87,7 +82,7 @@ void depreciationPage(printing::TextRun& run, const WorkArea& bemutat)
 
     // A: the method and the planning
     const int ertcsterv = answer(bemutat, u"ertcsterv"_s);
-    const QString ertcs = memoText(bemutat, u"ertcs"_s);
+    const QString ertcs = memo(bemutat, u"ertcs"_s);
     if (!ertcs.isEmpty())
         kim += crlf + ertcs;
     if (ertcsterv >= 1 && ertcsterv <= 4) {
@@ -97,7 +92,7 @@ void depreciationPage(printing::TextRun& run, const WorkArea& bemutat)
                depreciationKind(ertcsterv) + u" leírást alkalmazott."_s;
     } else if (ertcsterv == 5) {
         kim += crlf + u"Értékcsökkenés tervezése:"_s + crlf;
-        const QString ertcsegy = memoText(bemutat, u"ertcsegy"_s);
+        const QString ertcsegy = memo(bemutat, u"ertcsegy"_s);
         if (!ertcsegy.isEmpty())
             kim += ertcsegy + crlf;
     }
@@ -127,9 +122,9 @@ void depreciationPage(printing::TextRun& run, const WorkArea& bemutat)
     // C: low-value assets, residual value, changes, unplanned depreciation, records, costing
     for (const QString& field :
          {u"ertcsok"_s, u"maradv"_s, u"tervfel"_s, u"ertekel"_s, u"imjteszk"_s})
-        kim += framed(memoText(bemutat, field));
+        kim += framed(memo(bemutat, field));
     if (answer(bemutat, u"onkszab"_s) != 3)
-        kim += framed(memoText(bemutat, u"onkszov"_s));
+        kim += framed(memo(bemutat, u"onkszov"_s));
     out.szakaszir();
 }
 
@@ -144,9 +139,9 @@ void valuationChangeTable(SectionWriter& out, WorkArea& erteljv)
     QList<QStringList> rows;
     for (erteljv.goTop(); !erteljv.eof(); erteljv.skip())
         rows << rowLines({{QString(), cell(erteljv.text(u"eszkoz"_s), 39)},
-                          {QString(), {whole(erteljv.number(u"eredet"_s), 11)}},
-                          {u" "_s, {whole(erteljv.number(u"megv"_s), 11)}},
-                          {u" "_s, {whole(erteljv.number(u"hatas"_s), 11)}}});
+                          {QString(), {plain(erteljv.number(u"eredet"_s), 11)}},
+                          {u" "_s, {plain(erteljv.number(u"megv"_s), 11)}},
+                          {u" "_s, {plain(erteljv.number(u"hatas"_s), 11)}}});
     out.kim = withSeparators(rows, 0, 75);
 }
 
@@ -192,7 +187,7 @@ void inventoryPage(printing::TextRun& run, const WorkArea& bemutat)
     valuationChangeTable(out, run.table(u"erteljv"_s));
     out.szakaszir();
     // C: the reasons
-    kim += framed(memoText(bemutat, u"erteljok"_s));
+    kim += framed(memo(bemutat, u"erteljok"_s));
     out.szakaszir();
 }
 
@@ -211,7 +206,7 @@ void principlesPage(printing::TextRun& run, const WorkArea& bemutat)
         kim += crlf + opening + u"nem változtak."_s + crlf;
     } else if (ertelv == 2) {
         kim += crlf + opening + u"megváltoztak."_s;
-        const QString ertelvok = memoText(bemutat, u"ertelvok"_s);
+        const QString ertelvok = memo(bemutat, u"ertelvok"_s);
         if (!ertelvok.isEmpty())
             kim += u" A változást az alábbi tényezők okozták:"_s + crlf + ertelvok + crlf;
         else
@@ -231,8 +226,8 @@ void principlesPage(printing::TextRun& run, const WorkArea& bemutat)
     QList<QStringList> rows;
     for (effects.goTop(); !effects.eof(); effects.skip())
         rows << rowLines({{QString(4, u' '), cell(effects.text(u"szov"_s), 40)},
-                          {QString(), {whole(effects.number(u"ered"_s), 12)}},
-                          {u"  "_s, {whole(effects.number(u"mod"_s), 12)}}});
+                          {QString(), {plain(effects.number(u"ered"_s), 12)}},
+                          {u"  "_s, {plain(effects.number(u"mod"_s), 12)}}});
     kim = withSeparators(rows, 4, 68);
     out.szakaszir();
 }
@@ -245,10 +240,10 @@ void classificationPages(printing::TextRun& run, const WorkArea& bemutat)
         return;
     SectionWriter& out = run.out();
     out.page(u"1204"_s, u"1"_s);
-    out.kim += framed(memoText(bemutat, u"minsz"_s));
+    out.kim += framed(memo(bemutat, u"minsz"_s));
     out.szakaszir();
     out.page(u"1205"_s, u"1"_s);
-    out.kim += framed(memoText(bemutat, u"minsz2"_s));
+    out.kim += framed(memo(bemutat, u"minsz2"_s));
     out.szakaszir();
 }
 
@@ -279,7 +274,7 @@ void closingPage(printing::TextRun& run, const WorkArea& bemutat)
 
     // foreign-currency conversion
     const int arf = answer(bemutat, u"arf"_s);
-    const QString arfsz = memoText(bemutat, u"arfsz"_s);
+    const QString arfsz = memo(bemutat, u"arfsz"_s);
     if (arf >= 2 && arf <= 6) {
         kim += crlf +
                u"Külföldi pénzértékre szóló eszközök és kötelezettségek forintra történő "
@@ -292,15 +287,15 @@ void closingPage(printing::TextRun& run, const WorkArea& bemutat)
     }
 
     // analytical records and accruals, one paragraph when both are written
-    const QString annyilv = memoText(bemutat, u"annyilv"_s);
-    const QString aktpassz = memoText(bemutat, u"aktpassz"_s);
+    const QString annyilv = memo(bemutat, u"annyilv"_s);
+    const QString aktpassz = memo(bemutat, u"aktpassz"_s);
     if (!annyilv.isEmpty())
         kim += crlf + annyilv + (aktpassz.isEmpty() ? crlf : QString());
     if (!aktpassz.isEmpty())
         kim += (annyilv.isEmpty() ? crlf : u" "_s) + aktpassz + crlf;
 
     // significant errors, self-revision and audits
-    const QString lenyhiba = memoText(bemutat, u"lenyhiba"_s);
+    const QString lenyhiba = memo(bemutat, u"lenyhiba"_s);
     const int onell = answer(bemutat, u"onell"_s);
     const int ellen = answer(bemutat, u"ellen"_s);
     kim += framed(lenyhiba);
@@ -312,7 +307,7 @@ void closingPage(printing::TextRun& run, const WorkArea& bemutat)
             kim += crlf;
     } else if (onell == 2) {
         kim += u"A cégnél az év során jelentősebb hiba miatt önellenőrzés történt."_s + crlf;
-        const QString onszov = memoText(bemutat, u"onszov"_s);
+        const QString onszov = memo(bemutat, u"onszov"_s);
         if (!onszov.isEmpty())
             kim += onszov + crlf;
     }
@@ -324,13 +319,13 @@ void closingPage(printing::TextRun& run, const WorkArea& bemutat)
         kim += audits + u"nem állapítottak meg."_s + crlf;
     } else if (ellen == 2) {
         kim += audits + u"állapítottak meg."_s + crlf;
-        const QString ellszov = memoText(bemutat, u"ellszov"_s);
+        const QString ellszov = memo(bemutat, u"ellszov"_s);
         if (!ellszov.isEmpty())
             kim += u"Ennek hatásai:"_s + crlf + ellszov + crlf;
     }
 
     // market position and going concern
-    kim += framed(memoText(bemutat, u"piaci_hely"_s));
+    kim += framed(memo(bemutat, u"piaci_hely"_s));
 
     // Line breaks alone are no text to write.
     if (kim.trimmed().isEmpty())
@@ -339,56 +334,6 @@ void closingPage(printing::TextRun& run, const WorkArea& bemutat)
 }
 
 } // namespace
-
-QString memoText(const WorkArea& a, const QString& field)
-{
-    const QString m = printing::memtor(a.text(field));
-    return m.trimmed().isEmpty() ? QString() : m;
-}
-
-QString placed(std::initializer_list<std::pair<int, QString>> texts)
-{
-    QString line;
-    for (const auto& [column, text] : texts) {
-        const qsizetype at = column - 1;
-        if (line.size() < at + text.size())
-            line = line.leftJustified(at + text.size());
-        line.replace(at, text.size(), text);
-    }
-    while (line.endsWith(u' '))
-        line.chop(1);
-    return line;
-}
-
-QString whole(tbl::Decimal value, int width)
-{
-    return text::formatNumber(value, 0, text::Grouping::None).rightJustified(width);
-}
-
-QStringList cell(const QString& text, int width)
-{
-    QStringList lines = printing::sortores(text, width);
-    for (QString& l : lines)
-        l = l.leftJustified(width);
-    return lines;
-}
-
-QStringList rowLines(const std::vector<std::pair<QString, QStringList>>& cells)
-{
-    qsizetype count = 0;
-    for (const auto& c : cells)
-        count = std::max(count, c.second.size());
-    QStringList lines;
-    for (qsizetype i = 0; i < count; ++i) {
-        QString line;
-        for (const auto& [gap, text] : cells) {
-            const qsizetype width = text.isEmpty() ? 0 : text.first().size();
-            line += gap + (i < text.size() ? text.at(i) : QString(width, u' '));
-        }
-        lines << line;
-    }
-    return lines;
-}
 
 void nyszalt2(printing::TextRun& run)
 {

@@ -1,6 +1,6 @@
 #include "chapters/general/nyszalt3.h"
 
-#include "chapters/general/nyszalt2.h"
+#include "chapters/frame/textkit.h"
 #include "platform/table/workarea.h"
 #include "printing/sections.h"
 
@@ -11,14 +11,9 @@ namespace chapters {
 
 void nyszalt3(printing::TextRun& run)
 {
-    WorkArea& bemutat = run.table(u"bemutat"_s);
-    bemutat.goTop();
+    WorkArea& bemutat = textkit::record(run, u"bemutat"_s);
     printing::SectionWriter& out = run.out();
-    out.vcs1.clear();
-    out.vcs2.clear();
-    out.vcs3.clear();
-    out.vcs4.clear();
-    out.kim.clear();
+    textkit::clearSection(out);
     out.page(u"1301"_s, u"1"_s);
 
     // A departure or further information kept while its answer says "none" stays unprinted.
@@ -29,7 +24,7 @@ void nyszalt3(printing::TextRun& run)
         {u"mossze", true},      {u"mhas", true},     {u"eatter", true}, {u"eossze", true},
         {u"ehas", true},        {u"erfelh", true}};
     for (const auto& [field, printed] : memos) {
-        const QString m = printed ? memoText(bemutat, QString::fromUtf16(field)) : QString();
+        const QString m = printed ? textkit::memo(bemutat, QString::fromUtf16(field)) : QString();
         if (!m.isEmpty())
             out.kim += u"\r\n"_s + m + u"\r\n"_s;
     }

@@ -1,6 +1,6 @@
 #include "chapters/general/nytaj.h"
 
-#include "chapters/general/nyszalt2.h"
+#include "chapters/frame/textkit.h"
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
 #include "printing/justify.h"
@@ -16,39 +16,9 @@ using tbl::WorkArea;
 
 namespace chapters {
 
+using namespace textkit;
+
 namespace {
-
-const QString crlf = u"\r\n"_s;
-const QChar emDash(0x2014);
-
-QString blanks(int n)
-{
-    return QString(n, u' ');
-}
-
-int answer(const WorkArea& a, const QString& field)
-{
-    return int(a.number(field).toInt64());
-}
-
-/// `s` centred in `width` columns, the odd blank on the right.
-QString centred(const QString& s, int width)
-{
-    return (blanks((width - int(s.size())) / 2) + s).leftJustified(width);
-}
-
-/// The column form of an amount (`deci`), widened when the amount needs more columns, so that
-/// no digit is ever lost.
-QString amount(Decimal value, int width)
-{
-    return printing::deci(value, std::max(width, int(text::formatNumber(value).size())));
-}
-
-/// A percentage right-aligned in `width` columns with two decimals and a decimal comma.
-QString percent(Decimal value, int width)
-{
-    return text::formatNumber(value, 2, text::Grouping::None).rightJustified(width);
-}
 
 bool named(const WorkArea& a)
 {
@@ -98,7 +68,7 @@ void namesTable(SectionWriter& out, WorkArea& list)
     out.vcs2 = blanks(2) + QString(72, u'=');
     QStringList lines;
     forEachEntry(list, [&](const WorkArea& row, int n) {
-        lines << rowLines({{blanks(3), {whole(n, 2)}},
+        lines << rowLines({{blanks(3), {plain(n, 2)}},
                            {blanks(2), cell(row.text(u"nev"_s), 32)},
                            {blanks(2), cell(row.text(u"szek"_s), 34)}});
     });
@@ -116,9 +86,9 @@ void figuresTable(SectionWriter& out, WorkArea& list, const QString& result)
     out.vcs3 = blanks(3) + QString(70, u'=');
     QStringList lines;
     forEachEntry(list, [&](const WorkArea& row, int n) {
-        lines << blanks(4) + whole(n, 2) + u' ' + whole(row.number(u"stoke"_s), 13) +
-                     whole(row.number(u"jtoke"_s), 13) + whole(row.number(u"tartalek"_s), 13) +
-                     percent(row.number(u"reszar"_s), 13) + whole(row.number(u"merlege"_s), 13);
+        lines << blanks(4) + plain(n, 2) + u' ' + plain(row.number(u"stoke"_s), 13) +
+                     plain(row.number(u"jtoke"_s), 13) + plain(row.number(u"tartalek"_s), 13) +
+                     twoDecimals(row.number(u"reszar"_s), 13) + plain(row.number(u"merlege"_s), 13);
     });
     out.kim = lines.join(crlf);
     out.szakaszir();
@@ -166,7 +136,7 @@ void membersTable(SectionWriter& out, WorkArea& list)
     forEachEntry(list, [&](const WorkArea& row, int) {
         lines << rowLines({{blanks(3), cell(row.text(u"nev"_s), 29)},
                            {blanks(2), cell(row.text(u"hol"_s), 29)},
-                           {blanks(2), {percent(row.number(u"szavaz"_s), 6) + u" %"_s}}});
+                           {blanks(2), {twoDecimals(row.number(u"szavaz"_s), 6) + u" %"_s}}});
     });
     out.kim = lines.join(crlf);
 }
@@ -181,8 +151,8 @@ void companiesTable(SectionWriter& out, WorkArea& list)
     forEachEntry(list, [&](const WorkArea& row, int) {
         lines << rowLines({{blanks(2), cell(row.text(u"nev"_s), 25)},
                            {blanks(2), cell(row.text(u"hol"_s), 25)},
-                           {blanks(2), {whole(row.number(u"jtoke"_s), 9)}},
-                           {blanks(2), {percent(row.number(u"szavaz"_s), 6) + u" %"_s}}});
+                           {blanks(2), {plain(row.number(u"jtoke"_s), 9)}},
+                           {blanks(2), {twoDecimals(row.number(u"szavaz"_s), 6) + u" %"_s}}});
     });
     out.kim = lines.join(crlf);
 }
@@ -243,7 +213,7 @@ void relatedParties(printing::TextRun& run, const WorkArea& tajek)
         paragraphs << QString() << u"Kapcsolt fél neve: "_s + row.text(u"nev"_s).trimmed()
                    << u"Kapcsolat jellege: "_s + row.text(u"jelleg"_s).trimmed()
                    << u"Ügylet értéke áfával (Ft) : "_s +
-                          amount(row.number(u"ertek"_s), 13).trimmed() + u" Ft"_s;
+                          grouped(row.number(u"ertek"_s), 13).trimmed() + u" Ft"_s;
         const QString inf = row.text(u"inf"_s).trimmed();
         if (!inf.isEmpty())
             paragraphs << u"Ügyletre vonatkozó információ: "_s + inf;
@@ -251,7 +221,7 @@ void relatedParties(printing::TextRun& run, const WorkArea& tajek)
         if (!hatas.isEmpty())
             paragraphs << u"Pénzügyi helyzetre gyakorolt hatás: "_s + hatas;
     });
-    const QString mkugylet = memoText(tajek, u"mkugylet"_s);
+    const QString mkugylet = memo(tajek, u"mkugylet"_s);
     if (!mkugylet.isEmpty())
         paragraphs << QString() << mkugylet;
     // The heading ends in a colon: with no transaction and no further information it would
@@ -308,10 +278,10 @@ QString byOrgans(Organs o, const QString& boardAndSupervisory, const QString& bo
 QStringList breakdown(const QString& firstLabel, Decimal first, Decimal supervisory)
 {
     const QString indent = blanks(5);
-    return {indent + firstLabel + amount(first, 13) + u" ezer Ft"_s,
-            indent + u"Felügyelő bizottság :"_s + amount(supervisory, 13) + u" ezer Ft"_s,
+    return {indent + firstLabel + grouped(first, 13) + u" ezer Ft"_s,
+            indent + u"Felügyelő bizottság :"_s + grouped(supervisory, 13) + u" ezer Ft"_s,
             indent + QString(42, u'-'),
-            indent + u"           Összesen :"_s + amount(first + supervisory, 13) + u" ezer Ft"_s};
+            indent + u"           Összesen :"_s + grouped(first + supervisory, 13) + u" ezer Ft"_s};
 }
 
 void paySentences(QStringList& paragraphs, const WorkArea& tajek, const WorkArea& ceg)
@@ -336,7 +306,7 @@ void paySentences(QStringList& paragraphs, const WorkArea& tajek, const WorkArea
         else if (supervisory)
             paragraphs << who + u" tevékenységükért az alábbi járandóságot vették fel:"_s;
         else
-            paragraphs << who + u" tevékenységükért "_s + whole(igjar, 0) +
+            paragraphs << who + u" tevékenységükért "_s + plain(igjar, 0) +
                               u" ezer Ft járandóságot vettek fel."_s;
         if (jaran == 2 && o == Organs::ManagementAndSupervisory)
             paragraphs << QString();
@@ -358,7 +328,7 @@ void paySentences(QStringList& paragraphs, const WorkArea& tajek, const WorkArea
             paragraphs << s + u':' << QString()
                        << breakdown(firstLabel, igny, tajek.number(u"ugyvny"_s));
         else
-            paragraphs << s + u' ' + whole(igny, 0) + u" ezer Ft."_s;
+            paragraphs << s + u' ' + plain(igny, 0) + u" ezer Ft."_s;
     }
 }
 
@@ -406,7 +376,7 @@ void advancesTables(printing::TextRun& run, const WorkArea& ceg)
                           const QString& after) {
         QString line = rowLabel;
         for (int c = 1; c <= 4; ++c)
-            line += amount(column(c), 12) + (c < 4 ? blanks(2) : after);
+            line += grouped(column(c), 12) + (c < 4 ? blanks(2) : after);
         return line;
     };
     if (!supervisory) {
@@ -431,7 +401,7 @@ void advancesTables(printing::TextRun& run, const WorkArea& ceg)
                            : blanks(25) + u"e Ft"_s + blanks(14) + u"e Ft"_s + blanks(5);
     out.vcs4 = QString(52, u'=');
     const auto two = [&](const QString& rowLabel, Decimal total, Decimal paid) {
-        return rowLabel + amount(total, 11) + blanks(7) + amount(paid, 11);
+        return rowLabel + grouped(total, 11) + blanks(7) + grouped(paid, 11);
     };
     QStringList lines{two(label.leftJustified(20), szam(5), szam(6))};
     if (supervisory)
@@ -476,13 +446,13 @@ void nytaj(printing::TextRun& run)
     if (elkolcs == 2)
         advancesTables(run, ceg);
     if (elkolcs == 3)
-        textSection(out, memoText(tajek, u"elkolcsm"_s));
+        textSection(out, memo(tajek, u"elkolcsm"_s));
     if (elkolcs == 2 || elkolcs == 3)
-        textSection(out, memoText(tajek, u"elkgar"_s));
+        textSection(out, memo(tajek, u"elkgar"_s));
 
     QStringList closing;
     for (const QString& field : {u"sajtev"_s, u"rendel"_s}) {
-        const QString m = memoText(tajek, field);
+        const QString m = memo(tajek, field);
         if (!m.isEmpty())
             closing << QString() << m;
     }

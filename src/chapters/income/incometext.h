@@ -3,8 +3,7 @@
 // What the two income-statement chapter texts share: the single-amount list (a heading, then
 // a table of names and amounts with its total) and the rows of a list that are entries.
 
-#include "platform/table/workarea.h"
-#include "printing/chapters.h"
+#include "chapters/frame/textkit.h"
 
 #include <QString>
 #include <vector>
@@ -19,12 +18,6 @@ tbl::WorkArea& startChapter(printing::TextRun& run);
 /// without a name is no entry, whether or not the screen has removed it yet.
 std::vector<tbl::Record> entries(tbl::WorkArea& list,
                                  const QString& nameField = QStringLiteral("nev"));
-
-/// `n` blanks.
-inline QString blanks(int n)
-{
-    return QString(n, u' ');
-}
 
 /// One single-amount list of a page: the list `table` of names (`nev`) and amounts
 /// (`osszeg`) under its heading.

@@ -1,12 +1,11 @@
 #include "chapters/income/nyeredm1.h"
 
-#include "chapters/balance/balancetext.h"
+#include "chapters/frame/textkit.h"
 #include "chapters/income/incometext.h"
 #include "printing/sections.h"
 
 using namespace Qt::StringLiterals;
-using namespace chapters::balancetext;
-using chapters::incometext::blanks;
+using namespace chapters::textkit;
 using chapters::incometext::entries;
 using chapters::incometext::sentence;
 using printing::SectionWriter;
@@ -301,11 +300,6 @@ void grants(printing::TextRun& run, SectionWriter& out, const WorkArea& eredmk)
 }
 
 // --- 4108: revenue from related companies ---
-
-QString centred(const QString& s, int width)
-{
-    return (blanks((width - int(s.size())) / 2) + s).leftJustified(width);
-}
 
 void relatedCompanies(printing::TextRun& run, SectionWriter& out, const WorkArea& eredmk)
 {

@@ -1,12 +1,11 @@
 #include "chapters/income/nyeredm2.h"
 
-#include "chapters/balance/balancetext.h"
+#include "chapters/frame/textkit.h"
 #include "chapters/income/incometext.h"
 #include "printing/sections.h"
 
 using namespace Qt::StringLiterals;
-using namespace chapters::balancetext;
-using chapters::incometext::blanks;
+using namespace chapters::textkit;
 using chapters::incometext::entries;
 using chapters::incometext::sentence;
 using printing::SectionWriter;

@@ -1,6 +1,6 @@
 #include "chapters/ratios/ratiotext.h"
 
-#include "chapters/general/nyszalt2.h"
+#include "chapters/frame/textkit.h"
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
 #include "printing/chapters.h"
@@ -12,12 +12,6 @@ namespace chapters {
 
 namespace {
 
-const WorkArea& firstRow(WorkArea& a)
-{
-    a.goTop();
-    return a;
-}
-
 QChar firstLetter(const WorkArea& ceg, const QString& field)
 {
     const QString v = ceg.text(field).trimmed().toUpper();
@@ -26,7 +20,7 @@ QChar firstLetter(const WorkArea& ceg, const QString& field)
 
 } // namespace
 
-RatioRecord::RatioRecord(printing::TextRun& run) : m_mutatok(firstRow(run.table(u"mutatok"_s)))
+RatioRecord::RatioRecord(printing::TextRun& run) : m_mutatok(textkit::record(run, u"mutatok"_s))
 {
     m_formulas = option(u"kepl"_s) == 2;
     const WorkArea& ceg = run.table(u"ceg"_s);
@@ -36,7 +30,7 @@ RatioRecord::RatioRecord(printing::TextRun& run) : m_mutatok(firstRow(run.table(
 
 int RatioRecord::option(const QString& field) const
 {
-    return int(m_mutatok.number(field).toInt64());
+    return textkit::answer(m_mutatok, field);
 }
 
 bool RatioRecord::anyOf(std::initializer_list<const char16_t*> fields,
@@ -68,7 +62,7 @@ QString RatioRecord::whole(const QString& field) const
 
 QString RatioRecord::memo(const QString& field) const
 {
-    return memoText(m_mutatok, field);
+    return textkit::memo(m_mutatok, field);
 }
 
 QString RatioRecord::label(const QString& label) const

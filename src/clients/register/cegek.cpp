@@ -71,7 +71,8 @@ CegekLookup findCegek(const QString& folder, CegekLayout layout, const QString& 
     if (!path)
         return out;
     out.path = *path;
-    xbase::DbfReader r(decoderFor(layout));
+    xbase::DbfReader r(decoderFor(CegekLayout::Dos), decoderFor(CegekLayout::Windows),
+                       layout == CegekLayout::Dos ? xbase::Layout::Dos : xbase::Layout::Windows);
     if (!r.open(*path) || !r.hasField(u"vkod"_s)) {
         const bool held = !r.isDamaged() && !r.errorString().isEmpty();
         out.outcome = held ? CegekLookup::Outcome::Unreadable : CegekLookup::Outcome::Damaged;

@@ -1,4 +1,5 @@
 #include "clients/register/cegkarblogic.h"
+#include "clients/codepagelogic.h"
 
 #include "clients/clientpaths.h"
 #include "clients/messages.h"
@@ -150,6 +151,9 @@ cegkarbLogic::Outcome cegkarbLogic::takeOver()
     const QString folder =
         localFolder(cegekFolderText(row.ktip, row.megh, row.utv), state().pakonyv);
     const CegekLayout layout = row.ktip == 1 ? CegekLayout::Dos : CegekLayout::Windows;
+    if (!codePagesAccepted({folder}, {u"cegek.dbf"_s},
+                           row.ktip == 1 ? xbase::Layout::Dos : xbase::Layout::Windows))
+        return {false, Focus::None};
     const CegekLookup found = findCegek(folder, layout, code);
     if (found.outcome == CegekLookup::Outcome::NoFile) {
         uzen1(u"Nincsenek könyvelési adatok a gépen!"_s);

@@ -113,8 +113,15 @@ BookkeepingRead readBookkeeping(const QString& folder, BookLayout layout, const 
     if (!journalPath)
         return fail(BookkeepingRead::Outcome::NoJournalFile, u"nt.dbf"_s);
 
-    auto decode = [layout](const QByteArray& b) { return decoded(b, layout); };
-    xbase::DbfReader accounts(decode);
+    // Text in the code page each file's header names, else in the layout's.
+    const auto reader = [layout] {
+        return std::make_unique<xbase::DbfReader>(
+            [](const QByteArray& b) { return decoded(b, BookLayout::Dos); },
+            [](const QByteArray& b) { return decoded(b, BookLayout::Windows); },
+            layout == BookLayout::Dos ? xbase::Layout::Dos : xbase::Layout::Windows);
+    };
+    const auto accountReader = reader();
+    xbase::DbfReader& accounts = *accountReader;
     if (!accounts.open(*accountPath))
         return unreadable(accounts, u"fokszam.dbf"_s);
     QStringList accountFields = {u"fokszam"_s, u"foknev"_s, u"konyvel"_s, u"itart"_s, u"ikov"_s};
@@ -124,7 +131,8 @@ BookkeepingRead readBookkeeping(const QString& folder, BookLayout layout, const 
         if (!accounts.hasField(f))
             return fail(BookkeepingRead::Outcome::MissingField, u"fokszam.dbf"_s, f);
     }
-    xbase::DbfReader journal(decode);
+    const auto journalReader = reader();
+    xbase::DbfReader& journal = *journalReader;
     if (!journal.open(*journalPath))
         return unreadable(journal, u"nt.dbf"_s);
     for (const QString& f : {u"naplo"_s, u"fokszam"_s, u"tk"_s, u"ossz"_s}) {

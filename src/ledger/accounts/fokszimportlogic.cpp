@@ -1,5 +1,6 @@
 #include "ledger/accounts/fokszimportlogic.h"
 
+#include "clients/codepagelogic.h"
 #include "ledger/accounts/fokszimportcore.h"
 #include "platform/sheet/sheet.h"
 #include "platform/table/workarea.h"
@@ -93,6 +94,10 @@ bool fromBookkeeping(QWidget* /*parent*/)
     }
     const std::optional<Register> reg = registerRow();
     if (!reg)
+        return false;
+    if (!clients::codePagesAccepted(
+            {st.atkonyv}, {u"fokszam.dbf"_s, u"nt.dbf"_s},
+            reg->layout == ledger::BookLayout::Dos ? xbase::Layout::Dos : xbase::Layout::Windows))
         return false;
 
     BookkeepingRead read;

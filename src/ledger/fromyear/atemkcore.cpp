@@ -2,6 +2,7 @@
 
 #include "database/createab.h"
 #include "database/openercore.h"
+#include "database/takeover.h"
 #include "platform/table/workarea.h"
 
 using namespace Qt::StringLiterals;
@@ -81,6 +82,22 @@ AtemkResult atemk(const AtemkInput& in)
     if (out.sourceIncome.isEmpty())
         out.sourceIncome = incomeTableOf(in.ownVersions.emod16, in.sourceYear);
 
+    // Every source statement is checked before a column is zeroed.
+    const std::pair<QString, QString> sources[] = {
+        {out.sourceBalance, u"kod"_s},
+        {out.sourceIncome, u"kod"_s},
+        {in.openYear == 2019 ? QString() : u"cash"_s, u"ckod"_s}};
+    for (const auto& [table, key] : sources) {
+        if (table.isEmpty() || !in.source->hasTable(table))
+            continue;
+        const tbl::TableDef copied = tbl::TableDef(table).text(key, 1).number(u"targyev"_s, 1);
+        if (!unfitFields(in.source->tableDef(table), copied).isEmpty())
+            out.unfit << table;
+    }
+    if (!out.unfit.isEmpty()) {
+        out.outcome = AtemkResult::Outcome::SourceUnfit;
+        return out;
+    }
     if (!copyColumn(in, out.ownBalance, out.sourceBalance, u"kod"_s, true)) {
         out.outcome = AtemkResult::Outcome::BalanceInUse;
         return out;

@@ -7,6 +7,7 @@
 // statement is taken over whole or not at all.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -40,8 +41,10 @@ struct AtemkResult
         BalanceInUse, ///< nothing taken over
         IncomeInUse,  ///< the balance sheet taken over
         CashInUse,    ///< the balance sheet and income statement taken over
+        SourceUnfit,  ///< a source statement lacks its key or its current year: nothing taken over
     };
     Outcome outcome = Outcome::Done;
+    QStringList unfit;        ///< SourceUnfit: the source tables concerned
     bool cashRefused = false; ///< the open year is 2019: the cash flow was left alone
     QString ownBalance, sourceBalance, ownIncome, sourceIncome; ///< the tables concerned
 };

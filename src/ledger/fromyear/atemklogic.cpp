@@ -86,6 +86,9 @@ bool runAtemk(const ClientYearRef& source)
         uzen2(u"Átveendő eredménykim. használatban van!"_s,
               u"Csak a mérleg átvétele történt meg!"_s);
         return false;
+    case AtemkResult::Outcome::SourceUnfit:
+        sourceUnfit(result.unfit);
+        return false;
     case AtemkResult::Outcome::CashInUse:
         uzen2(u"Átveendő cash flow használatban van!"_s, u"Átvétele nem történt meg!"_s);
         return false;

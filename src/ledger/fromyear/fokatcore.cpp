@@ -1,5 +1,7 @@
 #include "ledger/fromyear/fokatcore.h"
 
+#include "database/schema.h"
+#include "database/takeover.h"
 #include "platform/table/workarea.h"
 
 #include <QHash>
@@ -58,6 +60,13 @@ FokatResult fokat(const std::shared_ptr<tbl::Database>& own,
             from.use(source, t, {}, tbl::OpenMode::Shared);
     } catch (const tbl::Error&) {
         out.outcome = FokatResult::Outcome::SourceInUse;
+        return out;
+    }
+    for (const QString& t : fokatTables())
+        if (!unfitFields(from.area(t).def(), *clientSchema().find(t)).isEmpty())
+            out.unfit << t;
+    if (!out.unfit.isEmpty()) {
+        out.outcome = FokatResult::Outcome::SourceUnfit;
         return out;
     }
 

@@ -69,6 +69,10 @@ bool runFokat(const ClientYearRef& source)
     }
     if (!ran)
         return false;
+    if (result.outcome == FokatResult::Outcome::SourceUnfit) {
+        sourceUnfit(result.unfit);
+        return false;
+    }
     fokfrissMessage(result.recompute);
     return true;
 }

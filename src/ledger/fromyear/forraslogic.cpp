@@ -1,5 +1,6 @@
 #include "ledger/fromyear/forraslogic.h"
 
+#include "database/takeover.h"
 #include "platform/table/database.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
@@ -49,6 +50,12 @@ void sourceInUse()
 {
     uzen2(u"Átveendő állomány használatban van, lépjen ki az átvételre kerülő ügyfél adataiból!"_s,
           u"Az átvétel sikertelen!"_s);
+}
+
+void sourceUnfit(const QStringList& tables)
+{
+    uzen3sok(QString::fromUtf16(kSourceUnfit), u"Eltérő szerkezetű: "_s + tables.join(u", "_s),
+             u"Az átvétel sikertelen!"_s);
 }
 
 std::shared_ptr<tbl::Database> openSourceOrSay(const QString& folder)

@@ -7,6 +7,7 @@
 
 #include "ledger/fromyear/forrascore.h"
 
+#include <QStringList>
 #include <optional>
 
 namespace ledger {
@@ -28,6 +29,8 @@ std::optional<QString> confirmedSource(const ClientYearRef& source, const QStrin
 /// "Átveendő állomány használatban van, lépjen ki az átvételre kerülő ügyfél adataiból!" /
 /// "Az átvétel sikertelen!": the source could not be opened.
 void sourceInUse();
+/// The source tables `tables` are of another layout than this program's: nothing was taken over.
+void sourceUnfit(const QStringList& tables);
 
 /// The source's database opened shared, or nothing after sourceInUse().
 std::shared_ptr<tbl::Database> openSourceOrSay(const QString& folder);

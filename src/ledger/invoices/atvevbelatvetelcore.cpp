@@ -131,10 +131,11 @@ public:
         const std::optional<QString> path = xbase::findFile(folder, name);
         if (!path)
             return fail(missing, name);
-        const auto page =
-            m_layout == BookLayout::Dos ? text::CodePage::Cp852 : text::CodePage::Cp1250;
+        // Text in the code page the file's header names, else in the layout's.
         auto r = std::make_unique<xbase::DbfReader>(
-            [page](const QByteArray& b) { return text::fromCodePage(b, page); });
+            [](const QByteArray& b) { return text::fromCodePage(b, text::CodePage::Cp852); },
+            [](const QByteArray& b) { return text::fromCodePage(b, text::CodePage::Cp1250); },
+            m_layout == BookLayout::Dos ? xbase::Layout::Dos : xbase::Layout::Windows);
         if (!r->open(*path)) {
             m_out.damaged = r->isDamaged();
             return fail(Outcome::Unreadable, name);

@@ -136,7 +136,7 @@ TakeOver atvevbelLogic::fromBookkeeping()
 {
     const InvoiceCutOff cut = invoiceCutOff(cutOff(), overdue(), state().pev, merldat());
     OpenInvoiceRead read;
-    const TakeOver t = takeOverInvoices([&](const BookkeepingSource& s) {
+    const TakeOver t = takeOverInvoices(invoiceFiles(m_kind.side), [&](const BookkeepingSource& s) {
         read = readOpenInvoices(m_kind.side, s.layout, s.folder, s.nextFolder, cut);
         return InvoiceReadStatus(read);
     });

@@ -153,7 +153,7 @@ TakeOver atvevkulLogic::fromBookkeeping()
         m_list.side == ForeignSide::Customers ? InvoiceSide::Customers : InvoiceSide::Suppliers;
     const InvoiceCutOff cut = invoiceCutOff(cutOff(), cutOff(), state().pev, merldat());
     ForeignInvoiceRead read;
-    const TakeOver t = takeOverInvoices([&](const BookkeepingSource& s) {
+    const TakeOver t = takeOverInvoices(invoiceFiles(side), [&](const BookkeepingSource& s) {
         read = readForeignOpenInvoices(side, s.layout, s.folder, s.nextFolder, cut);
         return InvoiceReadStatus(read);
     });

@@ -1,6 +1,7 @@
 #include "ledger/invoices/invoicetakeover.h"
 
 #include "clients/clientpaths.h"
+#include "clients/codepagelogic.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -10,7 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace ledger {
 
-TakeOver takeOverInvoices(const std::function<InvoiceReadStatus(const BookkeepingSource&)>& read)
+TakeOver takeOverInvoices(const InvoiceFiles& files,
+                          const std::function<InvoiceReadStatus(const BookkeepingSource&)>& read)
 {
     const RunState& st = state();
     if (st.atkonyv.isEmpty()) {
@@ -26,6 +28,11 @@ TakeOver takeOverInvoices(const std::function<InvoiceReadStatus(const Bookkeepin
                                    clients::atkonyvFolder(ceg.text(u"atkod"_s), ktip,
                                                           ceg.text(u"megh"_s), ceg.text(u"utv"_s),
                                                           st.pev + 1, st.pakonyv)};
+
+    if (!clients::codePagesAccepted(
+            {source.folder, source.nextFolder}, {files.invoices, files.payments, files.partners},
+            source.layout == BookLayout::Dos ? xbase::Layout::Dos : xbase::Layout::Windows))
+        return TakeOver::Refused;
 
     using Outcome = InvoiceReadStatus::Outcome;
     InvoiceReadStatus status;

@@ -27,8 +27,11 @@ struct BookkeepingSource
 };
 
 /// Refuses a client without a bookkeeping code; otherwise runs `read` over the client's
-/// folders (a file that cannot be read is told as one in use) and tells why it refused.
-TakeOver takeOverInvoices(const std::function<InvoiceReadStatus(const BookkeepingSource&)>& read);
+/// folders (a file that cannot be read is told as one in use) and tells why it refused. One
+/// of `files` whose header names the other layout's code page is asked about first
+/// (clients::codePagesAccepted()); a no refuses.
+TakeOver takeOverInvoices(const InvoiceFiles& files,
+                          const std::function<InvoiceReadStatus(const BookkeepingSource&)>& read);
 
 /// The balance-sheet preparation date `bemutat.merldat` that a list's cut-off may follow
 /// (null without the chapter-1 record), and its change on a list screen.

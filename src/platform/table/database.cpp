@@ -60,6 +60,9 @@ void configure(Database& db)
     sqlite3* h = db.handle();
     sqlite3_extended_result_codes(h, 1);
     sqlite3_busy_handler(h, &Database::Impl::busyHandler, &db.impl());
+    // A double-quoted name that is no column is an error, never the text of the name.
+    sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     db.impl().execSimple(QStringLiteral("PRAGMA journal_mode=DELETE"));
     db.impl().execSimple(QStringLiteral("PRAGMA foreign_keys=OFF"));
     // Client databases are a few megabytes: keep them in memory while open.
@@ -87,6 +90,7 @@ struct ExecAuthorizer
 {
     QSet<QString> inserted;
     QHash<QString, QSet<QString>> updated;
+    QSet<QString> touched; ///< every table read or written: none of them may be damaged
     QString refused;
 
     static bool engineTable(const char* name)
@@ -99,6 +103,10 @@ struct ExecAuthorizer
     {
         auto* self = static_cast<ExecAuthorizer*>(p);
         const bool temp = dbName && qstrcmp(dbName, "temp") == 0;
+        if (!temp && a &&
+            (action == SQLITE_READ || action == SQLITE_INSERT || action == SQLITE_UPDATE ||
+             action == SQLITE_DELETE))
+            self->touched.insert(QString::fromUtf8(a));
         auto refuse = [&](const char* what) {
             if (self->refused.isEmpty())
                 self->refused = QString::fromUtf8(what);
@@ -422,23 +430,11 @@ void Database::reindex(const QString& table)
     Transaction tx(*this);
     for (const QString& name : names) {
         const auto t = m_impl->info(name);
-        QSet<QString> columns;
-        {
-            Statement s = m_impl->prepare(QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
-            s.bindText(1, name.toLower());
-            while (s.step())
-                columns.insert(s.text(0).toLower());
-        }
-        bool complete = !columns.isEmpty();
-        for (const FieldDef& f : t->def->fields)
-            complete = complete && columns.contains(f.name.toLower());
-        for (const TagDef& g : t->def->tags)
-            complete = complete && columns.contains(keyColumn(g.name));
-        if (complete) {
+        if (m_impl->storageProblems(*t).isEmpty()) {
             m_impl->recomputeKeys(*t);
             createTagIndexes(*m_impl, *t->def);
         } else {
-            // A key column is missing: the table is built again from its record.
+            // A column is missing or of another type: built again from its record.
             const auto guard = m_impl->lockForRestructure(name);
             m_impl->rebuild(*t->def);
         }
@@ -446,6 +442,17 @@ void Database::reindex(const QString& table)
     setMarker(Marker::IndexValid, true);
     tx.commit();
     noteChange();
+}
+
+bool Database::mendTable(const QString& table)
+{
+    m_impl->refreshIfChanged();
+    const auto t = m_impl->info(table);
+    if (m_impl->storageProblems(*t).isEmpty())
+        return false;
+    const auto guard = m_impl->lockForRestructure(table);
+    m_impl->rebuild(*t->def);
+    return true;
 }
 
 bool Database::marker(Marker m) const
@@ -494,33 +501,11 @@ QStringList Database::integrityCheck() const
     }
     for (const QString& name : m_impl->tableNames()) {
         const auto t = m_impl->info(name);
-        QHash<QString, QString> columns; // name -> declared type
-        {
-            Statement s =
-                m_impl->prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?1)"));
-            s.bindText(1, name.toLower());
-            while (s.step())
-                columns.insert(s.text(0).toLower(), s.text(1));
-        }
-        if (columns.isEmpty()) {
-            problems << QStringLiteral("table %1 is missing").arg(name);
+        bool missing = false;
+        problems << m_impl->storageProblems(*t, &missing);
+        if (missing)
             continue;
-        }
-        for (const FieldDef& f : t->def->fields) {
-            const auto it = columns.constFind(f.name.toLower());
-            if (it == columns.constEnd()) {
-                problems << QStringLiteral("table %1: field %2 is missing").arg(name, f.name);
-                continue;
-            }
-            const QString expected = columnDeclaration(f).section(u' ', 1, 1);
-            if (it->compare(expected, Qt::CaseInsensitive) != 0)
-                problems << QStringLiteral("table %1: field %2 is %3, not %4")
-                                .arg(name, f.name, *it, expected);
-        }
         for (const TagDef& g : t->def->tags) {
-            if (!columns.contains(keyColumn(g.name)))
-                problems << QStringLiteral("table %1: the key column of tag %2 is missing")
-                                .arg(name, g.name);
             if (!indexes.contains(indexName(name, g.name)))
                 problems
                     << QStringLiteral("table %1: the index of tag %2 is missing").arg(name, g.name);
@@ -545,9 +530,17 @@ void Database::exec(const QString& sql, const QList<Value>& params)
             throw Error(
                 Error::Kind::Invalid,
                 QStringLiteral("not allowed here (%1): %2").arg(auth.refused, sql.left(80)));
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            // A column that a damaged table lacks is the table's fault, not the statement's.
+            const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+            m_impl->requireSoundTablesOf(sql);
+            throw Error(Error::Kind::Invalid, QStringLiteral("%1: %2").arg(sql.left(80), message));
+        }
         throwSqlite(m_db, rc, sql.left(80));
     }
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(s, &sqlite3_finalize);
+    for (const QString& table : std::as_const(auth.touched))
+        m_impl->requireSoundStorage(table);
     if (!s)
         return;
     requireOneStatement(tail, sql);

@@ -99,8 +99,16 @@ public:
     void addTag(const QString& table, const TagDef& tag);
     void dropTag(const QString& table, const QString& tag);
 
+    /// A table whose stored columns differ from its record (one missing, or of another
+    /// type: damaged, or changed behind the engine's back) is built again from its record:
+    /// its rows and the values that are there are kept, a missing column's values start as
+    /// the field's initial value. True when it had to. Needs the table as the
+    /// restructuring does.
+    bool mendTable(const QString& table);
+
     /// Recomputes every key of every tag of `table` (all tables when empty)
-    /// and sets Marker::IndexValid.
+    /// and sets Marker::IndexValid; a table whose stored columns differ from its record
+    /// is mended first (see mendTable()).
     void reindex(const QString& table = {});
 
     // --- markers ---

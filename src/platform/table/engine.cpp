@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QMetaObject>
 #include <QMutex>
+#include <QSet>
 #include <QStringEncoder>
 #include <QtDebug>
 #include <algorithm>
@@ -838,6 +839,77 @@ qint64 Database::Impl::reccount(const TableInfo& t)
     return s.step() ? s.int64(0) : 0;
 }
 
+QStringList Database::Impl::storageProblems(const TableInfo& t, bool* missing)
+{
+    const QString& name = t.def->name;
+    QHash<QString, QString> columns; // name -> declared type
+    {
+        Statement s = prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?1)"));
+        s.bindText(1, name.toLower());
+        while (s.step())
+            columns.insert(s.text(0).toLower(), s.text(1));
+    }
+    if (missing)
+        *missing = columns.isEmpty();
+    if (columns.isEmpty())
+        return {QStringLiteral("table %1 is missing").arg(name)};
+    QStringList problems;
+    for (const FieldDef& f : t.def->fields) {
+        const auto it = columns.constFind(f.name.toLower());
+        if (it == columns.constEnd()) {
+            problems << QStringLiteral("table %1: field %2 is missing").arg(name, f.name);
+            continue;
+        }
+        const QString expected = columnDeclaration(f).section(u' ', 1, 1);
+        if (it->compare(expected, Qt::CaseInsensitive) != 0)
+            problems << QStringLiteral("table %1: field %2 is %3, not %4")
+                            .arg(name, f.name, *it, expected);
+    }
+    for (const TagDef& g : t.def->tags)
+        if (!columns.contains(keyColumn(g.name)))
+            problems << QStringLiteral("table %1: the key column of tag %2 is missing")
+                            .arg(name, g.name);
+    return problems;
+}
+
+void Database::Impl::requireSoundStorage(const QString& table)
+{
+    if (!m_schemaLoaded)
+        loadSchema();
+    auto it = m_tables.find(table.toLower());
+    if (it == m_tables.end())
+        return;
+    if (it->soundStorage)
+        return;
+    const auto t = parsed(it.key(), *it);
+    const QStringList problems = storageProblems(*t);
+    if (!problems.isEmpty())
+        throw Error(Error::Kind::Corrupt,
+                    QStringLiteral("%1 is damaged: %2").arg(m_db.path(), problems.join(u"; ")),
+                    t->def->name);
+    it = m_tables.find(table.toLower()); // parsing may have loaded the record anew
+    if (it != m_tables.end())
+        it->soundStorage = true;
+}
+
+void Database::Impl::requireSoundTablesOf(const QString& sql)
+{
+    if (!m_schemaLoaded)
+        loadSchema();
+    const QString text = sql.toLower();
+    const QStringList names = m_order;
+    for (const QString& name : names) {
+        for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+            const auto word = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+            const qsizetype end = at + name.size();
+            if ((at == 0 || !word(text[at - 1])) && (end == text.size() || !word(text[end]))) {
+                requireSoundStorage(name);
+                break;
+            }
+        }
+    }
+}
+
 QString storageColumns(const TableDef& def)
 {
     QString cols = QStringLiteral("_r INTEGER PRIMARY KEY AUTOINCREMENT");
@@ -990,13 +1062,28 @@ void Database::Impl::rebuild(const TableDef& newDef)
     createStorage(newDef, temp);
     const auto target = makeTableInfo(newDef, 0);
 
-    // Where each new field comes from in the old table (-1: a new field).
+    // Where each new field comes from in the old table (-1: a new field, or one whose column
+    // a damaged table lacks: it starts with its initial value).
+    QSet<QString> stored;
+    {
+        Statement s = prepare(QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+        s.bindText(1, newDef.name.toLower());
+        while (s.step())
+            stored.insert(s.text(0).toLower());
+    }
     std::vector<int> from;
-    for (const FieldDef& f : newDef.fields)
-        from.push_back(old->fieldIndex(f.name));
+    for (const FieldDef& f : newDef.fields) {
+        const int i = old->fieldIndex(f.name);
+        from.push_back(i >= 0 && stored.contains(old->def->fields[i].name.toLower()) ? i : -1);
+    }
+    QStringList readColumns{kRowColumn};
+    for (const FieldDef& f : old->def->fields)
+        readColumns << (stored.contains(f.name.toLower()) ? quoted(f.name.toLower())
+                                                          : QStringLiteral("NULL"));
     const QString insertSql = QStringLiteral("INSERT INTO ") + quoted(temp) + target->insertTail;
     {
-        Statement read = prepare(QStringLiteral("SELECT %1 FROM %2").arg(old->columns, old->q));
+        Statement read =
+            prepare(QStringLiteral("SELECT %1 FROM %2").arg(readColumns.join(u','), old->q));
         Statement ins = prepare(insertSql);
         std::vector<Value> row;
         while (read.step()) {

@@ -264,6 +264,17 @@ public:
     /// Removes a dropped table's record from the cache.
     void forgetTable(const QString& table);
 
+    /// How the stored columns of a table differ from its record: a field or key column
+    /// missing, a field of another declared type. Empty when they match; `missing` is set
+    /// when the table itself is not there.
+    QStringList storageProblems(const TableInfo& t, bool* missing = nullptr);
+    /// Throws Error(Corrupt) naming the table when its stored columns differ from its
+    /// record, so that nothing is read from it; checked once while the record stays.
+    void requireSoundStorage(const QString& table);
+    /// The same for every table of the record that `sql` names (a statement that failed:
+    /// a damaged table is the likelier cause than the statement).
+    void requireSoundTablesOf(const QString& sql);
+
     /// The next free row number: one past both the rows and the deleted rows.
     qint64 reccount(const TableInfo& t);
 
@@ -273,6 +284,7 @@ private:
         QByteArray json;                 ///< the stored record
         bool read = false;               ///< json holds it (the first load reads names only)
         std::shared_ptr<TableInfo> info; ///< parsed on first use
+        bool soundStorage = false;       ///< its stored columns were found to match it
     };
     void loadSchema();
     void postRelease();

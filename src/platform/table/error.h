@@ -20,11 +20,18 @@ public:
     };
 
     Error(Kind kind, const QString& what) : std::runtime_error(what.toStdString()), m_kind(kind) {}
+    /// `subject`: the table the error is about, for the user's message (a damaged table).
+    Error(Kind kind, const QString& what, const QString& subject)
+        : std::runtime_error(what.toStdString()), m_kind(kind), m_subject(subject)
+    {
+    }
     Kind kind() const { return m_kind; }
     QString message() const { return QString::fromStdString(what()); }
+    const QString& subject() const { return m_subject; }
 
 private:
     Kind m_kind;
+    QString m_subject;
 };
 
 } // namespace tbl

@@ -48,6 +48,11 @@ public:
     Connection(const QString& path, int flags)
     {
         m_rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+        if (m_rc == SQLITE_OK) {
+            // A double-quoted name that is no column is an error, never the name's text.
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        }
     }
     ~Connection() { sqlite3_close(m_db); }
     Connection(const Connection&) = delete;

@@ -1,6 +1,7 @@
 #include "workarea_impl.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace tbl {
 
@@ -117,6 +118,7 @@ WorkArea& DataSession::use(const std::shared_ptr<Database>& db, const QString& t
         throw Error(Error::Kind::Invalid, QStringLiteral("alias %1 is in use").arg(a));
     db->impl().refreshIfChanged();
     db->impl().info(table); // NotFound before any lock is taken
+    db->impl().requireSoundStorage(table);
     auto handle = m_impl->handleFor(db, table, mode);
     auto impl = std::make_unique<WorkArea::Impl>(m_impl.get(), std::move(handle), a);
     std::unique_ptr<WorkArea> wa(new WorkArea(std::move(impl)));
@@ -171,8 +173,11 @@ Cursor DataSession::select(Database& db, const QString& sql, const QList<Value>&
     db.impl().refreshIfChanged();
     // Only reads: no ATTACH (a path in SQL text), no pragma (some change the
     // connection and still count as read-only), no second statement.
-    auto authorize = [](void*, int action, const char* a, const char*, const char*,
+    QSet<QString> read; // the tables the statement reads: none of them may be damaged
+    auto authorize = [](void* p, int action, const char* a, const char*, const char*,
                         const char*) -> int {
+        if (action == SQLITE_READ && a)
+            static_cast<QSet<QString>*>(p)->insert(QString::fromUtf8(a));
         if (readingAction(action))
             return SQLITE_OK;
         switch (action) {
@@ -194,12 +199,21 @@ Cursor DataSession::select(Database& db, const QString& sql, const QList<Value>&
     sqlite3_stmt* s = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
-    sqlite3_set_authorizer(h, authorize, nullptr);
+    sqlite3_set_authorizer(h, authorize, &read);
     const int rc = sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &s, &tail);
     sqlite3_set_authorizer(h, nullptr, nullptr);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(s, &sqlite3_finalize);
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            // A column that a damaged table lacks is the table's fault, not the statement's.
+            const QString message = QString::fromUtf8(sqlite3_errmsg(h));
+            db.impl().requireSoundTablesOf(sql);
+            throw Error(Error::Kind::Invalid, QStringLiteral("%1: %2").arg(sql.left(80), message));
+        }
         throwSqlite(h, rc, sql.left(80));
+    }
+    for (const QString& table : std::as_const(read))
+        db.impl().requireSoundStorage(table);
     if (!s)
         throw Error(Error::Kind::Invalid, QStringLiteral("no statement in \"%1\"").arg(sql));
     requireOneStatement(tail, sql);

@@ -846,6 +846,50 @@ void WorkArea::Impl::topAllAliases()
     goTop();
 }
 
+qint64 WorkArea::Impl::removeKeyed(const QString& prefix)
+{
+    ensureSchema();
+    if (m_tag < 0)
+        invalid(QStringLiteral("%1: removing by key without an order").arg(m_alias));
+    // The keys that start with the prefix are those from its UTF-8 up to the same bytes with
+    // the last one raised by one (compared byte by byte, as the key column is).
+    const QByteArray from = prefix.toUtf8();
+    QByteArray to = from;
+    while (!to.isEmpty() && uchar(to.back()) == 0xff)
+        to.chop(1);
+    if (!to.isEmpty())
+        to.back() = char(uchar(to.back()) + 1);
+    const bool lockHere = m_handle->mode() != OpenMode::Exclusive && !m_handle->tableLocked();
+    if (lockHere && !m_handle->lockTable())
+        throw Error(Error::Kind::InUse,
+                    QStringLiteral("%1 is locked by another user").arg(m_handle->table()));
+    struct Unlock
+    {
+        TableHandle* h;
+        ~Unlock()
+        {
+            if (h)
+                h->unlockAll();
+        }
+    } unlock{lockHere ? m_handle.get() : nullptr};
+    dbi().releaseLive();
+    const QString k = quoted(keyColumn(m_t->def->tags[m_tag].name));
+    Transaction tx(db());
+    Statement del = dbi().prepare(
+        to.isEmpty() ? QStringLiteral("DELETE FROM %1 WHERE %2 >= ?1").arg(m_t->q, k)
+                     : QStringLiteral("DELETE FROM %1 WHERE %2 >= ?1 AND %2 < ?2").arg(m_t->q, k));
+    sqlite3_bind_text(del.get(), 1, from.constData(), int(from.size()), SQLITE_TRANSIENT);
+    if (!to.isEmpty())
+        sqlite3_bind_text(del.get(), 2, to.constData(), int(to.size()), SQLITE_TRANSIENT);
+    del.run();
+    const qint64 removed = sqlite3_changes64(dbi().handle());
+    del.release();
+    tx.commit();
+    db().noteChange();
+    goEof();
+    return removed;
+}
+
 void WorkArea::Impl::zap()
 {
     ensureSchema();

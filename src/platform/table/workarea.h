@@ -120,6 +120,12 @@ public:
     void replaceAll(const QString& field, const std::function<Value(const WorkArea&)>& valueOf,
                     const Condition& cond = {});
     void deleteAll(const Condition& cond = {}); ///< one transaction; the pointer ends at eof
+    /// Removes every row (filter or not) whose key in the current order starts with
+    /// `prefix`, in one statement through the tag's index, so its cost follows those rows
+    /// only. The rows go at once: they are not kept for recall and need no pack. In shared
+    /// use the table is locked for it (InUse when another user holds a row of it). Invalid
+    /// without an order. The pointer ends at eof; returns the number of rows removed.
+    qint64 removeKeyed(const QString& prefix);
     void pack(); ///< removes deleted rows; row numbers close up; needs exclusive use (else Invalid)
     void zap();  ///< removes every row; needs exclusive use (else Invalid)
     /// Appends the rows of another work area (its visible rows) by matching

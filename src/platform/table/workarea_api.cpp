@@ -306,6 +306,11 @@ void WorkArea::deleteAll(const Condition& cond)
     m_impl->goEof();
 }
 
+qint64 WorkArea::removeKeyed(const QString& prefix)
+{
+    return m_impl->removeKeyed(prefix);
+}
+
 void WorkArea::pack()
 {
     m_impl->pack();

@@ -30,6 +30,7 @@ public:
     bool lockTable();
     void unlockAll();
     bool holdsRecord(qint64 recno) const { return m_tableLocked || m_records.count(recno) > 0; }
+    bool tableLocked() const { return m_tableLocked; }
 
 private:
     std::int64_t recordByte(qint64 recno) const { return m_base + LockFile::kRecordOffset + recno; }
@@ -151,6 +152,7 @@ public:
     void recall(qint64 recno);
     void pack();
     void zap();
+    qint64 removeKeyed(const QString& prefix);
     void requireExclusive(const char* what) const;
     void topAllAliases();
 

@@ -93,6 +93,14 @@ QString ek_karcs(const QString& szoveg)
     return safeFileName(out);
 }
 
+QString outputStem(const QString& vnev, int year)
+{
+    QString name = vnev.trimmed();
+    if (name.endsWith(u'.'))
+        name.chop(1);
+    return ek_karcs(torol(name + u' ' + QString::number(year).rightJustified(4, u'0')));
+}
+
 bool ek_kark(const QString& szoveg)
 {
     return ek_karcs(szoveg) != szoveg;

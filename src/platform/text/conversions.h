@@ -25,6 +25,13 @@ QString torol(const QString& nev);
 /// and torol may be applied in either order.
 QString ek_karcs(const QString& szoveg);
 
+/// The stem of an output file's default name (PDF, RTF): the trimmed company name without one
+/// final full stop, a blank and the 4-digit year, folded (ek_karcs) and made safe (torol) as
+/// one text, so that a blank or dotted name never starts the file name with a blank or a dot
+/// ("Kovács és Tsa. Bt.." and 2023 give "Kovacs es Tsa. Bt. 2023"). The caller adds the
+/// output's words after a blank.
+QString outputStem(const QString& vnev, int year);
+
 /// True when ek_karcs would change the text: it holds one of the folded
 /// characters, or something a safe file name may not hold.
 bool ek_kark(const QString& szoveg);

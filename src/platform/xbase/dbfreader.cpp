@@ -23,7 +23,44 @@ std::optional<QString> findFile(const QString& folder, const QString& name)
     return std::nullopt;
 }
 
+std::optional<Layout> markedLayout(int mark)
+{
+    switch (mark) {
+    case 0x64:
+        return Layout::Dos;
+    case 0xC8:
+    case 0x03:
+    case 0x57:
+        return Layout::Windows;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Layout> fileLayout(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray head = f.read(32);
+    if (head.size() < 32)
+        return std::nullopt;
+    return markedLayout(uchar(head[29]));
+}
+
 DbfReader::DbfReader(Decoder decode) : m_decode(std::move(decode)) {}
+
+DbfReader::DbfReader(Decoder dos, Decoder windows, Layout chosen)
+    : m_decode(chosen == Layout::Dos ? dos : windows), m_dos(std::move(dos)),
+      m_windows(std::move(windows)), m_chosen(chosen)
+{
+}
+
+bool DbfReader::contradictsLayout() const
+{
+    const std::optional<Layout> marked = markedLayout(m_cpMark);
+    return marked && *marked != m_chosen;
+}
 
 DbfReader::~DbfReader() = default;
 
@@ -37,6 +74,7 @@ void DbfReader::close()
     m_memoBlock = 512;
     m_memoSize = 0;
     m_foxMemo = false;
+    m_cpMark = 0;
 }
 
 namespace {
@@ -102,6 +140,10 @@ bool DbfReader::open(const QString& path)
     m_headerLength = qFromLittleEndian<quint16>(h + 8);
     m_recordLength = qFromLittleEndian<quint16>(h + 10);
     m_cpMark = h[29];
+    if (m_dos && m_windows) {
+        const Layout page = markedLayout(m_cpMark).value_or(m_chosen);
+        m_decode = page == Layout::Dos ? m_dos : m_windows;
+    }
     const qint64 size = m_file.size();
     if (m_headerLength < 32 + 32 + 1 || m_recordLength < 2)
         return refuse(QStringLiteral("not an xBase table"));

@@ -16,6 +16,23 @@ namespace xbase {
 /// the DOS layout, 1250 for the Windows layout: the caller knows which).
 using Decoder = std::function<QString(const QByteArray&)>;
 
+/// The bookkeeping program's two layouts, each with its code page: DOS text in 852,
+/// Windows text in 1250.
+enum class Layout
+{
+    Dos,
+    Windows,
+};
+
+/// The layout whose code page a header's language-driver mark (byte 29) names: 0x64 (852)
+/// the DOS one; 0xC8 (1250) and the Windows ANSI marks 0x03 and 0x57 the Windows one.
+/// Nothing for an unmarked header (0) or a mark of another code page.
+std::optional<Layout> markedLayout(int mark);
+
+/// The layout the header of the xBase file `path` names (see markedLayout()); nothing when
+/// it names none or the file cannot be read.
+std::optional<Layout> fileLayout(const QString& path);
+
 struct FieldInfo
 {
     QString name; ///< lower case
@@ -35,7 +52,12 @@ std::optional<QString> findFile(const QString& folder, const QString& name);
 class DbfReader
 {
 public:
+    /// Text always through `decode`, whatever the header names.
     explicit DbfReader(Decoder decode);
+    /// Text in the code page the header names (`dos` for 852, `windows` for 1250 and the
+    /// Windows ANSI marks), and in `chosen`'s where it names none: text is never read in a
+    /// code page the file says it is not in.
+    DbfReader(Decoder dos, Decoder windows, Layout chosen);
     ~DbfReader();
 
     /// False with errorString() when the file is missing, not a table, or its
@@ -58,6 +80,9 @@ public:
     qint64 recordCount() const { return m_count; }
     /// The code-page mark of the header (0x64 for 852, 0xC8 for 1250, 0 when unmarked).
     int codePageMark() const { return m_cpMark; }
+    /// The open file's header names the other layout's code page than the chosen one (its
+    /// text is then read in the page the header names).
+    bool contradictsLayout() const;
 
     /// Positions on record `index` (0-based, deleted ones included); false
     /// past the end, on a read error, or when a memo pointer of the record
@@ -86,6 +111,8 @@ private:
     QString memo(const FieldInfo& f) const;
 
     Decoder m_decode;
+    Decoder m_dos, m_windows; ///< by the header's mark (both empty: m_decode always)
+    Layout m_chosen = Layout::Dos;
     QFile m_file;
     QFile m_memo;
     int m_memoBlock = 512;

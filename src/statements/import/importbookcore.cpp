@@ -26,6 +26,14 @@ xbase::Decoder decoderFor(BookLayout layout)
     return [](const QByteArray& b) { return text::fromCodePage(b, text::CodePage::Cp1250); };
 }
 
+/// Text in the code page the file's header names, else in the layout's.
+xbase::DbfReader readerFor(BookLayout layout)
+{
+    return xbase::DbfReader(decoderFor(BookLayout::Dos), decoderFor(BookLayout::Windows),
+                            layout == BookLayout::Dos ? xbase::Layout::Dos
+                                                      : xbase::Layout::Windows);
+}
+
 bool isNumberType(char t)
 {
     return t == 'N' || t == 'F' || t == 'I' || t == 'Y' || t == 'B';
@@ -65,7 +73,7 @@ BookRead readBookStatement(Kind kind, const QString& folder, BookLayout layout,
         return out;
     }
     out.path = *path;
-    xbase::DbfReader r(decoderFor(layout));
+    xbase::DbfReader r = readerFor(layout);
     if (!r.open(*path)) {
         out.outcome = BookRead::Outcome::Unreadable;
         out.damaged = r.isDamaged();
@@ -175,7 +183,7 @@ AnswersRead readMicroAnswers(const QString& folder, BookLayout layout)
         return out;
     }
     out.path = *path;
-    xbase::DbfReader r(decoderFor(layout));
+    xbase::DbfReader r = readerFor(layout);
     if (!r.open(*path)) {
         out.outcome = AnswersRead::Outcome::Unreadable;
         out.damaged = r.isDamaged();

@@ -1,6 +1,7 @@
 #include "statements/import/importlogic.h"
 
 #include "clients/clientpaths.h"
+#include "clients/codepagelogic.h"
 
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
@@ -81,6 +82,13 @@ bool ImportLogic::fromBookkeeping()
               u"Adja meg az ügyfelek karbantaró képernyőjén azt."_s);
         return false;
     }
+    QStringList files{bookFileName(kind, layout)};
+    if (kind == Kind::BalanceM)
+        files << u"mikrom.dbf"_s;
+    if (!clients::codePagesAccepted({folder}, files,
+                                    layout == BookLayout::Dos ? xbase::Layout::Dos
+                                                              : xbase::Layout::Windows))
+        return false;
     const BookRead read =
         readBookStatement(kind, folder, layout, importRows(logic.def(), logic.table()));
     switch (read.outcome) {

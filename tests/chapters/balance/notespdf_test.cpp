@@ -1,5 +1,5 @@
 #include "balancetest.h"
-#include "chapters/frame/registration/textprograms.h"
+#include "chapters/textprograms.h"
 #include "database/openercore.h"
 #include "notespdf.h"
 
@@ -169,7 +169,7 @@ TEST_F(BalanceNotes, TablesTheScreenHoldsGiveTheTextOfARunThatOpensThem)
         for (int tag = 0; tag < 4; ++tag) {
             SCOPED_TRACE(tag);
             const QStringList opened = openAsTheScreen(p, tag);
-            printing::regenerate(m_session, m_db, p, true);
+            printing::regenerate(m_session, m_db, p, client(), true);
             EXPECT_EQ(printedLines(m_db, p.nykod).join(u'\n').toStdString(),
                       away.join(u'\n').toStdString());
             // A screen's tables stay open for it (where their pointers and orders are

@@ -16,7 +16,7 @@ TEST(BalanceColumns, AmountsNeverCut)
     EXPECT_EQ(grouped(tbl::Decimal(-1234567), 13), u"   -1.234.567"_s);
     EXPECT_EQ(grouped(tbl::Decimal(99999999999LL), 13), u"99.999.999.999"_s);
     EXPECT_EQ(twoDecimals(*tbl::Decimal::parse(u"-0.5"_s), 8), u"   -0,50"_s);
-    EXPECT_EQ(groupedBare(tbl::Decimal(150000)), u"150.000"_s);
+    EXPECT_EQ(groupedText(tbl::Decimal(150000)), u"150.000"_s);
 }
 
 /// A name that fits is one line; a longer one breaks at the last blank within the width,

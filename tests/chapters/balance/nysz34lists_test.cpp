@@ -192,3 +192,58 @@ INSTANTIATE_TEST_SUITE_P(AllOptions, Nysz34ListForms,
                          ::testing::Combine(::testing::Range(1, 7), ::testing::Bool()));
 
 } // namespace
+
+namespace {
+
+/// The lists are dated by the report year and their invoices aged to the last day of the
+/// period; while the cover sheet leaves that day blank, it is the report year's balance-sheet
+/// date, never no year and never "more than a year" for every invoice.
+TEST_F(Nysz34Lists, ReportYearDatesTheListsWhenThePeriodEndIsBlank)
+{
+    fill(u"vevbel"_s, std::vector<Row>{domestic(u"Vevő"_s, u"V1"_s, QDate(2023, 12, 1), 1000, 0)});
+    fill(u"vevkul"_s, std::vector<Row>{foreign(u"Külföldi"_s, u"K1"_s, u"E"_s, u"EUR"_s,
+                                               QDate(2023, 12, 1), 10, 0, 4000, 0, 0)});
+    fill(u"merlk"_s, {{u"vevokod"_s, 2},
+                      {u"vcs"_s, 2},
+                      {u"vsor"_s, 5},
+                      {u"vir"_s, 2},
+                      {u"voet"_s, 1},
+                      {u"vot"_s, 1},
+                      {u"kvoet"_s, 1},
+                      {u"vevok"_s, u""_s},
+                      {u"szallkod"_s, 3}});
+    const QString rule = u"     "_s + QString(65, u'=');
+    const QStringList domesticHead = {
+        u"Belföldi vevők összes nyitott számlája 2023.12.31-én:"_s,
+        u"             Esedékesség           Bruttó össz.  Teljesített  Egyenleg"_s, rule};
+    struct Case
+    {
+        QDate vdat;
+        QString bucket; // the invoice due on 2023.12.01 (30 days before the year's end)
+    };
+    const Case cases[] = {
+        {QDate(), u"     1-30 napja lejárt                    1000           0        1000"_s},
+        {QDate(2023, 12, 31),
+         u"     1-30 napja lejárt                    1000           0        1000"_s},
+        // A period ending before the invoice's due day: not yet due on the period's end.
+        {QDate(2023, 11, 30),
+         u"     Le nem járt                          1000           0        1000"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vdat.toString(Qt::ISODate).toStdString());
+        fill(u"bemutat"_s, {{u"vdat"_s, c.vdat}});
+        const QStringList lines = chapter();
+        const qsizetype at = lines.indexOf(domesticHead.first());
+        ASSERT_GE(at, 0) << lines.join(u'\n').toStdString();
+        // One bucket: no total line under the closing rule.
+        const QStringList expected = domesticHead + QStringList{c.bucket, rule};
+        EXPECT_EQ(lines.mid(at, 5).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+        EXPECT_TRUE(lines.contains(u"Devizás vevők összes nyitott számlája 2023.12.31-én:"_s))
+            << lines.join(u'\n').toStdString();
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.contains(u"365"_s) || line.contains(u" .12.31"_s))
+                << line.toStdString();
+    }
+}
+
+} // namespace

@@ -1,4 +1,4 @@
-#include "chapters/frame/registration/textprograms.h"
+#include "chapters/textprograms.h"
 #include "documentstest.h"
 #include "notespdf.h"
 

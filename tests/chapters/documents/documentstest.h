@@ -69,7 +69,7 @@ protected:
         const QStringList before = stored(program);
         for (const bool ablakbol : {true, false}) {
             const std::vector<printing::Section> sections =
-                ablakbol ? printing::preview(m_session, m_db, program, true)
+                ablakbol ? printing::preview(m_session, m_db, program, client(), true)
                          : printing::preview(m_session, m_db, program, client());
             const QStringList shown = printing::printedLines(sections);
             if (shown != printed)

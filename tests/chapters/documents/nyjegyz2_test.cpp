@@ -1,5 +1,8 @@
 #include "chapters/documents/nyjegyz2.h"
 #include "documentstest.h"
+#include "shell/state.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +26,19 @@ TEST_F(Resolutions, SoleShareholderSignsAloneWithoutTheClause)
     EXPECT_TRUE(matchesGolden(soleMember(), golden("92_zrt.txt")));
     EXPECT_EQ(sectionCodes(u"92"_s), QStringList{u"9201"_s});
     EXPECT_TRUE(previewMatches(chapters::nyjegyz2Program()));
+}
+
+/// The resolution names the year of the run's client, whatever year the program has open.
+TEST_F(Resolutions, TitleNamesTheRunsYear)
+{
+    soleMemberOf(1);
+    state().pev = 1999;
+    const QStringList text = soleMember();
+    state().pev = 2023;
+    const QString title = u"a 2023. évi osztalék megállapításról és a beszámoló elfogadásáról"_s;
+    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [&](const QString& l) {
+        return l.trimmed() == title;
+    })) << text.join(u'\n').toStdString();
 }
 
 TEST_F(Resolutions, SoleMemberOfALimitedCompanyWithTheDirectorsClause)
@@ -103,8 +119,9 @@ TEST_F(Resolutions, WhoSignsTheExtract)
         const QStringList text = extract();
         EXPECT_TRUE(text.contains(u"2024/01. számú "_s + c.heading));
         EXPECT_EQ(text.count(dots), c.kiv.contains(dots) ? 1 : (c.signer.isEmpty() ? 0 : 1));
-        if (!c.signer.isEmpty())
+        if (!c.signer.isEmpty()) {
             EXPECT_EQ(text.last().trimmed(), c.signer);
+        }
     }
 }
 

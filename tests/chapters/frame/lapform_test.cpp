@@ -248,12 +248,16 @@ TEST_F(LapformTest, ClosingRebuildsTheChaptersPrintText)
     EXPECT_EQ(lines, (QStringList{u"3101101/1 Első szakasz"_s, u"3102101/1 Második"_s,
                                   u"3102101/2 szakasz"_s, u"3201101/1 Másik fejezet"_s}));
 
-    // Packed: no removed row waits in either table.
+    // No removed row waits in either table, not even kept for recall.
     allbe();
-    tbl::DataSession ds;
-    const auto db = ds.openDatabase(clientDb());
-    EXPECT_EQ(ds.use(db, u"csopfej"_s).reccount(), 4);
-    EXPECT_EQ(ds.use(db, u"nyom"_s).reccount(), 4);
+    for (const QString& table : {u"csopfej"_s, u"nyom"_s}) {
+        c = select(u"SELECT (SELECT count(*) FROM %1),"
+                   u" (SELECT count(*) FROM _deleted WHERE tbl = ?)"_s.arg(table),
+                   {table});
+        c.goTop();
+        EXPECT_EQ(c.value(0).toDecimal().toInt64(), 4) << table.toStdString();
+        EXPECT_EQ(c.value(1).toDecimal().toInt64(), 0) << table.toStdString();
+    }
 }
 
 TEST_F(LapformTest, EveryPrintCodeOfTheScreenIsRebuiltInItsOrder)

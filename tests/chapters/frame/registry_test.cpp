@@ -1,4 +1,4 @@
-#include "chapters/frame/registration/textprograms.h"
+#include "chapters/textprograms.h"
 #include "printing/nyomtatcore.h"
 #include "testchapter_fixture.h"
 

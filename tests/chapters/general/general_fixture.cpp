@@ -109,17 +109,49 @@ void GeneralTest::setRegister(const tbl::Fields& values)
     ceg.replace(values);
 }
 
-general::k01alt1* GeneralTest::open()
+namespace {
+
+/// Keys and focus as on a desktop: the screen is the active window. (A busy machine may be
+/// slow to activate it; the checks of the focus then say so.)
+template <class S> S* activated(S* s)
 {
-    general::k01alt1* s = general::k01alt1::run();
     if (s) {
-        // Keys and focus as on a desktop: the screen is the active window.
-        // (A busy machine may be slow to activate it; the checks of the focus then say so.)
         s->activateWindow();
         const bool active = QTest::qWaitForWindowActive(s);
         Q_UNUSED(active);
     }
     return s;
+}
+
+} // namespace
+
+general::k01alt1* GeneralTest::open()
+{
+    return activated(general::k01alt1::run());
+}
+
+general::k03taj* GeneralTest::openTaj()
+{
+    return activated(general::k03taj::run());
+}
+
+void GeneralTest::rows(const QString& table, const std::vector<tbl::Fields>& values,
+                       const QString& folder)
+{
+    edit(
+        table,
+        [&](tbl::WorkArea& t) {
+            for (const tbl::Fields& r : values)
+                t.append(r);
+        },
+        folder);
+}
+
+qint64 GeneralTest::answer(const QString& field)
+{
+    tbl::Cursor c = select(u"SELECT "_s + field + u" FROM tajek"_s);
+    c.goTop();
+    return c.value(0).toDecimal().toInt64();
 }
 
 void GeneralTest::pageTo(general::k01alt1* s, int n)

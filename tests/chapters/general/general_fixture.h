@@ -5,6 +5,7 @@
 
 #include "../../shell/shell_fixture.h"
 #include "chapters/general/k01alt1.h"
+#include "chapters/general/k03taj.h"
 #include "platform/forms/dialogresponder.h"
 #include "shell/mainwindow.h"
 
@@ -34,7 +35,14 @@ protected:
     /// The register row of client 001.
     void setRegister(const tbl::Fields& values);
 
+    /// Appends a row of each of `values` to `table` of the open client (or of `folder`).
+    void rows(const QString& table, const std::vector<tbl::Fields>& values,
+              const QString& folder = {});
+    /// An answer of the informative screen's record `tajek`.
+    qint64 answer(const QString& field);
+
     general::k01alt1* open();
+    general::k03taj* openTaj();
     /// Pages with "Kész / Lapoz" until page `n` is in front.
     static void pageTo(general::k01alt1* s, int n);
     template <class T> static T* child(QWidget* w, const QString& name)

@@ -7,7 +7,7 @@
 // The real registration puts the chapters' programs in the registry.
 
 #include "chapterfixture.h"
-#include "chapters/frame/registration/textprograms.h"
+#include "chapters/textprograms.h"
 #include "goldentext.h"
 
 #include <QDate>

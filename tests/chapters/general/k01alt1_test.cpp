@@ -3,7 +3,6 @@
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/general/k01alt1pages.h"
-#include "chapters/general/screens.h"
 #include "general_fixture.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
@@ -15,7 +14,6 @@
 #include "shell/menu.h"
 #include "shell/routines.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -661,27 +659,6 @@ TEST_F(K01alt1Test, MemberListOpensANewRowWithEnterInItsLastVisibleColumn)
     s->setAktlap(5);
     EXPECT_EQ(column(u"tagok"_s, u"nev"_s), QStringList{u"Tag"_s});
     s->close();
-}
-
-TEST_F(K01alt1Test, TheMenuOpensTheScreen)
-{
-    registerGeneralScreens();
-    window->updateMenu();
-    QAction* bar = nullptr;
-    for (QAction* a : window->findChildren<QAction*>())
-        if (a->text() == u"Általános rész  /  1"_s)
-            bar = a;
-    ASSERT_TRUE(bar);
-    EXPECT_TRUE(bar->isEnabled());
-    bar->trigger();
-    k01alt1* s = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* k = qobject_cast<k01alt1*>(w); k && k->isVisible())
-            s = k;
-    ASSERT_TRUE(s);
-    EXPECT_TRUE(state().menutilt);
-    s->close();
-    EXPECT_FALSE(state().menutilt);
 }
 
 TEST(K01alt1Core, CoverAddressesAndNames)

@@ -2,7 +2,6 @@
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/general/k02alt2pages.h"
-#include "chapters/general/screens.h"
 #include "chapters/general/texts.h"
 #include "general_fixture.h"
 #include "goldentext.h"
@@ -14,7 +13,6 @@
 #include "shell/menu.h"
 #include "shell/routines.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -511,27 +509,6 @@ TEST_F(K02alt2Test, AFailedOpenerLeavesNoWindowAndFreesTheMenu)
         EXPECT_FALSE(qobject_cast<k02alt2*>(w) && w->isVisible());
     for (const QString& t : {u"bemutat"_s, u"tleiras"_s, u"csopfej"_s, u"ceg"_s, u"merleg"_s})
         EXPECT_FALSE(session().isOpen(t)) << t.toStdString();
-}
-
-TEST_F(K02alt2Test, TheMenuOpensTheScreen)
-{
-    registerGeneralScreens();
-    window->updateMenu();
-    QAction* bar = nullptr;
-    for (QAction* a : window->findChildren<QAction*>())
-        if (a->text() == u"Általános rész  /  2"_s)
-            bar = a;
-    ASSERT_TRUE(bar);
-    EXPECT_TRUE(bar->isEnabled());
-    bar->trigger();
-    k02alt2* s = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* k = qobject_cast<k02alt2*>(w); k && k->isVisible())
-            s = k;
-    ASSERT_TRUE(s);
-    EXPECT_TRUE(state().menutilt);
-    s->close();
-    EXPECT_FALSE(state().menutilt);
 }
 
 TEST_F(K02alt2Test, ClosingRebuildsChapter12FromWhatWasTyped)

@@ -1,9 +1,11 @@
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
+#include "chapters/general/k01alt1logic.h"
 #include "chapters/general/k03tajpages.h"
-#include "chapters/general/screens.h"
 #include "chapters/general/texts.h"
+#include "clients/clientpaths.h"
+#include "database/createab.h"
 #include "general_fixture.h"
 #include "ledger/accounts/atfokszcore.h"
 #include "ledger/ledgercell.h"
@@ -15,7 +17,7 @@
 #include "shell/menu.h"
 #include "shell/routines.h"
 
-#include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,37 +47,10 @@ protected:
         GeneralTest::TearDown();
     }
 
-    k03taj* openTaj()
-    {
-        k03taj* s = k03taj::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
     void tajek(const tbl::Fields& values, const QString& folder = {})
     {
         edit(
             u"tajek"_s, [&](tbl::WorkArea& t) { t.replace(values); }, folder);
-    }
-    qint64 answer(const QString& field)
-    {
-        tbl::Cursor c = select(u"SELECT "_s + field + u" FROM tajek"_s);
-        c.goTop();
-        return c.value(0).toDecimal().toInt64();
-    }
-    void rows(const QString& table, const std::vector<tbl::Fields>& values,
-              const QString& folder = {})
-    {
-        edit(
-            table,
-            [&](tbl::WorkArea& t) {
-                for (const tbl::Fields& r : values)
-                    t.append(r);
-            },
-            folder);
     }
     template <class P> static P* pageOf(k03taj* s, int n)
     {
@@ -190,27 +165,6 @@ TEST_F(K03tajTest, AFailedOpenerLeavesNoWindowAndFreesTheMenu)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QString& t : {u"tajek"_s, u"leanyv"_s, u"berlet"_s, u"ceg"_s, u"csopfej"_s})
         EXPECT_FALSE(session().isOpen(t)) << t.toStdString();
-}
-
-TEST_F(K03tajTest, TheMenuOpensTheScreen)
-{
-    registerGeneralScreens();
-    window->updateMenu();
-    QAction* bar = nullptr;
-    for (QAction* a : window->findChildren<QAction*>())
-        if (a->text() == u"Tájékoztató rész"_s)
-            bar = a;
-    ASSERT_TRUE(bar);
-    EXPECT_TRUE(bar->isEnabled());
-    bar->trigger();
-    k03taj* s = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* k = qobject_cast<k03taj*>(w); k && k->isVisible())
-            s = k;
-    ASSERT_TRUE(s);
-    EXPECT_TRUE(state().menutilt);
-    s->close();
-    EXPECT_FALSE(state().menutilt);
 }
 
 TEST_F(K03tajTest, AnswerBoxesRefuseWhatTheirQuestionDoesNotList)
@@ -394,20 +348,30 @@ TEST_F(K03tajTest, TakeOverWithoutAReadablePreviousYearChangesNothing)
     {
         const char* what;
         bool makePrevious;
-        bool busy;
+        tbl::OpenMode held; ///< how another user holds the previous `tajek`
     };
-    const Case cases[] = {{"no previous year", false, false},
-                          {"previous answers in use", true, true}};
+    const Case cases[] = {{"no previous year", false, tbl::OpenMode::Shared},
+                          {"previous answers open elsewhere", true, tbl::OpenMode::Shared},
+                          {"previous answers in use", true, tbl::OpenMode::Exclusive}};
     rows(u"leanyv"_s, {{{u"nev"_s, u"Marad Kft."_s}}});
     tajek({{u"leany"_s, 2}});
+    QString previous;
     for (const Case& c : cases) {
         tbl::DataSession other;
+        QStringList expected{QString::fromUtf16(kSourceBusy), QString::fromUtf16(kTakeOverFailed)};
         if (c.makePrevious) {
-            const QString previous = makeYear(2022);
-            tajek({{u"leany"_s, 1}}, previous);
-            if (c.busy)
-                other.use(other.openDatabase(clientDatabasePath(previous)), u"tajek"_s, {},
-                          tbl::OpenMode::Exclusive);
+            if (previous.isEmpty()) {
+                previous = makeYear(2022);
+                tajek({{u"leany"_s, 1}}, previous);
+            }
+            other.use(other.openDatabase(clientDatabasePath(previous)), u"tajek"_s, {}, c.held);
+        } else {
+            // As screen 1 says it: the client, the year and the file looked for.
+            expected = QStringList{QString::fromUtf16(kSourceMissing),
+                                   u"001 kódú ügyfél, 2022 éve, a keresett fájl: %1 (tajek)"_s.arg(
+                                       QDir::toNativeSeparators(containerPath(clients::clientFolder(
+                                           state().pakonyv, u"001"_s, 2022)))),
+                                   QString::fromUtf16(kTakeOverFailed)};
         }
         k03taj* s = openTaj();
         ASSERT_TRUE(s) << c.what;
@@ -415,9 +379,7 @@ TEST_F(K03tajTest, TakeOverWithoutAReadablePreviousYearChangesNothing)
         dialogs.answer(Qt::Key_Return);
         QTest::mouseClick(child<QPushButton>(s->page(1), u"atvetel"_s), Qt::LeftButton);
         ASSERT_EQ(dialogs.shown().size(), 1u) << c.what;
-        EXPECT_EQ(dialogs.shown()[0].lines, (QStringList{QString::fromUtf16(kSourceBusy),
-                                                         QString::fromUtf16(kTakeOverFailed)}))
-            << c.what;
+        EXPECT_EQ(dialogs.shown()[0].lines, expected) << c.what;
         EXPECT_EQ(answer(u"leany"_s), 2) << c.what;
         EXPECT_EQ(column(u"leanyv"_s, u"nev"_s), QStringList{u"Marad Kft."_s}) << c.what;
         s->close();

@@ -286,13 +286,6 @@ TEST_F(Nyszalt2, ErrorSelfRevisionAndAuditSentencesShareOrEndTheirParagraph)
     }
 }
 
-TEST(Nyszalt2Texts, PlacedTextsStartAtTheirColumns)
-{
-    EXPECT_EQ(chapters::placed({{3, u"ab"_s}, {8, u"c"_s}}), u"  ab   c"_s);
-    EXPECT_EQ(chapters::placed({{1, u"abc"_s}}), u"abc"_s);
-    EXPECT_EQ(chapters::placed({{5, u" "_s}}), u""_s);
-}
-
 TEST_F(Nyszalt2, ProgramEntryNamesTheChapterAndItsLists)
 {
     const printing::ChapterProgram p = chapters::nyszalt2Program();

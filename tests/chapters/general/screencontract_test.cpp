@@ -4,15 +4,18 @@
 // not. A new screen is one more row of kScreens.
 
 #include "chapters/documents/k19jegyz.h"
+#include "chapters/documents/screens.h"
 #include "chapters/documents/texts.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/general/k01alt1.h"
 #include "chapters/general/k02alt2.h"
 #include "chapters/general/k02alt3.h"
 #include "chapters/general/k03taj.h"
+#include "chapters/general/screens.h"
 #include "chapters/general/texts.h"
 #include "chapters/income/k08ered1.h"
 #include "chapters/income/k09ered2.h"
+#include "chapters/income/screens.h"
 #include "chapters/income/texts.h"
 #include "general_fixture.h"
 #include "platform/forms/buttons.h"
@@ -20,6 +23,7 @@
 #include "shell/menu.h"
 #include "shell/openscreen.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QFile>
@@ -32,12 +36,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// One screen of the table: how it opens, and a text box of a page with the table and
-/// field it stores into.
+/// One screen of the table: how it opens, its menu item, and a text box of a page with the
+/// table and field it stores into.
 struct Screen
 {
     const char* name;
     lapform* (*open)();
+    const char16_t* menuItem;
     int page;
     const char16_t* field;
     const char16_t* table;
@@ -57,13 +62,15 @@ template <class T> lapform* opens()
 }
 
 const Screen kScreens[] = {
-    {"k01alt1", &opens<general::k01alt1>, 1, u"tevkor", u"bemutat", false},
-    {"k02alt2", &opens<general::k02alt2>, 1, u"ertcs", u"bemutat", false},
-    {"k02alt3", &opens<general::k02alt3>, 3, u"matter", u"bemutat", false},
-    {"k03taj", &opens<general::k03taj>, 13, u"sajtev", u"tajek", false},
-    {"k08ered1", &opens<income::k08ered1>, 8, u"uzlertm", u"eredmk", false},
-    {"k09ered2", &opens<income::k09ered2>, 8, u"valt", u"eredmk", false},
-    {"k19jegyz", &opens<chapters::documents::k19jegyz>, 3, u"sz6", u"jegyzk", true},
+    {"k01alt1", &opens<general::k01alt1>, u"Általános rész  /  1", 1, u"tevkor", u"bemutat", false},
+    {"k02alt2", &opens<general::k02alt2>, u"Általános rész  /  2", 1, u"ertcs", u"bemutat", false},
+    {"k02alt3", &opens<general::k02alt3>, u"Általános rész  /  3", 3, u"matter", u"bemutat", false},
+    {"k03taj", &opens<general::k03taj>, u"Tájékoztató rész", 13, u"sajtev", u"tajek", false},
+    {"k08ered1", &opens<income::k08ered1>, u"Eredménykimutatáshoz kapcsolódó kiegészítések  /  1",
+     8, u"uzlertm", u"eredmk", false},
+    {"k09ered2", &opens<income::k09ered2>, u"Eredménykimutatáshoz kapcsolódó kiegészítések  /  2",
+     8, u"valt", u"eredmk", false},
+    {"k19jegyz", &opens<chapters::documents::k19jegyz>, u"Jegyzőkönyv", 3, u"sz6", u"jegyzk", true},
 };
 
 enum class Way
@@ -163,6 +170,13 @@ protected:
         }
     }
 
+    /// A closing queued behind the key it came from has run.
+    static void waitForTheClosing(const QPointer<lapform>& s)
+    {
+        for (int i = 0; i < 100 && s && s->isVisible(); ++i)
+            QTest::qWait(10);
+    }
+
     /// The client's database file as it stands.
     QByteArray databaseBytes()
     {
@@ -181,6 +195,31 @@ class ScreenClosing : public ScreenContract,
 class EveryScreen : public ScreenContract, public ::testing::WithParamInterface<Screen>
 {
 };
+
+TEST_P(EveryScreen, ItsMenuItemOpensItWithTheMenuLocked)
+{
+    const Screen& row = GetParam();
+    registerGeneralScreens();
+    registerIncomeScreens();
+    registerDocumentScreens();
+    window->updateMenu();
+    QAction* item = nullptr;
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == QString::fromUtf16(row.menuItem))
+            item = a;
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    lapform* s = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<lapform*>(w);
+            f && f->isVisible() && f->objectName() == QLatin1String(row.name))
+            s = f;
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(state().menutilt);
+    s->close();
+    EXPECT_FALSE(state().menutilt);
+}
 
 TEST_P(ScreenClosing, RebuildsItsChaptersOnceAndFreesTheMenu)
 {
@@ -217,9 +256,7 @@ TEST_P(ScreenClosing, RebuildsItsChaptersOnceAndFreesTheMenu)
         break;
     }
     }
-    // A closing queued behind the key it came from has run.
-    for (int i = 0; i < 100 && s && s->isVisible(); ++i)
-        QTest::qWait(10);
+    waitForTheClosing(s);
     ASSERT_FALSE(s && s->isVisible());
     expectRebuiltOnce(texts, row.name);
     closeTheNextScreens();
@@ -235,8 +272,7 @@ TEST_P(EveryScreen, EscInsideATextBoxKeepsWhatWasTyped)
     QPlainTextEdit* edit = typeText(s, row, u"Gepelt es el nem hagyott szoveg"_s);
     ASSERT_TRUE(edit);
     QTest::keyClick(edit, Qt::Key_Escape);
-    for (int i = 0; i < 100 && s && s->isVisible(); ++i)
-        QTest::qWait(10);
+    waitForTheClosing(s);
     if (row.document) {
         EXPECT_FALSE(s && s->isVisible());
     } else {

@@ -1,4 +1,4 @@
-#include "chapters/frame/registration/textprograms.h"
+#include "chapters/textprograms.h"
 #include "incometest.h"
 #include "notespdf.h"
 

@@ -1,4 +1,4 @@
-#include "chapters/frame/registration/textprograms.h"
+#include "chapters/textprograms.h"
 #include "notespdf.h"
 #include "ratiotest.h"
 

@@ -1,6 +1,7 @@
 #include "table_fixture.h"
 
 #include <QFile>
+#include <functional>
 #include <sqlite3.h>
 
 using namespace tbl;
@@ -181,6 +182,57 @@ TEST_F(Restructure, ReindexRepairsAMissingKeyColumn)
     v.setOrder("teljdat");
     EXPECT_EQ(column(v, "szamla"), QStringList({"2023/0002", "2023/0001"}));
     EXPECT_EQ(v.reccount(), 3);
+}
+
+/// A column that a table lacks behind its definition's back is never read as its own name:
+/// opening the table, a selection and a statement that read it name the table as damaged,
+/// and mending it keeps its rows with the missing column's initial value.
+TEST_F(Restructure, ATableLackingAColumnIsNamedDamagedUntilMended)
+{
+    session().closeDatabases();
+    m_db.reset();
+    tamper(path(), "ALTER TABLE vevbel DROP COLUMN vsznev;");
+    m_db = Database::open(path());
+
+    const auto damage = [&](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const Error& e) {
+            return std::make_pair(e.kind(), e.subject());
+        }
+        return std::make_pair(Error::Kind::Io, QStringLiteral("no error"));
+    };
+    const auto damaged = std::make_pair(Error::Kind::Corrupt, QStringLiteral("vevbel"));
+    EXPECT_EQ(damage([&] { use("vevbel"); }), damaged);
+    EXPECT_FALSE(session().isOpen("vevbel"));
+    EXPECT_EQ(damage([&] { session().select(db(), "SELECT \"vsznev\" FROM vevbel"); }), damaged);
+    EXPECT_EQ(damage([&] { session().select(db(), "SELECT szamla FROM vevbel"); }), damaged);
+    EXPECT_EQ(damage([&] { db().exec("UPDATE vevbel SET vsznev = 'x'"); }), damaged);
+    EXPECT_EQ(damage([&] { db().exec("DELETE FROM vevbel WHERE szamla = ?", {"2023/0001"}); }),
+              damaged);
+
+    EXPECT_TRUE(db().mendTable("vevbel"));
+    EXPECT_FALSE(db().mendTable("vevbel"));
+    EXPECT_TRUE(db().integrityCheck().isEmpty()) << db().integrityCheck().join('\n').toStdString();
+    WorkArea& v = use("vevbel");
+    EXPECT_EQ(column(v, "szamla"), QStringList({"2023/0001", "2023/0002"}));
+    v.goTop();
+    EXPECT_EQ(v.text("vsznev"), "");
+    EXPECT_EQ(v.number("vegossz"), Decimal(125000));
+    EXPECT_EQ(v.reccount(), 3);
+}
+
+/// SQL text never turns a double-quoted name into a string: a name that is no column is an
+/// error, in a selection and in a statement alike.
+TEST_F(Restructure, ADoubleQuotedNameIsAlwaysAColumn)
+{
+    EXPECT_EQ(errorOf([&] { session().select(db(), "SELECT \"nincs\" FROM vevbel"); }),
+              Error::Kind::Invalid);
+    EXPECT_EQ(errorOf([&] { db().exec("UPDATE vevbel SET vsznev = \"nincs\""); }),
+              Error::Kind::Invalid);
+    Cursor c = session().select(db(), "SELECT \"szamla\" FROM vevbel ORDER BY \"szamla\"");
+    c.goTop();
+    EXPECT_EQ(c.value(0).toString(), "2023/0001");
 }
 
 TEST_F(Restructure, OpeningWhatIsNoDatabaseOfOurs)

@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using xbase::DbfReader;
 
@@ -124,6 +125,48 @@ TEST(DbfReader, TextGoesThroughTheDecoder)
     EXPECT_EQ(r.text("nev"), "2");
     EXPECT_EQ(r.text("m"), "1");
     EXPECT_EQ(seen, (QList<QByteArray>{"\x8B\xFB", "\x8A"}));
+}
+
+// Text follows the code page the header names, whatever layout was chosen; an unmarked
+// header leaves the chosen one. The file in the other layout's page says so.
+TEST(DbfReader, TextFollowsTheCodePageTheHeaderNames)
+{
+    struct Case
+    {
+        int mark;
+        xbase::Layout chosen;
+        const char* decodedBy;
+        bool contradicts;
+        std::optional<xbase::Layout> marked;
+    };
+    const Case cases[] = {
+        {0x64, xbase::Layout::Dos, "dos", false, xbase::Layout::Dos},
+        {0x64, xbase::Layout::Windows, "dos", true, xbase::Layout::Dos},
+        {0xC8, xbase::Layout::Dos, "windows", true, xbase::Layout::Windows},
+        {0xC8, xbase::Layout::Windows, "windows", false, xbase::Layout::Windows},
+        {0x03, xbase::Layout::Dos, "windows", true, xbase::Layout::Windows},
+        {0x57, xbase::Layout::Windows, "windows", false, xbase::Layout::Windows},
+        {0x00, xbase::Layout::Dos, "dos", false, std::nullopt},
+        {0x00, xbase::Layout::Windows, "windows", false, std::nullopt},
+        {0x65, xbase::Layout::Windows, "windows", false, std::nullopt}, // another page: unknown
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        DbfWriter w(DbfWriter::Layout::Dos, {{"NEV", 'C', 10}, {"M", 'M', 0}});
+        w.setCodePageMark(c.mark);
+        w.addRecord({QByteArray("Kov\xA0"), QByteArray("F\xA2")});
+        ASSERT_TRUE(w.write(dir.file("cegek.dbf")));
+        EXPECT_EQ(xbase::fileLayout(dir.file("cegek.dbf")), c.marked) << c.mark;
+        const auto by = [](const char* name) {
+            return [name](const QByteArray& b) { return QString::fromLatin1(name) + latin1(b); };
+        };
+        DbfReader r(by("dos"), by("windows"), c.chosen);
+        ASSERT_TRUE(r.open(dir.file("cegek.dbf"))) << c.mark;
+        ASSERT_TRUE(r.read(0));
+        EXPECT_EQ(r.text("nev"), QString::fromLatin1(c.decodedBy) + latin1("Kov\xA0")) << c.mark;
+        EXPECT_EQ(r.text("m"), QString::fromLatin1(c.decodedBy) + latin1("F\xA2")) << c.mark;
+        EXPECT_EQ(r.contradictsLayout(), c.contradicts) << c.mark;
+    }
 }
 
 TEST(DbfReader, FindsFilesIgnoringCase)

@@ -1,4 +1,4 @@
-#include "chapters/frame/registration/textprograms.h"
+#include "chapters/textprograms.h"
 
 #include "chapters/balance/texts.h"
 #include "chapters/documents/texts.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+// Found before Qt's own header by the libraries of the core floor only (bsz_check_floor):
+// every Qt Gui header includes it, so a core that includes one fails here.
+#error "A core includes a Qt Gui header: widgets, painting and printing belong to the screens"
