@@ -1,5 +1,6 @@
 #include "chapters/income/k08ered1logic.h"
 
+#include "chapters/frame/listrows.h"
 #include "chapters/income/k08ered1core.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
@@ -42,11 +43,7 @@ bool k08ered1Logic::opened()
 {
     return nyithiba([&] {
         // The related-company matrix edits one record, there from the first opening on.
-        tbl::WorkArea& kapcs = area(u"kapcs"_s);
-        kapcs.goTop();
-        if (kapcs.eof())
-            kapcs.appendBlank();
-        kapcs.goTop();
+        chapters::ensureOneRow(area(u"kapcs"_s));
     });
 }
 
