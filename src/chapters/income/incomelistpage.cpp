@@ -92,22 +92,10 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage spe
         connect(take, &QPushButton::clicked, this, [this] { takeRange(); });
     }
 
-    WorkArea& a = area();
-    a.setOrder(u"tkod"_s);
-    list = new chapters::PageList(
-        a,
-        {GridColumn::ofField(m_spec.list.nameField, m_spec.nameHeader, 360).editing(),
-         GridColumn::ofField(m_spec.list.amountField, m_spec.amountHeader, 140).editing()},
-        group);
-    list->setKeyField(m_spec.list.nameField);
-    list->setEnterAppends(true);
-    GridRowPolicy policy = list->model()->rowPolicy();
-    const ledger::BoundList bound = m_spec.list;
-    policy.newRow = [&a, bound] {
-        const std::optional<QString> key = ledger::nextKey(a, bound);
-        return tbl::Fields{{u"tkod"_s, key.value_or(QString())}};
-    };
-    list->model()->setRowPolicy(policy);
+    list = keyedList(area(), m_spec.list,
+                     {editable(m_spec.list.nameField, m_spec.nameHeader, 360),
+                      editable(m_spec.list.amountField, m_spec.amountHeader, 140)},
+                     group);
     list->setMoves(from ? static_cast<QWidget*>(from) : screen.command1(), screen.command1());
     g->addWidget(list, 1);
 

@@ -40,6 +40,21 @@ QWidget* takeOverHint(QWidget* parent, const QString& text)
     return h;
 }
 
+chapters::PageList* keyedList(tbl::WorkArea& area, const ledger::BoundList& list,
+                              std::vector<GridColumn> columns, QWidget* parent)
+{
+    area.setOrder(u"tkod"_s);
+    auto* l = new chapters::PageList(area, std::move(columns), parent);
+    l->setKeyField(list.nameField);
+    l->setEnterAppends(true);
+    GridRowPolicy policy = l->model()->rowPolicy();
+    policy.newRow = [&area, list] {
+        return tbl::Fields{{u"tkod"_s, ledger::nextKey(area, list).value_or(QString())}};
+    };
+    l->model()->setRowPolicy(policy);
+    return l;
+}
+
 bool deleteCurrentRow(chapters::PageList* list, const std::function<void(tbl::WorkArea&)>& remove)
 {
     const QModelIndex at = list->grid()->currentIndex();

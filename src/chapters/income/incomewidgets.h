@@ -8,6 +8,7 @@
 //     void entered() override { m_totals.entered(); }   // one row when empty, the first row
 //     void left() override { m_totals.left(); }         // the nameless rows go
 
+#include "ledger/boundlist.h"
 #include "platform/forms/tablegridmodel.h"
 
 #include <QString>
@@ -31,6 +32,11 @@ GridColumn editable(const QString& field, const QString& caption, int width);
 /// The hint "F1   -   Adatátvétel főkönyvi számlákról", hidden until a bindable box has the
 /// focus.
 QWidget* takeOverHint(QWidget* parent, const QString& text = {});
+
+/// A list of `area` in key order whose rows are entries by the list's name field, and whose
+/// new rows (Down on the last row, Enter in the last column) take the next key.
+chapters::PageList* keyedList(tbl::WorkArea& area, const ledger::BoundList& list,
+                              std::vector<GridColumn> columns, QWidget* parent);
 
 /// "Töröl": the list's current row goes through `remove` (the area stands on it); without a
 /// current row the message says where to stand. Then the first row, the focus in the grid.

@@ -403,22 +403,13 @@ k08ered1ProgrammePage::k08ered1ProgrammePage(k08ered1& s) : k08ered1Page(s, 7)
     groups->addWidget(new QLabel(u"Előző évben"_s, block), 1, Qt::AlignCenter);
     groups->addWidget(new QLabel(u"Tárgyévben"_s, block), 1, Qt::AlignCenter);
     b->addLayout(groups);
-    WorkArea& area = logic().area(u"penztam"_s);
-    area.setOrder(u"tkod"_s);
-    list = new chapters::PageList(
-        area,
-        {editable(u"nev"_s, u"Jogcím"_s, 220), editable(u"eny"_s, u"kapott"_s, 90),
-         editable(u"ek"_s, u"folyósított"_s, 90), editable(u"ef"_s, u"felhasznált"_s, 90),
-         editable(u"tny"_s, u"kapott"_s, 90), editable(u"tk"_s, u"folyósított"_s, 90),
-         editable(u"tf"_s, u"felhasznált"_s, 90)},
-        block);
-    list->setKeyField(u"nev"_s);
-    list->setEnterAppends(true);
-    GridRowPolicy policy = list->model()->rowPolicy();
-    policy.newRow = [&area] {
-        return tbl::Fields{{u"tkod"_s, ledger::nextKey(area, programmes()).value_or(QString())}};
-    };
-    list->model()->setRowPolicy(policy);
+    list =
+        keyedList(logic().area(u"penztam"_s), programmes(),
+                  {editable(u"nev"_s, u"Jogcím"_s, 220), editable(u"eny"_s, u"kapott"_s, 90),
+                   editable(u"ek"_s, u"folyósított"_s, 90), editable(u"ef"_s, u"felhasznált"_s, 90),
+                   editable(u"tny"_s, u"kapott"_s, 90), editable(u"tk"_s, u"folyósított"_s, 90),
+                   editable(u"tf"_s, u"felhasznált"_s, 90)},
+                  block);
     list->setMoves(allpenz->box(), s.command1());
     b->addWidget(list, 1);
     cells = new ledger::LedgerCells(list->grid(), logic().database(), u"tkod"_s, this);

@@ -55,21 +55,12 @@ k09ered2CivilPage::k09ered2CivilPage(k09ered2& s) : k09ered2Page(s, 3)
     block->setObjectName(u"civilsz_blokk"_s);
     auto* b = new QVBoxLayout(block);
     b->setContentsMargins(0, 0, 0, 0);
-    WorkArea& area = logic().area(u"civilsz"_s);
-    area.setOrder(u"tkod"_s);
-    list = new chapters::PageList(area,
-                                  {editable(u"nev"_s, u"Szervezet neve"_s, 240),
-                                   editable(u"szekhely"_s, u"Székhelye"_s, 200),
-                                   editable(u"adoszam"_s, u"Adószáma"_s, 110),
-                                   editable(u"osszeg"_s, u"Juttatás (Ft)"_s, 130)},
-                                  block);
-    list->setKeyField(u"nev"_s);
-    list->setEnterAppends(true);
-    GridRowPolicy policy = list->model()->rowPolicy();
-    policy.newRow = [&area] {
-        return tbl::Fields{{u"tkod"_s, ledger::nextKey(area, civilGrants()).value_or(QString())}};
-    };
-    list->model()->setRowPolicy(policy);
+    list = keyedList(logic().area(u"civilsz"_s), civilGrants(),
+                     {editable(u"nev"_s, u"Szervezet neve"_s, 240),
+                      editable(u"szekhely"_s, u"Székhelye"_s, 200),
+                      editable(u"adoszam"_s, u"Adószáma"_s, 110),
+                      editable(u"osszeg"_s, u"Juttatás (Ft)"_s, 130)},
+                     block);
     b->addWidget(list, 1);
     auto* bottom = new QHBoxLayout;
     remove = new FocusButton(u"Sortörlés"_s, block);
