@@ -1,4 +1,5 @@
 #include "chapters/documents/screens.h"
+#include "chapters/balance/screens.h"
 #include "chapters/general/screens.h"
 #include "chapters/income/screens.h"
 #include "chapters/textprograms.h"
@@ -8,6 +9,7 @@
 #include "filing/screens.h"
 #include "ledger/screens.h"
 #include "printing/screens.h"
+#include "rtf/rtfnyom.h"
 #include "shell/application.h"
 #include "shell/foprog.h"
 #include "shell/smalldialogs.h"
@@ -27,9 +29,11 @@ int main(int argc, char** argv)
     registerPrintingScreens();
     registerFilingScreens();
     registerLedgerScreens();
+    registerRtfScreens();
     // The text programs of the chapters and documents, found by their print code.
     chapters::registerTextPrograms();
     registerGeneralScreens();
+    registerBalanceScreens();
     registerIncomeScreens();
     registerDocumentScreens();
     return foprog();

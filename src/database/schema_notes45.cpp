@@ -177,6 +177,9 @@ TableDef mutatok()
     amount("ebitdat");
     amount("ebitdae");
     t.memo("erteksz");
+    // The value fields the ratio screens could not compute (a line the statement version
+    // lacks, a denominator of 0), blank-separated: the texts leave them out.
+    t.memo("nemszamolt");
     return t;
 }
 

@@ -1,5 +1,6 @@
 #include "filing/k00obrcore.h"
 
+#include "clients/register/clientrow.h"
 #include "platform/table/database.h"
 #include "platform/table/schema.h"
 #include "platform/table/workarea.h"
@@ -384,13 +385,6 @@ QString registerTaxNumber(const QString& adoszam)
     return adoszam.mid(0, 8) + u'-' + adoszam.mid(8, 1) + u'-' + adoszam.mid(9, 2);
 }
 
-QString registerCompanyNumber(const QString& cegjegy)
-{
-    if (cegjegy.trimmed().isEmpty())
-        return {};
-    return cegjegy.mid(0, 2) + u'-' + cegjegy.mid(2, 2) + u'-' + cegjegy.mid(4, 6);
-}
-
 QString registerStatisticalNumber(const QString& ksh)
 {
     if (ksh.trimmed().isEmpty())
@@ -403,7 +397,7 @@ namespace {
 /// The company items as the register gives them, field by field.
 QList<std::pair<QString, QString>> registerCompany(const tbl::WorkArea& ceg)
 {
-    return {{u"a020"_s, registerCompanyNumber(ceg.text(u"cegjegy"_s))},
+    return {{u"a020"_s, clients::companyNumberText(ceg.text(u"cegjegy"_s))},
             {u"a030"_s, ceg.text(u"vnev"_s)},
             {u"a040"_s, registerStatisticalNumber(ceg.text(u"ksh"_s))},
             {u"a071"_s, ceg.text(u"irszam"_s)},

@@ -121,7 +121,6 @@ bool senderIsFirstSignatory(const CoverRecord& r);
 
 /// The register's numbers in the record's form; blank for a blank register field.
 QString registerTaxNumber(const QString& adoszam);
-QString registerCompanyNumber(const QString& cegjegy);
 QString registerStatisticalNumber(const QString& ksh);
 
 enum class CompanyState

@@ -169,6 +169,18 @@ std::optional<Target> targetOf(const QString& atkod)
                   field, false};
 }
 
+bool isImpairment(QChar letter)
+{
+    return letter == u'O' || letter == u'P' || letter == u'Q' || letter == u'R';
+}
+
+tbl::Decimal movementClosing(QChar letter, tbl::Decimal nyit, tbl::Decimal nov, tbl::Decimal csok,
+                             tbl::Decimal at)
+{
+    const tbl::Decimal moved = nyit + nov - csok;
+    return isImpairment(letter) ? moved - at : moved + at;
+}
+
 QString listCellCode(const QString& tkod, int column)
 {
     return tkod.left(5).leftJustified(5, u' ') + QString::number(column % 10);

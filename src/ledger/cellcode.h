@@ -8,6 +8,9 @@
 // Besides these, fixed six-character codes name fields of the one-record
 // chapter tables.
 
+#include "platform/table/decimal.h"
+
+#include <QChar>
 #include <QString>
 #include <optional>
 
@@ -37,6 +40,14 @@ struct Target
 
 /// The target of a cell code; none for a code that names no written cell.
 std::optional<Target> targetOf(const QString& atkod);
+
+/// The closing of a movement row of kind `letter`: opening + increase - decrease, and the
+/// fourth amount added (a reclassification) except on the impairment schedules (O, P, Q,
+/// R), where it is a write-back and reduces the closing.
+tbl::Decimal movementClosing(QChar letter, tbl::Decimal nyit, tbl::Decimal nov, tbl::Decimal csok,
+                             tbl::Decimal at);
+/// The fourth amount of kind `letter` is a write-back.
+bool isImpairment(QChar letter);
 
 /// The cell code of a list-table cell: row key + column digit.
 QString listCellCode(const QString& tkod, int column);

@@ -58,8 +58,10 @@ void writeTable(tbl::DataSession& session, const std::shared_ptr<tbl::Database>&
     }
     for (qint64 recno : std::as_const(moved)) {
         wa.goTo(recno);
-        wa.replace(u"bzar"_s, wa.number(u"bnyit"_s) + wa.number(u"bnov"_s) - wa.number(u"bcsok"_s) +
-                                  wa.number(u"bat"_s));
+        const QString kind = wa.text(u"mod"_s);
+        wa.replace(u"bzar"_s, movementClosing(kind.isEmpty() ? QChar() : kind.front(),
+                                              wa.number(u"bnyit"_s), wa.number(u"bnov"_s),
+                                              wa.number(u"bcsok"_s), wa.number(u"bat"_s)));
     }
     session.close(wa.alias());
 }

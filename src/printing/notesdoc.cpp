@@ -1,5 +1,7 @@
 #include "printing/notesdoc.h"
 
+#include "clients/register/clientrow.h"
+
 #include "printing/justify.h"
 #include "printing/sections.h"
 #include "statements/export/keszit.h"
@@ -63,9 +65,9 @@ rpt::Document cover(const QString& name, const QStringList& title, const QString
         y += 7;
     }
     if (!client.cegjegy.trimmed().isEmpty()) {
-        band.add(
-            Item::constant(u"Cégjegyzékszám: "_s + client.cegjegy.trimmed(), 0, w, Align::Center)
-                .at(y));
+        band.add(Item::constant(u"Cégjegyzékszám: "_s + clients::companyNumberText(client.cegjegy),
+                                0, w, Align::Center)
+                     .at(y));
         y += 7;
     }
     y = std::max(y, 90.0);
@@ -82,6 +84,49 @@ rpt::Document cover(const QString& name, const QStringList& title, const QString
     l.detail = band;
     return rpt::render(l, tbl::Cursor(QStringList{u"lap"_s}, {{tbl::Value(1)}}),
                        rpt::RenderOptions{client.nydat});
+}
+
+/// For each print row (cskod, szov1, fej): how many rows after it must share its page. A
+/// table's header lines go with its first line, and a heading right above the table (a
+/// section of one or two lines, blank lines between them aside) goes with them all: neither
+/// is left alone at the foot of a page.
+std::vector<int> keptWithNext(const std::vector<std::vector<tbl::Value>>& rows)
+{
+    const auto code = [&](size_t i) { return rows[i][0].toString(); };
+    const auto blank = [&](size_t i) { return rows[i][1].toString().trimmed().isEmpty(); };
+    const auto header = [&](size_t i) { return rows[i][2].toBool(); };
+    std::vector<int> keep(rows.size(), 0);
+    for (size_t first = 0; first < rows.size(); ++first) {
+        if (!header(first) || (first > 0 && header(first - 1) && code(first - 1) == code(first)))
+            continue;
+        size_t body = first;
+        while (body < rows.size() && header(body) && code(body) == code(first))
+            ++body;
+        if (body >= rows.size() || code(body) != code(first))
+            continue; // header lines without a line of their table
+        for (size_t k = first; k < body; ++k)
+            keep[k] = int(body - k);
+        // The heading: the last lines before the table, when they are a short section.
+        size_t at = first;
+        while (at > 0 && blank(at - 1))
+            --at;
+        if (at == 0 || header(at - 1) || code(at - 1) == code(first))
+            continue;
+        const QString heading = code(at - 1);
+        size_t start = at;
+        while (start > 0 && code(start - 1) == heading && !header(start - 1))
+            --start;
+        if (start > 0 && code(start - 1) == heading)
+            continue; // a section with header lines of its own is a table, not a heading
+        int lines = 0;
+        for (size_t k = start; k < at; ++k)
+            lines += blank(k) ? 0 : 1;
+        if (lines > 2)
+            continue; // a paragraph, not a heading
+        for (size_t k = start; k < body; ++k)
+            keep[k] = int(body - k);
+    }
+    return keep;
 }
 
 QString periodText(const PrintClient& c)
@@ -136,7 +181,10 @@ tbl::Cursor printRows(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, const LineFil
         nyom.goTo(here);
     else
         nyom.goTop();
-    return tbl::Cursor(QStringList{u"cskod"_s, u"szov1"_s, u"fej"_s}, std::move(rows));
+    const std::vector<int> keep = keptWithNext(rows);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].push_back(keep[i]);
+    return tbl::Cursor(QStringList{u"cskod"_s, u"szov1"_s, u"fej"_s, u"tart"_s}, std::move(rows));
 }
 
 rpt::Layout linesLayout(const QString& name, const QString& caption, const PrintClient& client)
@@ -154,6 +202,7 @@ rpt::Layout linesLayout(const QString& name, const QString& caption, const Print
     l.pageHeader.add(Item::rule(0, w, 7));
     l.detail = Band(kLineHeight);
     l.detail.add(Item::field(u"szov1"_s, 0, w));
+    l.keepWithNext = [](const rpt::Context& c) { return int(c.number(u"tart"_s).toInt64()); };
     l.pageFooter = Band(10);
     l.pageFooter.add(
         Item::pageNumber(0, w, Align::Center, u"- %1 -"_s).withFont(Font::sans(8)).at(3));

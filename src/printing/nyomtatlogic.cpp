@@ -35,15 +35,14 @@ tbl::WorkArea& area(const QString& name)
     return session().area(name);
 }
 
-/// An existing file is replaced only when the user says so.
+} // namespace
+
 bool replaceAllowed(const QString& path)
 {
     return !QFileInfo::exists(path) ||
            uzen4(QString::fromUtf16(kReplaceLine1) + u' ' + QFileInfo(path).fileName(),
                  QString::fromUtf16(kReplaceLine2));
 }
-
-} // namespace
 
 PrintClient runPrintClient()
 {
@@ -133,7 +132,7 @@ void nyomtatLogic::close()
     closeIfOpen(u"ceg"_s);
 }
 
-QString nyomtatLogic::exphely() const
+QString storedExportFolder()
 {
     if (!session().isOpen(u"obradat"_s))
         return QString();
@@ -142,7 +141,7 @@ QString nyomtatLogic::exphely() const
     return o.eof() ? QString() : o.text(u"exphely"_s);
 }
 
-QString nyomtatLogic::setExphely(const QString& folder)
+QString storeExportFolder(const QString& folder)
 {
     const QString value = completedFolder(folder);
     if (session().isOpen(u"obradat"_s)) {
@@ -158,13 +157,28 @@ QString nyomtatLogic::setExphely(const QString& folder)
     return value;
 }
 
-QDate nyomtatLogic::adoptionDate() const
+QDate storedAdoptionDate()
 {
     if (!session().isOpen(u"obradat"_s))
         return {};
     tbl::WorkArea& o = area(u"obradat"_s);
     o.goTop();
     return o.eof() ? QDate() : o.date(u"a28"_s);
+}
+
+QString nyomtatLogic::exphely() const
+{
+    return storedExportFolder();
+}
+
+QString nyomtatLogic::setExphely(const QString& folder)
+{
+    return storeExportFolder(folder);
+}
+
+QDate nyomtatLogic::adoptionDate() const
+{
+    return storedAdoptionDate();
 }
 
 bool nyomtatLogic::press(Output output, PrintButton button)

@@ -17,6 +17,19 @@ class QWidget;
 
 namespace printing {
 
+/// An existing file is replaced only when the user says so ("A fájl már létezik: ..." /
+/// "Felülírja?"); true at once when there is none.
+bool replaceAllowed(const QString& path);
+
+/// The export folder of the cover sheet (`obradat.exphely`, open in the run's session), as
+/// the print dialog, the PDF set and the RTF export share it; empty when it is not open.
+QString storedExportFolder();
+/// Stores a folder box's value once it lost the focus, a missing final separator added, and
+/// shows the warnings of a blank, a double quote or doubled backslashes. Returns the value.
+QString storeExportFolder(const QString& folder);
+/// The report's adoption date (`obradat.a28`); null when not filled or not open.
+QDate storedAdoptionDate();
+
 /// The open client's values for the layouts: the positioned register row `ceg` and the run.
 PrintClient runPrintClient();
 

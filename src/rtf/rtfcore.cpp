@@ -145,6 +145,13 @@ Markup Markup::words(std::string_view controlWords)
     return m;
 }
 
+Markup Markup::group(const Markup& inner)
+{
+    Markup m;
+    m.m_bytes = '{' + inner.m_bytes + '}';
+    return m;
+}
+
 QByteArray formWords(const QString& words)
 {
     const QByteArray w = words.trimmed().toLatin1();
@@ -227,6 +234,30 @@ void RtfWriter::beall()
     line("\\paperh16838\\paperw11906\\margl1134\\margr1134\\margt1693\\margb1693");
     line("\\pgwsxn11906\\pghsxn16838\\marglsxn1134\\margrsxn1134\\margtsxn1693\\margbsxn1693");
     line("\\ltrpar\\headery708\\footery708\\titlepg\\sectlinegrid360\\sectdefaultcl");
+}
+
+void RtfWriter::fejlab(const QString& title, const QString& company, const QString& preparer)
+{
+    line("{\\headerr\\pard\\plain\\s2{");
+    line("\\trowd\\trql\\ltrrow\\trpaddft3\\trpaddt10\\trpaddfl3\\trpaddl0\\trpaddfb3\\trpaddb0"
+         "\\trpaddfr3\\trpaddr0");
+    line("\\clbrdrt\\brdrnone\\brdrw0\\brdrcf1\\clbrdrl\\brdrnone\\brdrw0\\brdrcf1\\clbrdrb"
+         "\\brdrhair\\brdrw1\\brdrcf1\\cellx3800");
+    line("\\clbrdrt\\brdrnone\\brdrw0\\brdrcf1\\clbrdrl\\brdrnone\\brdrw0\\brdrcf1\\clbrdrb"
+         "\\brdrhair\\brdrw1\\brdrcf1\\clbrdrr\\brdrnone\\brdrw0\\brdrcf1\\cellx9638");
+    line("\\intbl\\sa50{" + rtf_karkod(title.trimmed()) + '}');
+    line("\\cell\\intbl\\qr\\sa50{" + rtf_karkod(company.trimmed()) + '}');
+    line("\\cell\\row }}");
+    line("{\\footerr\\pard\\plain\\s2{");
+    line("\\trowd\\trql\\ltrrow\\trpaddft3\\trpaddt0\\trpaddfl3\\trpaddl0\\trpaddfb3\\trpaddb0"
+         "\\trpaddfr3\\trpaddr0");
+    line("\\clbrdrt\\brdrhair\\brdrw1\\brdrcf1\\clbrdrl\\brdrnone\\brdrw0\\brdrcf1\\clbrdrb"
+         "\\brdrnone\\brdrw0\\brdrcf1\\cellx9000");
+    line("\\clbrdrt\\brdrhair\\brdrw1\\brdrcf1\\clbrdrl\\brdrnone\\brdrw0\\brdrcf1\\clbrdrb"
+         "\\brdrnone\\brdrw0\\brdrcf1\\clbrdrr\\brdrnone\\brdrw0\\brdrcf1\\cellx9638");
+    line("\\intbl\\sb100{" + rtf_karkod(QStringLiteral("Készítette: ") + preparer) + '}');
+    line("\\cell\\intbl\\qr\\sb100 {\\field{\\*\\fldinst { PAGE  }}{\\fldrslt}}");
+    line("\\cell\\row }}");
 }
 
 void RtfWriter::zar()

@@ -50,6 +50,8 @@ public:
     static Markup word(std::string_view controlWord);
     /// Control words joined by backslashes ("b0\i0" gives "\b0\i0 ").
     static Markup words(std::string_view controlWords);
+    /// The markup in a group of its own: "{" + inner + "}".
+    static Markup group(const Markup& inner);
 
     Markup& operator+=(const Markup& other)
     {
@@ -102,6 +104,9 @@ public:
     void oldaltores();
     /// The prolog: document group, fonts, colours, styles and the A4 page.
     void beall();
+    /// The running header (title left, company right, a rule below) and footer
+    /// ("Készítette: " and the preparer left, the page number right, a rule above).
+    void fejlab(const QString& title, const QString& company, const QString& preparer);
     /// The line "}" that closes the document group opened by beall.
     void zar();
 

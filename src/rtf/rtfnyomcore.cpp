@@ -1,6 +1,7 @@
 #include "rtf/rtfnyomcore.h"
 
 #include "platform/text/conversions.h"
+#include "rtf/docwriters.h"
 
 #include <QSaveFile>
 
@@ -22,6 +23,8 @@ QString fileNameWords(Document d)
     case Document::Minutes:
         return u" jegyzokonyv"_s;
     case Document::SoleMember:
+        // Its own words: the two resolutions must not overwrite each other.
+        return u" egyszemelyes ceg hatarozat"_s;
     case Document::ProfitUse:
         return u" adozott eredmenyfelhasznalas hatarozat"_s;
     case Document::PowerOfAttorney:
@@ -49,6 +52,70 @@ WriteOutcome writeRtfFile(const QString& path, const std::function<void(RtfWrite
     if (!w.ok() || !file.commit())
         return WriteOutcome::CannotCreate;
     return WriteOutcome::Done;
+}
+
+void writeBody(Document d, DocContext& c)
+{
+    switch (d) {
+    case Document::CoverSheet:
+        fedolap2(c);
+        break;
+    case Document::IncomeStatement:
+        eredmk(c);
+        break;
+    case Document::BalanceSheet:
+        merlegk(c);
+        break;
+    case Document::Notes:
+        fejlab(c, u"Kiegészítő melléklet"_s);
+        fedolap(c);
+        dalt(c);
+        dtaj(c);
+        // The balance-sheet and income-statement notes (chapters 3 and 4) have no RTF
+        // writer yet.
+        dmut(c);
+        if (c.ceg.text(u"beszmod"_s).trimmed() == u"2"_s) {
+            c.w.oldaltores();
+            cash(c);
+        }
+        break;
+    case Document::Minutes:
+        djegyz(c);
+        break;
+    case Document::SoleMember:
+        djegyz2(c);
+        break;
+    case Document::ProfitUse:
+        djegyz3(c);
+        break;
+    case Document::PowerOfAttorney:
+        dmegh(c);
+        break;
+    case Document::BusinessReport:
+        fedolapu(c);
+        fejlab(c, u"Üzleti jelentés"_s);
+        duzl(c);
+        break;
+    }
+}
+
+bool hasChapterWriter(const QString& nykod)
+{
+    static const QStringList codes{u"11"_s, u"12"_s, u"13"_s, u"21"_s, u"51"_s, u"52"_s};
+    return codes.contains(nykod);
+}
+
+void writeChapter(const QString& nykod, DocContext& c)
+{
+    if (!hasChapterWriter(nykod))
+        return;
+    fejlab(c, u"Kiegészítő melléklet"_s);
+    if (nykod.startsWith(u'1'))
+        dalt(c);
+    else if (nykod == u"21"_s)
+        dtaj(c);
+    else
+        dmut(c);
 }
 
 QStringList reportLines(const QString& fullPath)

@@ -50,6 +50,18 @@ enum class WriteOutcome
 /// written. CannotCreate when the file cannot be made or a write fails.
 WriteOutcome writeRtfFile(const QString& path, const std::function<void(RtfWriter&)>& body);
 
+struct DocContext;
+
+/// Writes the body of document `d` into the run's file, writer after writer in the
+/// document's order; the notes of an annual report end with the cash-flow statement.
+void writeBody(Document d, DocContext& c);
+
+/// The chapters a chapter screen writes on its own, by print code: "11", "12", "13" the
+/// general part, "21" the informative part, "51", "52" the ratios.
+bool hasChapterWriter(const QString& nykod);
+/// The document of one chapter: the running header and footer, then the chapter.
+void writeChapter(const QString& nykod, DocContext& c);
+
 /// The three lines of the result message for the written file.
 QStringList reportLines(const QString& fullPath);
 

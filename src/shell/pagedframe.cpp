@@ -1,10 +1,12 @@
 #include "shell/pagedframe.h"
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/editcommit.h"
 #include "platform/forms/flagtabs.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -13,11 +15,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A tab widget that takes the tab bar of bold captions.
+/// A tab widget that takes the tab bar of bold captions. Ctrl+Tab and Ctrl+Shift+Tab turn
+/// the page as a click on a tab does: after the value being typed is stored.
 class FlagTabs : public QTabWidget
 {
 public:
     FlagTabs(FlagTabBar* bar, QWidget* parent) : QTabWidget(parent) { setTabBar(bar); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool turn = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                          (event->modifiers() & Qt::ControlModifier);
+        if (turn && !commitEdits(this)) {
+            event->accept();
+            return;
+        }
+        QTabWidget::keyPressEvent(event);
+    }
 };
 
 } // namespace

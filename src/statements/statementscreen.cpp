@@ -2,6 +2,7 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/editcommit.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "shell/menu.h"
@@ -295,6 +296,9 @@ bool StatementScreen::readyToLeave()
 {
     if (m_leaving)
         return true;
+    // The amount still being typed counts in the check and the closing steps.
+    if (!commitEdits(this))
+        return false;
     if (m_logic && m_opened && !exitCheck())
         return false;
     m_leaving = true;

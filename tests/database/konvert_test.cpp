@@ -93,7 +93,7 @@ TEST_F(Konvert, Build639RunsEveryStepInOrderAndEndsInTheCurrentShape)
     const KonvertResult r = run(u"639"_s);
     ASSERT_EQ(r.outcome, KonvertOutcome::Done) << r.failedStep << " " << r.error.toStdString();
     QList<int> all;
-    for (int i = 1; i <= 35; ++i)
+    for (int i = 1; i <= 36; ++i)
         all << i;
     EXPECT_EQ(r.stepsRun, all);
     EXPECT_EQ(r.index.outcome, IndexOutcome::Done) << r.index.error.toStdString();
@@ -151,14 +151,14 @@ TEST_F(Konvert, StepsRunByTheStoredBuild)
     };
     const Case cases[] = {
         {"838", {}},
-        {"837", {35}},
-        {"836", {34, 35}},
-        {"835", {33, 34, 35}},
-        {"829", {32, 33, 34, 35}},
-        {"779", {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}},
+        {"837", {36}},
+        {"836", {34, 35, 36}},
+        {"835", {33, 34, 35, 36}},
+        {"829", {32, 33, 34, 35, 36}},
+        {"779", {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}},
         // Step 2 comes before steps 3 to 10 although its threshold is higher.
         {"660", {2,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}},
+                 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.build);
@@ -191,7 +191,7 @@ TEST_F(Konvert, TheFinancialExpensesOfChapter42FollowTheFinancialRevenueAgain)
     }
     const KonvertResult r = run(u"837"_s);
     ASSERT_EQ(r.outcome, KonvertOutcome::Done) << r.error.toStdString();
-    EXPECT_EQ(r.stepsRun, QList<int>{35});
+    EXPECT_EQ(r.stepsRun, QList<int>{36});
     // 41101, the financial revenue, stands on 4800 by nature and 4700 by function.
     EXPECT_EQ(at(u"nyomsorol"_s, u"cskod"_s, u"42061"_s, u"eredmo"_s).toString(), u"4900"_s);
     EXPECT_EQ(at(u"nyomsorol"_s, u"cskod"_s, u"42061"_s, u"eredmf"_s).toString(), u"4800"_s);
@@ -616,6 +616,16 @@ TEST_F(Konvert, LawValidityDateByReportKind)
                   l17 == 2 ? QString() : u"- 2023.12.31"_s);
         EXPECT_EQ(count(u"obr"_s, u"kod"_s, u"A171"_s), 1);
     }
+}
+
+TEST_F(Konvert, TheRatioRecordGetsItsListOfValuesNotComputed)
+{
+    db()->dropField(u"mutatok"_s, u"nemszamolt"_s);
+    put(u"mutatok"_s, u"lrt"_s, 2);
+    ASSERT_EQ(run(u"836"_s).outcome, KonvertOutcome::Done);
+    // Empty: every stored value counts as computed, as the ratios of the older build did.
+    EXPECT_EQ(get(u"mutatok"_s, u"nemszamolt"_s).toString(), QString());
+    EXPECT_EQ(get(u"mutatok"_s, u"lrt"_s).toDecimal(), Decimal(2));
 }
 
 // ---------------------------------------------------------------- cash flow

@@ -312,10 +312,11 @@ TEST(NoteTables, AnswerRecordsHaveEveryFieldInPlace)
           {"ckapcs", 108},
           {"erttartv", 125}}},
         {"eredmk", 36, "deviz", "rendkik", {{"exp", 9}, {"kapcs", 18}, {"valt", 24}, {"btny", 27}}},
+        // The list of values not computed closes the record.
         {"mutatok",
-         117,
+         118,
          "kepl",
-         "erteksz",
+         "nemszamolt",
          {{"vh", 1}, {"st", 7}, {"sf", 15}, {"nt", 62}, {"eszk", 67}, {"ebitda", 113}}},
     };
     for (const Where& r : records) {

@@ -1,5 +1,6 @@
 // The cover sheet's rules without a window: form codes, tax numbers, the lists of page 5.
 
+#include "clients/register/clientrow.h"
 #include "filing/k00obrcore.h"
 
 #include <gtest/gtest.h>
@@ -133,10 +134,10 @@ TEST(SubmissionLists, ItemsMustFitTheRegulation)
 TEST(RegisterNumbers, AreShownInTheRecordsForm)
 {
     EXPECT_EQ(filing::registerTaxNumber(u"12345676112"_s), u"12345676-1-12"_s);
-    EXPECT_EQ(filing::registerCompanyNumber(u"0109123456"_s), u"01-09-123456"_s);
+    EXPECT_EQ(clients::companyNumberText(u"0109123456"_s), u"01-09-123456"_s);
     EXPECT_EQ(filing::registerStatisticalNumber(u"12345676692311301"_s), u"12345676-6923-113-01"_s);
     EXPECT_TRUE(filing::registerTaxNumber(u"  "_s).isEmpty());
-    EXPECT_TRUE(filing::registerCompanyNumber(QString()).isEmpty());
+    EXPECT_TRUE(clients::companyNumberText(QString()).isEmpty());
 }
 
 TEST(AcceptanceDate, MayNotBeBeforeTheLimit)

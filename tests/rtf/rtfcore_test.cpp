@@ -222,3 +222,24 @@ TEST(RtfWriter, AFailedWriteIsNotHidden)
     w.zar();
     EXPECT_FALSE(w.ok());
 }
+
+TEST(RtfWriter, RunningHeaderAndFooterOfFourteenLines)
+{
+    const QByteArray written_ = written([](RtfWriter& w) {
+        w.fejlab(u" Kiegészítő melléklet "_s, u"Győr {Bt}"_s, u"Iroda Kft., Pécs"_s);
+    });
+    const QList<QByteArray> lines = written_.split('\n');
+    ASSERT_EQ(lines.size(), 15);
+    EXPECT_EQ(show(lines[0]), "{\\headerr\\pard\\plain\\s2{\r");
+    EXPECT_EQ(show(lines[4]),
+              "\\intbl\\sa50{Kieg\\u233\\'e9sz\\u237\\'edt\\u337\\'51 mell\\u233\\'e9klet}\r");
+    // A brace of the company name is text, not a group.
+    EXPECT_EQ(show(lines[5]), "\\cell\\intbl\\qr\\sa50{Gy\\u337\\'51r \\{Bt\\}}\r");
+    EXPECT_EQ(show(lines[6]), "\\cell\\row }}\r");
+    EXPECT_EQ(show(lines[7]), "{\\footerr\\pard\\plain\\s2{\r");
+    EXPECT_EQ(show(lines[11]), "\\intbl\\sb100{K\\u233\\'e9sz\\u237\\'edtette: Iroda Kft., P"
+                               "\\u233\\'e9cs}\r");
+    EXPECT_EQ(show(lines[12]),
+              "\\cell\\intbl\\qr\\sb100 {\\field{\\*\\fldinst { PAGE  }}{\\fldrslt}}\r");
+    EXPECT_EQ(show(lines[13]), "\\cell\\row }}\r");
+}

@@ -27,15 +27,20 @@ TEST(RtfDriver, DefaultFileNames)
         {u"Győr & Társa (Bt) #1+§-%"_s, Document::Minutes,
          u"Gyor _ Tarsa _Bt_ _1____ 2023 jegyzokonyv"_s},
         {u"A \"Kis\" <Kft>"_s, Document::CoverSheet, u"A Kis Kft 2023 fedolap beszamolo"_s},
-        {u"Ő"_s, Document::SoleMember, u"O 2023 adozott eredmenyfelhasznalas hatarozat"_s},
+        {u"Ő"_s, Document::SoleMember, u"O 2023 egyszemelyes ceg hatarozat"_s},
         {u"Ő"_s, Document::ProfitUse, u"O 2023 adozott eredmenyfelhasznalas hatarozat"_s},
         {u"X"_s, Document::PowerOfAttorney, u"X 2023 meghatalmazas"_s},
         {u"X"_s, Document::BusinessReport, u"X 2023 uzleti jelentes"_s},
         // A name of nothing but a full stop leaves the year at the start, never a blank.
         {u" . "_s, Document::BalanceSheet, u"2023 merleg"_s},
+        // Nothing of a company name leads out of the export folder.
+        {u"../A/B: Kft."_s, Document::BalanceSheet, u"_A_B_ Kft 2023 merleg"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rtf::alapnev(c.vnev, 2023, c.d), c.name) << c.vnev.toStdString();
+    // The two resolutions never overwrite each other.
+    EXPECT_NE(rtf::alapnev(u"X"_s, 2023, Document::SoleMember),
+              rtf::alapnev(u"X"_s, 2023, Document::ProfitUse));
 }
 
 TEST(RtfDriver, ReportSplitsThePathAtItsLastSeparator)

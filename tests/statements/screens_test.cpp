@@ -84,6 +84,53 @@ protected:
     }
 };
 
+// While an amount is typed, Left and Right move within it up to its ends and then leave the
+// cell: typed in the prior year's cell, "1500", Right, Right and "1200" put 1500 there and,
+// past the modification, 1200 into the current year's cell; nothing is appended unseen.
+TEST_F(StatementScreens, ArrowsAtTheEndsOfATypedAmountLeaveItsCell)
+{
+    open(u"A"_s, u"O"_s);
+    DialogResponder r;
+    QPointer<kmerleg> s = kmerleg::run();
+    ASSERT_TRUE(s);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    TableGrid* g = s->grid();
+    const auto typeOn = [&](const QString& keys) {
+        // The first key opens the editor, as typing on a cell does; the rest go into it.
+        QTest::keyClick(QApplication::focusWidget(), keys.at(0).toLatin1());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, keys.mid(1));
+    };
+    g->setFocus();
+    g->setCurrentIndex(model(s).index(rowOf(s, u"005"_s), model(s).columnOf(u"elozo"_s)));
+    typeOn(u"1500"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_FALSE(g->editing());
+    EXPECT_EQ(g->currentIndex().column(), model(s).columnOf(u"mod"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(g->currentIndex().column(), model(s).columnOf(u"targyev"_s));
+    typeOn(u"1200"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left); // within the text
+    EXPECT_TRUE(g->editing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(amount(s, u"005"_s, u"elozo"_s), tbl::Decimal(1500));
+    EXPECT_EQ(amount(s, u"005"_s), tbl::Decimal(1200));
+
+    EXPECT_EQ(amount(s, u"005"_s, u"mod"_s), tbl::Decimal(0));
+
+    // From the start of the text Left goes back to the cell before it.
+    g->setCurrentIndex(model(s).index(rowOf(s, u"005"_s), model(s).columnOf(u"targyev"_s)));
+    typeOn(u"9"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_FALSE(g->editing());
+    EXPECT_EQ(g->currentIndex().column(), model(s).columnOf(u"mod"_s));
+    EXPECT_EQ(amount(s, u"005"_s), tbl::Decimal(9));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
 TEST_F(StatementScreens, TypedAmountsAreStoredAtOnceWithTheirSubtotals)
 {
     open(u"A"_s, u"O"_s);

@@ -188,7 +188,7 @@ protected:
         drop(*d, u"eredmk"_s,
              {u"tamodl"_s, u"stk"_s, u"btny"_s, u"btv"_s, u"ftny"_s, u"ftv"_s, u"ktny"_s, u"ktv"_s,
               u"seea"_s, u"rendbek"_s, u"rendkik"_s, u"uzlert"_s, u"uzlertm"_s, u"civilj"_s});
-        drop(*d, u"mutatok"_s, {u"eladnt"_s, u"eladne"_s});
+        drop(*d, u"mutatok"_s, {u"eladnt"_s, u"eladne"_s, u"nemszamolt"_s});
         drop(*d, u"jegyzk"_s,
              {u"osztalek"_s, u"vanugyv"_s, u"osztft"_s, u"tobbv"_s, u"szavtip"_s, u"szdb2"_s});
         drop(*d, u"megh"_s,

@@ -27,7 +27,7 @@ void assetPosition(const RatioRecord& r, QString& kim)
 
     const QString vh1 = r.label(u" A/(A+B+C)*100 : "_s);
     const QString vh2 = r.label(u" B/(A+B+C)*100 : "_s);
-    switch (r.option(u"vh"_s)) {
+    switch (r.shown(u"vh"_s, {u"tartart", u"forgart"}, {u"tartare", u"forgare"})) {
     case 1:
     case 4: {
         kim += u"A tartósan befektetett eszközök aránya "_s + vh1 + u"előző évben "_s +
@@ -51,31 +51,47 @@ void assetPosition(const RatioRecord& r, QString& kim)
     const QString st =
         u"Saját tőke aránya az összes forrásban (tőkeellátottság) "_s +
         r.label(u" D/(Források összesen)*100 : "_s, u" J/(Források összesen)*100 : "_s);
-    if (r.option(u"st"_s) == 1)
+    const int stOption = r.shown(u"st"_s, {u"start"}, {u"stare"});
+    if (stOption == 1)
         kim += st + u"előző évben "_s + r.dec(u"stare"_s) + u"% volt, tárgyévben "_s +
                r.dec(u"start"_s) + u"%. "_s + E;
-    else if (r.option(u"st"_s) == 3)
+    else if (stOption == 3)
         kim += st + r.dec(u"start"_s) + u"%. "_s + E;
 
     const QString e1 = u"Az eladósodottság aránya "_s + r.label(u" F/(A+B+C)*100 : "_s);
     const QString net = u"A nettó eladósodottság "_s + r.label(u" (F-BII)/D : "_s);
-    if (r.option(u"e1"_s) == 1)
+    // One option for both sentences; each is worded by its own values.
+    const int e1Option = r.shown(u"e1"_s, {u"elad1t"}, {u"elad1e"});
+    if (e1Option == 1)
         kim += e1 + u"tárgyévben "_s + r.dec(u"elad1t"_s) + u"%, előző évben "_s +
-               r.dec(u"elad1e"_s) + u"% volt. "_s + E + net + u"tárgyévben "_s +
-               r.dec(u"eladnt"_s) + u", előző évben "_s + r.dec(u"eladne"_s) + u" volt. "_s + E;
-    else if (r.option(u"e1"_s) == 3)
-        kim += e1 + r.dec(u"elad1t"_s) + u"%. "_s + E + net + r.dec(u"eladnt"_s) + u". "_s + E;
+               r.dec(u"elad1e"_s) + u"% volt. "_s + E;
+    else if (e1Option == 3)
+        kim += e1 + r.dec(u"elad1t"_s) + u"%. "_s + E;
+    const int netOption = r.shown(u"e1"_s, {u"eladnt"}, {u"eladne"});
+    if (netOption == 1)
+        kim += net + u"tárgyévben "_s + r.dec(u"eladnt"_s) + u", előző évben "_s +
+               r.dec(u"eladne"_s) + u" volt. "_s + E;
+    else if (netOption == 3)
+        kim += net + r.dec(u"eladnt"_s) + u". "_s + E;
 
     const QString sf1 = u"Saját forrással finanszírozott forgóeszközök értéke "_s +
                         r.label(u" (B+C)-FIII : "_s, u" (B+C)-D : "_s);
     const QString sf2 = u"Így a forgótőke, sajáttőke aránya "_s +
                         r.label(u" (B+C-FIII)/D*100 : "_s, u" (B+C-D)/J*100 : "_s);
-    if (r.option(u"sf"_s) == 1)
+    const int sf1Option = r.shown(u"sf"_s, {u"ftert"}, {u"feert"});
+    const int sf2Option = r.shown(u"sf"_s, {u"sfart"}, {u"sfare"});
+    if (sf1Option == 1)
         kim += sf1 + u"tárgyévben "_s + r.whole(u"ftert"_s) + u" e Ft, előző évben "_s +
-               r.whole(u"feert"_s) + u" e Ft volt. "_s + sf2 + u"tárgyévben "_s +
-               r.dec(u"sfart"_s) + u"%, előző évben "_s + r.dec(u"sfare"_s) + u"% volt. "_s + E;
-    else if (r.option(u"sf"_s) == 3)
-        kim += sf1 + r.whole(u"ftert"_s) + u" e Ft. "_s + sf2 + r.dec(u"sfart"_s) + u"%."_s + E;
+               r.whole(u"feert"_s) + u" e Ft volt. "_s;
+    else if (sf1Option == 3)
+        kim += sf1 + r.whole(u"ftert"_s) + u" e Ft. "_s;
+    if (sf2Option == 1)
+        kim += sf2 + u"tárgyévben "_s + r.dec(u"sfart"_s) + u"%, előző évben "_s +
+               r.dec(u"sfare"_s) + u"% volt. "_s;
+    else if (sf2Option == 3)
+        kim += sf2 + r.dec(u"sfart"_s) + u"%."_s;
+    if (sf1Option == 1 || sf1Option == 3 || sf2Option == 1 || sf2Option == 3)
+        kim += E;
 
     // Without a current long-term indebtedness the block is left out whatever its option.
     const tbl::Decimal eladart = r.value(u"eladart"_s);
@@ -83,14 +99,15 @@ void assetPosition(const RatioRecord& r, QString& kim)
     const QString elad = u"A hosszú távú eladósodottság "_s +
                          r.label(u" (FI+FII)/(D+FI+FII)*100 : "_s, u" H/(J+H)*100 : "_s) +
                          r.whole(u"eladart"_s) + u"%. "_s;
-    if (!eladart.isZero() && r.option(u"elad"_s) == 1) {
+    const int eladOption = r.shown(u"elad"_s, {u"eladart"}, {u"eladare"});
+    if (!eladart.isZero() && eladOption == 1) {
         kim += elad;
         if (!eladare.isZero())
             kim += compared(eladart, eladare, u"Tárgyévben az előző évihez képest növekedett."_s,
                             u"Tárgyévben az előző évihez képest nem változott."_s,
                             u"Tárgyévben az előző évihez képest csökkent."_s);
         kim += E;
-    } else if (!eladart.isZero() && r.option(u"elad"_s) == 3) {
+    } else if (!eladart.isZero() && eladOption == 3) {
         kim += elad + E;
     }
 
@@ -98,25 +115,28 @@ void assetPosition(const RatioRecord& r, QString& kim)
                         r.label(u" (D+FI+FII)/A*100 : "_s, u" (J+H)/A*100 : "_s) +
                         r.dec(u"befedt"_s) + u"%, míg a saját tőkével fedezett "_s +
                         r.label(u" D/A*100 : "_s, u" J/A*100 : "_s) + r.dec(u"sfedt"_s) + u"%. "_s;
-    if (r.option(u"fed"_s) == 1)
+    const int fedOption = r.shown(u"fed"_s, {u"befedt", u"sfedt"}, {u"befede", u"sfede"});
+    if (fedOption == 1)
         kim += fed + u"Ugyanezek a mutatók az előző évben rendre "_s + r.dec(u"befede"_s) +
                u"% és "_s + r.dec(u"sfede"_s) + u"% voltak. "_s + E;
-    else if (r.option(u"fed"_s) == 3)
+    else if (fedOption == 3)
         kim += fed + E;
 
     const QString stk = u"A saját tőke - jegyzett tőke aránya "_s +
                         r.label(u" D/DI*100 : "_s, u" J/JI*100 : "_s) + r.dec(u"stt"_s);
-    if (r.option(u"stk"_s) == 1)
+    const int stkOption = r.shown(u"stk"_s, {u"stt"}, {u"ste"});
+    if (stkOption == 1)
         kim += stk + u"%, előző évben "_s + r.dec(u"ste"_s) + u"% volt. "_s + E;
-    else if (r.option(u"stk"_s) == 3)
+    else if (stkOption == 3)
         kim += stk + u"%. "_s + E;
 
     const QString tfm =
         u"A tőkefeszültségi mutató "_s + r.label(u" F/D*100 : "_s, u" J/D*100 : "_s);
-    if (r.option(u"tfm"_s) == 1)
+    const int tfmOption = r.shown(u"tfm"_s, {u"tokeft"}, {u"tokefe"});
+    if (tfmOption == 1)
         kim += tfm + u"tárgyévben "_s + r.dec(u"tokeft"_s) + u"%, előző évben "_s +
                r.dec(u"tokefe"_s) + u"% volt. "_s + E;
-    else if (r.option(u"tfm"_s) == 3)
+    else if (tfmOption == 3)
         kim += tfm + r.dec(u"tokeft"_s) + u"%. "_s + E;
 }
 
@@ -141,16 +161,18 @@ void financialPosition(const RatioRecord& r, QString& kim)
         kim += L + u"P é n z ü g y i   h e l y z e t    m u t a t ó s z á m a i"_s + E;
 
     const QString lr = u"A likviditási ráta értéke "_s + r.label(u" B/FIII : "_s, u" B/D : "_s);
-    if (r.option(u"lr"_s) == 1)
+    const int lrOption = r.shown(u"lr"_s, {u"lrt"}, {u"lre"});
+    if (lrOption == 1)
         kim += lr + u"tárgyévben "_s + r.dec(u"lrt"_s) + u", előző évben "_s + r.dec(u"lre"_s) +
                u" volt. "_s + E;
-    else if (r.option(u"lr"_s) == 3)
+    else if (lrOption == 3)
         kim += lr + r.dec(u"lrt"_s) + u". "_s + L;
 
     const QString lgy =
         u"A likviditási gyorsráta értéke "_s + r.label(u" B-BI/FIII : "_s, u" B-BI/D : "_s);
     const QString lgy1szov = r.memo(u"lgy1szov"_s);
-    switch (r.option(u"lgy"_s)) {
+    // Option 4 keeps its sentence out also when it prints the current year only.
+    switch (r.shown(u"lgy"_s, {u"lgyt"}, {u"lgye"})) {
     case 1:
     case 4:
         kim += lgy + u"tárgyévben "_s + r.dec(u"lgyt"_s) + u", míg előző évben "_s +
@@ -161,7 +183,7 @@ void financialPosition(const RatioRecord& r, QString& kim)
         break;
     case 3:
         kim += lgy + r.dec(u"lgyt"_s) + u". "_s;
-        if (!lgy1szov.isEmpty())
+        if (r.option(u"lgy"_s) != 4 && !lgy1szov.isEmpty())
             kim += lgy1szov + L;
         kim += L;
         break;
@@ -169,26 +191,27 @@ void financialPosition(const RatioRecord& r, QString& kim)
 
     const QString klr = u"A készpénz likviditási ráta "_s +
                         r.label(u" (BIII+BIV)/FIII : "_s, u" (BIII+BIV)/D : "_s);
-    if (r.option(u"klr"_s) == 1)
+    const int klrOption = r.shown(u"klr"_s, {u"klrt"}, {u"klre"});
+    if (klrOption == 1)
         kim += klr + u"tárgyévben "_s + r.dec(u"klrt"_s) + u", előző évben "_s + r.dec(u"klre"_s) +
                u" volt. "_s + E;
-    else if (r.option(u"klr"_s) == 3)
+    else if (klrOption == 3)
         kim += klr + r.dec(u"klrt"_s) + u". "_s + E;
 
     const QString tl = u"A teljes likviditási mutató értéke "_s +
                        r.label(u" (B+C)/(FIII+G) : "_s, u" (B+C)/(D+E) : "_s);
-    const int tlOption = r.option(u"tl"_s);
+    const int tlOption = r.shown(u"tl"_s, {u"tlt"}, {u"tle"});
     if (tlOption == 1 || tlOption == 4)
         kim += tl + u"tárgyévben "_s + r.dec(u"tlt"_s) + u", előző évben "_s + r.dec(u"tle"_s) +
                u". "_s;
     else if (tlOption == 3)
         kim += tl + r.dec(u"tlt"_s) + u". "_s;
-    if (tlOption == 1 || tlOption == 3)
+    if ((tlOption == 1 || tlOption == 3) && r.option(u"tl"_s) != 4)
         kim += r.memo(u"tlszov"_s);
     if (tlOption == 1 || tlOption == 3 || tlOption == 4)
         kim += E;
 
-    if (r.option(u"itm"_s) == 1) {
+    if (r.shown(u"itm"_s, {u"itmt"}) == 1) {
         kim += u"Az időtartam mutató "_s + r.whole(u"itmt"_s) +
                u" nap, ennyi ideig lenne képes működni a vállalkozás, ha bevételei elapadnának."_s +
                L;
@@ -199,7 +222,7 @@ void financialPosition(const RatioRecord& r, QString& kim)
         kim += L;
     }
 
-    if (r.option(u"vev"_s) == 1) {
+    if (r.shown(u"vev"_s, {u"vevfiz"}) == 1) {
         kim += u"A vevők átlagosan  "_s + r.dec(u"vevfiz"_s) + u" nap alatt fizetnek."_s + L;
         if (r.formulas())
             kim += r.letters(u"((BII.1 nyitó+BII.1 záró)/2)/Eredm.I*365 "_s,
@@ -208,7 +231,7 @@ void financialPosition(const RatioRecord& r, QString& kim)
         kim += L;
     }
 
-    if (r.option(u"szall"_s) == 1) {
+    if (r.shown(u"szall"_s, {u"szallfiz"}) == 1) {
         kim += u"A vállalkozás a tevékenységéhez beszerzett és felhasznált anyagjellegű "
                u"beszerzéseit a szállítóknak "_s +
                r.dec(u"szallfiz"_s) + u" nap alatt fizeti ki."_s + L;
@@ -220,14 +243,14 @@ void financialPosition(const RatioRecord& r, QString& kim)
     const QString vf = u"A vevő állomány finanszírozásában a szállító állomány  "_s +
                        r.dec(u"vft"_s) + u" részarányt képvisel. "_s +
                        r.label(u" ( BII.1/FIII.4 ) "_s, u" ( BII.1/D4 ) "_s);
-    const int vfOption = r.option(u"vf"_s);
+    const int vfOption = r.shown(u"vf"_s, {u"vft"}, {u"vfe"});
     if (vfOption == 1 || vfOption == 4)
         kim += vf + u"Ez az előző évben "_s + r.dec(u"vfe"_s) + u" volt. "_s + L;
     else if (vfOption == 3)
         kim += vf + L;
     if (vfOption == 1 || vfOption == 3 || vfOption == 4) {
         const QString vevszov = r.memo(u"vevszov"_s);
-        if (vfOption != 4 && !vevszov.isEmpty())
+        if (r.option(u"vf"_s) != 4 && !vevszov.isEmpty())
             kim += vevszov + L;
         kim += L;
     }
@@ -236,10 +259,11 @@ void financialPosition(const RatioRecord& r, QString& kim)
         const QString avk =
             u"Az adósság visszafizető képesség "_s +
             r.label(u"(Adózott eredmény+ÉCS)/F : "_s, u"(Adózott eredmény+ÉCS)/(D+H) : "_s);
-        if (r.option(u"avk"_s) == 1)
+        const int avkOption = r.shown(u"avk"_s, {u"avkt"}, {u"avke"});
+        if (avkOption == 1)
             kim += avk + u"tárgyévben "_s + r.dec(u"avkt"_s) + u", előző évben "_s +
                    r.dec(u"avke"_s) + u" volt. "_s + E;
-        else if (r.option(u"avk"_s) == 3)
+        else if (avkOption == 3)
             kim += avk + r.dec(u"avkt"_s) + u". "_s + E;
     }
 }
@@ -257,12 +281,18 @@ void productionValues(const RatioRecord& r, QString& kim)
         u"Az anyagmentes termelési érték "_s +
         r.label(u"(Ért.nettó árbev.+Aktivált saját telj.-Anyagjellegű ráf.) : "_s) +
         r.whole(u"amt"_s);
-    if (r.option(u"nt"_s) == 1)
-        kim += net + u" e Ft volt, "_s + u"ami az előző évinek "_s + r.dec(u"ntar"_s) + u"%-a. "_s +
-               free + u" e Ft volt, "_s + u"ami az előző évinek "_s + r.dec(u"amar"_s) +
-               u"%-a. "_s + E;
-    else
-        kim += net + u" e Ft. "_s + free + u" e Ft. "_s + L;
+    // A percentage without a previous value to compare with is left out.
+    const auto value = [&r](const QString& text, const char16_t* percent) {
+        return r.shown(u"nt"_s, {}, {percent}) == 1
+                   ? text + u" e Ft volt, "_s + u"ami az előző évinek "_s +
+                         r.dec(QString::fromUtf16(percent)) + u"%-a. "_s
+                   : text + u" e Ft. "_s;
+    };
+    if (r.computed(u"ntt"_s))
+        kim += value(net, u"ntar");
+    if (r.computed(u"amt"_s))
+        kim += value(free, u"amar");
+    kim += r.option(u"nt"_s) == 1 ? E : L;
 }
 
 } // namespace

@@ -33,6 +33,11 @@ bool profitabilityHeading(const RatioRecord& r)
            (r.byFunction() && r.anyOf({u"fh", u"ir"}, {1, 3}));
 }
 
+const char16_t* utf16(const QString& s)
+{
+    return reinterpret_cast<const char16_t*>(s.utf16());
+}
+
 /// A line of formula letters when the text shows the formulas.
 void formulaLine(const RatioRecord& r, QString& kim, const QString& letters)
 {
@@ -42,18 +47,18 @@ void formulaLine(const RatioRecord& r, QString& kim, const QString& letters)
 
 void turnover(const RatioRecord& r, QString& kim)
 {
-    if (r.option(u"eszk"_s) == 1) {
+    if (r.shown(u"eszk"_s, {u"eszkt"}) == 1) {
         kim += u"Az eszközök megtérülése tárgyévben "_s + r.dec(u"eszkt"_s) + u"."_s + L;
         formulaLine(r, kim, u"Értékesítés nettó árbev./((AIInyitó+BInyitó+AIIzáró+BIzáró)/2)  "_s);
         kim += L;
     }
-    if (r.option(u"keszl"_s) == 1) {
+    if (r.shown(u"keszl"_s, {u"keszlt"}) == 1) {
         kim += u"A készletek a társaságnál átlagosan "_s + r.dec(u"keszlt"_s) +
                u" napi értékesítést kötöttek le. "_s + L;
         formulaLine(r, kim, u"( (BI.nyitó+BI.záró)/2 )/Értékesítés nettó árbev.*365 "_s);
         kim += L;
     }
-    if (r.option(u"toke"_s) == 1) {
+    if (r.shown(u"toke"_s, {u"toket"}) == 1) {
         kim += u"A tőke a tárgyévben "_s + r.dec(u"toket"_s) + u"-szer térült meg. "_s + L;
         formulaLine(r, kim, u"Értékesítés nettó árbev./"_s);
         formulaLine(
@@ -68,7 +73,8 @@ void returnOnSales(const RatioRecord& r, QString& kim)
 {
     const QString opening =
         u"Az árbevétel-arányos termelési és értékesítési nyereség (üzemi eredmény) "_s;
-    if (r.option(u"ny"_s) == 1) {
+    const int nyOption = r.shown(u"ny"_s, {u"nyt"}, {u"nyar"});
+    if (nyOption == 1) {
         kim += opening + r.label(u" (Üzemi (üzleti) tev.eredm/Értékesítés nettó árbev.*100) : "_s) +
                u"tárgyévben "_s + r.dec(u"nyt"_s) + u"%, az előző évben "_s + r.dec(u"nyar"_s) +
                u"% volt. "_s;
@@ -86,7 +92,7 @@ void returnOnSales(const RatioRecord& r, QString& kim)
                 kim += u"A mutató értéke az előző évihez képest nem változott."_s;
         }
         kim += E;
-    } else if (r.option(u"ny"_s) == 3) {
+    } else if (nyOption == 3) {
         kim += opening + r.dec(u"nyt"_s) + u"%. "_s + L;
         formulaLine(r, kim, u"(Üzemi (üzleti) tev.eredm/Értékesítés nettó árbev.*100)"_s);
         kim += L;
@@ -128,26 +134,35 @@ void byNature(const RatioRecord& r, QString& kim)
     const QString toCapital =
         r.letters(u"(écs.+Adózott eredmény)/(Mérl.D-Mérl.DII-Mérl.DVI)*100"_s,
                   u"(écs.+Adózott eredmény)/(Mérl.J-Mérl.JII-Mérl.JVI)*100"_s);
-    if (r.option(u"cf"_s) == 1) {
+    // One option for the three figures; each is worded by its own values.
+    const int cash = r.shown(u"cf"_s, {u"cf2t"}, {u"cf2e"});
+    const int toSalesOption = r.shown(u"cf"_s, {u"cf3t"}, {u"cf3e"});
+    const int toCapitalOption = r.shown(u"cf"_s, {u"cf4t"}, {u"cf4e"});
+    if (cash == 1) {
         kim += u"A megtermelt pénzjövedelem értéke "_s + r.label(u" (écs.+Adózott eredmény) "_s) +
                r.whole(u"cf2t"_s) + u" e Ft. Ugyanez az érték előző évben "_s + r.whole(u"cf2e"_s) +
                u" e Ft volt. "_s + L;
-        kim += u"Az árbevétel-arányos pénzjövedelem a tárgyévben "_s + r.dec(u"cf3t"_s) +
-               u"%, az előző évben "_s + r.dec(u"cf3e"_s) + u"% volt. "_s + L;
-        formulaLine(r, kim, toSales);
-        kim += u"A tőkearányos pénzjövedelem a tárgyévben "_s + r.dec(u"cf4t"_s) +
-               u"%, az előző évben "_s + r.dec(u"cf4e"_s) + u"% volt. "_s + L;
-        formulaLine(r, kim, toCapital);
-        kim += L;
-    } else if (r.option(u"cf"_s) == 3) {
+    } else if (cash == 3) {
         kim += u"A megtermelt pénzjövedelem értéke "_s + r.whole(u"cf2t"_s) + u" e Ft. "_s + L;
         formulaLine(r, kim, u" (écs.+Adózott eredmény) "_s);
-        kim += u"Az árbevétel-arányos pénzjövedelem "_s + r.dec(u"cf3t"_s) + u"%. "_s + L;
-        formulaLine(r, kim, toSales);
-        kim += u"A tőkearányos pénzjövedelem "_s + r.dec(u"cf4t"_s) + u"%."_s + L;
-        formulaLine(r, kim, toCapital);
-        kim += L;
     }
+    if (toSalesOption == 1)
+        kim += u"Az árbevétel-arányos pénzjövedelem a tárgyévben "_s + r.dec(u"cf3t"_s) +
+               u"%, az előző évben "_s + r.dec(u"cf3e"_s) + u"% volt. "_s + L;
+    else if (toSalesOption == 3)
+        kim += u"Az árbevétel-arányos pénzjövedelem "_s + r.dec(u"cf3t"_s) + u"%. "_s + L;
+    if (toSalesOption == 1 || toSalesOption == 3)
+        formulaLine(r, kim, toSales);
+    if (toCapitalOption == 1)
+        kim += u"A tőkearányos pénzjövedelem a tárgyévben "_s + r.dec(u"cf4t"_s) +
+               u"%, az előző évben "_s + r.dec(u"cf4e"_s) + u"% volt. "_s + L;
+    else if (toCapitalOption == 3)
+        kim += u"A tőkearányos pénzjövedelem "_s + r.dec(u"cf4t"_s) + u"%."_s + L;
+    if (toCapitalOption == 1 || toCapitalOption == 3)
+        formulaLine(r, kim, toCapital);
+    if (cash == 1 || cash == 3 || toSalesOption == 1 || toSalesOption == 3 ||
+        toCapitalOption == 1 || toCapitalOption == 3)
+        kim += L;
     returnSentence(r, kim, u"bj"_s, u"bjszov"_s,
                    {u"(Kapott (járó) osztalék és részesedés + részesedések értékesítésének "
                     u"árfolyamnyeresége)/AIII*100"_s});
@@ -155,14 +170,14 @@ void byNature(const RatioRecord& r, QString& kim)
 
 void byFunction(const RatioRecord& r, QString& kim)
 {
-    const int fh = r.option(u"fh"_s);
+    const int fh = r.shown(u"fh"_s, {u"fht"}, {u"fhe"});
     if (fh == 1 || fh == 3) {
         kim += u"Társasági szintű fedezeti hányad "_s + r.dec(u"fht"_s) +
                (fh == 1 ? u"%, az előző évi "_s + r.dec(u"fhe"_s) + u"%."_s : u"%."_s) + L;
         formulaLine(r, kim, u"(Ért.nettó árbev.-Ért.közvetlen kts.)/Ért.nettó árbev.*100"_s);
         kim += L;
     }
-    const int ir = r.option(u"ir"_s);
+    const int ir = r.shown(u"ir"_s, {u"irt"}, {u"ire"});
     if (ir == 1 || ir == 3) {
         kim += u"Az igazgatósági-irányítási rezsiköltség hányad "_s + r.dec(u"irt"_s) +
                (ir == 1 ? u"%, ez az előző évben "_s + r.dec(u"ire"_s) + u"% volt."_s : u"%."_s) +
@@ -176,10 +191,11 @@ void byFunction(const RatioRecord& r, QString& kim)
 void yearsSentence(const RatioRecord& r, QString& kim, const QString& option,
                    const QString& opening, const QString& current, const QString& previous)
 {
-    if (r.option(option) == 1)
+    const int shown = r.shown(option, {utf16(current)}, {utf16(previous)});
+    if (shown == 1)
         kim += opening + u"tárgyévben "_s + r.dec(current) + u"%, előző évben "_s +
                r.dec(previous) + u"% volt. "_s + E;
-    else if (r.option(option) == 3)
+    else if (shown == 3)
         kim += opening + r.dec(current) + u"%. "_s + E;
 }
 
@@ -187,10 +203,11 @@ void yearsSentence(const RatioRecord& r, QString& kim, const QString& option,
 void earnings(const RatioRecord& r, QString& kim, const QString& name, const QString& current,
               const QString& previous)
 {
-    if (r.option(name.toLower()) == 1)
+    const int shown = r.shown(name.toLower(), {utf16(current)}, {utf16(previous)});
+    if (shown == 1)
         kim += u"Az "_s + name + u" "_s + u"tárgyévben "_s + r.whole(current) + u" ezer Ft, "_s +
                u"előző évben "_s + r.whole(previous) + u" ezer Ft volt. "_s + E;
-    else if (r.option(name.toLower()) == 3)
+    else if (shown == 3)
         kim += name + u" : "_s + r.whole(current) + u" ezer Ft. "_s + E;
 }
 

@@ -1,6 +1,7 @@
 #include "chapters/ratios/ratiotext.h"
 
 #include "chapters/frame/textkit.h"
+#include "chapters/ratios/mutcore.h"
 #include "platform/table/workarea.h"
 #include "platform/text/numberformat.h"
 #include "printing/chapters.h"
@@ -23,6 +24,7 @@ QChar firstLetter(const WorkArea& ceg, const QString& field)
 RatioRecord::RatioRecord(printing::TextRun& run) : m_mutatok(textkit::record(run, u"mutatok"_s))
 {
     m_formulas = option(u"kepl"_s) == 2;
+    m_notComputed = notComputedFields(m_mutatok);
     const WorkArea& ceg = run.table(u"ceg"_s);
     m_mmod16 = firstLetter(ceg, u"mmod16"_s);
     m_emod16 = firstLetter(ceg, u"emod16"_s);
@@ -43,6 +45,20 @@ bool RatioRecord::anyOf(std::initializer_list<const char16_t*> fields,
                 return true;
     }
     return false;
+}
+
+int RatioRecord::shown(const QString& option, std::initializer_list<const char16_t*> current,
+                       std::initializer_list<const char16_t*> previous) const
+{
+    const int chosen = this->option(option);
+    for (const char16_t* f : current)
+        if (!computed(QString::fromUtf16(f)))
+            return 2;
+    if (chosen == 1 || chosen == 4)
+        for (const char16_t* f : previous)
+            if (!computed(QString::fromUtf16(f)))
+                return 3;
+    return chosen;
 }
 
 tbl::Decimal RatioRecord::value(const QString& field) const

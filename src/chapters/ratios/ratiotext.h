@@ -16,6 +16,7 @@
 #include "platform/table/decimal.h"
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 namespace printing {
@@ -44,6 +45,14 @@ public:
     bool anyOf(std::initializer_list<const char16_t*> fields,
                std::initializer_list<int> values) const;
     tbl::Decimal value(const QString& field) const;
+    /// Did the ratio screen compute the value? It names in `nemszamolt` the values a missing
+    /// statement line or a denominator of 0 left without one.
+    bool computed(const QString& field) const { return !m_notComputed.contains(field); }
+    /// The option a block prints with: as chosen, but left out (2) when one of its `current`
+    /// values was not computed, and the current year only (3) in place of both years when
+    /// one of its `previous` values was not.
+    int shown(const QString& option, std::initializer_list<const char16_t*> current,
+              std::initializer_list<const char16_t*> previous = {}) const;
     /// A value as running text has it: two decimals, a decimal comma, no grouping ("-3,10").
     QString dec(const QString& field) const;
     /// A value rounded to a whole number without grouping ("12345").
@@ -68,6 +77,7 @@ public:
 private:
     const tbl::WorkArea& m_mutatok;
     bool m_formulas = false;
+    QStringList m_notComputed;
     QChar m_mmod16;
     QChar m_emod16;
 };

@@ -1,6 +1,7 @@
 #include "clients/register/cegkarb.h"
 
 #include "clients/register/checkedbox.h"
+#include "clients/register/clientrow.h"
 #include "clients/runregister.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
@@ -40,6 +41,7 @@ cegkarb::cegkarb(tbl::WorkArea& ceg, bool ujv, bool kinnt, QWidget* parent)
     setObjectName(u"cegkarb"_s);
     setWindowTitle(u"Ügyfél adatainak karbantartása"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setClosingStoresEdits(false); // only "Mentés" stores; leaving drops what was typed
 
     auto* grid = new QGridLayout(this);
     int line = 0;
@@ -172,7 +174,7 @@ cegkarb::cegkarb(tbl::WorkArea& ceg, bool ujv, bool kinnt, QWidget* parent)
     grid->addWidget(m_ksh, line++, 3);
     label(u"Cégjegyzékszám:"_s, line, 0);
     m_cegjegy = textInput(u"cegjegy"_s, 12);
-    m_cegjegy->setMask(u"99-99-999999"_s);
+    m_cegjegy->setMask(QString::fromUtf16(clients::kCompanyNumberMask));
     grid->addWidget(m_cegjegy, line++, 1);
 
     label(u"Az ügyfélnél van:"_s, line, 0);

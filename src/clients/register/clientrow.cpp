@@ -139,4 +139,12 @@ QString pcimez(const QString& kozter, const QString& jelleg, const QString& hsz,
     return cim.trimmed();
 }
 
+QString companyNumberText(const QString& cegjegy)
+{
+    const QString digits = cegjegy.trimmed();
+    if (digits.isEmpty())
+        return {};
+    return digits.mid(0, 2) + u'-' + digits.mid(2, 2) + u'-' + digits.mid(4, 6);
+}
+
 } // namespace clients

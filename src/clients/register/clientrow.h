@@ -25,6 +25,11 @@ struct ClientRow
     tbl::Fields fields() const;
 };
 
+/// The register's mask of the company registration number, and the number as the register
+/// shows it: "01-09-123456" for the stored digits "0109123456" (blank for blank).
+inline constexpr char16_t kCompanyNumberMask[] = u"99-99-999999";
+QString companyNumberText(const QString& cegjegy);
+
 /// The one-line address from its parts: street name, type and house number
 /// joined by blanks (an empty middle part leaves two blanks) and closed by
 /// ".", then building, staircase, floor and door, each with its mark.

@@ -67,6 +67,8 @@ fokszkep::fokszkep(QWidget* parent) : kep1(runZoom(), parent)
 
     auto* layout = new QVBoxLayout(this);
     m_grid = new TableGrid(this);
+    // Enter stores a cell; on the kind of the last row a second one appends a summary row.
+    m_grid->setEnterOnlyStores(true);
     m_grid->setObjectName(u"grid"_s);
     m_grid->setItemDelegateForColumn(kNumberColumn, new AccountNumberDelegate(m_grid));
     m_grid->setRefusalHandler([](const QStringList& lines) { uzen1(lines.join(u' ')); });

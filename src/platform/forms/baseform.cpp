@@ -1,5 +1,7 @@
 #include "platform/forms/baseform.h"
 
+#include "platform/forms/editcommit.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -59,6 +61,17 @@ bool ZoomForm::previewKey(QKeyEvent* event)
         return true;
     }
     return false;
+}
+
+bool ZoomForm::event(QEvent* event)
+{
+    // Before the form's own closing steps see the close: the box or cell being typed in is
+    // stored first, and a refused value keeps the form open with the focus in its box.
+    if (event->type() == QEvent::Close && m_closingStores && isVisible() && !commitEdits(this)) {
+        event->ignore();
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 void ZoomForm::showEvent(QShowEvent* event)

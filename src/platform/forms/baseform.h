@@ -11,7 +11,8 @@
 /// while no control has the focus. When the form grows to make room for its controls (shown
 /// later, or grown), that is the form's new design, not a resize by the user.
 /// Derived forms build their controls in their constructor; `init` runs once, right
-/// before the form is first shown.
+/// before the form is first shown. Before the form closes (close(), Esc, the close box) the
+/// value still being typed is stored (`commitEdits`); a refused value keeps the form open.
 class ZoomForm : public QDialog
 {
     Q_OBJECT
@@ -35,6 +36,11 @@ public:
     void setKeyPreview(bool on);
     bool keyPreview() const { return m_keyPreview; }
 
+    /// Off for a form whose closing drops what was typed (it stores only on its own button):
+    /// its closing then settles no edit.
+    void setClosingStoresEdits(bool on) { m_closingStores = on; }
+    bool closingStoresEdits() const { return m_closingStores; }
+
 protected:
     /// The opening step after the controls exist: design size, window state, zoom, centring.
     /// A form that replaces it without calling it records no design size, is not scaled, and
@@ -43,6 +49,7 @@ protected:
     /// Key preview: return true when the key is handled. The default closes the form on Esc.
     virtual bool previewKey(QKeyEvent* event);
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -61,6 +68,7 @@ private:
     bool m_opened = false;
     bool m_recorded = false; // the base init ran: the resize rule applies
     bool m_keyPreview = false;
+    bool m_closingStores = true;
 };
 
 /// The plain base form.

@@ -1,7 +1,10 @@
 #include "platform/forms/buttons.h"
 
+#include "platform/forms/editcommit.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyle>
 
 FocusButton::FocusButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
@@ -49,6 +52,36 @@ void FocusButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+bool FocusButton::settleBeforeClick()
+{
+    if (commitEdits(this))
+        return true;
+    setDown(false); // the refused box has the focus: no click
+    return false;
+}
+
+void FocusButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A press and its release can come in one batch, before the check of the box the press
+    // left has had its turn: it runs here, ahead of the click.
+    if (event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint()) &&
+        !settleBeforeClick()) {
+        event->accept();
+        return;
+    }
+    QPushButton::mouseReleaseEvent(event);
+}
+
+void FocusButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && isDown() &&
+        !settleBeforeClick()) {
+        event->accept();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
 }
 
 ButtonFrame::ButtonFrame(const QString& buttonName, const QString& caption, QWidget* parent)

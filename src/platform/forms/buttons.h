@@ -7,7 +7,9 @@
 
 /// A push button that shows the focus by the colour of its caption: the focus colour while
 /// it has the focus, black otherwise. Without a focus colour the caption keeps its colour.
-/// Enter and Space press it; with `closesFormOnEsc` Esc closes its window.
+/// Enter and Space press it; with `closesFormOnEsc` Esc closes its window. Before its click
+/// the value still being typed in its window is stored (`commitEdits`); a refused value
+/// cancels the click.
 class FocusButton : public QPushButton
 {
     Q_OBJECT
@@ -32,8 +34,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    /// The edit of the window settled before a click; false cancels the click.
+    bool settleBeforeClick();
     void paintCaption(const QColor& colour);
 
     std::optional<QColor> m_focusColour = red();

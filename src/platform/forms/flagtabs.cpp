@@ -1,5 +1,10 @@
 #include "platform/forms/flagtabs.h"
 
+#include "platform/forms/editcommit.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -56,3 +61,25 @@ void FlagTabBar::paintEvent(QPaintEvent* event)
     if (currentIndex() >= 0)
         draw(currentIndex());
 }
+
+void FlagTabBar::mousePressEvent(QMouseEvent* event)
+{
+    const int at = tabAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && at >= 0 && at != currentIndex() && isTabEnabled(at) &&
+        !commitEdits(this)) {
+        event->accept();
+        return;
+    }
+    QTabBar::mousePressEvent(event);
+}
+
+#if QT_CONFIG(wheelevent)
+void FlagTabBar::wheelEvent(QWheelEvent* event)
+{
+    if (!commitEdits(this)) {
+        event->accept();
+        return;
+    }
+    QTabBar::wheelEvent(event);
+}
+#endif

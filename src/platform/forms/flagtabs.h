@@ -1,7 +1,9 @@
 #pragma once
 
 // A tab bar whose captions can be set bold one by one: a QTabBar draws every tab in its own
-// font, so while a caption is bold the tabs are painted here.
+// font, so while a caption is bold the tabs are painted here. A press or a wheel turn that
+// would bring another page to the front first stores the value being typed on this one
+// (`commitEdits`); a refused value keeps the page.
 
 #include <QSet>
 #include <QTabBar>
@@ -19,6 +21,10 @@ public:
 protected:
     QSize tabSizeHint(int index) const override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+#if QT_CONFIG(wheelevent)
+    void wheelEvent(QWheelEvent* event) override;
+#endif
 
 private:
     QFont boldFont() const;

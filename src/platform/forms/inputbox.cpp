@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -90,8 +91,53 @@ bool InputBox::checkLeave()
         selectAll();
         return false;
     }
+    setModified(false);
     emit validated();
     return true;
+}
+
+bool InputBox::commitEdit()
+{
+    if (m_pending) {
+        if (!isVisible()) {
+            m_pending = false; // hidden meanwhile, as its deferred check would find it
+            return true;
+        }
+        return runPendingCheck();
+    }
+    if (window()->focusWidget() != this || !isModified())
+        return true;
+    if (!checkLeave())
+        return false;
+    m_settledInFocus = true;
+    return true;
+}
+
+bool InputBox::runPendingCheck()
+{
+    m_pending = false;
+    if (!acceptLeave()) {
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+        return false;
+    }
+    setModified(false);
+    emit validated();
+    return true;
+}
+
+int InputBox::firstFreePosition() const
+{
+    const QString shown = displayText();
+    const int n = std::min(int(shown.size()), int(m_editable.size()));
+    int lastTyped = -1;
+    for (int i = 0; i < n; ++i)
+        if (m_editable[size_t(i)] && shown.at(i) != QLatin1Char(' '))
+            lastTyped = i;
+    for (int i = lastTyped + 1; i < n; ++i)
+        if (m_editable[size_t(i)])
+            return i;
+    return int(shown.size());
 }
 
 bool InputBox::isFull() const
@@ -151,6 +197,7 @@ void InputBox::keyPressEvent(QKeyEvent* event)
 void InputBox::focusInEvent(QFocusEvent* event)
 {
     m_leaving = false;
+    m_settledInFocus = false;
     QLineEdit::focusInEvent(event);
     if (!m_selectOnEntry) {
         if (hasSelectedText() && event->reason() != Qt::MouseFocusReason) {
@@ -174,8 +221,11 @@ void InputBox::focusOutEvent(QFocusEvent* event)
 {
     const bool checked = m_leaving;
     m_leaving = false;
+    // Settled before a button or a page turn acted, and not typed into since.
+    const bool settled = m_settledInFocus && !isModified();
+    m_settledInFocus = false;
     QLineEdit::focusOutEvent(event);
-    if (checked)
+    if (checked || settled)
         return;
     switch (event->reason()) {
     case Qt::MouseFocusReason:
@@ -183,17 +233,18 @@ void InputBox::focusOutEvent(QFocusEvent* event)
     case Qt::BacktabFocusReason:
     case Qt::ShortcutFocusReason: {
         // The user went elsewhere: check after the focus change is complete, and come back
-        // when the value is refused.
+        // when the value is refused. A button, a page turn or the closing that comes first
+        // runs the check itself (commitEdit).
+        m_pending = true;
         QPointer<InputBox> self(this);
         QTimer::singleShot(0, this, [self] {
-            if (!self || !self->isVisible())
-                return; // hidden meanwhile, or its form was closed by the click
-            if (!self->acceptLeave()) {
-                self->setFocus(Qt::OtherFocusReason);
-                self->selectAll();
-            } else {
-                emit self->validated();
+            if (!self || !self->m_pending)
+                return;
+            if (!self->isVisible()) {
+                self->m_pending = false; // hidden meanwhile, or its form was closed
+                return;
             }
+            self->runPendingCheck();
         });
         break;
     }
@@ -202,6 +253,16 @@ void InputBox::focusOutEvent(QFocusEvent* event)
         // has not left the box.
         break;
     }
+}
+
+void InputBox::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    // A click past what was typed would leave the cursor where nothing can be typed (beyond
+    // the mask, after the blanks of a box the focus came to when the one before was typed
+    // full): it goes to the first free position instead.
+    if (!m_mask.isEmpty() && !hasSelectedText() && cursorPosition() > firstFreePosition())
+        setCursorPosition(firstFreePosition());
 }
 
 DateBox::DateBox(QWidget* parent) : InputBox(parent)

@@ -14,7 +14,8 @@ QString qtInputMask(const QString& mask);
 /// otherwise); Enter moves on like Tab; a box typed full moves on to the next control by
 /// itself. When the user leaves it (Tab, Enter, typed full, a click elsewhere) its own
 /// check runs: a refused value shows the box's message and keeps the focus in the box;
-/// an accepted one emits `validated`.
+/// an accepted one emits `validated`. A click past what was typed in a masked box puts the
+/// cursor at its first free position, where typing goes on.
 class InputBox : public QLineEdit
 {
     Q_OBJECT
@@ -48,6 +49,15 @@ public:
     /// The check of leaving, run as when the user leaves the box: false keeps the focus.
     bool checkLeave();
 
+    /// Settles what the user typed before a button, a page turn or the closing acts on it:
+    /// a box just left by a click, whose check still waits for the focus change to end, is
+    /// checked now; a box the user is still typing in is checked as if left (it keeps the
+    /// focus). False when the value was refused: its message was shown and the box has the
+    /// focus. Nothing to settle is true. (The caller is usually `commitEdits`.)
+    bool commitEdit();
+    /// Left by a click and not checked yet.
+    bool leavePending() const { return m_pending; }
+
 signals:
     /// The user left the box and the box's own check accepted the value.
     void validated();
@@ -63,14 +73,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void leave(bool forward);
+    /// The check of a leave by a click, once the focus change is complete.
+    bool runPendingCheck();
+    /// The first position of a masked box that nothing typed follows (the box's length when
+    /// it is full): where a click past what was typed puts the cursor.
+    int firstFreePosition() const;
 
     QString m_mask;
     std::vector<bool> m_editable; // per display position: typed by the user
     bool m_selectOnEntry = true;
     bool m_leaving = false;
+    bool m_pending = false;        // left by a click, its check still to run
+    bool m_settledInFocus = false; // settled by commitEdit while the user stayed in it
     int m_hostChecks = NoHostCheck;
 };
 

@@ -4,9 +4,11 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/messagebox.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <memory>
@@ -159,6 +161,42 @@ private:
     std::vector<FocusButton*> m_buttons;
 };
 
+/// The dialog's own caption bar: the window has no frame of the window system, so no close,
+/// minimise or maximise button that could not answer; the bar moves the dialog when dragged.
+class CaptionBar : public QLabel
+{
+public:
+    CaptionBar(const QString& caption, QWidget* parent) : QLabel(caption, parent)
+    {
+        setObjectName(QStringLiteral("caption"));
+        setTextFormat(Qt::PlainText);
+        setFocusPolicy(Qt::NoFocus);
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Highlight);
+        setForegroundRole(QPalette::HighlightedText);
+        setContentsMargins(6, 3, 6, 3);
+        QFont f = font();
+        f.setBold(true);
+        setFont(f);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_grab = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
+        event->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (event->buttons() & Qt::LeftButton)
+            window()->move(event->globalPosition().toPoint() - m_grab);
+        event->accept();
+    }
+
+private:
+    QPoint m_grab;
+};
+
 QLabel* iconLabel(MessageIcon icon, QWidget* parent)
 {
     if (icon == MessageIcon::None)
@@ -199,7 +237,8 @@ bool runMessageDialog(MessageDialogKind kind, const QStringList& lines, const Zo
         form = std::make_unique<kep1>(zoom, parent);
     form->setObjectName(def.name);
     form->setWindowTitle(def.caption);
-    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Without the window system's frame: a message is answered only by its buttons.
+    form->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     form->setWindowModality(Qt::ApplicationModal);
 
     QStringList shown = lines.mid(0, def.lines);
@@ -207,7 +246,17 @@ bool runMessageDialog(MessageDialogKind kind, const QStringList& lines, const Zo
         shown << QString();
     form->setProperty(kMessageLinesProperty, shown);
 
-    auto* layout = new QVBoxLayout(form.get());
+    auto* outer = new QVBoxLayout(form.get());
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(form.get());
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    outer->addWidget(frame);
+    auto* framed = new QVBoxLayout(frame);
+    framed->setContentsMargins(1, 1, 1, 1);
+    framed->setSpacing(0);
+    framed->addWidget(new CaptionBar(def.caption, frame));
+    auto* layout = new QVBoxLayout;
+    framed->addLayout(layout);
     auto* top = new QHBoxLayout;
     if (QLabel* icon = iconLabel(def.icon, form.get()))
         top->addWidget(icon);

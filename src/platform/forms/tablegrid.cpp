@@ -3,6 +3,7 @@
 #include "platform/forms/amountbox.h"
 #include "platform/forms/messagebox.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,7 +13,8 @@
 namespace {
 
 /// An amount cell's editor: the amount box, grouping while it is typed. It stays in its cell
-/// when typed full or left with Enter: the grid moves on by its own keys.
+/// when typed full; Enter reaches the grid's delegate, which stores the cell (the box does not
+/// move on itself).
 class GridAmountBox : public AmountBox
 {
 public:
@@ -20,15 +22,6 @@ public:
 
 protected:
     bool isFull() const override { return false; }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        // Enter stores the cell through the grid's delegate; the box does not move on itself.
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            event->ignore();
-            return;
-        }
-        AmountBox::keyPressEvent(event);
-    }
 };
 
 /// Editors by field type: amounts in an amount box, text cut to its width.
@@ -71,6 +64,34 @@ public:
         QStyledItemDelegate::setEditorData(editor, index);
     }
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* box = qobject_cast<QLineEdit*>(object);
+        if (!box || event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(object, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
+        const int k = key->key();
+        const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+        const bool pastEnd = plain && !box->hasSelectedText() &&
+                             ((k == Qt::Key_Right && box->cursorPosition() >= box->text().size()) ||
+                              (k == Qt::Key_Left && box->cursorPosition() == 0));
+        if (!(enter || pastEnd))
+            return QStyledItemDelegate::eventFilter(object, event);
+        // The cell is stored and closed first; the key then reaches the grid as on a cell
+        // that is not edited: Enter does what the form does on Enter, an arrow moves on.
+        auto* grid = qobject_cast<TableGrid*>(parent());
+        if (!grid)
+            return QStyledItemDelegate::eventFilter(object, event);
+        QKeyEvent again(QEvent::KeyPress, k, key->modifiers(), key->text(), key->isAutoRepeat(),
+                        ushort(key->count()));
+        if (grid->commitEdit() && !(enter && grid->enterOnlyStores()))
+            QCoreApplication::sendEvent(grid, &again);
+        return true;
+    }
+
+public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override
     {
@@ -132,6 +153,7 @@ void TableGrid::setGridModel(TableGridModel* model)
         if (model->column(c).width > 0)
             setColumnWidth(c, model->column(c).width);
     connect(model, &TableGridModel::refused, this, [this](int, int, const QStringList& lines) {
+        m_refused = true;
         if (m_refusal)
             m_refusal(lines);
     });
@@ -149,6 +171,21 @@ void TableGrid::goToRow(int row)
     const int col = std::max(0, currentIndex().column());
     setCurrentIndex(m_model->index(row, col));
     scrollTo(currentIndex());
+}
+
+bool TableGrid::commitEdit()
+{
+    if (!editing())
+        return true;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return true;
+    m_refused = false;
+    commitData(editor);
+    // A refusal shown meanwhile may have closed it already.
+    if (editing() && indexWidget(currentIndex()) == editor)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !m_refused;
 }
 
 void TableGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

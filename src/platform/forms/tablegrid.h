@@ -14,7 +14,10 @@
 /// - Down on the last row asks the model for a new row (appendRow());
 /// - the work area's pointer follows the current row.
 /// Ctrl+Home and Ctrl+End go to the first and the last row (reading the rest of a large
-/// table first). A refused value is shown by the refusal handler (default: the platform's
+/// table first). While a cell is edited, Enter stores it and then acts as on the cell (one
+/// Enter: a form's move on Enter follows at once), and Left and Right move within the text up
+/// to its ends, where they store the cell and move to the next cell; a refused value stops
+/// the key there. A refused value is shown by the refusal handler (default: the platform's
 /// wrong-entry box) and the cell keeps its stored value.
 class TableGrid : public QTableView
 {
@@ -31,6 +34,14 @@ public:
     void goToRow(int row);
     /// A cell's editor is open.
     bool editing() const { return state() == QAbstractItemView::EditingState; }
+    /// Enter in an open cell only stores it; the form's move on Enter waits for the next
+    /// Enter (a screen whose Enter on a cell appends rows). Off by default.
+    void setEnterOnlyStores(bool on) { m_enterOnlyStores = on; }
+    bool enterOnlyStores() const { return m_enterOnlyStores; }
+    /// Stores the open editor's value and closes the editor; false when the value was refused
+    /// (shown by the refusal handler; the cell keeps its stored value). Nothing to store is
+    /// true.
+    bool commitEdit();
 
 signals:
     /// A cell was left (after its value was stored or refused).
@@ -43,4 +54,6 @@ protected:
 private:
     TableGridModel* m_model = nullptr;
     std::function<void(const QStringList&)> m_refusal;
+    bool m_refused = false; ///< the model refused a value since the flag was cleared
+    bool m_enterOnlyStores = false;
 };

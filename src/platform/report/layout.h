@@ -158,8 +158,12 @@ struct Layout
     Band pageHeader;           ///< at the top of every page (below the title on the first)
     std::vector<Group> groups; ///< outermost first
     Band detail;               ///< once per row
-    Band summary;              ///< once, after the last row, with the report's sums
-    Band pageFooter;           ///< at the bottom of every page
+    /// How many rows after this one must print on its page with it (a heading and the first
+    /// lines of the table it heads), each counted at the detail's height; none when unset. A
+    /// run that would not fit on an empty page is not kept together.
+    std::function<int(const Context&)> keepWithNext;
+    Band summary;    ///< once, after the last row, with the report's sums
+    Band pageFooter; ///< at the bottom of every page
 
     double pageWidth() const; ///< millimetres, with the orientation
     double pageHeight() const;

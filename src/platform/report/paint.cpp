@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
@@ -62,18 +63,34 @@ bool registerFonts()
 bool paint(const Document& doc, QPagedPaintDevice& device)
 {
     registerFonts();
-    if (auto* printer = dynamic_cast<QPrinter*>(&device))
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    if (printer)
         printer->setFullPage(true); // the origin is the paper's corner, as the layouts assume
+    // The first page's layout is set before painting starts; a later page's only when it
+    // differs, and never on a printer that cannot change it while it prints (the preview, a
+    // printer driver): there a page of the other orientation is drawn turned on the sheet.
     if (!doc.pages.empty())
         device.setPageLayout(pageLayout(doc.pages.front()));
     QPainter p;
     if (!p.begin(&device))
         return false;
+    const bool layoutFixed =
+        printer && printer->paintEngine() && printer->paintEngine()->type() != QPaintEngine::Pdf;
     for (size_t i = 0; i < doc.pages.size(); ++i) {
         const Page& page = doc.pages[i];
         if (i > 0) {
-            device.setPageLayout(pageLayout(page));
+            const QPageLayout wanted = pageLayout(page);
+            if (!layoutFixed && !device.pageLayout().isEquivalentTo(wanted))
+                device.setPageLayout(wanted);
             device.newPage();
+        }
+        p.save();
+        const bool turned = device.pageLayout().orientation() != pageLayout(page).orientation();
+        if (turned) {
+            // Landscape on portrait paper (or the reverse): the page's top runs down the
+            // sheet's right edge.
+            p.translate(device.width(), 0);
+            p.rotate(90);
         }
         const double sx = device.logicalDpiX() / kMmPerInch;
         const double sy = device.logicalDpiY() / kMmPerInch;
@@ -93,6 +110,7 @@ bool paint(const Document& doc, QPagedPaintDevice& device)
                        int(qtAlign(t.align) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip),
                        t.text);
         }
+        p.restore();
     }
     return p.end();
 }

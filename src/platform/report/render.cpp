@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <algorithm>
 
 namespace rpt {
 
@@ -146,7 +147,7 @@ public:
             previousKeys = keys;
             accumulate();
             m_context.m_rowNumber = i + 1;
-            place(m_layout.detail, context(0));
+            place(m_layout.detail, context(0), keptHeight(context(0)));
         }
         if (n > 0)
             m_rows.goTo(n);
@@ -206,6 +207,17 @@ private:
                 total = tbl::Decimal();
             m_levelCounts[g + 1] = 0;
         }
+    }
+
+    /// The height of the rows the current row is kept with, when they fit on an empty page.
+    double keptHeight(const Context& ctx) const
+    {
+        if (!m_layout.keepWithNext)
+            return 0;
+        const int rows = std::max(0, m_layout.keepWithNext(ctx));
+        const double kept = rows * m_layout.detail.height;
+        const double emptyPage = bodyBottom() - m_layout.marginTop - m_layout.pageHeader.height;
+        return kept + m_layout.detail.height <= emptyPage ? kept : 0;
     }
 
     double bodyBottom() const

@@ -1,5 +1,6 @@
 #include "statements/layouts/layout_frame.h"
 
+#include "clients/register/clientrow.h"
 #include "platform/report/document.h"
 #include "platform/text/dateformat.h"
 #include "statements/statementcore.h"
@@ -215,10 +216,10 @@ rpt::Layout statementLayout(const StatementForm& form, const StatementHeading& h
     l.title.add(Item::constant(kTaxNumber[lang] + QLatin1Char(' ') + taxNumberText(heading.adoszam),
                                120, kWidth - 120, Align::Right));
     if (!heading.cegjegy.trimmed().isEmpty())
-        l.title.add(
-            Item::constant(kRegistration[lang] + QLatin1Char(' ') + heading.cegjegy.trimmed(), 90,
-                           kWidth - 90, Align::Right)
-                .at(4.5));
+        l.title.add(Item::constant(kRegistration[lang] + QLatin1Char(' ') +
+                                       clients::companyNumberText(heading.cegjegy),
+                                   90, kWidth - 90, Align::Right)
+                        .at(4.5));
     l.title.add(Item::constant(form.title[lang], 0, kWidth, Align::Center)
                     .withFont(Font::sans(14, true))
                     .at(12));

@@ -1,5 +1,6 @@
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/feetable.h"
+#include "chapters/frame/lapform.h"
 #include "chapters/frame/listrows.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -15,9 +16,10 @@
 #include "platform/table/database.h"
 #include "platform/table/schema.h"
 #include "platform/table/workarea.h"
-#include "chapters/frame/lapform.h"
 #include "tempfolder.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -300,8 +302,7 @@ namespace {
 
 TEST_F(KitTest, ListWithoutAKeyColumnLosesOnlyRowsBlankInEveryColumn)
 {
-    db->createTable(
-        tbl::TableDef("csoport").text("egy", 25).text("ketto", 25).text("harom", 25));
+    db->createTable(tbl::TableDef("csoport").text("egy", 25).text("ketto", 25).text("harom", 25));
     auto& csoport = s.use(db, u"csoport"_s, {}, tbl::OpenMode::Exclusive);
     csoport.append({{u"egy"_s, u"Gépek"_s}});
     csoport.append({{u"egy"_s, u"  "_s}});
@@ -318,6 +319,45 @@ TEST_F(KitTest, ListWithoutAKeyColumnLosesOnlyRowsBlankInEveryColumn)
     EXPECT_EQ(csoport.count(), 2);
     EXPECT_EQ(list->model()->rowCount(), 2);
     EXPECT_EQ(chapters::removeBlankRows(csoport, QStringList{u"egy"_s, u"ketto"_s}), 1);
+}
+
+// One Enter in an open cell stores it and makes the list's move at once: to the next cell,
+// and from the last one to the next row (appended on the last).
+TEST_F(KitTest, OneEnterStoresTheCellAndMovesOn)
+{
+    tbl::WorkArea& dijak = s.use(db, u"dijak"_s);
+    dijak.append({{u"nev"_s, u"Egy"_s}});
+    auto* list = new chapters::PageList(dijak,
+                                        {GridColumn::ofField(u"nev"_s, u"Név"_s).editing(),
+                                         GridColumn::ofField(u"dij"_s, u"Díj"_s).editing()},
+                                        &form);
+    list->setEnterAppends(true);
+    layout->addWidget(list);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    TableGrid* g = list->grid();
+    const auto typeAndEnter = [&](int row, int column, const QString& keys) {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(row, column));
+        QTest::keyClick(g, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, keys);
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    typeAndEnter(0, 0, u"Ketto"_s);
+    EXPECT_FALSE(g->editing());
+    dijak.goTop();
+    EXPECT_EQ(dijak.text(u"nev"_s), u"Ketto"_s);
+    EXPECT_EQ(g->currentIndex(), g->model()->index(0, 1));
+    typeAndEnter(0, 1, u"100"_s);
+    EXPECT_FALSE(g->editing());
+    dijak.goTop();
+    EXPECT_EQ(dijak.number(u"dij"_s), tbl::Decimal(100));
+    EXPECT_EQ(g->currentIndex(), g->model()->index(1, 0));
+    EXPECT_EQ(dijak.count(), 2);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // Esc inside a text box and a screen destroyed unclosed lose and write nothing they should
 // not. A new screen is one more row of kScreens.
 
+#include "chapters/balance/k04merl1.h"
+#include "chapters/balance/screens.h"
+#include "chapters/balance/texts.h"
 #include "chapters/documents/k19jegyz.h"
 #include "chapters/documents/screens.h"
 #include "chapters/documents/texts.h"
@@ -49,6 +52,8 @@ struct Screen
     /// A document screen: it sees every key first (Esc in a text box closes it), and paging
     /// past its last input page shows its preview.
     bool document;
+    /// An answer of the record that shows the text box, set to 2 before the screen opens.
+    const char16_t* shownBy = nullptr;
 };
 
 void PrintTo(const Screen& s, std::ostream* os)
@@ -67,10 +72,12 @@ const Screen kScreens[] = {
     {"k02alt3", &opens<general::k02alt3>, u"Általános rész  /  3", 3, u"matter", u"bemutat", false},
     {"k03taj", &opens<general::k03taj>, u"Tájékoztató rész", 13, u"sajtev", u"tajek", false},
     {"k08ered1", &opens<income::k08ered1>, u"Eredménykimutatáshoz kapcsolódó kiegészítések  /  1",
-     8, u"uzlertm", u"eredmk", false},
+     8, u"uzlertm", u"eredmk", false, u"uzlert"},
     {"k09ered2", &opens<income::k09ered2>, u"Eredménykimutatáshoz kapcsolódó kiegészítések  /  2",
      8, u"valt", u"eredmk", false},
     {"k19jegyz", &opens<chapters::documents::k19jegyz>, u"Jegyzőkönyv", 3, u"sz6", u"jegyzk", true},
+    {"k04merl1", &opens<balance::k04merl1>, u"Mérleghez kapcsolodó kiegészítések  /  1", 6,
+     u"tervfok", u"merlk", false, u"tervfel"},
 };
 
 enum class Way
@@ -93,6 +100,7 @@ protected:
         printing::resetTextPrograms();
         chapters::registerGeneralTexts();
         chapters::registerDocumentTexts();
+        chapters::registerBalanceTexts();
         chapters::registerIncomeTexts();
         // Every program counts its stored runs, then runs as registered.
         const std::vector<printing::ChapterProgram> programs = printing::chapterPrograms();
@@ -115,6 +123,9 @@ protected:
 
     lapform* openScreen(const Screen& row)
     {
+        if (row.shownBy)
+            edit(QString::fromUtf16(row.table),
+                 [&](tbl::WorkArea& a) { a.replace(QString::fromUtf16(row.shownBy), 2); });
         lapform* s = row.open();
         if (s) {
             s->activateWindow();
@@ -200,6 +211,7 @@ TEST_P(EveryScreen, ItsMenuItemOpensItWithTheMenuLocked)
 {
     const Screen& row = GetParam();
     registerGeneralScreens();
+    registerBalanceScreens();
     registerIncomeScreens();
     registerDocumentScreens();
     window->updateMenu();

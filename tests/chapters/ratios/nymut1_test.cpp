@@ -149,4 +149,39 @@ TEST_F(Nymut1, ADebtRepaymentOptionLeftFromAnotherVersionStillOpensTheFinancialH
     EXPECT_EQ(body().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
+TEST_F(Nymut1, AValueNotComputedIsNeverPrinted)
+{
+    struct Case
+    {
+        const char* block;
+        int option;
+        const char* notComputed;
+        QStringList printed; // the lines of the block after the financial heading
+    };
+    const Case cases[] = {
+        // Without a previous value the current year alone; option 4 keeps its sentence out.
+        {"lgy", 4, "lgye", {u"A likviditási gyorsráta értéke 1,65."_s}},
+        {"tl", 4, "tle", {u"A teljes likviditási mutató értéke 1,30."_s}},
+        {"lr", 1, "lre", {u"A likviditási ráta értéke 1,85."_s}},
+        // Without a current value nothing, whatever the option.
+        {"lr", 1, "lrt lre", {}},
+        {"vf", 3, "vft", {}},
+    };
+    const QString heading = u"P é n z ü g y i   h e l y z e t    m u t a t ó s z á m a i"_s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.block) + " " + c.notComputed);
+        values51();
+        options(blocks51(), 2);
+        ratios({{QString::fromLatin1(c.block), c.option},
+                {u"nemszamolt"_s, QString::fromLatin1(c.notComputed)}});
+        QStringList expected{u""_s, u""_s, heading};
+        if (!c.printed.isEmpty())
+            expected += QStringList{u""_s} + c.printed;
+        QStringList printed = body();
+        while (!printed.isEmpty() && printed.last().isEmpty())
+            printed.removeLast();
+        EXPECT_EQ(printed.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    }
+}
+
 } // namespace

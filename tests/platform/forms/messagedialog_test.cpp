@@ -28,7 +28,8 @@ QString plain(QString caption)
 }
 
 // Every dialog as it opens: caption, icon, its lines, its buttons in order, the button that
-// has the focus and its caption colour, no close box; Enter then gives the focused answer.
+// has the focus and its caption colour, no close, minimise or maximise button (no frame of
+// the window system, a caption bar of its own); Enter then gives the focused answer.
 TEST(MessageDialogs, OpenWithTheirCaptionLinesButtonsAndFocus)
 {
     struct Expected
@@ -81,7 +82,15 @@ TEST(MessageDialogs, OpenWithTheirCaptionLinesButtonsAndFocus)
         r.onOpen([&](QWidget* dialog) {
             checked = true;
             EXPECT_EQ(dialog->windowTitle(), c.caption);
-            EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+            const Qt::WindowFlags flags = dialog->windowFlags();
+            EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+            for (const Qt::WindowType button :
+                 {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                  Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+                EXPECT_FALSE(flags & button) << button;
+            auto* bar = dialog->findChild<QLabel*>(QStringLiteral("caption"));
+            ASSERT_NE(bar, nullptr);
+            EXPECT_EQ(bar->text(), c.caption);
             EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("icon")) != nullptr, c.icon);
             for (int i = 1; i <= def.lines; ++i) {
                 auto* line = dialog->findChild<QLabel*>(QStringLiteral("line%1").arg(i));
