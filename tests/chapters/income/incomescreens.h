@@ -137,11 +137,21 @@ protected:
         });
         dialogs.click(QStringLiteral("A - Értéket és kiszámolás módot  ÁTVESZ"));
     }
-    /// "Felvesz" with the two account boxes of a list page.
+    /// "Felvesz" with the two account boxes of a list page, typed as the user types them:
+    /// the from box first (leaving it proposes the same upper bound), then the to box.
     static void takeRange(income::IncomeListPage* p, const QString& from, const QString& to)
     {
-        p->from->setText(from);
-        p->to->setText(to);
+        p->from->setFocus();
+        p->from->selectAll();
+        QTest::keyClick(p->from, Qt::Key_Delete);
+        if (!from.isEmpty())
+            QTest::keyClicks(p->from, from);
+        QTest::keyClick(p->from, Qt::Key_Tab);
+        p->to->setFocus();
+        p->to->selectAll();
+        QTest::keyClick(p->to, Qt::Key_Delete);
+        if (!to.isEmpty())
+            QTest::keyClicks(p->to, to);
         QTest::mouseClick(p->take, Qt::LeftButton);
     }
     QStringList printed(const QString& nykod)
