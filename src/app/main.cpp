@@ -1,6 +1,7 @@
 #include "chapters/balance/screens.h"
 #include "chapters/documents/screens.h"
 #include "chapters/general/screens.h"
+#include "chapters/income/screens.h"
 #include "chapters/ratios/screens.h"
 #include "chapters/textprograms.h"
 #include "clients/backup/ment.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     registerGeneralScreens();
     registerBalanceScreens();
     registerRatioScreens();
+    registerIncomeScreens();
     registerDocumentScreens();
     return foprog();
 }

@@ -590,6 +590,13 @@ void step35(Context& c)
     c.addFields(u"mutatok"_s, {"nemszamolt"});
 }
 
+/// The financial expenses of chapter 42 stand after the financial revenue, and the cost-type
+/// breakdown among the closing sections: the print order's rows are written again.
+void step36(Context& c)
+{
+    tolnysor(c.open(u"nyomsorol"_s));
+}
+
 } // namespace
 
 const QList<Step>& steps()
@@ -603,7 +610,7 @@ const QList<Step>& steps()
         {21, "731", step21}, {22, "761", step22}, {23, "763", step23}, {24, "764", step24},
         {25, "780", step25}, {26, "782", step26}, {27, "783", step27}, {28, "784", step28},
         {29, "804", step29}, {30, "815", step30}, {31, "818", step31}, {32, "832", step32},
-        {33, "836", step33}, {34, "837", step34}, {35, "837", step35},
+        {33, "836", step33}, {34, "837", step34}, {35, "837", step35}, {36, "838", step36},
     };
     return list;
 }

@@ -127,9 +127,9 @@ const BuildCase kBuilds[] = {
     {"820", 2022, BuildAction::Refuse, MessageKind::Uzen12, k22, k22b},
     {"829", 2024, BuildAction::Refuse, MessageKind::Uzen12, k22, k22b},
     {"830", 2023, BuildAction::Accept, MessageKind::None, nullptr, nullptr},
-    {"837", 2023, BuildAction::Accept, MessageKind::None, nullptr, nullptr},
+    {"838", 2023, BuildAction::Accept, MessageKind::None, nullptr, nullptr},
     // Builds newer than this program are refused, also those of this edition.
-    {"838", 2023, BuildAction::Refuse, MessageKind::Uzen12, kNewer, kEnter},
+    {"839", 2023, BuildAction::Refuse, MessageKind::Uzen12, kNewer, kEnter},
     {"844", 2022, BuildAction::Refuse, MessageKind::Uzen12, kNewer, kEnter},
 };
 

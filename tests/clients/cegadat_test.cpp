@@ -40,7 +40,7 @@ TEST_F(ClientCopy, ANewCopyIsFilledThenLeftAlone)
     EXPECT_EQ(clients::cegadat(*ceg, *cegall, true), CegadatResult::Written);
     for (const QString& f : clients::clientFields())
         EXPECT_EQ(cegall->value(f), ceg->value(f)) << f.toStdString();
-    EXPECT_EQ(cegall->text(u"cverzio"_s), u"837"_s);
+    EXPECT_EQ(cegall->text(u"cverzio"_s), u"838"_s);
     // Equal rows: nothing is written.
     EXPECT_EQ(clients::cegadat(*ceg, *cegall, true), CegadatResult::Unchanged);
     EXPECT_EQ(clients::cegadat(*ceg, *cegall, false), CegadatResult::Unchanged);
@@ -64,7 +64,7 @@ TEST_F(ClientCopy, BackIntoTheRegisterKeepsTheCode)
     EXPECT_EQ(ceg->text(u"vnev"_s), u"Visszatöltött Kft"_s);
     EXPECT_FALSE(ceg->logical(u"ig"_s));
     EXPECT_EQ(ceg->text(u"vkod"_s), u"001"_s);
-    EXPECT_EQ(cegall->text(u"cverzio"_s), u"837"_s);
+    EXPECT_EQ(cegall->text(u"cverzio"_s), u"838"_s);
 }
 
 TEST_F(ClientCopy, ARowDeletedMeanwhileIsNeitherReadNorWritten)

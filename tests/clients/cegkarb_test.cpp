@@ -239,7 +239,7 @@ TEST_F(ClientData, TheOpenClientEditedFromTheMenuUpdatesItsCopy)
     fromMenu.row.ktip = 2;
     ASSERT_TRUE(fromMenu.save().done);
     EXPECT_EQ(rowValue(f, u"cegall"_s, u"vnev"_s).toString(), u"Menüből Kft"_s);
-    EXPECT_EQ(rowValue(f, u"cegall"_s, u"cverzio"_s).toString(), u"837"_s);
+    EXPECT_EQ(rowValue(f, u"cegall"_s, u"cverzio"_s).toString(), u"838"_s);
     EXPECT_EQ(st.atkonyv, driveC() + u"DIZORIRI/0122023/"_s);
     EXPECT_FALSE(session().isOpen(u"cegall"_s));
 

@@ -367,7 +367,7 @@ TEST_F(Selection, DataOfAnEarlierBuildAreMigratedAndOpened)
     EXPECT_EQ(state().pkonyv, f);
     EXPECT_FALSE(state().menutilt);
     session().closeDatabases();
-    EXPECT_EQ(rowValue(f, u"cegall"_s, u"cverzio"_s).toString(), u"837"_s);
+    EXPECT_EQ(rowValue(f, u"cegall"_s, u"cverzio"_s).toString(), u"838"_s);
     EXPECT_TRUE(tbl::Database::open(containerPath(f))->marker(tbl::Marker::IndexValid));
 }
 

@@ -44,7 +44,7 @@ protected:
 
     /// The data of a client and year as created by this build (copied from one
     /// creation per test program), stamped with `cverzio`.
-    QString makeYear(const QString& code, int year, const QString& cverzio = QStringLiteral("837"));
+    QString makeYear(const QString& code, int year, const QString& cverzio = QStringLiteral("838"));
     /// Replaces fields of the one row of a table of a year's container (or of `cegall`).
     void setRow(const QString& folder, const QString& table, const tbl::Fields& values) const;
     tbl::Value rowValue(const QString& folder, const QString& table, const QString& field) const;

@@ -102,13 +102,13 @@ TEST_F(IndexTest, MenuRunRefusedWhileAnotherUserHoldsTheClient)
 TEST_F(IndexTest, MenuRunLeavesDataOfANewerBuildUntouched)
 {
     untidy();
-    setBuild(u"838"_s);
+    setBuild(u"839"_s);
     DialogResponder responder;
     responder.answer(Qt::Key_Return);
     EXPECT_FALSE(clients::index());
     ASSERT_EQ(responder.shown().size(), 1u);
-    EXPECT_EQ(responder.shown()[0].lines, newerBuildMessage(u"838"_s));
-    EXPECT_TRUE(responder.shown()[0].lines[0].contains(u"838"_s));
+    EXPECT_EQ(responder.shown()[0].lines, newerBuildMessage(u"839"_s));
+    EXPECT_TRUE(responder.shown()[0].lines[0].contains(u"839"_s));
     EXPECT_EQ(reccount(u"vevbel"_s), 3);
 }
 

@@ -107,20 +107,20 @@ TEST_F(Konvert, TheWindowRunsTheMigrationAndTheRebuild)
     // The container stays open in the run's session; the stamp is written.
     EXPECT_FALSE(Database::canOpen(containerPath(m_folder), OpenMode::Shared));
     session().closeDatabases();
-    EXPECT_EQ(build(), u"837"_s);
+    EXPECT_EQ(build(), u"838"_s);
     EXPECT_TRUE(db()->marker(Marker::IndexValid));
 }
 
 TEST_F(Konvert, TheWindowReportsARefusal)
 {
-    setBuild(u"838"_s);
+    setBuild(u"839"_s);
     DialogResponder responder;
     responder.answer(Qt::Key_Return);
     state().pvissza = true;
     EXPECT_FALSE(konvert());
     EXPECT_FALSE(state().pvissza);
     ASSERT_EQ(responder.shown().size(), 1u);
-    EXPECT_EQ(responder.shown()[0].lines, newerBuildMessage(u"838"_s));
+    EXPECT_EQ(responder.shown()[0].lines, newerBuildMessage(u"839"_s));
 }
 
 TEST_F(Konvert, TheWindowOnTheCallersDatabases)
@@ -136,7 +136,7 @@ TEST_F(Konvert, TheWindowOnTheCallersDatabases)
         EXPECT_TRUE(container->marker(Marker::IndexValid));
     }
     session().closeDatabases();
-    EXPECT_EQ(build(), u"837"_s);
+    EXPECT_EQ(build(), u"838"_s);
     EXPECT_NE(field(u"obradat"_s, u"a171"_s), nullptr);
 }
 

@@ -96,7 +96,7 @@ struct BuildRun
 TEST_F(Opening, BuildTableThroughTheOpening)
 {
     const BuildRun runs[] = {
-        {"current build, every index valid", "837", 2023, {}, Result::Opened, {}, false, false},
+        {"current build, every index valid", "838", 2023, {}, Result::Opened, {}, false, false},
         {"another accepted build is migrated", "639", 2023, {}, Result::Opened, {}, true, false},
         {"a later build of this edition is refused, never migrated",
          "840",
@@ -292,7 +292,7 @@ TEST_F(Opening, AnOpenedClientIsLeftBehind)
     EXPECT_EQ(rowValue(f, u"cegall"_s, u"vnev"_s).toString(), u"Minta Kft"_s);
     EXPECT_EQ(rowValue(f, u"cegall"_s, u"telefon"_s).toString(), u"123456"_s);
     EXPECT_EQ(rowValue(f, u"cegall"_s, u"emod16"_s).toString(), u"F"_s);
-    EXPECT_EQ(rowValue(f, u"cegall"_s, u"cverzio"_s).toString(), u"837"_s);
+    EXPECT_EQ(rowValue(f, u"cegall"_s, u"cverzio"_s).toString(), u"838"_s);
     // The menu ticks come from the page flags; no table stays open.
     EXPECT_TRUE(menu::tick(u"100"_s));
     EXPECT_FALSE(menu::tick(u"200"_s));

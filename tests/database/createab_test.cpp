@@ -165,7 +165,7 @@ protected:
         engineSettings().lockRetry = std::chrono::milliseconds(100);
         ASSERT_TRUE(m_dir.isValid());
         m_folder = m_dir.mkdir("00123");
-        m_cy = ClientYear{m_folder, "001", 2023, "837", m_dir.path()};
+        m_cy = ClientYear{m_folder, "001", 2023, "838", m_dir.path()};
     }
     void TearDown() override { engineSettings().lockRetry = std::chrono::milliseconds(5000); }
 
@@ -198,7 +198,7 @@ TEST_F(Createab, CreatesEveryTableWithItsDefinition)
     WorkArea& c = s.use(cegall, "cegall");
     ASSERT_EQ(c.reccount(), 1);
     c.goTop();
-    EXPECT_EQ(c.text("cverzio"), "837");
+    EXPECT_EQ(c.text("cverzio"), "838");
     EXPECT_EQ(c.text("vnev"), "");
     EXPECT_EQ(c.number("ktip"), Decimal(0));
 }
@@ -442,12 +442,12 @@ TEST_F(Createab, RefusesUnsoundValuesBeforeMakingAnything)
         QString build;
     };
     const Case cases[] = {
-        {"no program folder", "", "001", 2023, "837"},
-        {"relative program folder", "prog/", "001", 2023, "837"},
-        {"no client code", m_dir.path(), "", 2023, "837"},
-        {"a path for a code", m_dir.path(), "../01", 2023, "837"},
-        {"no year", m_dir.path(), "001", 0, "837"},
-        {"a five-digit year", m_dir.path(), "001", 10023, "837"},
+        {"no program folder", "", "001", 2023, "838"},
+        {"relative program folder", "prog/", "001", 2023, "838"},
+        {"no client code", m_dir.path(), "", 2023, "838"},
+        {"a path for a code", m_dir.path(), "../01", 2023, "838"},
+        {"no year", m_dir.path(), "001", 0, "838"},
+        {"a five-digit year", m_dir.path(), "001", 10023, "838"},
         {"no build", m_dir.path(), "001", 2023, ""},
     };
     for (const Case& c : cases) {

@@ -164,12 +164,12 @@ TEST_F(IndexTest, RefusedWhileAnotherUserHoldsTheClient)
 TEST_F(IndexTest, DataOfANewerBuildAreNotTouched)
 {
     untidy();
-    setBuild(u"838"_s);
+    setBuild(u"839"_s);
     const IndexResult r = rebuildFolder(cy());
     EXPECT_EQ(r.outcome, IndexOutcome::NewerBuild);
-    EXPECT_EQ(r.storedBuild, u"838"_s);
+    EXPECT_EQ(r.storedBuild, u"839"_s);
     EXPECT_EQ(reccount(u"vevbel"_s), 3);
-    EXPECT_TRUE(newerBuildMessage(u"838"_s).value(0).contains(u"838"_s));
+    EXPECT_TRUE(newerBuildMessage(u"839"_s).value(0).contains(u"839"_s));
 }
 
 TEST_F(IndexTest, ReTagsTheProgramFolderTablesWhenFree)

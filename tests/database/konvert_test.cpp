@@ -93,11 +93,11 @@ TEST_F(Konvert, Build639RunsEveryStepInOrderAndEndsInTheCurrentShape)
     const KonvertResult r = run(u"639"_s);
     ASSERT_EQ(r.outcome, KonvertOutcome::Done) << r.failedStep << " " << r.error.toStdString();
     QList<int> all;
-    for (int i = 1; i <= 35; ++i)
+    for (int i = 1; i <= 36; ++i)
         all << i;
     EXPECT_EQ(r.stepsRun, all);
     EXPECT_EQ(r.index.outcome, IndexOutcome::Done) << r.index.error.toStdString();
-    EXPECT_EQ(build(), u"837"_s);
+    EXPECT_EQ(build(), u"838"_s);
     EXPECT_TRUE(m_messages.isEmpty()); // the cash rows held no amounts
 
     {
@@ -150,14 +150,15 @@ TEST_F(Konvert, StepsRunByTheStoredBuild)
         QList<int> steps;
     };
     const Case cases[] = {
-        {"837", {}},
-        {"836", {34, 35}},
-        {"835", {33, 34, 35}},
-        {"829", {32, 33, 34, 35}},
-        {"779", {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}},
+        {"838", {}},
+        {"837", {36}},
+        {"836", {34, 35, 36}},
+        {"835", {33, 34, 35, 36}},
+        {"829", {32, 33, 34, 35, 36}},
+        {"779", {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}},
         // Step 2 comes before steps 3 to 10 although its threshold is higher.
         {"660", {2,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}},
+                 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.build);
@@ -168,15 +169,40 @@ TEST_F(Konvert, StepsRunByTheStoredBuild)
         const KonvertResult r = run(QString::fromLatin1(c.build));
         ASSERT_EQ(r.outcome, KonvertOutcome::Done) << r.error.toStdString();
         EXPECT_EQ(r.stepsRun, c.steps);
-        EXPECT_EQ(build(), u"837"_s);
+        EXPECT_EQ(build(), u"838"_s);
         EXPECT_EQ(r.index.outcome, IndexOutcome::Done);
         EXPECT_TRUE(db()->marker(Marker::IndexValid));
     }
 }
 
+TEST_F(Konvert, TheFinancialExpensesOfChapter42FollowTheFinancialRevenueAgain)
+{
+    // Data of the previous build hold the two keys of chapter 42 the other way round.
+    {
+        const auto d = db();
+        DataSession s;
+        WorkArea& rows = s.use(d, u"nyomsorol"_s);
+        for (rows.goTop(); !rows.eof(); rows.skip()) {
+            if (rows.text(u"cskod"_s) == u"42051")
+                rows.replace({{u"eredmo"_s, u"4900"_s}, {u"eredmf"_s, u"4800"_s}});
+            else if (rows.text(u"cskod"_s) == u"42061")
+                rows.replace({{u"eredmo"_s, u"4C00"_s}, {u"eredmf"_s, u"4C00"_s}});
+        }
+    }
+    const KonvertResult r = run(u"837"_s);
+    ASSERT_EQ(r.outcome, KonvertOutcome::Done) << r.error.toStdString();
+    EXPECT_EQ(r.stepsRun, QList<int>{36});
+    // 41101, the financial revenue, stands on 4800 by nature and 4700 by function.
+    EXPECT_EQ(at(u"nyomsorol"_s, u"cskod"_s, u"42061"_s, u"eredmo"_s).toString(), u"4900"_s);
+    EXPECT_EQ(at(u"nyomsorol"_s, u"cskod"_s, u"42061"_s, u"eredmf"_s).toString(), u"4800"_s);
+    EXPECT_EQ(at(u"nyomsorol"_s, u"cskod"_s, u"42051"_s, u"eredmo"_s).toString(), u"4C00"_s);
+    EXPECT_EQ(at(u"nyomsorol"_s, u"cskod"_s, u"42051"_s, u"eredmf"_s).toString(), u"4C00"_s);
+    EXPECT_EQ(column(u"nyomsorol"_s, u"cskod"_s).size(), 94);
+}
+
 TEST_F(Konvert, DataOfANewerBuildAreRefusedUntouched)
 {
-    for (const char* b : {"838", "840"}) {
+    for (const char* b : {"839", "840"}) {
         SCOPED_TRACE(b);
         setBuild(QString::fromLatin1(b));
         const QString before = dump(containerPath(m_folder));
@@ -217,20 +243,20 @@ TEST_F(Konvert, AFailedRunLeavesTheFolderAsItWasAndRepeatsCleanly)
     const KonvertResult again = run(u"639"_s);
     ASSERT_EQ(again.outcome, KonvertOutcome::Done) << again.error.toStdString();
     EXPECT_EQ(get(u"bemutat"_s, u"eva"_s).toDecimal(), Decimal(1)); // renumbered once
-    EXPECT_EQ(build(), u"837"_s);
+    EXPECT_EQ(build(), u"838"_s);
 }
 
 TEST_F(Konvert, AMigratedContainerWhoseStampWasLostIsNotMigratedAgain)
 {
     put(u"bemutat"_s, u"eva"_s, 3);
     setAt(u"mszov"_s, u"standkod"_s, u"0016"_s, u"avalt"_s, u"saját"_s);
-    db()->setProperty(u"cverzio"_s, u"837"_s); // as a completed run leaves it
+    db()->setProperty(u"cverzio"_s, u"838"_s); // as a completed run leaves it
     const KonvertResult r = run(u"779"_s);
     ASSERT_EQ(r.outcome, KonvertOutcome::Done);
     EXPECT_TRUE(r.stepsRun.isEmpty());
     EXPECT_EQ(get(u"bemutat"_s, u"eva"_s).toDecimal(), Decimal(3));
     EXPECT_EQ(at(u"mszov"_s, u"standkod"_s, u"0016"_s, u"bvalt"_s).toString(), QString());
-    EXPECT_EQ(build(), u"837"_s);
+    EXPECT_EQ(build(), u"838"_s);
 }
 
 TEST_F(Konvert, RefusedWhileAnotherUserHoldsTheClient)

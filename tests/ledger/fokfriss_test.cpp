@@ -209,3 +209,69 @@ TEST_F(Fokfriss, LongAccountNumberIsFoundAgain)
     fokfriss(m_db);
     EXPECT_EQ(cell(u"celtart"_s, u"osszeg"_s, u"tkod"_s, u"56001"_s), Decimal(42));
 }
+
+TEST_F(Fokfriss, WritesBackEveryCellTheIncomeStatementNotesCanBind)
+{
+    account(u"911"_s, u"1"_s, 0, 0, 60, 0); // closing T: 60
+    struct Case
+    {
+        const char* code;
+        const char* table;
+        const char* field;
+        const char* key; ///< empty: the one record
+    };
+    const Case cases[] = {
+        // The first screen's lists: revenue, costs and the subsidy programmes' two cells.
+        {"830012", "tevbev", "osszeg", "83001"},
+        {"810012", "seeszk", "osszeg", "81001"},
+        {"880012", "egybev", "osszeg", "88001"},
+        {"820012", "pubev", "osszeg", "82001"},
+        {"940012", "rendbe", "osszeg", "94001"},
+        {"860012", "anyagk", "osszeg", "86001"},
+        {"870012", "nemany", "osszeg", "87001"},
+        {"890012", "eszolg", "osszeg", "89001"},
+        {"800012", "szemraf", "osszeg", "80001"},
+        {"850014", "penztam", "tk", "85001"},
+        {"850015", "penztam", "tf", "85001"},
+        // The second screen's lists.
+        {"910012", "egyebk", "osszeg", "91001"},
+        {"950012", "rendki", "osszeg", "95001"},
+        {"930012", "forg", "osszeg", "93001"},
+        {"960012", "puraf", "osszeg", "96001"},
+        // The fixed codes of the answers' record.
+        {"080703", "eredmk", "eudev", ""},
+        {"080704", "eredmk", "eukdev", ""},
+        {"080705", "eredmk", "euszdev", ""},
+        {"080706", "eredmk", "eukszdev", ""},
+        {"080707", "eredmk", "euimp", ""},
+        {"080708", "eredmk", "euszimp", ""},
+        {"080709", "eredmk", "eukimp", ""},
+        {"080710", "eredmk", "eukszimp", ""},
+        {"840001", "eredmk", "expossz", ""},
+        {"840002", "eredmk", "expkolt", ""},
+        {"840003", "eredmk", "expel", ""},
+        {"920001", "eredmk", "kut", ""},
+        {"920002", "eredmk", "kis", ""},
+    };
+    for (const Case& c : cases) {
+        const QString code = QString::fromLatin1(c.code);
+        rule(code, u"E"_s, true);
+        ruleAccount(code, u"911"_s, u"T"_s);
+        if (*c.key)
+            listRow(QString::fromLatin1(c.table), QString::fromLatin1(c.key),
+                    QString::fromLatin1(c.field), 1);
+    }
+    const FokfrissResult r = fokfriss(m_db);
+    EXPECT_EQ(r.rulesSummed, int(std::size(cases)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_TRUE(targetOf(QString::fromLatin1(c.code)));
+        if (*c.key)
+            EXPECT_EQ(cell(QString::fromLatin1(c.table), QString::fromLatin1(c.field), u"tkod"_s,
+                           QString::fromLatin1(c.key)),
+                      Decimal(60));
+        else
+            EXPECT_EQ(cell(QString::fromLatin1(c.table), QString::fromLatin1(c.field)),
+                      Decimal(60));
+    }
+}

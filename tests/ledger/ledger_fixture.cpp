@@ -10,7 +10,7 @@ using namespace tbl;
 void LedgerTest::SetUp()
 {
     m_folder = m_dir.mkdir(u"00124"_s);
-    createab(ClientYear{m_folder, u"001"_s, 2024, u"837"_s, m_dir.path()},
+    createab(ClientYear{m_folder, u"001"_s, 2024, u"838"_s, m_dir.path()},
              ClientVersions{u"2"_s, u"O"_s, u"A"_s});
     m_db = Database::open(containerPath(m_folder));
 }

@@ -6,7 +6,7 @@ void PrintingClient::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     m_folder = m_dir.mkdir(u"00123"_s);
-    createab(ClientYear{m_folder, u"001"_s, 2023, u"837"_s, m_dir.mkdir(u"prog"_s)},
+    createab(ClientYear{m_folder, u"001"_s, 2023, u"838"_s, m_dir.mkdir(u"prog"_s)},
              ClientVersions{u"2"_s, u"O"_s, u"A"_s});
     m_db = m_session.openDatabase(containerPath(m_folder));
 }

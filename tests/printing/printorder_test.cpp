@@ -56,9 +56,9 @@ TEST_F(PrintOrderLines, TheVersionsChooseTheColumnsOfTheKeys)
                                u"3114101=3B5"_s,  u"3304101=3H1"_s};
     // Income by nature: 42 page 08 (no row) sorts under 42, before the keys 4205...
     const QStringList incomeO{u"4100101=4000"_s, u"4103101=4100"_s, u"4101101=4102"_s,
-                              u"4208101=42"_s,   u"4204101=4205"_s, u"4206101=4C00"_s};
+                              u"4208101=42"_s,   u"4204101=4205"_s, u"4206101=4900"_s};
     const QStringList incomeF{u"4100101=4000"_s, u"4101101=4012"_s, u"4103101=4100"_s,
-                              u"4208101=42"_s,   u"4206101=4C00"_s, u"4204101=4D00"_s};
+                              u"4208101=42"_s,   u"4206101=4800"_s, u"4204101=4D00"_s};
     EXPECT_EQ(printed(u"A"_s, u"O"_s), general + balanceA + incomeO + tail);
     EXPECT_EQ(printed(u"B"_s, u"F"_s), general + balanceB + incomeF + tail);
     EXPECT_EQ(printed(u"M"_s, u"M"_s), general + balanceB + incomeF + tail);

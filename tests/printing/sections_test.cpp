@@ -143,7 +143,7 @@ TEST_F(Sections, TheRunsClientGivesTheReportYear)
                          },
                          {},
                          {}};
-    const ClientYear client{m_folder, u"123"_s, 2024, u"837"_s, m_folder};
+    const ClientYear client{m_folder, u"123"_s, 2024, u"838"_s, m_folder};
     printing::regenerate(m_session, m_db, dated, client, true);
     EXPECT_EQ(lines(u"92"_s), QStringList{u"9201101 1: A 2024. évi beszámoló."_s});
     EXPECT_THROW(printing::regenerate(m_session, m_db, dated), std::logic_error);

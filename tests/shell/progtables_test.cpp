@@ -95,7 +95,7 @@ TEST_F(UpgradeTest, AnOldRegisterGetsEveryLaterColumn)
 
     const auto r = startup::run(folder.path());
     ASSERT_EQ(r.outcome, startup::Outcome::Selection) << r.message.toStdString();
-    EXPECT_EQ(beall(u"verzio"_s).toString(), u"837"_s);
+    EXPECT_EQ(beall(u"verzio"_s).toString(), u"838"_s);
     EXPECT_TRUE(beall(u"modkell"_s).toBool());
     EXPECT_EQ(modosCalls, 1);
 
@@ -258,7 +258,7 @@ TEST_F(UpgradeTest, ARegisterInUseKeepsTheOldBuildForTheNextStart)
 
         // Once the other user has left, the next start upgrades.
         ASSERT_EQ(startup::run(folder.path()).outcome, startup::Outcome::Selection);
-        EXPECT_EQ(beall(u"verzio"_s).toString(), u"837"_s);
+        EXPECT_EQ(beall(u"verzio"_s).toString(), u"838"_s);
         EXPECT_GE(openDb()->tableDef(u"ceg"_s).fieldIndex(u"mmod16"_s), 0);
         cegvaltCalls = 0;
     }
@@ -279,7 +279,7 @@ TEST_F(UpgradeTest, ASettingsRowWithoutLaterColumnsIsCompleted)
         tbl::DataSession s;
         auto& b = s.use(db, u"beall"_s, {}, OpenMode::Shared);
         b.goTop();
-        b.replace(u"verzio"_s, u"837"_s);
+        b.replace(u"verzio"_s, u"838"_s);
     };
 
     replaceBeall();

@@ -47,7 +47,7 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderCreatesEveryTable)
     EXPECT_EQ(b.count(), 1);
     b.goTop();
     EXPECT_EQ(b.text(u"meghajt"_s), u"A:"_s);
-    EXPECT_EQ(b.text(u"verzio"_s), u"837"_s);
+    EXPECT_EQ(b.text(u"verzio"_s), u"838"_s);
     EXPECT_TRUE(b.logical(u"modkell"_s));
     EXPECT_EQ(b.text(u"mentm"_s), u"C:\\RUDOZUDI"_s);
     EXPECT_EQ(b.number(u"mentpr"_s), tbl::Decimal(1));
@@ -226,9 +226,9 @@ TEST_F(StartupTest, TheStoredBuildDecidesTheVersionNotes)
         int notes;
     };
     const Case cases[] = {
-        {u"836"_s, false, u"837"_s, true, 1},  {u"100"_s, false, u"837"_s, true, 1},
-        {QString(), false, u"837"_s, true, 1}, {u"837"_s, false, u"837"_s, false, 0},
-        {u"837"_s, true, u"837"_s, true, 1},   {u"900"_s, false, u"900"_s, false, 0},
+        {u"836"_s, false, u"838"_s, true, 1},  {u"100"_s, false, u"838"_s, true, 1},
+        {QString(), false, u"838"_s, true, 1}, {u"838"_s, false, u"838"_s, false, 0},
+        {u"838"_s, true, u"838"_s, true, 1},   {u"900"_s, false, u"900"_s, false, 0},
     };
     const tbl::TableDef cegBefore = openDb()->tableDef(u"ceg"_s);
     for (const Case& c : cases) {

@@ -41,7 +41,7 @@ TEST(VersionFile, OnlyANewerBuildInAWellFormedFileIsAnnounced)
         {"newer build, same edition", file("840", v23), true, true},
         {"newer build, later edition", file("840", v24), true, false},
         {"line end after it", file("840", v23) + u"\r\n"_s, true, true},
-        {"equal build", file("837", v23), false, false},
+        {"equal build", file("838", v23), false, false},
         {"lower build", file("836", v24), false, false},
         {"lower case name", file("840", v23).toLower(), false, false},
         {"another name", u"EBSY"_s + file("840", v23).mid(4), false, false},
@@ -58,13 +58,13 @@ TEST(VersionFile, OnlyANewerBuildInAWellFormedFileIsAnnounced)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto notice = readVersionFile(c.body, u"837"_s, u"23DAV.08 (2024.06.18.)"_s);
+        const auto notice = readVersionFile(c.body, u"838"_s, u"23DAV.08 (2024.06.18.)"_s);
         ASSERT_EQ(notice.has_value(), c.announced);
         if (notice) {
             EXPECT_EQ(notice->update, c.update);
         }
     }
-    const auto n = readVersionFile(file("840", v24), u"837"_s, u"23DAV.08 (2024.06.18.)"_s);
+    const auto n = readVersionFile(file("840", v24), u"838"_s, u"23DAV.08 (2024.06.18.)"_s);
     ASSERT_TRUE(n);
     EXPECT_EQ(n->version, v24);
 }
@@ -167,7 +167,7 @@ TEST_F(UpdateCheck, NothingIsShownForAnEqualOrLowerBuildOrAWrongFile)
     LocalHttpServer server;
     useServer(server);
     const QByteArray bodies[] = {
-        versionFile("837", "23DAV.08 (2024.06.18.)"),
+        versionFile("838", "23DAV.08 (2024.06.18.)"),
         versionFile("801", "24DAV.01 (2024.11.20.)"),
         versionFile("840", "23DAV.09 (2024.09.01.)").toLower(),
         "<html><body>Not here</body></html>",

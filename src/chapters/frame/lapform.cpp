@@ -118,6 +118,7 @@ lapform::lapform(ChapterDef def, QWidget* parent)
     layout->addWidget(m_frame);
     resize(900, 620);
 
+    // "Kilép" closes unless the screen's exit check keeps it open.
     connect(m_frame, &PagedFrame::exitAsked, this, [this] {
         if (exitAllowed())
             close();
@@ -267,6 +268,7 @@ void lapform::lapozo(bool kesze)
         atlep();
         return;
     }
+    beforePaging(kesze);
     const lapformLogic::PagingStep step = m_frame->step(m_aktlap);
     setK(step.flagPage, kesze);
     if (step.nextFront == 0) {

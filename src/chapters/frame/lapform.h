@@ -213,9 +213,11 @@ protected:
     virtual void previewActivated() {}
     /// The screen's clean-up once the texts are rebuilt (blank list rows removed).
     virtual void cleanUp() {}
-    /// "Kilép" was pressed: false keeps the screen open (the screen's own exit check said
-    /// why).
+    /// "Kilép" was pressed: the screen's exit check; false keeps the screen open.
     virtual bool exitAllowed() { return true; }
+    /// A paging button was pressed on an input page, before its flag is set and the next
+    /// page comes (or the screen closes after the last one): the screen's check of the page.
+    virtual void beforePaging(bool /*kesze*/) {}
     /// The page's own closing step after the clean-up: closes the register, `merleg` and
     /// `eredm`.
     virtual void closing();

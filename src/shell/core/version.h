@@ -2,4 +2,4 @@
 
 /// The build of this program (`pcver`): it stamps new data, and data of an
 /// older build are brought up to it.
-inline constexpr char kProgramBuild[] = "837";
+inline constexpr char kProgramBuild[] = "838";

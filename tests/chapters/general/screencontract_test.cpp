@@ -23,6 +23,10 @@
 #include "chapters/general/k03taj.h"
 #include "chapters/general/screens.h"
 #include "chapters/general/texts.h"
+#include "chapters/income/k08ered1.h"
+#include "chapters/income/k09ered2.h"
+#include "chapters/income/screens.h"
+#include "chapters/income/texts.h"
 #include "chapters/ratios/k10mut1.h"
 #include "chapters/ratios/k11mut2.h"
 #include "chapters/ratios/screens.h"
@@ -101,6 +105,10 @@ const Screen kScreens[] = {
      u"merlk", false},
     {"k07merl5", &opens<balance::k07merl5>, u"Mérleghez kapcsolódó kiegészítések  /  5", 10,
      u"feltetsz", u"merlk", false, u"valos", nullptr, true},
+    {"k08ered1", &opens<income::k08ered1>, u"Eredménykimutatáshoz kapcsolódó kiegészítések  /  1",
+     8, u"uzlertm", u"eredmk", false, u"uzlert"},
+    {"k09ered2", &opens<income::k09ered2>, u"Eredménykimutatáshoz kapcsolódó kiegészítések  /  2",
+     8, u"valt", u"eredmk", false},
 };
 
 enum class Way
@@ -125,6 +133,7 @@ protected:
         chapters::registerRatioTexts();
         chapters::registerDocumentTexts();
         chapters::registerBalanceTexts();
+        chapters::registerIncomeTexts();
         // Every program counts its stored runs, then runs as registered.
         const std::vector<printing::ChapterProgram> programs = printing::chapterPrograms();
         printing::resetTextPrograms();
@@ -247,6 +256,7 @@ TEST_P(EveryScreen, ItsMenuItemOpensItWithTheMenuLocked)
     registerGeneralScreens();
     registerBalanceScreens();
     registerRatioScreens();
+    registerIncomeScreens();
     registerDocumentScreens();
     window->updateMenu();
     QAction* item = nullptr;

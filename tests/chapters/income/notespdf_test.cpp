@@ -48,7 +48,7 @@ protected:
               u"Városi Sportegyesület"_s}},
             {u"41"_s, // 41101: 4800
              {u"Kapott kamatok"_s}},
-            {u"42"_s, // 42061: 4C00, 42071: 4E00
+            {u"42"_s, // 42061: 4900, 42071: 4E00
              {u"Fizetett kamatok"_s, u"Céltartalék képzése"_s}},
         };
     }

@@ -15,7 +15,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         m_folder = m_dir.mkdir("00123");
-        createab(ClientYear{m_folder, "001", 2023, "837", m_dir.mkdir("prog")},
+        createab(ClientYear{m_folder, "001", 2023, "838", m_dir.mkdir("prog")},
                  ClientVersions{"2", "O", "A"});
         m_db = m_session.openDatabase(containerPath(m_folder));
     }

@@ -1,0 +1,51 @@
+#include "chapters/income/incomecore.h"
+
+#include "chapters/frame/listrows.h"
+#include "platform/table/workarea.h"
+
+using namespace Qt::StringLiterals;
+using tbl::Decimal;
+using tbl::WorkArea;
+
+namespace income {
+
+std::optional<Decimal> statementLine(WorkArea& eredm, const QString& kod)
+{
+    if (!eredm.seek(kod))
+        return std::nullopt;
+    return eredm.number(u"targyev"_s);
+}
+
+QString plainAmount(Decimal amount)
+{
+    return QString::number(amount.toInt64());
+}
+
+QString mismatchLine(Decimal first, Decimal second)
+{
+    return u"az eredménykimutatás megfelelő sorának értékével ( "_s + plainAmount(first) +
+           u" <> "_s + plainAmount(second) + u" ) !"_s;
+}
+
+Decimal total(WorkArea& area, const QString& field)
+{
+    return area.sum(field);
+}
+
+void cleanList(const std::shared_ptr<tbl::Database>& db, WorkArea& area,
+               const ledger::BoundList& list)
+{
+    ledger::removeBlankRows(db, area, list);
+    area.pack();
+    ledger::cleanRules(db, area, list);
+    area.goTop();
+}
+
+void cleanPlainList(WorkArea& area, const QString& nameField)
+{
+    chapters::removeBlankRows(area, nameField);
+    area.pack();
+    area.goTop();
+}
+
+} // namespace income

@@ -1,0 +1,376 @@
+#include "chapters/income/incomelistpage.h"
+
+#include "chapters/frame/answerpair.h"
+#include "chapters/frame/pagelist.h"
+#include "chapters/frame/recordfields.h"
+#include "chapters/income/incomecore.h"
+#include "chapters/income/incomeframe.h"
+#include "chapters/income/incomewidgets.h"
+#include "ledger/accounts/gyfoksz.h"
+#include "ledger/ledgercell.h"
+#include "platform/forms/amountbox.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/table/workarea.h"
+#include "shell/routines.h"
+#include "shell/uzen.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using tbl::Decimal;
+using tbl::WorkArea;
+
+namespace income {
+
+namespace {
+
+ledger::Account accountOf(const WorkArea& foksz)
+{
+    ledger::Account a;
+    a.fokszam = foksz.text(u"fokszam"_s).trimmed();
+    a.foknev = foksz.text(u"foknev"_s);
+    a.summary = foksz.text(u"konyvel"_s).trimmed() == u"2";
+    a.balances = {foksz.number(u"nytart"_s), foksz.number(u"nykov"_s), foksz.number(u"itart"_s),
+                  foksz.number(u"ikov"_s)};
+    return a;
+}
+
+} // namespace
+
+IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage spec)
+    : PageKit(screen, number), m_frame(screen), m_spec(std::move(spec))
+{
+    QWidget* p = widget();
+    QVBoxLayout* col = column();
+    for (const QString& c : std::as_const(m_spec.captions))
+        col->addWidget(label(c));
+    for (const QString& r : std::as_const(m_spec.references))
+        reference(r);
+    if (!m_spec.switchField.isEmpty()) {
+        question = PageKit::question(m_spec.switchField, QString(), m_spec.options);
+        if (!m_spec.allowed.isEmpty())
+            question->setAllowed(m_spec.allowed);
+        if (!m_spec.refusal.isEmpty())
+            question->setRefusalMessage(m_spec.refusal);
+        connect(question, &chapters::Question::answered, this, [this] { refresh(); });
+    }
+
+    group = new QWidget(p);
+    group->setObjectName(m_spec.list.table + u"_blokk"_s);
+    auto* g = new QVBoxLayout(group);
+    g->setContentsMargins(0, 0, 0, 0);
+    if (m_spec.rangeTakeOver) {
+        auto* range = new QHBoxLayout;
+        range->addWidget(new QLabel(u"Fk számla (tól - ig):"_s, group));
+        from = new InputBox(group);
+        from->setObjectName(u"tfel"_s);
+        from->setMask(u"99999999"_s);
+        to = new InputBox(group);
+        to->setObjectName(u"tfel2"_s);
+        to->setMask(u"99999999"_s);
+        take = new FocusButton(u"Felvesz"_s, group);
+        take->setObjectName(u"fel"_s);
+        range->addWidget(from);
+        range->addWidget(to);
+        range->addWidget(take);
+        range->addStretch();
+        g->addLayout(range);
+        m_accountHint = takeOverHint(group, u"F1   -   Főkönyvi számla keresése"_s);
+        g->addWidget(m_accountHint);
+        for (InputBox* b : {from, to})
+            b->installEventFilter(this);
+        // Leaving the from box proposes the same account as the upper bound.
+        connect(from, &InputBox::validated, this, [this] { to->setText(from->text()); });
+        connect(take, &QPushButton::clicked, this, [this] { takeRange(); });
+    }
+
+    list = keyedList(area(), m_spec.list,
+                     {editable(m_spec.list.nameField, m_spec.nameHeader, 360),
+                      editable(m_spec.list.amountField, m_spec.amountHeader, 140)},
+                     group);
+    list->setMoves(from ? static_cast<QWidget*>(from) : screen.command1(), screen.command1());
+    g->addWidget(list, 1);
+
+    cells = new ledger::LedgerCells(list->grid(), m_frame.logic().database(), u"tkod"_s, this);
+    cells->bind(m_spec.list.amountField, m_spec.list.suffix);
+    if (!m_spec.dropQuestion.isEmpty())
+        cells->setQuestion(m_spec.dropQuestion);
+    QWidget* amountHint = takeOverHint(group);
+    cells->setHint(amountHint);
+    list->model()->setRowStyle(cells->styled());
+    connect(cells, &ledger::LedgerCells::takenOver, this, [this] { recount(); });
+    connect(list, &chapters::PageList::cellLeft, this, [this] { recount(); });
+    if (m_spec.nameTakeOver) {
+        list->grid()->installEventFilter(this);
+        m_nameHint = takeOverHint(group, u"F1   -   Főkönyvi számla nevének átvétele"_s);
+        g->addWidget(m_nameHint);
+        connect(list->grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex& at) {
+                    m_nameHint->setVisible(at.isValid() && at.column() == 0);
+                });
+    }
+    g->addWidget(amountHint);
+
+    auto* bottom = new QHBoxLayout;
+    remove = new FocusButton(m_spec.deleteCaption, group);
+    remove->setObjectName(u"nyomo3"_s);
+    remove->setToolTip(u"Aktuális sor törlése"_s);
+    remove->setFocusPolicy(Qt::ClickFocus);
+    connect(remove, &QPushButton::clicked, this, [this] { deleteCurrent(); });
+    bottom->addWidget(remove);
+    bottom->addStretch();
+    if (m_spec.showTotal) {
+        bottom->addWidget(new QLabel(u"Ö s s z e s e n :"_s, group));
+        totalBox = amountBox(group, u"szammez1"_s, 11, true);
+        bottom->addWidget(totalBox);
+    }
+    g->addLayout(bottom);
+    if (!m_spec.statementKey.isEmpty()) {
+        auto* line = new QHBoxLayout;
+        line->addStretch();
+        lineLabel = new QLabel(u"Eredménykim.sora:"_s, group);
+        lineBox = amountBox(group, u"szammez2"_s, 11, true);
+        line->addWidget(lineLabel);
+        line->addWidget(lineBox);
+        g->addLayout(line);
+        nyithiba([&] { m_line = m_frame.incomeLogic().line(m_spec.statementKey); });
+        if (m_line)
+            lineBox->setAmount(*m_line);
+    }
+    g->addWidget(new QLabel(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, group));
+    col->addWidget(group, 1);
+
+    if (question)
+        setFirstInput(question->box());
+    else if (from)
+        setFirstInput(from);
+    else
+        setFirstInput(list->grid());
+    refresh();
+}
+
+WorkArea& IncomeListPage::area() const
+{
+    return m_frame.logic().area(m_spec.list.table);
+}
+
+QWidget* IncomeListPage::firstInput() const
+{
+    // A first input the answer hides gives way to the answer.
+    QWidget* first = PageSteps::firstInput();
+    if (question && first != question->box() && !group->isVisibleTo(widget()))
+        return question->box();
+    return first;
+}
+
+bool IncomeListPage::lineShown() const
+{
+    return m_line.has_value() && group->isVisibleTo(widget());
+}
+
+Decimal IncomeListPage::listTotal()
+{
+    Decimal sum;
+    nyithiba([&] { sum = total(area(), m_spec.list.amountField); });
+    return sum;
+}
+
+void IncomeListPage::recount()
+{
+    if (totalBox)
+        totalBox->setAmount(listTotal());
+}
+
+void IncomeListPage::refresh()
+{
+    bool shown = true;
+    if (question)
+        shown = !m_spec.hiddenFor.contains(fields().number(m_spec.switchField));
+    group->setVisible(shown);
+    if (lineLabel) {
+        lineLabel->setVisible(m_line.has_value());
+        lineBox->setVisible(m_line.has_value());
+    }
+    list->reload();
+    recount();
+}
+
+void IncomeListPage::entered()
+{
+    nyithiba([&] {
+        WorkArea& a = area();
+        a.goTop();
+        if (a.eof()) {
+            if (m_spec.firstRows)
+                m_spec.firstRows(a);
+            else
+                ledger::ensureFirstRow(a, m_spec.list);
+        }
+        a.goTop();
+    });
+    cells->reloadRules();
+    list->reload();
+    list->grid()->goToRow(0);
+    recount();
+}
+
+void IncomeListPage::dropBlankRows()
+{
+    ledger::removeBlankRows(m_frame.logic().database(), area(), m_spec.list);
+}
+
+void IncomeListPage::left()
+{
+    nyithiba([&] { dropBlankRows(); });
+    cells->reloadRules();
+    list->reload();
+    recount();
+    if (m_frame.closingNow())
+        return;
+    if (const auto lines = mismatch())
+        uzen2(lines->first, lines->second);
+}
+
+std::optional<std::pair<QString, QString>> IncomeListPage::mismatch()
+{
+    if (!m_line)
+        return std::nullopt;
+    if (m_spec.checkApplies ? !m_spec.checkApplies() : !lineShown())
+        return std::nullopt;
+    const Decimal sum = listTotal();
+    if (sum == *m_line)
+        return std::nullopt;
+    return std::pair{m_spec.checkLine,
+                     m_spec.lineFirst ? mismatchLine(*m_line, sum) : mismatchLine(sum, *m_line)};
+}
+
+bool IncomeListPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        if (watched == list->grid()) {
+            const QModelIndex at = list->grid()->currentIndex();
+            if (at.isValid() && at.column() == 0) {
+                takeName();
+                return true;
+            }
+        } else if (watched == from || watched == to) {
+            pickInto(static_cast<InputBox*>(watched));
+            return true;
+        }
+    }
+    if (m_accountHint && (watched == from || watched == to) &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        m_accountHint->setVisible(event->type() == QEvent::FocusIn);
+    return PageKit::eventFilter(watched, event);
+}
+
+void IncomeListPage::takeName()
+{
+    TableGrid* grid = list->grid();
+    const int row = grid->currentIndex().row();
+    const qint64 recno = list->model()->recnoAt(row);
+    if (recno == 0)
+        return;
+    WorkArea& foksz = m_frame.logic().area(u"foksz"_s);
+    if (gyfoksz::run(foksz, m_spec.pickerStart, m_frame.window()) != 13)
+        return;
+    const ledger::Account account = accountOf(foksz);
+    nyithiba([&] {
+        WorkArea& a = area();
+        a.goTo(recno);
+        a.replace(m_spec.list.nameField, ledger::rowName(account.foknev, m_spec.list.nameWidth));
+    });
+    list->model()->refreshRow(row);
+    if (uzen3m(m_spec.nameQuestion)) {
+        nyithiba([&] {
+            WorkArea& a = area();
+            a.goTo(recno);
+            ledger::bindAccount(m_frame.logic().database(), a, m_spec.list, account);
+        });
+        cells->reloadRules();
+        list->model()->refreshRow(row);
+        list->model()->restyleRow(row);
+        recount();
+    }
+    grid->setCurrentIndex(list->model()->index(row, 0));
+}
+
+void IncomeListPage::pickInto(InputBox* box)
+{
+    WorkArea& foksz = m_frame.logic().area(u"foksz"_s);
+    if (gyfoksz::run(foksz, box->text(), m_frame.window()) != 13)
+        return;
+    const QString number = foksz.text(u"fokszam"_s).trimmed();
+    box->setText(number);
+    if (box == from) {
+        to->setText(number);
+        to->setFocus();
+    } else {
+        take->setFocus();
+    }
+}
+
+void IncomeListPage::takeRange()
+{
+    using Outcome = ledger::RangeResult::Outcome;
+    ledger::RangeResult r;
+    const bool ran = nyithiba([&] {
+        const auto db = m_frame.logic().database();
+        r = ledger::takeRange(db, area(), m_spec.list, ledger::readAccounts(*db), from->text(),
+                              to->text());
+    });
+    if (!ran)
+        return;
+    if (r.outcome != Outcome::Taken && r.outcome != Outcome::Full) {
+        const auto [line1, line2] = ledger::rangeMessage(r.outcome);
+        uzen2(line1, line2);
+        switch (r.outcome) {
+        case Outcome::NoAccounts:
+            list->grid()->setFocus();
+            break;
+        case Outcome::EmptyTo:
+            to->setFocus();
+            break;
+        case Outcome::Zero:
+            (m_spec.zeroFocusFrom ? from : to)->setFocus();
+            break;
+        default:
+            from->setFocus();
+            break;
+        }
+        return;
+    }
+    if (r.outcome == Outcome::Full) {
+        const auto [line1, line2] = ledger::rangeMessage(r.outcome);
+        uzen2(line1, line2);
+    }
+    from->clear();
+    to->clear();
+    cells->reloadRules();
+    list->reload();
+    if (r.lastRow != 0)
+        list->grid()->goToRow(list->model()->rowOf(r.lastRow));
+    recount();
+    from->setFocus();
+}
+
+void IncomeListPage::deleteCurrent()
+{
+    if (!deleteCurrentRow(list, [this](WorkArea& a) {
+            ledger::deleteRow(m_frame.logic().database(), a, m_spec.list);
+        }))
+        return;
+    cells->reloadRules();
+    list->reload();
+    recount();
+}
+
+} // namespace income

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Puts the income-statement notes screens on the menu.
+void registerIncomeScreens();
