@@ -28,6 +28,13 @@ LineAmount operator-(LineAmount a, LineAmount b)
     return {a.present && b.present, a.value - b.value};
 }
 
+/// The amount of a line printed with "(-)": the statement screens store it negative, older
+/// data may hold it positive; the ratios deduct its size either way.
+LineAmount magnitude(LineAmount a)
+{
+    return {a.present, a.value.abs()};
+}
+
 LineAmount times(LineAmount a, int factor)
 {
     return {a.present, a.value * Decimal(factor)};
@@ -256,7 +263,7 @@ RatioSet k11mut2Ratios(const RatioStatements& s)
     const auto equitySum = [&](Year y) {
         return B("54", y) + B("57", y) + B("58", y) + B("59", y) + profit(y);
     };
-    const auto capitalSum = [&](Year y) { return equitySum(y) - B("56", y); };
+    const auto capitalSum = [&](Year y) { return equitySum(y) - magnitude(B("56", y)); };
 
     Builder out;
     const auto both = [&out](const char* previous, const char* current, auto&& ratio) {
@@ -296,7 +303,7 @@ RatioSet k11mut2Ratios(const RatioStatements& s)
             out.text(u"ajszov"_s,
                      u"Mivel pozitív adózott eredmény nincs, az alaptőke nem hozott jövedelmet."_s);
         } else {
-            const auto ajt = quotient(p, B("54", kCurrent) - B("56", kCurrent), 100);
+            const auto ajt = quotient(p, B("54", kCurrent) - magnitude(B("56", kCurrent)), 100);
             out.putOrKeep(u"ajt"_s, ajt);
             out.text(u"ajszov"_s, returnSentence(u"Az alaptőke jövedelmezősége "_s, ajt));
         }

@@ -569,6 +569,9 @@ TEST_F(MutCore, AZeroDenominatorGivesNoValueAndNoSentence)
          {}},
         // Subscribed capital all unpaid, with a profit: no return on it.
         {"subscribed capital unpaid", {{"56", 100, 100}}, {}, {u"ajt"_s}, {{"ajszov", ""}}},
+        // The same, stored negative as the balance-sheet screen stores a "(-)" line.
+        {"subscribed capital unpaid, stored negative", {{"56", -100, -100}}, {}, {u"ajt"_s},
+         {{"ajszov", ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
