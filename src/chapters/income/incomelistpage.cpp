@@ -45,29 +45,29 @@ ledger::Account accountOf(const WorkArea& foksz)
 
 } // namespace
 
-IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage spec)
-    : PageKit(screen, number), m_frame(screen), m_spec(std::move(spec))
+IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage items)
+    : PageKit(screen, number), m_frame(screen), m_items(std::move(items))
 {
     QWidget* p = widget();
     QVBoxLayout* col = column();
-    for (const QString& c : std::as_const(m_spec.captions))
+    for (const QString& c : std::as_const(m_items.captions))
         col->addWidget(label(c));
-    for (const QString& r : std::as_const(m_spec.references))
+    for (const QString& r : std::as_const(m_items.references))
         reference(r);
-    if (!m_spec.switchField.isEmpty()) {
-        question = PageKit::question(m_spec.switchField, QString(), m_spec.options);
-        if (!m_spec.allowed.isEmpty())
-            question->setAllowed(m_spec.allowed);
-        if (!m_spec.refusal.isEmpty())
-            question->setRefusalMessage(m_spec.refusal);
+    if (!m_items.switchField.isEmpty()) {
+        question = PageKit::question(m_items.switchField, QString(), m_items.options);
+        if (!m_items.allowed.isEmpty())
+            question->setAllowed(m_items.allowed);
+        if (!m_items.refusal.isEmpty())
+            question->setRefusalMessage(m_items.refusal);
         connect(question, &chapters::Question::answered, this, [this] { refresh(); });
     }
 
     group = new QWidget(p);
-    group->setObjectName(m_spec.list.table + u"_blokk"_s);
+    group->setObjectName(m_items.list.table + u"_blokk"_s);
     auto* g = new QVBoxLayout(group);
     g->setContentsMargins(0, 0, 0, 0);
-    if (m_spec.rangeTakeOver) {
+    if (m_items.rangeTakeOver) {
         auto* range = new QHBoxLayout;
         range->addWidget(new QLabel(u"Fk számla (tól - ig):"_s, group));
         from = new InputBox(group);
@@ -92,23 +92,23 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage spe
         connect(take, &QPushButton::clicked, this, [this] { takeRange(); });
     }
 
-    list = keyedList(area(), m_spec.list,
-                     {editable(m_spec.list.nameField, m_spec.nameHeader, 360),
-                      editable(m_spec.list.amountField, m_spec.amountHeader, 140)},
+    list = keyedList(area(), m_items.list,
+                     {editable(m_items.list.nameField, m_items.nameHeader, 360),
+                      editable(m_items.list.amountField, m_items.amountHeader, 140)},
                      group);
     list->setMoves(from ? static_cast<QWidget*>(from) : screen.command1(), screen.command1());
     g->addWidget(list, 1);
 
     cells = new ledger::LedgerCells(list->grid(), m_frame.logic().database(), u"tkod"_s, this);
-    cells->bind(m_spec.list.amountField, m_spec.list.suffix);
-    if (!m_spec.dropQuestion.isEmpty())
-        cells->setQuestion(m_spec.dropQuestion);
+    cells->bind(m_items.list.amountField, m_items.list.suffix);
+    if (!m_items.dropQuestion.isEmpty())
+        cells->setQuestion(m_items.dropQuestion);
     QWidget* amountHint = takeOverHint(group);
     cells->setHint(amountHint);
     list->model()->setRowStyle(cells->styled());
     connect(cells, &ledger::LedgerCells::takenOver, this, [this] { recount(); });
     connect(list, &chapters::PageList::cellLeft, this, [this] { recount(); });
-    if (m_spec.nameTakeOver) {
+    if (m_items.nameTakeOver) {
         list->grid()->installEventFilter(this);
         m_nameHint = takeOverHint(group, u"F1   -   Főkönyvi számla nevének átvétele"_s);
         g->addWidget(m_nameHint);
@@ -120,20 +120,20 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage spe
     g->addWidget(amountHint);
 
     auto* bottom = new QHBoxLayout;
-    remove = new FocusButton(m_spec.deleteCaption, group);
+    remove = new FocusButton(m_items.deleteCaption, group);
     remove->setObjectName(u"nyomo3"_s);
     remove->setToolTip(u"Aktuális sor törlése"_s);
     remove->setFocusPolicy(Qt::ClickFocus);
     connect(remove, &QPushButton::clicked, this, [this] { deleteCurrent(); });
     bottom->addWidget(remove);
     bottom->addStretch();
-    if (m_spec.showTotal) {
+    if (m_items.showTotal) {
         bottom->addWidget(new QLabel(u"Ö s s z e s e n :"_s, group));
         totalBox = amountBox(group, u"szammez1"_s, 11, true);
         bottom->addWidget(totalBox);
     }
     g->addLayout(bottom);
-    if (!m_spec.statementKey.isEmpty()) {
+    if (!m_items.statementKey.isEmpty()) {
         auto* line = new QHBoxLayout;
         line->addStretch();
         lineLabel = new QLabel(u"Eredménykim.sora:"_s, group);
@@ -141,7 +141,7 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage spe
         line->addWidget(lineLabel);
         line->addWidget(lineBox);
         g->addLayout(line);
-        nyithiba([&] { m_line = m_frame.incomeLogic().line(m_spec.statementKey); });
+        nyithiba([&] { m_line = m_frame.incomeLogic().line(m_items.statementKey); });
         if (m_line)
             lineBox->setAmount(*m_line);
     }
@@ -159,7 +159,7 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage spe
 
 WorkArea& IncomeListPage::area() const
 {
-    return m_frame.logic().area(m_spec.list.table);
+    return m_frame.logic().area(m_items.list.table);
 }
 
 QWidget* IncomeListPage::firstInput() const
@@ -179,7 +179,7 @@ bool IncomeListPage::lineShown() const
 Decimal IncomeListPage::listTotal()
 {
     Decimal sum;
-    nyithiba([&] { sum = total(area(), m_spec.list.amountField); });
+    nyithiba([&] { sum = total(area(), m_items.list.amountField); });
     return sum;
 }
 
@@ -193,7 +193,7 @@ void IncomeListPage::refresh()
 {
     bool shown = true;
     if (question)
-        shown = !m_spec.hiddenFor.contains(fields().number(m_spec.switchField));
+        shown = !m_items.hiddenFor.contains(fields().number(m_items.switchField));
     group->setVisible(shown);
     if (lineLabel) {
         lineLabel->setVisible(m_line.has_value());
@@ -209,10 +209,10 @@ void IncomeListPage::entered()
         WorkArea& a = area();
         a.goTop();
         if (a.eof()) {
-            if (m_spec.firstRows)
-                m_spec.firstRows(a);
+            if (m_items.firstRows)
+                m_items.firstRows(a);
             else
-                ledger::ensureFirstRow(a, m_spec.list);
+                ledger::ensureFirstRow(a, m_items.list);
         }
         a.goTop();
     });
@@ -224,7 +224,7 @@ void IncomeListPage::entered()
 
 void IncomeListPage::dropBlankRows()
 {
-    ledger::removeBlankRows(m_frame.logic().database(), area(), m_spec.list);
+    ledger::removeBlankRows(m_frame.logic().database(), area(), m_items.list);
 }
 
 void IncomeListPage::left()
@@ -243,13 +243,13 @@ std::optional<std::pair<QString, QString>> IncomeListPage::mismatch()
 {
     if (!m_line)
         return std::nullopt;
-    if (m_spec.checkApplies ? !m_spec.checkApplies() : !lineShown())
+    if (m_items.checkApplies ? !m_items.checkApplies() : !lineShown())
         return std::nullopt;
     const Decimal sum = listTotal();
     if (sum == *m_line)
         return std::nullopt;
-    return std::pair{m_spec.checkLine,
-                     m_spec.lineFirst ? mismatchLine(*m_line, sum) : mismatchLine(sum, *m_line)};
+    return std::pair{m_items.checkLine,
+                     m_items.lineFirst ? mismatchLine(*m_line, sum) : mismatchLine(sum, *m_line)};
 }
 
 bool IncomeListPage::eventFilter(QObject* watched, QEvent* event)
@@ -280,20 +280,20 @@ void IncomeListPage::takeName()
     if (recno == 0)
         return;
     WorkArea& foksz = m_frame.logic().area(u"foksz"_s);
-    if (gyfoksz::run(foksz, m_spec.pickerStart, m_frame.window()) != 13)
+    if (gyfoksz::run(foksz, m_items.pickerStart, m_frame.window()) != 13)
         return;
     const ledger::Account account = accountOf(foksz);
     nyithiba([&] {
         WorkArea& a = area();
         a.goTo(recno);
-        a.replace(m_spec.list.nameField, ledger::rowName(account.foknev, m_spec.list.nameWidth));
+        a.replace(m_items.list.nameField, ledger::rowName(account.foknev, m_items.list.nameWidth));
     });
     list->model()->refreshRow(row);
-    if (uzen3m(m_spec.nameQuestion)) {
+    if (uzen3m(m_items.nameQuestion)) {
         nyithiba([&] {
             WorkArea& a = area();
             a.goTo(recno);
-            ledger::bindAccount(m_frame.logic().database(), a, m_spec.list, account);
+            ledger::bindAccount(m_frame.logic().database(), a, m_items.list, account);
         });
         cells->reloadRules();
         list->model()->refreshRow(row);
@@ -324,7 +324,7 @@ void IncomeListPage::takeRange()
     ledger::RangeResult r;
     const bool ran = nyithiba([&] {
         const auto db = m_frame.logic().database();
-        r = ledger::takeRange(db, area(), m_spec.list, ledger::readAccounts(*db), from->text(),
+        r = ledger::takeRange(db, area(), m_items.list, ledger::readAccounts(*db), from->text(),
                               to->text());
     });
     if (!ran)
@@ -340,7 +340,7 @@ void IncomeListPage::takeRange()
             to->setFocus();
             break;
         case Outcome::Zero:
-            (m_spec.zeroFocusFrom ? from : to)->setFocus();
+            (m_items.zeroFocusFrom ? from : to)->setFocus();
             break;
         default:
             from->setFocus();
@@ -365,7 +365,7 @@ void IncomeListPage::takeRange()
 void IncomeListPage::deleteCurrent()
 {
     if (!deleteCurrentRow(list, [this](WorkArea& a) {
-            ledger::deleteRow(m_frame.logic().database(), a, m_spec.list);
+            ledger::deleteRow(m_frame.logic().database(), a, m_items.list);
         }))
         return;
     cells->reloadRules();

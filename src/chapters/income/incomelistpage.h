@@ -83,9 +83,9 @@ class IncomeListPage : public chapters::PageKit
     Q_OBJECT
 
 public:
-    IncomeListPage(IncomeFrame& screen, int number, ItemisedPage spec);
+    IncomeListPage(IncomeFrame& screen, int number, ItemisedPage items);
 
-    const ItemisedPage& spec() const { return m_spec; }
+    const ItemisedPage& items() const { return m_items; }
     /// The warning's lines when the total differs from the statement line (and the check
     /// applies); none otherwise.
     std::optional<std::pair<QString, QString>> mismatch();
@@ -125,7 +125,7 @@ private:
     void deleteCurrent();
 
     IncomeFrame& m_frame;
-    ItemisedPage m_spec;
+    ItemisedPage m_items;
     std::optional<tbl::Decimal> m_line;
     QWidget* m_nameHint = nullptr;
     QWidget* m_accountHint = nullptr;
