@@ -44,27 +44,16 @@ bool widgetInside(const QWidget* w, const QWidget* container)
 }
 
 /// A page of the minutes: its first input, and the attendees entered and left with page 1.
-class MinutesPage : public PageSteps
+class MinutesPage : public PageKit
 {
 public:
     MinutesPage(ChapterScreen& screen, int number, QWidget* first, PageList* list = nullptr)
-        : PageSteps(&screen, screen.content(number), number), m_list(list)
+        : PageKit(screen, number)
     {
         setFirstInput(first);
+        if (list)
+            adopt(list);
     }
-    void entered() override
-    {
-        if (m_list)
-            m_list->entered();
-    }
-    void left() override
-    {
-        if (m_list)
-            m_list->left();
-    }
-
-private:
-    PageList* m_list;
 };
 
 } // namespace

@@ -181,6 +181,8 @@ protected:
     /// A list of `area`'s rows in `columns` (Enter in the last column appends a row); a row
     /// with a blank `key` is no row.
     PageList* list(const QString& area, std::vector<GridColumn> columns, const QString& key);
+    /// A list made elsewhere on the page that the page enters and leaves as its own.
+    void adopt(PageList* list) { m_lists.push_back(list); }
     /// The article of the act the text above answers ("22.§ (1)"), at the right.
     QLabel* reference(const QString& article);
     /// A caption that wraps.
