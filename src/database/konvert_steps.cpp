@@ -584,7 +584,8 @@ void step34(Context& c)
     c.widen(u"obradat"_s, u"a21"_s, 30);
 }
 
-/// The ratio record names the values its screens could not compute.
+/// The ratio record names the values its screens could not compute. Build 837 was stamped on
+/// folders before the field came, so those get it too (adding it again is a no-op).
 void step35(Context& c)
 {
     c.addFields(u"mutatok"_s, {"nemszamolt"});
@@ -610,7 +611,7 @@ const QList<Step>& steps()
         {21, "731", step21}, {22, "761", step22}, {23, "763", step23}, {24, "764", step24},
         {25, "780", step25}, {26, "782", step26}, {27, "783", step27}, {28, "784", step28},
         {29, "804", step29}, {30, "815", step30}, {31, "818", step31}, {32, "832", step32},
-        {33, "836", step33}, {34, "837", step34}, {35, "837", step35}, {36, "838", step36},
+        {33, "836", step33}, {34, "837", step34}, {35, "838", step35}, {36, "838", step36},
     };
     return list;
 }

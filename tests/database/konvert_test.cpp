@@ -151,7 +151,7 @@ TEST_F(Konvert, StepsRunByTheStoredBuild)
     };
     const Case cases[] = {
         {"838", {}},
-        {"837", {36}},
+        {"837", {35, 36}},
         {"836", {34, 35, 36}},
         {"835", {33, 34, 35, 36}},
         {"829", {32, 33, 34, 35, 36}},
@@ -191,7 +191,7 @@ TEST_F(Konvert, TheFinancialExpensesOfChapter42FollowTheFinancialRevenueAgain)
     }
     const KonvertResult r = run(u"837"_s);
     ASSERT_EQ(r.outcome, KonvertOutcome::Done) << r.error.toStdString();
-    EXPECT_EQ(r.stepsRun, QList<int>{36});
+    EXPECT_EQ(r.stepsRun, (QList<int>{35, 36}));
     // 41101, the financial revenue, stands on 4800 by nature and 4700 by function.
     EXPECT_EQ(at(u"nyomsorol"_s, u"cskod"_s, u"42061"_s, u"eredmo"_s).toString(), u"4900"_s);
     EXPECT_EQ(at(u"nyomsorol"_s, u"cskod"_s, u"42061"_s, u"eredmf"_s).toString(), u"4800"_s);
@@ -620,12 +620,20 @@ TEST_F(Konvert, LawValidityDateByReportKind)
 
 TEST_F(Konvert, TheRatioRecordGetsItsListOfValuesNotComputed)
 {
-    db()->dropField(u"mutatok"_s, u"nemszamolt"_s);
-    put(u"mutatok"_s, u"lrt"_s, 2);
-    ASSERT_EQ(run(u"836"_s).outcome, KonvertOutcome::Done);
-    // Empty: every stored value counts as computed, as the ratios of the older build did.
-    EXPECT_EQ(get(u"mutatok"_s, u"nemszamolt"_s).toString(), QString());
-    EXPECT_EQ(get(u"mutatok"_s, u"lrt"_s).toDecimal(), Decimal(2));
+    // Folders stamped 837 were written both before and after the field came.
+    for (const char* stored : {"836", "837"}) {
+        SCOPED_TRACE(stored);
+        for (const auto& path : {&containerPath, &cegallPath}) {
+            QFile::remove((*path)(m_folder));
+            ASSERT_TRUE(QFile::copy((*path)(templ().folder), (*path)(m_folder)));
+        }
+        db()->dropField(u"mutatok"_s, u"nemszamolt"_s);
+        put(u"mutatok"_s, u"lrt"_s, 2);
+        ASSERT_EQ(run(QString::fromLatin1(stored)).outcome, KonvertOutcome::Done);
+        // Empty: every stored value counts as computed, as the ratios of the older build did.
+        EXPECT_EQ(get(u"mutatok"_s, u"nemszamolt"_s).toString(), QString());
+        EXPECT_EQ(get(u"mutatok"_s, u"lrt"_s).toDecimal(), Decimal(2));
+    }
 }
 
 // ---------------------------------------------------------------- cash flow
