@@ -157,7 +157,11 @@ TEST_F(TakeOver, PreviousYearFiguresByTheStableKeyAcrossVersions)
     for (const auto& [kod, v] : balance)
         missing += sourceBalance.count(kod) == 0;
     EXPECT_GT(missing, 0); // version A has a row that B lacks
-    EXPECT_EQ(balance, expected(balance, sourceBalance, [](const QString&) { return Decimal(); }));
+    // The revaluation reserve is keyed 114 in version B, whose 99 is its liabilities total.
+    Column byMeaning = sourceBalance;
+    byMeaning[u"99"_s] = sourceBalance.at(u"114"_s);
+    byMeaning.erase(u"114"_s);
+    EXPECT_EQ(balance, expected(balance, byMeaning, [](const QString&) { return Decimal(); }));
     const Column income = column(m_own, u"eredmko"_s, u"kod"_s, u"elozo"_s);
     EXPECT_EQ(income, expected(income, column(m_source, u"eredmkf"_s, u"kod"_s, u"targyev"_s),
                                [](const QString&) { return Decimal(); }));
@@ -167,6 +171,42 @@ TEST_F(TakeOver, PreviousYearFiguresByTheStableKeyAcrossVersions)
     EXPECT_EQ(cash.at(lackedCash), Decimal(7));
     // The source is only read.
     EXPECT_EQ(column(m_source, u"merlegb"_s, u"kod"_s, u"elozo"_s).begin()->second, Decimal());
+}
+
+TEST_F(TakeOver, BalanceSheetLinesKeyedApartByTheVersionsKeepTheirMeaning)
+{
+    // Each source line holds ten times its key, so a figure names the line it came from.
+    const auto byKey = [](const QString& folder, const QString& table) {
+        tbl::DataSession s;
+        s.use(open(folder), table, {}, tbl::OpenMode::Shared)
+            .replaceAll(u"targyev"_s, [](const tbl::WorkArea& w) {
+                return tbl::Value(Decimal(w.text(u"kod"_s).trimmed().toInt() * 10));
+            });
+    };
+    struct Case
+    {
+        const char *own, *source;
+        std::map<QString, int> lines; ///< own key -> the source key its figure comes from
+    } cases[] = {
+        {"A", "B", {{u"99"_s, 114}, {u"103"_s, 103}, {u"80"_s, 80}}},
+        {"B", "A", {{u"114"_s, 99}, {u"99"_s, 0}, {u"103"_s, 103}, {u"80"_s, 80}}},
+        {"A", "M", {{u"103"_s, 61}, {u"99"_s, 0}, {u"66"_s, 66}}},
+        {"M", "A", {{u"61"_s, 103}, {u"66"_s, 66}}},
+        {"M", "B", {{u"61"_s, 103}, {u"80"_s, 80}}},
+        {"B", "M", {{u"103"_s, 61}, {u"114"_s, 0}, {u"99"_s, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.own) + " <- " + c.source);
+        ledger::AtemkInput in = input();
+        in.ownVersions.mmod16 = QString::fromLatin1(c.own);
+        in.sourceVersions.mmod16 = QString::fromLatin1(c.source);
+        const QString ownTable = u"merleg"_s + in.ownVersions.mmod16.toLower();
+        byKey(m_source, u"merleg"_s + in.sourceVersions.mmod16.toLower());
+        ASSERT_EQ(ledger::atemk(in).outcome, ledger::AtemkResult::Outcome::Done);
+        const Column got = column(m_own, ownTable, u"kod"_s, u"elozo"_s);
+        for (const auto& [ownKey, sourceKey] : c.lines)
+            EXPECT_EQ(got.at(ownKey), Decimal(sourceKey * 10)) << ownKey.toStdString();
+    }
 }
 
 TEST_F(TakeOver, In2019TheCashFlowIsLeftAlone)

@@ -11,6 +11,39 @@ namespace ledger {
 
 namespace {
 
+/// A balance-sheet key as version A has it. Version B gave the revaluation reserve a key of
+/// its own (114) and keys its liabilities total H. 99, which is A's revaluation reserve; the
+/// micro-entity sheet keys the after-tax profit 61 where A and B have 103. Empty: the line
+/// has no counterpart in version A.
+QString versionAKey(const QString& table, const QString& kod)
+{
+    if (table == u"merlegb")
+        return kod == u"114" ? u"99"_s : kod == u"99" ? QString() : kod;
+    if (table == u"merlegm")
+        return kod == u"61" ? u"103"_s : kod;
+    return kod;
+}
+
+/// The inverse of versionAKey for `table`.
+QString fromVersionAKey(const QString& table, const QString& kod)
+{
+    if (table == u"merlegb")
+        return kod == u"99" ? u"114"_s : kod;
+    if (table == u"merlegm")
+        return kod == u"103" ? u"61"_s : kod;
+    return kod;
+}
+
+/// The own line that a source line's figure belongs to: the same key within one layout, and
+/// across balance-sheet versions the line of the same meaning (empty: none).
+QString ownKey(const QString& ownTable, const QString& sourceTable, const QString& kod)
+{
+    if (ownTable == sourceTable)
+        return kod;
+    const QString a = versionAKey(sourceTable, kod);
+    return a.isEmpty() ? a : fromVersionAKey(ownTable, a);
+}
+
 /// Copies `targyev` of the source's rows into `elozo` of the own rows of the same key.
 /// False when the source table cannot be opened (nothing changed).
 bool copyColumn(const AtemkInput& in, const QString& ownTable, const QString& sourceTable,
@@ -32,7 +65,8 @@ bool copyColumn(const AtemkInput& in, const QString& ownTable, const QString& so
         own.replaceAll(u"elozo"_s, [](const tbl::WorkArea&) { return tbl::Value(tbl::Decimal()); });
     source->setOrder({});
     source->scan([&](tbl::WorkArea& row) {
-        if (own.seek(row.text(key)))
+        const QString target = ownKey(ownTable, sourceTable, row.text(key));
+        if (!target.isEmpty() && own.seek(target))
             own.replace(u"elozo"_s, row.number(u"targyev"_s));
         return true;
     });

@@ -3,8 +3,9 @@
 // `atemk` without a window: the previous-year column `elozo` of the open client's balance
 // sheet, income statement and cash flow filled from the current-year column `targyev` of a
 // source client/year. Rows are matched on the stable key `kod` (the cash flow's `ckod`), so
-// a source whose statements are of other versions gives each row its own figure. Each
-// statement is taken over whole or not at all.
+// a source whose statements are of other versions gives each row its own figure; the few
+// balance-sheet lines keyed apart by the versions are matched by meaning. Each statement is
+// taken over whole or not at all.
 
 #include <QString>
 #include <QStringList>

@@ -35,8 +35,8 @@ QString versionsNote(const StatementVersions& own, const StatementVersions& sour
     if (own.mmod16 == source.mmod16 && own.emod16 == source.emod16)
         return {};
     return u"Az átvett kimutatások más változatúak (mérleg %1 / %2, eredménykimutatás %3 / %4), "
-           u"a sorok azonos sorkód szerint kerültek át."_s.arg(source.mmod16, own.mmod16,
-                                                               source.emod16, own.emod16);
+           u"a sorok tartalmuk szerint kerültek át."_s.arg(source.mmod16, own.mmod16, source.emod16,
+                                                           own.emod16);
 }
 
 } // namespace
