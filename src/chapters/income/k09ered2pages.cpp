@@ -58,7 +58,7 @@ k09ered2CivilPage::k09ered2CivilPage(k09ered2& s) : k09ered2Page(s, 3)
     list = keyedList(logic().area(u"civilsz"_s), civilGrants(),
                      {editable(u"nev"_s, u"Szervezet neve"_s, 240),
                       editable(u"szekhely"_s, u"Székhelye"_s, 200),
-                      editable(u"adoszam"_s, u"Adószáma"_s, 110),
+                      editable(u"adoszam"_s, u"Adószáma"_s, 110).masked(u"99999999-9-99"_s),
                       editable(u"osszeg"_s, u"Juttatás (Ft)"_s, 130)},
                      block);
     b->addWidget(list, 1);

@@ -1,6 +1,7 @@
 #include "platform/forms/tablegrid.h"
 
 #include "platform/forms/amountbox.h"
+#include "platform/forms/inputbox.h"
 #include "platform/forms/messagebox.h"
 
 #include <QCoreApplication>
@@ -49,8 +50,12 @@ public:
         auto* box = new QLineEdit(parent);
         box->setFrame(false);
         if (f->type == tbl::FieldType::Text) {
-            const int shorter = m_model.column(index.column()).maxLength;
-            box->setMaxLength(shorter > 0 ? std::min(shorter, f->width) : f->width);
+            const GridColumn& column = m_model.column(index.column());
+            if (!column.mask.isEmpty())
+                box->setInputMask(qtInputMask(column.mask));
+            else
+                box->setMaxLength(column.maxLength > 0 ? std::min(column.maxLength, f->width)
+                                                       : f->width);
         } else if (f->type == tbl::FieldType::Date)
             box->setMaxLength(10);
         return box;
@@ -112,10 +117,16 @@ public:
             QStyledItemDelegate::setModelData(editor, model, index);
             return;
         }
+        // A mask's literals alone ("--") are an empty cell.
+        QString typed = box->text();
+        if (!box->inputMask().isEmpty() && std::none_of(typed.cbegin(), typed.cend(), [](QChar c) {
+                return c.isLetterOrNumber();
+            }))
+            typed.clear();
         // An unchanged cell is not written.
-        if (box->text() == index.data(Qt::EditRole).toString())
+        if (typed == index.data(Qt::EditRole).toString())
             return;
-        model->setData(index, box->text(), Qt::EditRole);
+        model->setData(index, typed, Qt::EditRole);
     }
 
 private:

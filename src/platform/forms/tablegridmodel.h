@@ -54,6 +54,9 @@ struct GridColumn
     Qt::Alignment alignment = {}; ///< default: numbers right, everything else left
     bool upperCase = false;       ///< typed text is stored in capitals (codes)
     int maxLength = 0;            ///< text typed at most (0: the field's width)
+    /// A text cell typed through an input mask in the forms' notation ("99999999-9-99"); the
+    /// text is stored with the mask's literals, and as empty when nothing was typed into it.
+    QString mask;
 
     static GridColumn ofField(const QString& field, const QString& caption, int width = 0)
     {
@@ -75,6 +78,11 @@ struct GridColumn
     GridColumn& editing(bool on = true)
     {
         editable = on;
+        return *this;
+    }
+    GridColumn& masked(const QString& inputMask)
+    {
+        mask = inputMask;
         return *this;
     }
 };

@@ -143,6 +143,12 @@ TEST_F(K09ered2Test, GrantsResearchAndTaxBaseItems)
     typeCell(p3->list->grid(), 0, 0, u"Sportegyesulet"_s);
     typeCell(p3->list->grid(), 0, 3, u"250000"_s);
     EXPECT_EQ(p3->ocivil->amount(), Decimal(250000));
+    // The tax number is typed through its mask and kept with its hyphens; a cell left with
+    // only the hyphens is empty.
+    typeCell(p3->list->grid(), 0, 2, QString());
+    EXPECT_EQ(column(u"civilsz"_s, u"adoszam"_s), QStringList{QString()});
+    typeCell(p3->list->grid(), 0, 2, u"18523344108"_s);
+    EXPECT_EQ(column(u"civilsz"_s, u"adoszam"_s), QStringList{u"18523344-1-08"_s});
     // Page 4: F1 on the research cost takes its own rule.
     s->setAktlap(4);
     auto* p4 = page<k09ered2ResearchPage>(s, 4);
