@@ -249,21 +249,14 @@ TEST_F(RtfBalance, AssetSchedulesInEveryBranch)
     EXPECT_TRUE(matches(texts, simplified, u"assets_simplified"_s));
 }
 
-/// The asset schedules carry the amounts of the printed chapter 31, every one of them.
+/// The asset schedules carry the amounts of the printed chapter 31, every one of them: the
+/// financial investment moved only by a reclassification stands in both.
 TEST_F(RtfBalance, AssetAmountsEqualThePrintedChapter)
 {
     if (!officeAvailable())
         GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
     answerChapter31();
     fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
-    // Without the reclassification-only investment, which the printed chapter leaves out.
-    {
-        tbl::DataSession s;
-        tbl::WorkArea& befmozg = s.use(m_db, u"befmozg"_s);
-        for (befmozg.goTop(); !befmozg.eof(); befmozg.skip())
-            if (befmozg.text(u"tkod"_s) == u"B002"_s)
-                befmozg.deleteRecord();
-    }
     const QStringList printed = chapter(chapters::nymerl1Program());
     const QString file = chapter3(u"eszkozok_osszeg"_s);
     const auto texts = readBack({file});
