@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace rtf {
@@ -45,6 +46,11 @@ std::vector<tbl::Decimal> bodyRows(RtfTable& t, tbl::WorkArea& rows,
 /// amount columns, empty cells under the other text columns.
 void listRows(RtfTable& t, tbl::WorkArea& rows, std::initializer_list<int> edges,
               const std::vector<ListColumn>& columns, bool small = false, bool equal = false);
+
+/// Borderless rows of a label and its amount in thousand forints ("1200 e Ft") in two columns
+/// ending at `edges`; a label whose amount is zero has no row.
+void amountRows(RtfTable& t, std::initializer_list<int> edges,
+                const std::vector<std::pair<QString, tbl::Decimal>>& rows);
 
 /// A list of the client table `table` under its title: the title as a paragraph of its own,
 /// an empty paragraph, the heading row, the body rows and, with `total`, the total row. A

@@ -138,16 +138,9 @@ void Expenses::research()
     if (sw != 2 || (kut.isZero() && kis.isZero()))
         return;
     m_w.usor(1);
-    for (const auto& [label, value] :
-         {std::pair{u"Tárgyévben a vállalkozás kutatási költsége:"_s, kut},
-          std::pair{u"Tárgyévben a vállalkozás kísérleti fejlesztési költsége:"_s, kis}}) {
-        if (value.isZero())
-            continue;
-        m_t.turessor(kLapszel, 0, 2, false, {5500, 7500});
-        m_t.tszbal(label);
-        m_t.tszjobb(whole(value) + u" e Ft"_s);
-        m_t.tsorveg();
-    }
+    amountRows(m_t, {5500, 7500},
+               {{u"Tárgyévben a vállalkozás kutatási költsége:"_s, kut},
+                {u"Tárgyévben a vállalkozás kísérleti fejlesztési költsége:"_s, kis}});
     const Markup explanation = memo(u"kutkissz"_s);
     if (!explanation.isEmpty())
         m_w.szovegny(explanation + par());

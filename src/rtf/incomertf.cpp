@@ -267,16 +267,9 @@ void IncomeNotes::exportSubsidy()
     const Decimal cost = amount(u"expkolt"_s), goods = amount(u"expel"_s);
     if (!cost.isZero() || !goods.isZero()) {
         sentence(u"Az exportbevételhez tartozó költségek:"_s);
-        for (const auto& [label, value] :
-             {std::pair{u"Közvetlenül elszámolt költség: "_s, cost},
-              std::pair{u"Eladott áruk beszerzési értéke:"_s, goods}}) {
-            if (value.isZero())
-                continue;
-            m_t.turessor(kLapszel, 0, 2, false, {4500, 6500});
-            m_t.tszbal(label);
-            m_t.tszjobb(whole(value) + u" e Ft"_s);
-            m_t.tsorveg();
-        }
+        amountRows(m_t, {4500, 6500},
+                   {{u"Közvetlenül elszámolt költség: "_s, cost},
+                    {u"Eladott áruk beszerzési értéke:"_s, goods}});
     }
     OwnTable exptam(m_c.db, u"exptam"_s);
     exptam->goTop();

@@ -85,6 +85,19 @@ void listRows(RtfTable& t, tbl::WorkArea& rows, std::initializer_list<int> edges
     t.tsorveg();
 }
 
+void amountRows(RtfTable& t, std::initializer_list<int> edges,
+                const std::vector<std::pair<QString, Decimal>>& rows)
+{
+    for (const auto& [label, value] : rows) {
+        if (value.isZero())
+            continue;
+        t.turessor(kLapszel, 0, 2, false, edges);
+        t.tszbal(label);
+        t.tszjobb(whole(value) + u" e Ft"_s);
+        t.tsorveg();
+    }
+}
+
 bool titledList(DocContext& c, const QString& table, const Markup& title,
                 std::initializer_list<int> edges, const QStringList& heads,
                 const std::vector<ListColumn>& columns, bool total)

@@ -468,12 +468,7 @@ protected:
         ceg.setOrder(u"vkod"_s);
         ASSERT_TRUE(ceg.seek(u"123"_s));
         fill(u"bemutat"_s, {{u"vdat"_s, QDate(2023, 12, 31)}, {u"kmod"_s, 1}});
-        answerChapter31();
-        answerChapter32();
-        answerChapter33();
-        answerChapter34();
-        answerChapter35();
-        listedInvoices(1, true);
+        answerBalanceChapters();
         answerChapter41();
         answerChapter42();
     }
