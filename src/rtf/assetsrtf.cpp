@@ -2,6 +2,7 @@
 // depreciation by method, financial investments, securities sold, the summary tables,
 // environmental assets, impairments, revaluation and subordinated assets.
 
+#include "chapters/balance/movements.h"
 #include "rtf/balancewriters.h"
 
 #include <functional>
@@ -142,6 +143,14 @@ private:
     {
         return [kind](tbl::WorkArea& a) { return a.text(u"mod"_s).trimmed() == QChar(kind); };
     }
+    /// The rows of one kind that move, as the printed schedules show them.
+    static std::function<bool(tbl::WorkArea&)> moving(char16_t kind)
+    {
+        return [kind](tbl::WorkArea& a) {
+            return a.text(u"mod"_s).trimmed() == QChar(kind) &&
+                   chapters::moves([&](const QString& f) { return a.number(f); });
+        };
+    }
 
     void subheading(const QString& text, const QString& form)
     {
@@ -254,11 +263,7 @@ void Assets::standard(const Schedule& s)
 
 void Assets::gross(bool intangible)
 {
-    const auto set = rows(u"befmozg"_s, [intangible](tbl::WorkArea& a) {
-        return a.text(u"mod"_s).trimmed() == (intangible ? u"I"_s : u"T"_s) &&
-               !(a.number(u"bnyit"_s).isZero() && a.number(u"bnov"_s).isZero() &&
-                 a.number(u"bcsok"_s).isZero() && a.number(u"bat"_s).isZero());
-    });
+    const auto set = rows(u"befmozg"_s, moving(intangible ? u'I' : u'T'));
     const QString name = intangible ? u"Immateriális javak"_s : u"Tárgyi eszközök"_s;
     if (!set.empty())
         boldHeading(name);
@@ -272,13 +277,7 @@ void Assets::gross(bool intangible)
 
 void Assets::investments()
 {
-    // A row whose only movement is a reclassification is listed too, so that the closing
-    // total is the sum of the rows shown.
-    const auto set = rows(u"befmozg"_s, [](tbl::WorkArea& a) {
-        return a.text(u"mod"_s).trimmed() == u"B"_s &&
-               !(a.number(u"bnyit"_s).isZero() && a.number(u"bnov"_s).isZero() &&
-                 a.number(u"bcsok"_s).isZero() && a.number(u"bat"_s).isZero());
-    });
+    const auto set = rows(u"befmozg"_s, moving(u'B'));
     if (set.empty())
         return;
     subheading(u"Befektetett pénzügyi eszközök mozgása"_s, u"b0\\i0"_s);

@@ -88,7 +88,8 @@ void dered(DocContext& c)
     for (const QString& code : incomeNotesOrder(c.ceg.text(u"emod16"_s))) {
         if (code.startsWith(u"41"_s))
             dered1(c, *eredmk, code);
-        // The sections of the second part (42xxx) are not written as RTF yet.
+        else
+            dered2(c, *eredmk, code);
     }
 }
 

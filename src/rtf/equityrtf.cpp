@@ -106,10 +106,7 @@ void Equity::listTable(const QString& table, std::initializer_list<int> edges,
 {
     OwnTable t(m_c.db, table);
     m_w.usor(1);
-    m_t.tcimsor(kLapszel, 0, int(columns.size()), false, edges);
-    for (const QString& h : heads)
-        m_t.tszcim(fixedText(h));
-    m_t.tsorveg();
+    headingRow(m_t, edges, heads);
     listRows(m_t, *t, edges, columns);
 }
 

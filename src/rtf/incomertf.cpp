@@ -132,10 +132,7 @@ private:
     }
     void heading(std::initializer_list<int> edges, const QStringList& heads)
     {
-        m_t.tcimsor(kLapszel, 0, int(heads.size()), false, edges);
-        for (const QString& h : heads)
-            m_t.tszcim(fixedText(h));
-        m_t.tsorveg();
+        headingRow(m_t, edges, heads);
     }
 
     void itemList(const ItemList& l);
@@ -158,14 +155,8 @@ private:
 
 void IncomeNotes::itemList(const ItemList& l)
 {
-    OwnTable t(m_c.db, str(l.table));
-    t->goTop();
-    if (t->eof())
-        return;
-    lead(str(l.sentence));
-    const std::initializer_list<int> edges{6600, kLapszel};
-    heading(edges, {str(l.first), str(l.second)});
-    listRows(m_t, *t, edges, {{u"nev"_s, false}, {u"osszeg"_s}});
+    titledList(m_c, str(l.table), str(l.sentence), {6600, kLapszel}, {str(l.first), str(l.second)},
+               {{u"nev"_s, false}, {u"osszeg"_s}});
 }
 
 void IncomeNotes::tradeTable(const QString& word, const QString& euLabel, const QString& nonEuLabel,
@@ -276,16 +267,9 @@ void IncomeNotes::exportSubsidy()
     const Decimal cost = amount(u"expkolt"_s), goods = amount(u"expel"_s);
     if (!cost.isZero() || !goods.isZero()) {
         sentence(u"Az exportbevételhez tartozó költségek:"_s);
-        for (const auto& [label, value] :
-             {std::pair{u"Közvetlenül elszámolt költség: "_s, cost},
-              std::pair{u"Eladott áruk beszerzési értéke:"_s, goods}}) {
-            if (value.isZero())
-                continue;
-            m_t.turessor(kLapszel, 0, 2, false, {4500, 6500});
-            m_t.tszbal(label);
-            m_t.tszjobb(whole(value) + u" e Ft"_s);
-            m_t.tsorveg();
-        }
+        amountRows(m_t, {4500, 6500},
+                   {{u"Közvetlenül elszámolt költség: "_s, cost},
+                    {u"Eladott áruk beszerzési értéke:"_s, goods}});
     }
     OwnTable exptam(m_c.db, u"exptam"_s);
     exptam->goTop();

@@ -112,10 +112,7 @@ bool Provisions::listTable(const QString& table, std::initializer_list<int> edge
     if (t->eof())
         return false;
     m_w.usor(1);
-    m_t.tcimsor(kLapszel, 0, int(heads.size()), false, edges);
-    for (const QString& h : heads)
-        m_t.tszcim(fixedText(h));
-    m_t.tsorveg();
+    headingRow(m_t, edges, heads);
     std::vector<ListColumn> columns{{text, false}};
     for (const QString& a : amounts)
         columns.push_back({a});

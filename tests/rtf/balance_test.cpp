@@ -7,12 +7,16 @@
 #include "chapters/balance/nymerl3.h"
 #include "chapters/balance/nymerl4.h"
 #include "chapters/balance/nymerl5.h"
+#include "chapters/textprograms.h"
+#include "incometest.h"
+#include "notespdf.h"
 #include "rtf/docwriters.h"
 #include "rtfdocs.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 using rtf::Document;
@@ -249,21 +253,14 @@ TEST_F(RtfBalance, AssetSchedulesInEveryBranch)
     EXPECT_TRUE(matches(texts, simplified, u"assets_simplified"_s));
 }
 
-/// The asset schedules carry the amounts of the printed chapter 31, every one of them.
+/// The asset schedules carry the amounts of the printed chapter 31, every one of them: the
+/// financial investment moved only by a reclassification stands in both.
 TEST_F(RtfBalance, AssetAmountsEqualThePrintedChapter)
 {
     if (!officeAvailable())
         GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
     answerChapter31();
     fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
-    // Without the reclassification-only investment, which the printed chapter leaves out.
-    {
-        tbl::DataSession s;
-        tbl::WorkArea& befmozg = s.use(m_db, u"befmozg"_s);
-        for (befmozg.goTop(); !befmozg.eof(); befmozg.skip())
-            if (befmozg.text(u"tkod"_s) == u"B002"_s)
-                befmozg.deleteRecord();
-    }
     const QStringList printed = chapter(chapters::nymerl1Program());
     const QString file = chapter3(u"eszkozok_osszeg"_s);
     const auto texts = readBack({file});
@@ -453,25 +450,84 @@ TEST_F(RtfBalance, DerivativeAmountsEqualThePrintedChapter)
     EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
 }
 
-/// The notes of a client with the invoice lists filled hold chapters 1 to 5, in order.
-TEST_F(RtfBalance, NotesDocumentHoldsTheFiveChaptersInOrder)
+/// One client with chapters 3 and 4 answered in every part (the invoice lists in their first
+/// form) and the other chapters as a new client has them; every chapter's program in the
+/// registry, so that the print dialog writes the same notes as a PDF.
+class RtfNotes : public NotesPdfTest<RtfDocTestOn<IncomeChapterTestOn<BalanceChapterTest>>>
+{
+protected:
+    void SetUp() override
+    {
+        NotesPdfTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        printing::resetTextPrograms();
+        chapters::registerTextPrograms();
+        // The answers and the RTF want the register row as the export screen holds it.
+        tbl::WorkArea& ceg = m_session.use(m_programDb, u"ceg"_s);
+        ceg.setOrder(u"vkod"_s);
+        ASSERT_TRUE(ceg.seek(u"123"_s));
+        fill(u"bemutat"_s, {{u"vdat"_s, QDate(2023, 12, 31)}, {u"kmod"_s, 1}});
+        answerBalanceChapters();
+        answerChapter41();
+        answerChapter42();
+    }
+    void TearDown() override
+    {
+        printing::resetTextPrograms();
+        NotesPdfTest::TearDown();
+    }
+
+    /// The pages of a PDF as pdftotext reads them.
+    static qsizetype pageCount(const QString& text) { return text.count(u'\f'); }
+};
+
+/// The whole notes of the fully answered client open in LibreOffice and hold chapters 1 to 5
+/// in order, the second part of chapter 4 within it; converted to PDF they take about as many
+/// pages as the notes the print dialog writes.
+TEST_F(RtfNotes, NotesDocumentHoldsTheFiveChaptersInOrder)
 {
     if (!officeAvailable())
         GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
-    listedInvoices(3, false);
     const QString notes = write(Document::Notes, u"melleklet"_s);
     const auto texts = readBack({notes});
     const auto it = texts.find(notes);
     ASSERT_NE(it, texts.end());
     qsizetype at = -1;
-    for (const QString& title :
+    for (const QString& line :
          {u"Általános rész"_s, u"Tájékoztató rész"_s, u"Mérleghez kapcsolódó kiegészítések"_s,
-          u"Vevői követelések"_s, u"Szállítói kötelezettségek"_s,
-          u"Eredménykimutatáshoz kapcsolódó kiegészítések"_s, u"Mutatószámok"_s}) {
-        const qsizetype next = it->second.indexOf(title, at + 1);
-        EXPECT_GT(next, at) << title.toStdString();
+          u"Befektetett pénzügyi eszközök mozgása"_s, u"Vevői követelések"_s,
+          u"Szállítói kötelezettségek"_s, u"Határidős devizaügylet"_s,
+          u"Eredménykimutatáshoz kapcsolódó kiegészítések"_s,
+          u"Munkavállalók bér és létszámadatai"_s, u"Az egyéb ráfordítások alakulása:"_s,
+          u"Pénzügyi műveletek ráfordításai"_s, u"Társasági adóalapot módosító tételek"_s,
+          u"A költségek a tervezett szinten maradtak."_s, u"Mutatószámok"_s}) {
+        const qsizetype next = it->second.indexOf(line, at + 1);
+        EXPECT_GT(next, at) << line.toStdString();
         at = std::max(at, next);
     }
+
+    QString error;
+    const auto pdf = convertByOffice({notes}, u"pdf"_s, u"pdf"_s, &error);
+    ASSERT_EQ(pdf.size(), 1u) << error.toStdString();
+    const QString converted = m_dir.file(u"melleklet_rtf.pdf"_s);
+    {
+        QFile f(converted);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pdf.begin()->second);
+    }
+    const qsizetype rtfPages = pageCount(pdfText(converted));
+
+    closeRegister();
+    for (const printing::ChapterProgram& p : printing::chapterPrograms())
+        printing::regenerate(m_session, m_db, p, client());
+    const qsizetype printedPages =
+        pageCount(notesPdf(u"melleklet.pdf"_s, u"Proba Kft 2023 kiegeszito melleklet"_s));
+    EXPECT_GT(printedPages, 10);
+    // A few pages either way: the word processor sets the tables, the cover and the cash flow
+    // otherwise than the printed lines are laid out.
+    EXPECT_LE(std::abs(rtfPages - printedPages), std::max<qsizetype>(3, printedPages / 5))
+        << "RTF " << rtfPages << " pages, the notes' PDF " << printedPages;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "chapters/balance/nymerl1.h"
 
 #include "chapters/balance/balancetext.h"
+#include "chapters/balance/movements.h"
 #include "printing/sections.h"
 
 using namespace Qt::StringLiterals;
@@ -30,12 +31,7 @@ std::vector<Record> movementRows(WorkArea& table, const QString& letter, bool sk
                   [&](const Record& r) {
                       if (!letter.isEmpty() && text(r, u"mod"_s).trimmed() != letter)
                           return false;
-                      if (!skipIdle)
-                          return true;
-                      for (const char* f : {"bnyit", "bnov", "bcsok", "bat"})
-                          if (!number(r, QString::fromLatin1(f)).isZero())
-                              return true;
-                      return false;
+                      return !skipIdle || moves([&](const QString& f) { return number(r, f); });
                   },
                   {u"mod"_s, u"tkod"_s});
 }
@@ -145,14 +141,9 @@ void depreciationPages(printing::TextRun& run, SectionWriter& out, const WorkAre
 
 void financialPage(printing::TextRun& run, SectionWriter& out)
 {
-    const std::vector<Record> rows =
-        rowsOf(run.table(u"befmozg"_s),
-               [](const Record& r) {
-                   return text(r, u"mod"_s).trimmed() == u"B"_s &&
-                          (!number(r, u"bnyit"_s).isZero() || !number(r, u"bnov"_s).isZero() ||
-                           !number(r, u"bcsok"_s).isZero());
-               },
-               {u"mod"_s, u"tkod"_s});
+    // The table has no reclassification column, but a row moved only by one is listed: its
+    // closing belongs in the total.
+    const std::vector<Record> rows = movementRows(run.table(u"befmozg"_s), u"B"_s, true);
     out.page(u"3108"_s, u"1"_s);
     if (!rows.empty()) {
         section(out, crlf + u"Befektetett pénzügyi eszközök mozgása"_s + crlf);

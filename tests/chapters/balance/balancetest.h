@@ -446,6 +446,19 @@ protected:
                    {u"kvoet"_s, customersGrouped ? 1 : 2}, {u"kszoet"_s, customersGrouped ? 2 : 1}};
     }
 
+    /// Every balance-sheet chapter answered in every part, the invoice lists in their first
+    /// form with the customers' foreign-currency invoices grouped by direction, the
+    /// suppliers' not.
+    void answerBalanceChapters()
+    {
+        answerChapter31();
+        answerChapter32();
+        answerChapter33();
+        answerChapter34();
+        answerChapter35();
+        listedInvoices(1, true);
+    }
+
     /// Chapter 35: two deal families (the settlement family with value and effect rows in
     /// both tables, a name of 80 characters broken over lines, a row with only a fair value,
     /// a row with only a maturity that is listed nowhere, an empty maturity; the delivery

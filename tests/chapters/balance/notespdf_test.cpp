@@ -22,13 +22,7 @@ protected:
                             {u"kmod"_s, 1},
                             {u"telter"_s, 2},
                             {u"melter"_s, u"A társaság a lineáris leírástól eltért."_s}});
-        answerChapter31();
-        answerChapter32();
-        answerChapter33();
-        answerChapter34();
-        answerChapter35();
-        // The customers' lists in the first form grouped by direction, the suppliers' not.
-        listedInvoices(1, true);
+        answerBalanceChapters();
     }
     void TearDown() override { printing::resetTextPrograms(); }
 

@@ -1,6 +1,8 @@
 #include "balancetest.h"
 #include "chapters/balance/nymerl1.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -98,6 +100,40 @@ TEST_F(Nymerl1, TablesOpenOnTheScreenGiveTheSameTextAndKeepTheirPlace)
     EXPECT_EQ(befmozg.recno(), here);
     EXPECT_EQ(befmozg.order(), u"mod"_s);
     EXPECT_EQ(befmozg.count(), 9);
+}
+
+/// The financial investments list every row that moves, one moved only by a reclassification
+/// (in or out) too, though the table has no column for it, and leave out the row that does
+/// not move; the closing total is the sum of the closings printed.
+TEST_F(Nymerl1, FinancialInvestmentsCloseOnTheSumOfTheirRows)
+{
+    fill(u"befmozg"_s, Rows{movement(u"B001"_s, u"Tartós részesedés"_s, 2000, 0, 500, 0),
+                            movement(u"B002"_s, u"Átsorolt kölcsön"_s, 0, 0, 0, 40),
+                            movement(u"B003"_s, u"Kivezetett kötvény"_s, 0, 0, 0, -15),
+                            movement(u"B004"_s, u"Mozgás nélkül"_s, 0, 0, 0, 0)});
+    const QStringList lines = chapter();
+    const auto from =
+        std::find(lines.begin(), lines.end(), u"Befektetett pénzügyi eszközök mozgása"_s);
+    ASSERT_NE(from, lines.end()) << lines.join(u'\n').toStdString();
+    QStringList names;
+    qint64 closings = 0, total = 0;
+    for (auto it = from; it != lines.end(); ++it) {
+        const QStringList words = it->split(u' ', Qt::SkipEmptyParts);
+        if (it->startsWith(u"Befektetett pénzügyi eszk. össz."_s)) {
+            total = words.last().toLongLong();
+            break;
+        }
+        bool isNumber = false;
+        const qint64 closing = words.isEmpty() ? 0 : words.last().toLongLong(&isNumber);
+        if (words.size() > 4 && isNumber && !it->startsWith(u' ')) {
+            names << words.mid(0, words.size() - 4).join(u' ');
+            closings += closing;
+        }
+    }
+    EXPECT_EQ(names, (QStringList{u"Tartós részesedés"_s, u"Átsorolt kölcsön"_s,
+                                  u"Kivezetett kötvény"_s}));
+    EXPECT_EQ(closings, 1525);
+    EXPECT_EQ(total, 1525);
 }
 
 } // namespace
