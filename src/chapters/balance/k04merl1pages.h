@@ -85,7 +85,7 @@ public:
         m_list->setEnterAppends(true);
         if (!t.fourthColumn)
             m_list->grid()->setColumnHidden(4, true);
-        keyNewRows(m_list, m_schedule);
+        keyScheduleRows(m_list, m_schedule);
         column->addWidget(m_list, 1);
 
         m_cells =
@@ -137,7 +137,7 @@ public:
     /// The page came to the front: the schedule's rows only, a first row when it has none.
     void entered()
     {
-        prepare(area(), m_schedule);
+        ensureFirstRow(area(), m_schedule);
         m_list->reload();
         m_cells->reloadRules();
         recompute();
@@ -147,7 +147,7 @@ public:
     /// earlier.
     void left()
     {
-        removeEmptyRows(m_screen.logic().database(), area(), m_schedule);
+        removeBlankRows(m_screen.logic().database(), area(), m_schedule);
         cleanRules(m_screen.logic().database(), m_schedule);
         m_list->reload();
         m_cells->reloadRules();
@@ -156,7 +156,7 @@ public:
     /// The rows and totals again from the table (after a take-over past the grid).
     void reload(qint64 current = 0)
     {
-        prepare(area(), m_schedule);
+        ensureFirstRow(area(), m_schedule);
         m_list->reload();
         m_cells->reloadRules();
         recompute();
@@ -209,7 +209,7 @@ private:
 
     void clearAll()
     {
-        clearSchedule(m_screen.logic().database(), area(), m_schedule);
+        clearList(m_screen.logic().database(), area(), m_schedule);
         reload();
         m_list->grid()->setFocus();
     }

@@ -410,7 +410,7 @@ public:
     /// Answered 2, the table's formed total is not the balance sheet's provisions.
     bool differs()
     {
-        removeEmptyRows(logic().database(), logic().area(u"celtart"_s), provisions());
+        removeBlankRows(logic().database(), logic().area(u"celtart"_s), provisions());
         return fields().number(u"celtart"_s) == 2 &&
                fields().value(u"celert"_s).toDecimal() !=
                    fieldTotal(logic().area(u"celtart"_s), provisions(), u"osszeg"_s);
@@ -671,7 +671,7 @@ bool k05merl2Logic::opened()
 void k05merl2Logic::cleanUp()
 {
     for (const Schedule* s : provisionLists()) {
-        removeEmptyRows(m_db, area(s->table), *s);
+        removeBlankRows(m_db, area(s->table), *s);
         cleanRules(m_db, *s);
     }
     removeBlank(area(u"ertcsval"_s), u"nev"_s);

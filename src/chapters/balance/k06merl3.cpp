@@ -670,7 +670,7 @@ void k06merl3Logic::cleanUp()
 {
     for (const Schedule* s :
          {&otherLiabilities(), &subordinatedLiabilities(), &otherReceivables()}) {
-        removeEmptyRows(m_db, area(s->table), *s);
+        removeBlankRows(m_db, area(s->table), *s);
         cleanRules(m_db, *s);
     }
     for (const char* name : kLists)

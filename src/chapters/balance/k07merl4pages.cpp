@@ -196,7 +196,7 @@ public:
         m_list->setObjectName(u"grid_"_s + table);
         m_list->setKeyField(u"nev"_s);
         m_list->setEnterAppends(true);
-        keyNewRows(m_list, m_schedule);
+        keyScheduleRows(m_list, m_schedule);
         column->addWidget(m_list, 1);
         m_list->grid()->installEventFilter(this);
         m_cells =
@@ -225,7 +225,7 @@ public:
     /// The page came to the front: a first row keyed "xx001" when the list has none.
     void entered()
     {
-        prepare(area(), m_schedule);
+        ensureFirstRow(area(), m_schedule);
         m_list->reload();
         m_cells->reloadRules();
         m_list->grid()->goToRow(0);
@@ -234,7 +234,7 @@ public:
     /// row given the same key inherits nothing.
     void left()
     {
-        removeEmptyRows(m_screen.logic().database(), area(), m_schedule);
+        removeBlankRows(m_screen.logic().database(), area(), m_schedule);
         m_list->reload();
         m_cells->reloadRules();
     }

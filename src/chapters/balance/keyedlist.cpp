@@ -17,7 +17,7 @@ KeyedList::KeyedList(chapters::ChapterScreen& screen, const Schedule& s,
     column->setContentsMargins(0, 0, 0, 0);
     m_list =
         addNameList(screen, column, s.table, std::move(columns), s.nameField, nullptr, nullptr);
-    keyNewRows(m_list, s);
+    keyScheduleRows(m_list, s);
 
     m_cells = new ledger::LedgerCells(m_list->grid(), screen.logic().database(), u"tkod"_s, this);
     for (const BoundColumn& c : s.columns)
@@ -92,13 +92,13 @@ AmountBox* KeyedList::total(const QString& field) const
 
 void KeyedList::entered()
 {
-    prepare(area(), m_schedule);
+    ensureFirstRow(area(), m_schedule);
     reload();
 }
 
 void KeyedList::left()
 {
-    removeEmptyRows(m_screen.logic().database(), area(), m_schedule);
+    removeBlankRows(m_screen.logic().database(), area(), m_schedule);
     m_list->reload();
     m_cells->reloadRules();
     recompute();

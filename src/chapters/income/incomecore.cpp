@@ -37,7 +37,7 @@ void cleanList(const std::shared_ptr<tbl::Database>& db, WorkArea& area,
 {
     ledger::removeBlankRows(db, area, list);
     area.pack();
-    ledger::cleanRules(db, area, list);
+    ledger::cleanRules(db, list);
     area.goTop();
 }
 

@@ -1,6 +1,7 @@
 #include "chapters/income/k09ered2pages.h"
 
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundrows.h"
 #include "chapters/frame/listrows.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -93,7 +94,7 @@ void k09ered2CivilPage::refresh()
 
 void k09ered2CivilPage::deleteCurrent()
 {
-    deleteCurrentRow(list, [](WorkArea& a) {
+    chapters::removeCurrentRow(*list, [](WorkArea& a) {
         a.deleteRecord();
         ledger::ensureFirstRow(a, civilGrants());
     });
