@@ -8,7 +8,6 @@
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k04merl1core.h"
 #include "chapters/balance/keyedlist.h"
-#include "chapters/balance/keyedrows.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"

@@ -7,7 +7,7 @@
 
 #include "chapters/balance/k07merl4.h"
 #include "chapters/balance/k07merl4core.h"
-#include "chapters/balance/keyedrows.h"
+#include "chapters/balance/keyedlist.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/recordfields.h"
@@ -23,11 +23,14 @@
 #include <QVBoxLayout>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace balance {
 
 namespace {
 
 using tbl::Decimal;
+using tbl::WorkArea;
 using Page = chapters::ScreenPage<k07merl4>;
 
 const QString kNewRowHint = u"A táblázatokban új sort  lefelé mutató nyíllal vehet fel!"_s;

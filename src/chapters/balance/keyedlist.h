@@ -28,6 +28,7 @@
 #include "platform/table/workarea.h"
 #include "shell/uzen.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,6 +59,27 @@ inline void keyScheduleRows(chapters::PageList* list, const Schedule& s)
                          ? QString::fromUtf8(ledger::kListFullDetail)
                          : lines.value(1));
     });
+}
+
+/// The two F1 hints under a list, hidden until their cells are current: the name take-over's
+/// ("atfok1_" + `suffix`) and the amount take-over's ("atfok2_" + `suffix`).
+inline std::pair<QLabel*, QLabel*> takeOverHints(QWidget* parent, QVBoxLayout* column,
+                                                 const QString& suffix, const QString& nameHint,
+                                                 const QString& amountHint)
+{
+    auto* hints = new QHBoxLayout;
+    auto* name = new QLabel(nameHint, parent);
+    name->setObjectName(QStringLiteral("atfok1_") + suffix);
+    auto* amount = new QLabel(amountHint, parent);
+    amount->setObjectName(QStringLiteral("atfok2_") + suffix);
+    for (QLabel* h : {name, amount}) {
+        h->setFrameShape(QFrame::Box);
+        h->hide();
+        hints->addWidget(h);
+    }
+    hints->addStretch();
+    column->addLayout(hints);
+    return {name, amount};
 }
 
 /// An amount column that takes typing.
