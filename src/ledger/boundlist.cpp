@@ -232,6 +232,12 @@ QStringList cleanRules(const std::shared_ptr<tbl::Database>& db, const BoundList
     return dropped;
 }
 
+void closeList(const std::shared_ptr<tbl::Database>& db, WorkArea& area, const BoundList& list)
+{
+    removeBlankRows(db, area, list);
+    cleanRules(db, list);
+}
+
 bool deleteRow(const std::shared_ptr<tbl::Database>& db, WorkArea& area, const BoundList& list)
 {
     if (area.eof() || area.bof())

@@ -102,6 +102,9 @@ QStringList removeBlankRows(const std::shared_ptr<tbl::Database>& db, tbl::WorkA
 /// Drops every rule of the list whose row no longer exists (other lists and letters and the
 /// fixed codes untouched). Returns their row keys.
 QStringList cleanRules(const std::shared_ptr<tbl::Database>& db, const BoundList& list);
+/// Closing a list: removeBlankRows, then cleanRules.
+void closeList(const std::shared_ptr<tbl::Database>& db, tbl::WorkArea& area,
+               const BoundList& list);
 /// "Töröl": the current row goes with its rules; an emptied list gets its first row again.
 /// False when there is no current row (nothing changed).
 bool deleteRow(const std::shared_ptr<tbl::Database>& db, tbl::WorkArea& area,

@@ -69,8 +69,7 @@ void k04merl1Logic::cleanUp()
         removeBlankRows(m_db, area(nameOnly.table), nameOnly);
     }
     showAllLetters();
-    removeBlankRows(m_db, area(u"heszkoz"_s), subordinated());
-    cleanRules(m_db, subordinated());
+    closeList(m_db, area(u"heszkoz"_s), subordinated());
     packHeld({u"befmozg"_s, u"befmozgk"_s, u"heszkoz"_s, u"erth"_s, u"ertekp"_s});
 }
 

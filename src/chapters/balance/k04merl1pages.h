@@ -146,8 +146,7 @@ public:
     /// earlier.
     void left()
     {
-        removeBlankRows(m_screen.logic().database(), area(), m_schedule);
-        cleanRules(m_screen.logic().database(), m_schedule);
+        closeList(m_screen.logic().database(), area(), m_schedule);
         m_list->reload();
         m_cells->reloadRules();
         recompute();

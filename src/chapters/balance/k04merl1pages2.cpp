@@ -353,8 +353,7 @@ public:
         m_list->reload();
         m_cells->reloadRules();
         sums();
-        m_screen.command1()->setText(u"Kész / Következő képernyő"_s);
-        m_screen.command2()->setText(u"Nincs kész / Következő képernyő"_s);
+        m_screen.setNextStepCaptions(true);
     }
     void left() override
     {
@@ -362,8 +361,7 @@ public:
         removeBlankRows(logic().database(), area(), subordinated());
         m_list->reload();
         m_cells->reloadRules();
-        m_screen.command1()->setText(u"Kész / Lapoz"_s);
-        m_screen.command2()->setText(u"Nincs kész / Lapoz"_s);
+        m_screen.setNextStepCaptions(false);
     }
 
 protected:

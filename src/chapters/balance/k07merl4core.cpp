@@ -94,8 +94,7 @@ void cleanUpLists(const std::shared_ptr<tbl::Database>& db,
     for (const QString& table : equityLists()) {
         const Schedule& s = equityList(table);
         WorkArea& a = area(table);
-        removeBlankRows(db, a, s);
-        cleanRules(db, s);
+        closeList(db, a, s);
         a.pack();
     }
 }

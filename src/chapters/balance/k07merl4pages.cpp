@@ -631,15 +631,13 @@ public:
     {
         if (number() != 10)
             return;
-        m_screen.command1()->setText(u"Kész / Következő képernyő"_s);
-        m_screen.command2()->setText(u"Nincs kész / Következő képernyő"_s);
+        m_screen.setNextStepCaptions(true);
     }
     void left() override
     {
         if (number() != 10)
             return;
-        m_screen.command1()->setText(u"Kész / Lapoz"_s);
-        m_screen.command2()->setText(u"Nincs kész / Lapoz"_s);
+        m_screen.setNextStepCaptions(false);
     }
 
 private:

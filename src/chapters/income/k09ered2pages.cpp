@@ -213,12 +213,12 @@ k09ered2FreePage::k09ered2FreePage(k09ered2& s) : k09ered2Page(s, 8)
 
 void k09ered2FreePage::entered()
 {
-    m_screen.setLastPageCaptions(true);
+    m_screen.setNextStepCaptions(true);
 }
 
 void k09ered2FreePage::left()
 {
-    m_screen.setLastPageCaptions(false);
+    m_screen.setNextStepCaptions(false);
 }
 
 } // namespace income
