@@ -58,6 +58,17 @@ std::vector<Account> readAccounts(tbl::Database& db)
     return out;
 }
 
+Account accountAt(const tbl::WorkArea& foksz)
+{
+    Account a;
+    a.fokszam = rtrimmed(foksz.text(QStringLiteral("fokszam")));
+    a.foknev = foksz.text(QStringLiteral("foknev"));
+    a.summary = foksz.text(QStringLiteral("konyvel")).trimmed() == u"2";
+    a.balances = {foksz.number(QStringLiteral("nytart")), foksz.number(QStringLiteral("nykov")),
+                  foksz.number(QStringLiteral("itart")), foksz.number(QStringLiteral("ikov"))};
+    return a;
+}
+
 QString rangeUpperBound(const QString& to)
 {
     QString bound = to;

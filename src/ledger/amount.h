@@ -12,7 +12,8 @@
 
 namespace tbl {
 class Database;
-}
+class WorkArea;
+} // namespace tbl
 
 namespace ledger {
 
@@ -42,6 +43,8 @@ struct Account
 
 /// Every account of `foksz` in account-number order (compared as text).
 std::vector<Account> readAccounts(tbl::Database& db);
+/// The account of the current row of `foksz` (where the account picker stands).
+Account accountAt(const tbl::WorkArea& foksz);
 
 /// The upper bound of a range: the number without blanks, padded with "9"
 /// on the right to six characters (longer numbers stay as they are).

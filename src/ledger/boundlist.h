@@ -1,23 +1,28 @@
 #pragma once
 
-// The rows of a chapter list whose amounts may come from ledger accounts: each row has a key
-// `tkod` of the list's two-digit prefix and a three-digit running number ("83001"), and each
-// bindable column a cell code of that key and one digit ("830012"). What every such list
-// does with its rows, without widgets:
+// The rows of a chapter list whose amounts may come from ledger accounts, without widgets. A
+// list row has a key `tkod` of the list's prefix and a three-digit running number: "83001"
+// in a list table (two-digit table code), "I001" in a movement table (the movement letter,
+// also stored in `mod`). Each bindable column of a row has a cell code of that key and its
+// suffix: one digit in a list table ("830012"), two in a movement table ("I00101").
 //
 //     const ledger::BoundList revenue{u"tevbev"_s, u"83"_s, u"K"_s};
 //     ledger::ensureFirstRow(area, revenue);          // an empty list gets "83001"
 //     ledger::appendRow(area, revenue);               // the highest key present + 1
 //     ledger::removeBlankRows(db, area, revenue);     // leaving: nameless rows and their rules
 //     ledger::takeRange(db, area, revenue, ledger::readAccounts(*db), from, to);
-//     ledger::cleanRules(db, area, revenue);          // closing: rules of vanished rows
+//     ledger::cleanRules(db, revenue);                // closing: rules of vanished rows
 //
 // A row that goes takes its rules with it at once (ledger::dropRules), so a later row that
-// is given the same key starts without them.
+// is given the same key starts without them. The list's rows are read from the database
+// (the rows of its letter in a movement table), whatever filter the area has; the functions
+// that walk a shared movement table's rows leave the area filtered to the list's letter.
 
 #include "ledger/amount.h"
 #include "platform/table/decimal.h"
+#include "platform/table/workarea.h"
 
+#include <QChar>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -25,60 +30,105 @@
 #include <utility>
 #include <vector>
 
-namespace tbl {
-class Database;
-class WorkArea;
-} // namespace tbl
-
 namespace ledger {
 
 /// Refused when a list already holds its last running number.
 inline constexpr char kListFull[] = "A táblázatba nem vehető fel több sor!";
 inline constexpr char kListFullDetail[] = "Egy táblázatnak legfeljebb 999 sora lehet.";
 
+/// One bindable column of a list: its field, the cell code's suffix, the rule's mode and the
+/// side its account counts with.
+struct BoundColumn
+{
+    QString field;
+    QString suffix;
+    QString te;
+    QString tk;
+};
+
+/// Which accounts of a range a list takes (equal bounds take the one account whatever its
+/// number).
+enum class RangeRule
+{
+    Any,       ///< the number decides nothing
+    SkipNines, ///< gross and financial assets: accounts ending in 9 (their depreciation) are not
+    OnlyNines, ///< depreciation: only the accounts ending in 9
+};
+
 struct BoundList
 {
     QString table;  ///< "tevbev"
-    QString prefix; ///< the two-digit table code of its keys, "83"
-    QString side;   ///< the side an account counts with when a row takes it: "K" or "T"
+    QString prefix; ///< the start of its keys: the two-digit table code "83", or a letter
+    QString side;   ///< the side the amount column's account counts with: "K" or "T"
     QString nameField = QStringLiteral("nev");
     int nameWidth = 50;
-    QString amountField = QStringLiteral("osszeg");
-    QString suffix = QStringLiteral("2"); ///< the amount column's digit in the cell code
+    /// The bindable columns; by default the amount `osszeg` (digit 2) on the closing balance.
+    std::vector<BoundColumn> columns = {
+        {QStringLiteral("osszeg"), QStringLiteral("2"), QStringLiteral("E"), side}};
+    RangeRule range = RangeRule::Any;
+    bool keepCase = false; ///< a taken account's name stays as the ledger holds it
+    /// A movement list: the rows carry the letter in `mod`, two-digit cell suffixes, and a
+    /// closing `bzar` that follows the four amounts.
+    bool movement = false;
+    bool fullTest = false; ///< leaving removes named movement rows whose amounts are all zero
+    bool shared = false;   ///< the table holds other letters' rows: the area shows this one's
 
+    QChar letter() const { return prefix.front(); }
     QString firstKey() const { return prefix + QStringLiteral("001"); }
-    QString cellCode(const QString& key) const { return key.trimmed() + suffix; }
+    /// The first bindable column, the amount of a one-amount list.
+    const BoundColumn& amount() const { return columns.front(); }
 };
+
+/// The list's rows as the database holds them (deleted rows are not among them): `fields`
+/// of each, in stored order.
+std::vector<std::vector<tbl::Value>> listRows(tbl::Database& db, const BoundList& list,
+                                              const QStringList& fields);
 
 /// The key after the highest running number present; none when that is 999.
 std::optional<QString> nextKey(tbl::WorkArea& area, const BoundList& list);
+/// The fields of a new row of the list: its next key (and letter); none when full.
+std::optional<tbl::Fields> newRow(tbl::WorkArea& area, const BoundList& list);
 /// Appends a row with the next key and stands on it; false (nothing appended) when full.
 bool appendRow(tbl::WorkArea& area, const BoundList& list);
 /// An empty list gets its first row ("83001"); the pointer ends on the first row. Returns
 /// whether a row was appended.
 bool ensureFirstRow(tbl::WorkArea& area, const BoundList& list);
 
-/// Marks deleted every row whose name is blank, whatever its amounts, and drops the rules
-/// of their keys. Returns the removed keys; the pointer ends at the top.
+/// Marks deleted every row whose name is blank, whatever its amounts (and, with the full
+/// test, every movement row whose four amounts are zero), and drops the rules of their keys.
+/// Returns the removed keys; the pointer ends at the top.
 QStringList removeBlankRows(const std::shared_ptr<tbl::Database>& db, tbl::WorkArea& area,
                             const BoundList& list);
-/// Drops every rule of the list's prefix whose row no longer exists. Returns their keys.
-QStringList cleanRules(const std::shared_ptr<tbl::Database>& db, tbl::WorkArea& area,
-                       const BoundList& list);
+/// Drops every rule of the list whose row no longer exists (other lists and letters and the
+/// fixed codes untouched). Returns their row keys.
+QStringList cleanRules(const std::shared_ptr<tbl::Database>& db, const BoundList& list);
+/// Closing a list: removeBlankRows, then cleanRules.
+void closeList(const std::shared_ptr<tbl::Database>& db, tbl::WorkArea& area,
+               const BoundList& list);
 /// "Töröl": the current row goes with its rules; an emptied list gets its first row again.
 /// False when there is no current row (nothing changed).
 bool deleteRow(const std::shared_ptr<tbl::Database>& db, tbl::WorkArea& area,
                const BoundList& list);
+/// "Összes sor törlése": every row of the list and every rule of its prefix go, and one
+/// empty first row is appended (the current row).
+void clearList(const std::shared_ptr<tbl::Database>& db, tbl::WorkArea& area,
+               const BoundList& list);
+
+/// Sets the closing `bzar` of the area's current movement row from its four amounts.
+void setClosing(tbl::WorkArea& area);
 
 /// A ledger account's name as a row takes it: its first character as it stands, the rest in
 /// lower case, cut to `width`.
 QString rowName(const QString& foknev, int width);
-/// The current row's amount bound to `account` alone: its cell's rule gets that one account
-/// on the list's side, switched on, and the row its sum, which is returned.
+/// The same cut to the list's name width, the case kept where the list keeps it.
+QString rowName(const BoundList& list, const QString& foknev);
+/// The account has nothing for the list: every bound column's amount is zero.
+bool isZeroFor(const BoundList& list, const Account& account);
+/// The current row's amounts bound to `account` alone: each bound column's rule gets that one
+/// account, switched on, and the row its sum (a movement row then its closing). The name is
+/// not touched. Returns the first column's amount.
 tbl::Decimal bindAccount(const std::shared_ptr<tbl::Database>& db, tbl::WorkArea& area,
                          const BoundList& list, const Account& account);
-/// The amount `account` gives a row of the list (closing balance on the list's side).
-tbl::Decimal amountFor(const BoundList& list, const Account& account);
 
 struct RangeResult
 {
@@ -86,20 +136,22 @@ struct RangeResult
     {
         Taken,      ///< `rows` rows filled (possibly none, for a range)
         NoAccounts, ///< the account table is empty
-        EmptyFrom,
-        EmptyTo,
-        NotFound, ///< one account, not in the table
-        Zero,     ///< one account whose closing balance is 0
-        Full,     ///< the list reached its last running number (`rows` taken before)
+        EmptyFrom,  ///< the lower bound is blank
+        EmptyTo,    ///< the upper bound is blank
+        NotFound,   ///< one account, not in the table
+        Zero,       ///< one account with nothing to take
+        Full,       ///< the list reached its last running number (`rows` taken before)
     };
     Outcome outcome = Outcome::Taken;
     int rows = 0;
-    qint64 lastRow = 0; ///< the record of the last row filled
+    bool single = false; ///< equal bounds: one account
+    qint64 lastRow = 0;  ///< the record of the last row filled
 };
-/// "Felvesz": equal bounds take that one account (a summary account too) unless its balance
-/// is 0; otherwise every postable account with a balance from `from` up to the 9-padded
-/// bound of `to`, in number order. Each fills the last row when its name is blank, else a
-/// new row, named after and bound to its account. All or nothing.
+/// "Felvesz": equal bounds take that one account (a summary account too) unless it has
+/// nothing for the list; otherwise every postable account with something for the list from
+/// `from` up to the 9-padded bound of `to`, in number order, as the list's range rule admits.
+/// Each fills the last row when its name is blank, else a new row, named after and bound to
+/// its account. All or nothing.
 RangeResult takeRange(const std::shared_ptr<tbl::Database>& db, tbl::WorkArea& area,
                       const BoundList& list, const std::vector<Account>& accounts,
                       const QString& from, const QString& to);

@@ -192,4 +192,10 @@ QString movementCellCode(const QString& tkod, int column)
            QStringLiteral("%1").arg(column % 100, 2, 10, QLatin1Char('0'));
 }
 
+tbl::Decimal cellValueOf(const QString& atkod, tbl::Decimal osszeg)
+{
+    const auto target = targetOf(atkod);
+    return target && target->absolute ? osszeg.abs() : osszeg;
+}
+
 } // namespace ledger

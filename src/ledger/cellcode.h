@@ -41,6 +41,9 @@ struct Target
 /// The target of a cell code; none for a code that names no written cell.
 std::optional<Target> targetOf(const QString& atkod);
 
+/// The value a cell takes from its rule's sum: the tax-base lists keep its absolute value.
+tbl::Decimal cellValueOf(const QString& atkod, tbl::Decimal osszeg);
+
 /// The closing of a movement row of kind `letter`: opening + increase - decrease, and the
 /// fourth amount added (a reclassification) except on the impairment schedules (O, P, Q,
 /// R), where it is a write-back and reduces the closing.

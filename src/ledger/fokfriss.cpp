@@ -1,6 +1,7 @@
 #include "ledger/fokfriss.h"
 
 #include "ledger/amount.h"
+#include "ledger/boundlist.h"
 #include "ledger/cellcode.h"
 #include "platform/table/workarea.h"
 
@@ -58,10 +59,7 @@ void writeTable(tbl::DataSession& session, const std::shared_ptr<tbl::Database>&
     }
     for (qint64 recno : std::as_const(moved)) {
         wa.goTo(recno);
-        const QString kind = wa.text(u"mod"_s);
-        wa.replace(u"bzar"_s, movementClosing(kind.isEmpty() ? QChar() : kind.front(),
-                                              wa.number(u"bnyit"_s), wa.number(u"bnov"_s),
-                                              wa.number(u"bcsok"_s), wa.number(u"bat"_s)));
+        setClosing(wa);
     }
     session.close(wa.alias());
 }

@@ -77,7 +77,7 @@ TEST_F(BoundListTest, RemovedRowsTakeTheirRulesAtOnceAndClosingDropsOrphans)
     EXPECT_EQ(a.text(u"tkod"_s), u"83002"_s);
     EXPECT_FALSE(ruleExists(u"830022"_s));
     // Closing: the rule of 83003, which no row has, goes; other rows and lists keep theirs.
-    EXPECT_EQ(cleanRules(m_db, a, revenue), QStringList{u"83003"_s});
+    EXPECT_EQ(cleanRules(m_db, revenue), QStringList{u"83003"_s});
     EXPECT_TRUE(ruleExists(u"830012"_s));
     EXPECT_FALSE(ruleExists(u"830032"_s));
     EXPECT_TRUE(ruleExists(u"870012"_s));

@@ -66,11 +66,10 @@ void k04merl1Logic::cleanUp()
     for (const QChar letter : u"ITBVOQPRLMDEJKFGYZ"_s) {
         Schedule nameOnly = schedule(letter);
         nameOnly.fullTest = false;
-        removeEmptyRows(m_db, area(nameOnly.table), nameOnly);
+        removeBlankRows(m_db, area(nameOnly.table), nameOnly);
     }
     showAllLetters();
-    removeEmptyRows(m_db, area(u"heszkoz"_s), subordinated());
-    cleanRules(m_db, subordinated());
+    closeList(m_db, area(u"heszkoz"_s), subordinated());
     packHeld({u"befmozg"_s, u"befmozgk"_s, u"heszkoz"_s, u"erth"_s, u"ertekp"_s});
 }
 

@@ -1,13 +1,8 @@
 #include "chapters/balance/k04merl1core.h"
 
-#include "ledger/accounts/atfokszcore.h"
-#include "ledger/cellcode.h"
-#include "ledger/rules.h"
 #include "platform/table/workarea.h"
 
 #include <QHash>
-#include <QSet>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using tbl::Decimal;
@@ -41,10 +36,14 @@ Schedule movement(const char* table, char letter, std::vector<BoundColumn> colum
     s.table = QString::fromLatin1(table);
     s.prefix = QString(QChar::fromLatin1(letter));
     s.nameField = u"eszkoz"_s;
+    s.nameWidth = 40;
     s.columns = std::move(columns);
     s.range = range;
     s.keepCase = keepCase;
     s.fullTest = fullTest;
+    s.movement = true;
+    // The gross, financial and impairment schedules share their tables, one letter each.
+    s.shared = s.table == u"befmozg" || s.table == u"befmozgk";
     return s;
 }
 
@@ -90,127 +89,6 @@ const QHash<QChar, Schedule>& schedules()
     return all;
 }
 
-QString rtrimmed(QString s)
-{
-    while (s.endsWith(u' '))
-        s.chop(1);
-    return s;
-}
-
-bool allDigits(QStringView s)
-{
-    return !s.isEmpty() &&
-           std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-/// The schedule's rows as the database holds them (deleted rows are not among them).
-std::vector<std::vector<tbl::Value>> rowsOf(tbl::Database& db, const Schedule& s,
-                                            const QStringList& fields)
-{
-    tbl::DataSession session;
-    const QString sql = s.movement ? u"SELECT %1 FROM %2 WHERE mod = ? ORDER BY _r"_s
-                                   : u"SELECT %1 FROM %2 ORDER BY _r"_s;
-    tbl::Cursor c = session.select(db, sql.arg(fields.join(u", "_s), s.table),
-                                   s.movement ? QList<tbl::Value>{s.prefix} : QList<tbl::Value>{});
-    std::vector<std::vector<tbl::Value>> out;
-    for (c.goTop(); !c.eof(); c.skip()) {
-        std::vector<tbl::Value> r;
-        for (int i = 0; i < fields.size(); ++i)
-            r.push_back(c.value(i));
-        out.push_back(std::move(r));
-    }
-    return out;
-}
-
-QStringList keysOf(tbl::Database& db, const Schedule& s)
-{
-    QStringList keys;
-    for (const auto& r : rowsOf(db, s, {u"tkod"_s}))
-        keys << rtrimmed(r.front().toString());
-    return keys;
-}
-
-/// The running number of a key of the schedule; -1 when the key has none.
-int runningNumber(const Schedule& s, const QString& key)
-{
-    const QString digits = key.mid(s.prefix.size());
-    if (!key.startsWith(s.prefix) || digits.size() != 3 || !allDigits(digits))
-        return -1;
-    return digits.toInt();
-}
-
-QString keyOf(const Schedule& s, int number)
-{
-    return s.prefix + u"%1"_s.arg(number, 3, 10, QLatin1Char('0'));
-}
-
-/// The row key a rule code of the schedule fills; empty for any other code (another letter, a
-/// list table, the fixed codes of the one-record tables).
-QString ruleRow(const Schedule& s, const QString& code)
-{
-    const int keyLength = s.prefix.size() + 3;
-    if (code.size() != keyLength + (s.movement ? 2 : 1) || !code.startsWith(s.prefix) ||
-        !allDigits(QStringView(code).mid(s.prefix.size())))
-        return {};
-    return code.left(keyLength);
-}
-
-QStringList ruleCodes(tbl::Database& db, const Schedule& s)
-{
-    tbl::DataSession session;
-    tbl::Cursor c = session.select(
-        db, u"SELECT atkod FROM at WHERE substr(atkod, 1, length(?)) = ? ORDER BY atkod"_s,
-        {s.prefix, s.prefix});
-    QStringList codes;
-    for (c.goTop(); !c.eof(); c.skip())
-        codes << rtrimmed(c.value(0).toString());
-    return codes;
-}
-
-bool inSchedule(const WorkArea& a, const Schedule& s)
-{
-    return !s.movement || a.text(u"mod"_s) == s.prefix;
-}
-
-/// Goes to the schedule's row with `key`; false when the area does not show it.
-bool goToKey(WorkArea& area, const Schedule& s, const QString& key)
-{
-    qint64 found = 0;
-    area.scan(
-        [&](WorkArea& a) {
-            if (a.text(u"tkod"_s) == key) {
-                found = a.recno();
-                return false;
-            }
-            return true;
-        },
-        [&](const WorkArea& a) { return inSchedule(a, s); });
-    if (found)
-        area.goTo(found);
-    return found != 0;
-}
-
-/// A shared table shows the schedule's letter only.
-void showOnly(WorkArea& area, const Schedule& s)
-{
-    if (!s.shared())
-        return;
-    const QString letter = s.prefix;
-    area.setFilter([letter](const WorkArea& a) { return a.text(u"mod"_s) == letter; });
-}
-
-QString lastKey(tbl::Database& db, const Schedule& s)
-{
-    QString last;
-    int highest = -1;
-    for (const QString& k : keysOf(db, s))
-        if (const int n = runningNumber(s, k); n > highest) {
-            highest = n;
-            last = k;
-        }
-    return last;
-}
-
 } // namespace
 
 const Schedule& schedule(QChar letter)
@@ -230,9 +108,6 @@ const Schedule& subordinated()
         h.nameWidth = 60;
         // Bound debit minus credit, so that an asset's normal debit balance is positive.
         h.columns = {{u"osszeg"_s, u"2"_s, u"E"_s, u"T"_s}};
-        h.range = RangeRule::Any;
-        h.fullTest = false;
-        h.movement = false;
         return h;
     }();
     return s;
@@ -241,8 +116,8 @@ const Schedule& subordinated()
 Totals totals(WorkArea& area, const Schedule& s)
 {
     Totals t;
-    for (const auto& r :
-         rowsOf(area.database(), s, {u"bnyit"_s, u"bnov"_s, u"bcsok"_s, u"bat"_s, u"bzar"_s})) {
+    for (const auto& r : ledger::listRows(
+             area.database(), s, {u"bnyit"_s, u"bnov"_s, u"bcsok"_s, u"bat"_s, u"bzar"_s})) {
         t.bnyit += r[0].toDecimal();
         t.bnov += r[1].toDecimal();
         t.bcsok += r[2].toDecimal();
@@ -255,7 +130,7 @@ Totals totals(WorkArea& area, const Schedule& s)
 Decimal fieldTotal(WorkArea& area, const Schedule& s, const QString& field)
 {
     Decimal total;
-    for (const auto& r : rowsOf(area.database(), s, {field}))
+    for (const auto& r : ledger::listRows(area.database(), s, {field}))
         total += r.front().toDecimal();
     return total;
 }
@@ -282,234 +157,6 @@ Totals tableTotals(WorkArea& area)
         }
     }
     return t;
-}
-
-void setClosing(WorkArea& area)
-{
-    const QString mod = area.text(u"mod"_s);
-    area.replace(u"bzar"_s,
-                 ledger::movementClosing(mod.isEmpty() ? QChar() : mod.front(),
-                                         area.number(u"bnyit"_s), area.number(u"bnov"_s),
-                                         area.number(u"bcsok"_s), area.number(u"bat"_s)));
-}
-
-void prepare(WorkArea& area, const Schedule& s)
-{
-    showOnly(area, s);
-    area.goTop();
-    if (area.eof())
-        appendRow(area, s);
-    area.goTop();
-}
-
-std::optional<QString> nextKey(WorkArea& area, const Schedule& s)
-{
-    const int highest = runningNumber(s, lastKey(area.database(), s));
-    if (highest >= 999)
-        return std::nullopt;
-    return keyOf(s, std::max(highest, 0) + 1);
-}
-
-bool appendRow(WorkArea& area, const Schedule& s)
-{
-    const std::optional<QString> key = nextKey(area, s);
-    if (!key)
-        return false;
-    if (s.movement)
-        area.append({{u"tkod"_s, *key}, {u"mod"_s, s.prefix}});
-    else
-        area.append({{u"tkod"_s, *key}});
-    return true;
-}
-
-QStringList removeEmptyRows(const std::shared_ptr<tbl::Database>& db, WorkArea& area,
-                            const Schedule& s)
-{
-    showOnly(area, s);
-    std::vector<qint64> gone;
-    QStringList keys;
-    area.scan(
-        [&](WorkArea& a) {
-            bool empty = a.text(s.nameField).trimmed().isEmpty();
-            if (!empty && s.fullTest && s.movement)
-                empty = a.number(u"bnyit"_s).isZero() && a.number(u"bnov"_s).isZero() &&
-                        a.number(u"bcsok"_s).isZero() && a.number(u"bat"_s).isZero();
-            if (empty) {
-                gone.push_back(a.recno());
-                keys << a.text(u"tkod"_s);
-            }
-            return true;
-        },
-        [&](const WorkArea& a) { return inSchedule(a, s); });
-    tbl::Transaction tx(db);
-    for (qint64 recno : gone) {
-        area.goTo(recno);
-        area.deleteRecord();
-    }
-    // A removed row takes its rules with it now, so no later row of its key inherits them.
-    for (const QString& key : std::as_const(keys))
-        if (!key.isEmpty())
-            ledger::dropRules(db, key);
-    tx.commit();
-    area.goTop();
-    return keys;
-}
-
-QStringList cleanRules(const std::shared_ptr<tbl::Database>& db, const Schedule& s)
-{
-    const QStringList present = keysOf(*db, s);
-    const QSet<QString> rows(present.begin(), present.end());
-    QStringList dropped;
-    for (const QString& code : ruleCodes(*db, s)) {
-        const QString key = ruleRow(s, code);
-        if (!key.isEmpty() && !rows.contains(key) && !dropped.contains(key))
-            dropped << key;
-    }
-    tbl::Transaction tx(db);
-    for (const QString& key : std::as_const(dropped))
-        ledger::dropRules(db, key);
-    tx.commit();
-    return dropped;
-}
-
-void clearSchedule(const std::shared_ptr<tbl::Database>& db, WorkArea& area, const Schedule& s)
-{
-    showOnly(area, s);
-    tbl::Transaction tx(db);
-    std::vector<qint64> rows;
-    area.scan(
-        [&](WorkArea& a) {
-            rows.push_back(a.recno());
-            return true;
-        },
-        [&](const WorkArea& a) { return inSchedule(a, s); });
-    for (qint64 recno : rows) {
-        area.goTo(recno);
-        area.deleteRecord();
-    }
-    QSet<QString> keys;
-    for (const QString& code : ruleCodes(*db, s))
-        if (const QString key = ruleRow(s, code); !key.isEmpty())
-            keys.insert(key);
-    for (const QString& key : std::as_const(keys))
-        ledger::dropRules(db, key);
-    appendRow(area, s);
-    tx.commit();
-}
-
-QString rowName(const Schedule& s, const QString& foknev)
-{
-    const QString name = rtrimmed(foknev).left(s.nameWidth);
-    if (s.keepCase || name.isEmpty())
-        return name;
-    return name.left(1) + name.mid(1).toLower();
-}
-
-bool isZeroFor(const Schedule& s, const ledger::Account& account)
-{
-    return std::all_of(s.columns.begin(), s.columns.end(), [&](const BoundColumn& c) {
-        return ledger::accountAmount(account.balances, c.te, c.tk).value_or(Decimal()).isZero();
-    });
-}
-
-void bindAccount(const std::shared_ptr<tbl::Database>& db, WorkArea& area, const Schedule& s,
-                 const ledger::Account& account)
-{
-    const QString key = area.text(u"tkod"_s);
-    tbl::Transaction tx(db);
-    tbl::Fields cells;
-    for (const BoundColumn& c : s.columns) {
-        const QString code = key + c.suffix;
-        // A fresh rule of the one account: earlier accounts of the cell go.
-        ledger::dropRules(db, code);
-        ledger::ensureRule(db, code, c.te);
-        ledger::addAccounts(db, code, c.tk, {account});
-        // The cell keeps what its list keeps of the sum (the tax-base lists: its absolute value).
-        cells.emplace_back(c.field, ledger::cellValueOf(code, ledger::takeOver(db, code)));
-    }
-    area.replace(cells);
-    if (s.movement)
-        setClosing(area);
-    tx.commit();
-}
-
-RangeResult takeRange(const std::shared_ptr<tbl::Database>& db, WorkArea& area, const Schedule& s,
-                      const std::vector<ledger::Account>& accounts, const QString& from,
-                      const QString& to)
-{
-    using Outcome = RangeResult::Outcome;
-    RangeResult result;
-    if (accounts.empty()) {
-        result.outcome = Outcome::NoAccounts;
-        return result;
-    }
-    const ledger::Selection selection = ledger::selectAccounts(accounts, from, to);
-    if (selection.outcome == ledger::Selection::Outcome::EmptyField) {
-        result.outcome = selection.emptyFrom ? Outcome::EmptyFrom : Outcome::EmptyTo;
-        return result;
-    }
-    if (selection.outcome == ledger::Selection::Outcome::NotFound) {
-        result.outcome = Outcome::NotFound;
-        return result;
-    }
-    result.single = rtrimmed(from).trimmed() == rtrimmed(to).trimmed();
-    std::vector<ledger::Account> taken;
-    if (result.single) {
-        if (isZeroFor(s, selection.accounts.front())) {
-            result.outcome = Outcome::Zero;
-            return result;
-        }
-        taken = selection.accounts;
-    } else {
-        for (const ledger::Account& a : selection.accounts) {
-            if (isZeroFor(s, a))
-                continue;
-            const bool nine = QString(a.fokszam).remove(u' ').endsWith(u'9');
-            if ((s.range == RangeRule::SkipNines && nine) ||
-                (s.range == RangeRule::OnlyNines && !nine))
-                continue;
-            taken.push_back(a);
-        }
-    }
-
-    showOnly(area, s);
-    tbl::Transaction tx(db);
-    for (const ledger::Account& a : taken) {
-        const QString last = lastKey(*db, s);
-        const bool reuse =
-            !last.isEmpty() && goToKey(area, s, last) && area.text(s.nameField).trimmed().isEmpty();
-        if (!reuse && !appendRow(area, s)) {
-            result.outcome = Outcome::Full;
-            break;
-        }
-        area.replace(s.nameField, rowName(s, a.foknev));
-        bindAccount(db, area, s, a);
-        result.lastRow = area.recno();
-        ++result.rows;
-    }
-    tx.commit();
-    return result;
-}
-
-std::pair<QString, QString> rangeMessage(RangeResult::Outcome outcome)
-{
-    using Outcome = RangeResult::Outcome;
-    switch (outcome) {
-    case Outcome::NoAccounts:
-        return {u"Nincsenek megadva főkönyvi számok!"_s, {}};
-    case Outcome::EmptyFrom:
-    case Outcome::EmptyTo:
-        return {{}, u"Adja meg a főkönyvi számot!"_s};
-    case Outcome::NotFound:
-        return {{}, u"Ilyen főkönyvi szám nincs!"_s};
-    case Outcome::Zero:
-        return {u"A kiválasztott főkönyvi számla egyenlege 0!"_s, {}};
-    case Outcome::Full:
-        return {QString::fromUtf8(kScheduleFull), QString::fromUtf8(kScheduleFullDetail)};
-    case Outcome::Taken:
-        break;
-    }
-    return {};
 }
 
 void rebuildSummary(const std::function<WorkArea&(const QString&)>& area, Summary which)

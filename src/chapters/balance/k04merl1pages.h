@@ -8,7 +8,6 @@
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k04merl1core.h"
 #include "chapters/balance/keyedlist.h"
-#include "chapters/balance/keyedrows.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -85,7 +84,7 @@ public:
         m_list->setEnterAppends(true);
         if (!t.fourthColumn)
             m_list->grid()->setColumnHidden(4, true);
-        keyNewRows(m_list, m_schedule);
+        keyScheduleRows(m_list, m_schedule);
         column->addWidget(m_list, 1);
 
         m_cells =
@@ -137,7 +136,7 @@ public:
     /// The page came to the front: the schedule's rows only, a first row when it has none.
     void entered()
     {
-        prepare(area(), m_schedule);
+        ensureFirstRow(area(), m_schedule);
         m_list->reload();
         m_cells->reloadRules();
         recompute();
@@ -147,8 +146,7 @@ public:
     /// earlier.
     void left()
     {
-        removeEmptyRows(m_screen.logic().database(), area(), m_schedule);
-        cleanRules(m_screen.logic().database(), m_schedule);
+        closeList(m_screen.logic().database(), area(), m_schedule);
         m_list->reload();
         m_cells->reloadRules();
         recompute();
@@ -156,7 +154,7 @@ public:
     /// The rows and totals again from the table (after a take-over past the grid).
     void reload(qint64 current = 0)
     {
-        prepare(area(), m_schedule);
+        ensureFirstRow(area(), m_schedule);
         m_list->reload();
         m_cells->reloadRules();
         recompute();
@@ -209,7 +207,7 @@ private:
 
     void clearAll()
     {
-        clearSchedule(m_screen.logic().database(), area(), m_schedule);
+        clearList(m_screen.logic().database(), area(), m_schedule);
         reload();
         m_list->grid()->setFocus();
     }

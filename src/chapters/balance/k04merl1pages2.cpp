@@ -329,7 +329,7 @@ public:
         m_list->setObjectName(u"grid_heszkoz"_s);
         m_list->setKeyField(u"nev"_s);
         m_list->setEnterAppends(true);
-        keyNewRows(m_list, subordinated());
+        keyScheduleRows(m_list, subordinated());
         m_list->grid()->installEventFilter(this);
         m_cells = new ledger::LedgerCells(m_list->grid(), logic().database(), u"tkod"_s, this);
         m_cells->bind(u"osszeg"_s, u"2"_s, u"E"_s);
@@ -349,21 +349,19 @@ public:
     void entered() override
     {
         SchedulePage::entered();
-        prepare(area(), subordinated());
+        ensureFirstRow(area(), subordinated());
         m_list->reload();
         m_cells->reloadRules();
         sums();
-        m_screen.command1()->setText(u"Kész / Következő képernyő"_s);
-        m_screen.command2()->setText(u"Nincs kész / Következő képernyő"_s);
+        m_screen.setNextStepCaptions(true);
     }
     void left() override
     {
         SchedulePage::left();
-        removeEmptyRows(logic().database(), area(), subordinated());
+        removeBlankRows(logic().database(), area(), subordinated());
         m_list->reload();
         m_cells->reloadRules();
-        m_screen.command1()->setText(u"Kész / Lapoz"_s);
-        m_screen.command2()->setText(u"Nincs kész / Lapoz"_s);
+        m_screen.setNextStepCaptions(false);
     }
 
 protected:

@@ -60,13 +60,6 @@ std::vector<AmountBox*> totalsLine(QVBoxLayout* into, QWidget* parent, const QSt
     return boxes;
 }
 
-/// The paging buttons of the last page lead on to the next screen.
-void nextScreenCaptions(lapform& s, bool on)
-{
-    s.command1()->setText(on ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
-    s.command2()->setText(on ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
-}
-
 /// Pages 1 and 2: a planned figure's change with its effect table and totals.
 class PlanPage : public Page
 {
@@ -410,7 +403,7 @@ public:
     /// Answered 2, the table's formed total is not the balance sheet's provisions.
     bool differs()
     {
-        removeEmptyRows(logic().database(), logic().area(u"celtart"_s), provisions());
+        removeBlankRows(logic().database(), logic().area(u"celtart"_s), provisions());
         return fields().number(u"celtart"_s) == 2 &&
                fields().value(u"celert"_s).toDecimal() !=
                    fieldTotal(logic().area(u"celtart"_s), provisions(), u"osszeg"_s);
@@ -652,8 +645,8 @@ public:
         m->setMoves(amount, s.command1());
         target()->addWidget(m, 1);
     }
-    void entered() override { nextScreenCaptions(m_screen, true); }
-    void left() override { nextScreenCaptions(m_screen, false); }
+    void entered() override { m_screen.setNextStepCaptions(true); }
+    void left() override { m_screen.setNextStepCaptions(false); }
 };
 
 } // namespace
@@ -671,8 +664,7 @@ bool k05merl2Logic::opened()
 void k05merl2Logic::cleanUp()
 {
     for (const Schedule* s : provisionLists()) {
-        removeEmptyRows(m_db, area(s->table), *s);
-        cleanRules(m_db, *s);
+        closeList(m_db, area(s->table), *s);
     }
     removeBlank(area(u"ertcsval"_s), u"nev"_s);
     removeBlank(area(u"ertcsva2"_s), u"nev"_s);

@@ -35,9 +35,6 @@ Schedule listSchedule(const QString& table, const QString& prefix, const QString
     s.nameField = name;
     s.nameWidth = 60;
     s.columns = std::move(columns);
-    s.range = RangeRule::Any;
-    s.fullTest = false;
-    s.movement = false;
     return s;
 }
 
@@ -105,7 +102,7 @@ bool hasTitle(WorkArea& area, const Schedule& s, const QString& title)
 void tickTitle(const std::shared_ptr<tbl::Database>& db, WorkArea& area, const Schedule& s,
                const QString& title)
 {
-    removeEmptyRows(db, area, s);
+    removeBlankRows(db, area, s);
     if (appendRow(area, s))
         area.replace(s.nameField, title);
 }
@@ -127,7 +124,7 @@ void untickTitle(const std::shared_ptr<tbl::Database>& db, WorkArea& area, const
         if (!key.isEmpty())
             ledger::dropRules(db, key);
     tx.commit();
-    prepare(area, s);
+    ensureFirstRow(area, s);
 }
 
 int goodwillAtOpening(int stored, bool lineEmpty)

@@ -81,9 +81,7 @@ AmountBox* lineBox(QWidget* parent, const QString& name, Decimal value)
 /// The paging buttons lead on to the next screen while the last enabled page is in front.
 void lastPageCaptions(k06merl3& s, int n, bool entering)
 {
-    const bool on = entering && s.isLastPage(n);
-    s.command1()->setText(on ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
-    s.command2()->setText(on ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
+    s.setNextStepCaptions(entering && s.isLastPage(n));
 }
 
 /// An unkeyed list of a page: its grid, the total of its amount column and, for the lists
@@ -670,8 +668,7 @@ void k06merl3Logic::cleanUp()
 {
     for (const Schedule* s :
          {&otherLiabilities(), &subordinatedLiabilities(), &otherReceivables()}) {
-        removeEmptyRows(m_db, area(s->table), *s);
-        cleanRules(m_db, *s);
+        closeList(m_db, area(s->table), *s);
     }
     for (const char* name : kLists)
         removeBlank(area(QString::fromLatin1(name)), u"nev"_s);

@@ -15,15 +15,8 @@ namespace {
 
 Schedule keyedList(const QString& table, const QString& prefix, const QString& side)
 {
-    Schedule s;
-    s.table = table;
-    s.prefix = prefix;
-    s.nameField = u"nev"_s;
+    Schedule s{table, prefix, side};
     s.nameWidth = 60;
-    s.columns = {{u"osszeg"_s, u"2"_s, u"E"_s, side}};
-    s.range = RangeRule::Any;
-    s.fullTest = false;
-    s.movement = false;
     return s;
 }
 
@@ -101,8 +94,7 @@ void cleanUpLists(const std::shared_ptr<tbl::Database>& db,
     for (const QString& table : equityLists()) {
         const Schedule& s = equityList(table);
         WorkArea& a = area(table);
-        removeEmptyRows(db, a, s);
-        cleanRules(db, s);
+        closeList(db, a, s);
         a.pack();
     }
 }

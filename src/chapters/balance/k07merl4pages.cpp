@@ -7,7 +7,7 @@
 
 #include "chapters/balance/k07merl4.h"
 #include "chapters/balance/k07merl4core.h"
-#include "chapters/balance/keyedrows.h"
+#include "chapters/balance/keyedlist.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/recordfields.h"
@@ -23,11 +23,14 @@
 #include <QVBoxLayout>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace balance {
 
 namespace {
 
 using tbl::Decimal;
+using tbl::WorkArea;
 using Page = chapters::ScreenPage<k07merl4>;
 
 const QString kNewRowHint = u"A táblázatokban új sort  lefelé mutató nyíllal vehet fel!"_s;
@@ -196,7 +199,7 @@ public:
         m_list->setObjectName(u"grid_"_s + table);
         m_list->setKeyField(u"nev"_s);
         m_list->setEnterAppends(true);
-        keyNewRows(m_list, m_schedule);
+        keyScheduleRows(m_list, m_schedule);
         column->addWidget(m_list, 1);
         m_list->grid()->installEventFilter(this);
         m_cells =
@@ -225,7 +228,7 @@ public:
     /// The page came to the front: a first row keyed "xx001" when the list has none.
     void entered()
     {
-        prepare(area(), m_schedule);
+        ensureFirstRow(area(), m_schedule);
         m_list->reload();
         m_cells->reloadRules();
         m_list->grid()->goToRow(0);
@@ -234,7 +237,7 @@ public:
     /// row given the same key inherits nothing.
     void left()
     {
-        removeEmptyRows(m_screen.logic().database(), area(), m_schedule);
+        removeBlankRows(m_screen.logic().database(), area(), m_schedule);
         m_list->reload();
         m_cells->reloadRules();
     }
@@ -628,15 +631,13 @@ public:
     {
         if (number() != 10)
             return;
-        m_screen.command1()->setText(u"Kész / Következő képernyő"_s);
-        m_screen.command2()->setText(u"Nincs kész / Következő képernyő"_s);
+        m_screen.setNextStepCaptions(true);
     }
     void left() override
     {
         if (number() != 10)
             return;
-        m_screen.command1()->setText(u"Kész / Lapoz"_s);
-        m_screen.command2()->setText(u"Nincs kész / Lapoz"_s);
+        m_screen.setNextStepCaptions(false);
     }
 
 private:

@@ -95,13 +95,7 @@ void k07merl5::applyFairValue(int valos)
 {
     for (int n = 11; n <= 15; ++n)
         setPageEnabled(n, valos != 1, u"Nem kell!"_s);
-    nextScreenCaptions(valos == 1);
-}
-
-void k07merl5::nextScreenCaptions(bool on)
-{
-    command1()->setText(on ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
-    command2()->setText(on ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
+    setNextStepCaptions(valos == 1);
 }
 
 } // namespace balance

@@ -33,8 +33,6 @@ public:
     /// Pages 2 to 9 follow the off-balance answer, pages 11 to 15 the fair-valuation answer.
     void applyOffBalance(int merlegki);
     void applyFairValue(int valos);
-    /// The paging buttons name the next screen (the page in front is the last one) or not.
-    void nextScreenCaptions(bool on);
 
 protected:
     void buildPages() override;

@@ -243,9 +243,9 @@ public:
     void entered() override
     {
         if (fields().number(u"valos"_s) == 1)
-            m_screen.nextScreenCaptions(true);
+            m_screen.setNextStepCaptions(true);
     }
-    void left() override { m_screen.nextScreenCaptions(false); }
+    void left() override { m_screen.setNextStepCaptions(false); }
 
 private:
     chapters::Question* m_question = nullptr;
@@ -298,8 +298,8 @@ public:
         m_transition->setMoves(m_reserve->edit(), s.command1());
         setFirstInput(m_reserve->edit());
     }
-    void entered() override { m_screen.nextScreenCaptions(true); }
-    void left() override { m_screen.nextScreenCaptions(false); }
+    void entered() override { m_screen.setNextStepCaptions(true); }
+    void left() override { m_screen.setNextStepCaptions(false); }
 
 private:
     chapters::MemoEditor* m_reserve = nullptr;

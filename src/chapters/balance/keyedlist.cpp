@@ -17,7 +17,7 @@ KeyedList::KeyedList(chapters::ChapterScreen& screen, const Schedule& s,
     column->setContentsMargins(0, 0, 0, 0);
     m_list =
         addNameList(screen, column, s.table, std::move(columns), s.nameField, nullptr, nullptr);
-    keyNewRows(m_list, s);
+    keyScheduleRows(m_list, s);
 
     m_cells = new ledger::LedgerCells(m_list->grid(), screen.logic().database(), u"tkod"_s, this);
     for (const BoundColumn& c : s.columns)
@@ -34,23 +34,6 @@ KeyedList::KeyedList(chapters::ChapterScreen& screen, const Schedule& s,
     });
     m_list->grid()->installEventFilter(this);
 
-    auto* hints = new QHBoxLayout;
-    m_nameHint = new QLabel(m_texts.nameHint, this);
-    m_nameHint->setObjectName(u"atfok1_"_s + s.table);
-    auto* amountHint = new QLabel(m_texts.amountHint, this);
-    amountHint->setObjectName(u"atfok2_"_s + s.table);
-    for (QLabel* h : {m_nameHint, amountHint}) {
-        h->setFrameShape(QFrame::Box);
-        h->hide();
-        hints->addWidget(h);
-    }
-    hints->addStretch();
-    m_cells->setHint(amountHint);
-    connect(m_list->grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& at) {
-                m_nameHint->setVisible(at.isValid() && at.column() == 0);
-            });
-
     auto* totals = new QHBoxLayout;
     totals->addWidget(new QLabel(m_texts.totalCaption, this), 1, Qt::AlignRight);
     for (const QString& field : std::as_const(m_totalled)) {
@@ -60,7 +43,14 @@ KeyedList::KeyedList(chapters::ChapterScreen& screen, const Schedule& s,
         m_totals.push_back(box);
     }
     column->addLayout(totals);
-    column->addLayout(hints);
+    QLabel* amountHint = nullptr;
+    std::tie(m_nameHint, amountHint) =
+        takeOverHints(this, column, s.table, m_texts.nameHint, m_texts.amountHint);
+    m_cells->setHint(amountHint);
+    connect(m_list->grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& at) {
+                m_nameHint->setVisible(at.isValid() && at.column() == 0);
+            });
     if (m_texts.removeButton) {
         auto* remove = new FocusButton(u"Töröl"_s, this);
         remove->setObjectName(u"torol_"_s + s.table);
@@ -92,13 +82,13 @@ AmountBox* KeyedList::total(const QString& field) const
 
 void KeyedList::entered()
 {
-    prepare(area(), m_schedule);
+    ensureFirstRow(area(), m_schedule);
     reload();
 }
 
 void KeyedList::left()
 {
-    removeEmptyRows(m_screen.logic().database(), area(), m_schedule);
+    removeBlankRows(m_screen.logic().database(), area(), m_schedule);
     m_list->reload();
     m_cells->reloadRules();
     recompute();

@@ -13,6 +13,7 @@
 
 #include "chapters/balance/k04merl1core.h"
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundrows.h"
 #include "chapters/frame/chapterscreen.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
@@ -27,6 +28,7 @@
 #include "platform/table/workarea.h"
 #include "shell/uzen.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,63 +48,38 @@ inline AmountBox* totalBox(QWidget* parent, int width = 9)
     return box;
 }
 
-/// The account the picker stands on, as the rules see it.
-inline ledger::Account accountOf(const tbl::WorkArea& foksz)
-{
-    using namespace Qt::StringLiterals;
-    ledger::Account a;
-    a.fokszam = foksz.text(u"fokszam"_s);
-    a.foknev = foksz.text(u"foknev"_s);
-    a.summary = foksz.text(u"konyvel"_s).trimmed() == u"2";
-    a.balances = {foksz.number(u"nytart"_s), foksz.number(u"nykov"_s), foksz.number(u"itart"_s),
-                  foksz.number(u"ikov"_s)};
-    return a;
-}
-
 /// New rows of `list` get the schedule's next key; at the last running number the row is
-/// refused with its message instead.
-inline void keyNewRows(chapters::PageList* list, const Schedule& s)
+/// refused with its message (and its second line) instead.
+inline void keyScheduleRows(chapters::PageList* list, const Schedule& s)
 {
-    using namespace Qt::StringLiterals;
-    GridRowPolicy policy = list->model()->rowPolicy();
-    policy.newRow = [list, &s] {
-        const std::optional<QString> key = nextKey(list->area(), s);
-        if (!key)
-            throw tbl::Error(tbl::Error::Kind::Invalid, QString::fromUtf8(kScheduleFull));
-        if (s.movement)
-            return tbl::Fields{{u"tkod"_s, *key}, {u"mod"_s, s.prefix}};
-        return tbl::Fields{{u"tkod"_s, *key}};
-    };
-    list->model()->setRowPolicy(policy);
+    chapters::keyNewRows(list, s);
     list->grid()->setRefusalHandler([](const QStringList& lines) {
         const QString first = lines.value(0);
-        uzen2(first, first == QString::fromUtf8(kScheduleFull)
-                         ? QString::fromUtf8(kScheduleFullDetail)
+        uzen2(first, first == QString::fromUtf8(ledger::kListFull)
+                         ? QString::fromUtf8(ledger::kListFullDetail)
                          : lines.value(1));
     });
 }
 
-/// F1 in a name cell of `list`: the picker opens at `start`; a chosen account names the row
-/// and, when `bind` says so, is bound to it. False when no account was chosen.
-inline bool takeName(chapters::ChapterScreen& screen, chapters::PageList& list, const Schedule& s,
-                     int row, const QString& start, const std::function<bool()>& bind)
+/// The two F1 hints under a list, hidden until their cells are current: the name take-over's
+/// ("atfok1_" + `suffix`) and the amount take-over's ("atfok2_" + `suffix`).
+inline std::pair<QLabel*, QLabel*> takeOverHints(QWidget* parent, QVBoxLayout* column,
+                                                 const QString& suffix, const QString& nameHint,
+                                                 const QString& amountHint)
 {
-    using namespace Qt::StringLiterals;
-    const qint64 recno = list.model()->recnoAt(row);
-    if (!recno)
-        return false;
-    tbl::WorkArea& foksz = screen.logic().area(u"foksz"_s);
-    if (gyfoksz::run(foksz, start, screen.window()) != 13)
-        return false;
-    const ledger::Account account = accountOf(foksz);
-    tbl::WorkArea& a = list.area();
-    a.goTo(recno);
-    a.replace(s.nameField, rowName(s, account.foknev));
-    if (bind && bind()) {
-        a.goTo(recno);
-        bindAccount(screen.logic().database(), a, s, account);
+    auto* hints = new QHBoxLayout;
+    auto* name = new QLabel(nameHint, parent);
+    name->setObjectName(QStringLiteral("atfok1_") + suffix);
+    auto* amount = new QLabel(amountHint, parent);
+    amount->setObjectName(QStringLiteral("atfok2_") + suffix);
+    for (QLabel* h : {name, amount}) {
+        h->setFrameShape(QFrame::Box);
+        h->hide();
+        hints->addWidget(h);
     }
-    return true;
+    hints->addStretch();
+    column->addLayout(hints);
+    return {name, amount};
 }
 
 /// An amount column that takes typing.
@@ -143,21 +120,8 @@ inline chapters::PageList* addNameList(chapters::ChapterScreen& s, QVBoxLayout* 
 inline bool removeCurrentRow(chapters::ChapterScreen& s, chapters::PageList& list,
                              const Schedule& schedule)
 {
-    using namespace Qt::StringLiterals;
-    const qint64 recno = list.model()->recnoAt(list.grid()->currentIndex().row());
-    if (!recno) {
-        uzen2(u"Álljon rá a táblázatban a törlendő sorra"_s, {});
-        list.grid()->setFocus();
-        return false;
-    }
-    tbl::WorkArea& a = list.area();
-    a.goTo(recno);
-    const QString key = a.text(u"tkod"_s).trimmed();
-    a.deleteRecord();
-    if (!key.isEmpty())
-        ledger::dropRules(s.logic().database(), key);
-    prepare(a, schedule);
-    return true;
+    return chapters::removeCurrentRow(
+        list, [&](tbl::WorkArea& a) { ledger::deleteRow(s.logic().database(), a, schedule); });
 }
 
 /// The bounds of the account-range take-over, one pair for a whole screen.

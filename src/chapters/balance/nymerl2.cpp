@@ -252,26 +252,32 @@ QString provisionTable(const std::vector<Record>& rows)
     return tableBody(lines, total.lines(), 1, 74, 74);
 }
 
+/// A provision list when it has rows: its two heading lines and the rule under them, from
+/// header line `from` on (the lines before it stay as they are), then the table.
+void provisionList(SectionWriter& out, const std::vector<Record>& rows, const QString& head1,
+                   const QString& head2, int from = 1)
+{
+    if (rows.empty())
+        return;
+    QString* heads[] = {&out.vcs1, &out.vcs2, &out.vcs3, &out.vcs4};
+    *heads[from - 1] = u" "_s + head1;
+    *heads[from] = u" "_s + head2;
+    *heads[from + 1] = u" "_s + QString(74, u'=');
+    section(out, provisionTable(rows));
+}
+
 void provisionPages(printing::TextRun& run, SectionWriter& out, const WorkArea& merlk, bool full)
 {
     if (answer(merlk, u"celtart"_s) != 2)
         return;
-    const QString rule = u" "_s + QString(74, u'=');
     if (full) {
         out.page(u"3207"_s, u"1"_s);
         section(out, framed(u"A cég "_s + plainText(merlk.number(u"celert"_s)) +
                             u" ezer Ft értékben képzett céltartalékot az alábbi jogcímeken:"_s));
-        const std::vector<Record> rows = rowsOf(run.table(u"celtart"_s), {}, {u"tkod"_s});
-        if (!rows.empty()) {
-            out.vcs1 =
-                u" "_s +
-                u"               A képzés jogcíme                       Képzett  Felhasznált"_s;
-            out.vcs2 =
-                u" "_s +
-                u"                                                       (e Ft)     (e Ft)  "_s;
-            out.vcs3 = rule;
-            section(out, provisionTable(rows));
-        }
+        provisionList(
+            out, rowsOf(run.table(u"celtart"_s), {}, {u"tkod"_s}),
+            u"               A képzés jogcíme                       Képzett  Felhasznált"_s,
+            u"                                                       (e Ft)     (e Ft)  "_s);
         out.page(u"3208"_s, u"1"_s);
         const QString reasons = memo(merlk, u"celertok"_s);
         if (!reasons.isEmpty())
@@ -311,28 +317,15 @@ void provisionPages(printing::TextRun& run, SectionWriter& out, const WorkArea& 
     case 2: {
         section(out, framed(u"Kapcsolt vállalkozásokkal szemben fennálló kötelezettségek "
                             "fedezésére képzett céltartalék:"_s));
-        const std::vector<Record> guarantees = rowsOf(run.table(u"kapcscg"_s), {}, {u"tkod"_s});
-        if (!guarantees.empty()) {
-            out.vcs1 =
-                u" "_s +
-                u"Garanciális kötelezettségekre képzett céltartalék     Képzett  Felhasznált"_s;
-            out.vcs2 =
-                u" "_s +
-                u"                jogcíme                                (e Ft)     (e Ft)  "_s;
-            out.vcs3 = rule;
-            section(out, provisionTable(guarantees));
-        }
-        const std::vector<Record> others = rowsOf(run.table(u"kapcscel"_s), {}, {u"tkod"_s});
-        if (!others.empty()) {
-            out.vcs2 =
-                u" "_s +
-                u"    Egyéb kötelezettségekre képzett céltartalék       Képzett  Felhasznált"_s;
-            out.vcs3 =
-                u" "_s +
-                u"                         jogcíme                       (e Ft)     (e Ft)  "_s;
-            out.vcs4 = rule;
-            section(out, provisionTable(others));
-        }
+        provisionList(
+            out, rowsOf(run.table(u"kapcscg"_s), {}, {u"tkod"_s}),
+            u"Garanciális kötelezettségekre képzett céltartalék     Képzett  Felhasznált"_s,
+            u"                jogcíme                                (e Ft)     (e Ft)  "_s);
+        // The second list keeps the first heading line the first list set.
+        provisionList(
+            out, rowsOf(run.table(u"kapcscel"_s), {}, {u"tkod"_s}),
+            u"    Egyéb kötelezettségekre képzett céltartalék       Képzett  Felhasznált"_s,
+            u"                         jogcíme                       (e Ft)     (e Ft)  "_s, 2);
         break;
     }
     default:

@@ -507,12 +507,16 @@ void lapform::frontChanged(int n)
         int lastPage = pageCount();
         while (lastPage > 1 && !pageEnabled(lastPage))
             --lastPage;
-        const QString step = m_def.lastStep.isEmpty() ? u"Következő képernyő"_s : m_def.lastStep;
-        const bool last = m_front == lastPage;
-        command1()->setText(last ? u"Kész / "_s + step : u"Kész / Lapoz"_s);
-        command2()->setText(last ? u"Nincs kész / "_s + step : u"Nincs kész / Lapoz"_s);
+        setNextStepCaptions(m_front == lastPage);
     }
     pageActivated(m_front);
+}
+
+void lapform::setNextStepCaptions(bool on)
+{
+    const QString step = m_def.lastStep.isEmpty() ? u"Következő képernyő"_s : m_def.lastStep;
+    command1()->setText(on ? u"Kész / "_s + step : u"Kész / Lapoz"_s);
+    command2()->setText(on ? u"Nincs kész / "_s + step : u"Nincs kész / Lapoz"_s);
 }
 
 std::shared_ptr<tbl::Database> lapform::clientDatabase()

@@ -164,6 +164,9 @@ public:
     FocusButton* kiButton() const;
     FocusButton* command1() const;
     FocusButton* command2() const;
+    /// The paging buttons name the step after the screen ("Kész / Következő képernyő", or the
+    /// definition's last step) when `on`, else "Kész / Lapoz" and "Nincs kész / Lapoz".
+    void setNextStepCaptions(bool on);
     vorlib::nyomo* nyomo(int i) const; ///< the hidden developer buttons 1 to 3
 
     /// Marks the page in front done (or not) and moves to the next enabled page, or closes

@@ -1,5 +1,7 @@
 #include "chapters/frame/memoeditor.h"
 
+#include "chapters/frame/screenlogic.h"
+
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 
@@ -147,6 +149,18 @@ bool MemoEditor::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void addSamples(MemoEditor* m, const ScreenLogic& logic, const QString& code, int count)
+{
+    for (int i = 0; i < count; ++i)
+        m->addSampleButton(logic.standard(code, QChar(u'a' + i)));
+}
+
+void showSamples(MemoEditor* m, const ScreenLogic& logic, const QString& code, int count)
+{
+    for (int i = 0; i < count; ++i)
+        m->setSample(i + 1, logic.standard(code, QChar(u'a' + i)));
 }
 
 } // namespace chapters

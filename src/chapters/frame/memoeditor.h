@@ -93,4 +93,11 @@ private:
     QPointer<QWidget> m_enter;
 };
 
+class ScreenLogic;
+
+/// The first `count` variants ('a', 'b' ...) of standard sentence `code` as the samples of `m`,
+/// each with its copy button; showSamples() shows them again (the sentences may have changed).
+void addSamples(MemoEditor* m, const ScreenLogic& logic, const QString& code, int count);
+void showSamples(MemoEditor* m, const ScreenLogic& logic, const QString& code, int count);
+
 } // namespace chapters

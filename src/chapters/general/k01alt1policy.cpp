@@ -138,8 +138,7 @@ k01alt1Page12::k01alt1Page12(k01alt1& screen) : k01alt1Page(screen, 12)
     QWidget* p = widget();
     QVBoxLayout* layout = column();
     kkonyv = new chapters::MemoEditor(u"kkonyv"_s, p);
-    for (QChar v : {u'a', u'b', u'c'})
-        kkonyv->addSampleButton(logic().standard(u"0004"_s, v));
+    chapters::addSamples(kkonyv, logic(), u"0004"_s, 3);
     layout->addWidget(kkonyv, 1);
     kkonyv->setMoves(kkonyv->button(3), m_screen.command1());
     fields().bind(kkonyv);
@@ -148,9 +147,7 @@ k01alt1Page12::k01alt1Page12(k01alt1& screen) : k01alt1Page(screen, 12)
 
 void k01alt1Page12::entered()
 {
-    int i = 1;
-    for (QChar v : {u'a', u'b', u'c'})
-        kkonyv->setSample(i++, logic().standard(u"0004"_s, v));
+    chapters::showSamples(kkonyv, logic(), u"0004"_s, 3);
 }
 
 // --- page 13 ---

@@ -23,18 +23,6 @@ QString editHints()
     return QString::fromUtf16(chapters::kEditHint) + u'\n' + QString::fromUtf16(chapters::kTabHint);
 }
 
-void addSamples(chapters::MemoEditor* m, const k02alt2Logic& logic, const QString& code, int count)
-{
-    for (int i = 0; i < count; ++i)
-        m->addSampleButton(logic.standard(code, QChar(u'a' + i)));
-}
-
-void showSamples(chapters::MemoEditor* m, const k02alt2Logic& logic, const QString& code, int count)
-{
-    for (int i = 0; i < count; ++i)
-        m->setSample(i + 1, logic.standard(code, QChar(u'a' + i)));
-}
-
 // --- page 1 ---
 
 k02alt2Page1::k02alt2Page1(k02alt2& screen) : k02alt2Page(screen, 1)

@@ -184,10 +184,5 @@ public:
 QString editHints();
 /// A law reference beside a question or text ("88.§ (4)").
 QLabel* lawReference(QWidget* parent, const QString& text);
-/// The first `count` variants of standard sentence `code` as the samples of `m`, each with
-/// its copy button; showSamples() shows them again (the sentences may have changed).
-void addSamples(chapters::MemoEditor* m, const k02alt2Logic& logic, const QString& code, int count);
-void showSamples(chapters::MemoEditor* m, const k02alt2Logic& logic, const QString& code,
-                 int count);
 
 } // namespace general

@@ -35,9 +35,8 @@ Decimal total(WorkArea& area, const QString& field)
 void cleanList(const std::shared_ptr<tbl::Database>& db, WorkArea& area,
                const ledger::BoundList& list)
 {
-    ledger::removeBlankRows(db, area, list);
+    ledger::closeList(db, area, list);
     area.pack();
-    ledger::cleanRules(db, area, list);
     area.goTop();
 }
 

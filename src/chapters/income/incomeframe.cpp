@@ -44,12 +44,6 @@ IncomeFrame::IncomeFrame(ChapterDef def, std::unique_ptr<chapters::ScreenLogic> 
 {
 }
 
-void IncomeFrame::setLastPageCaptions(bool last)
-{
-    command1()->setText(last ? u"Kész / Következő képernyő"_s : u"Kész / Lapoz"_s);
-    command2()->setText(last ? u"Nincs kész / Következő képernyő"_s : u"Nincs kész / Lapoz"_s);
-}
-
 void IncomeFrame::saving()
 {
     m_closingNow = true;

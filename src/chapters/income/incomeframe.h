@@ -53,9 +53,6 @@ public:
     IncomeLogic& incomeLogic() const { return static_cast<IncomeLogic&>(logic()); }
     /// The closing steps have begun: the page in front is left without its warnings.
     bool closingNow() const { return m_closingNow; }
-    /// The paging buttons read "... / Következő képernyő" (the last page in front) or
-    /// "... / Lapoz".
-    void setLastPageCaptions(bool last);
 
 protected:
     void saving() override;

@@ -1,6 +1,7 @@
 #include "chapters/income/incomelistpage.h"
 
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundrows.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
 #include "chapters/income/incomecore.h"
@@ -29,21 +30,6 @@ using tbl::Decimal;
 using tbl::WorkArea;
 
 namespace income {
-
-namespace {
-
-ledger::Account accountOf(const WorkArea& foksz)
-{
-    ledger::Account a;
-    a.fokszam = foksz.text(u"fokszam"_s).trimmed();
-    a.foknev = foksz.text(u"foknev"_s);
-    a.summary = foksz.text(u"konyvel"_s).trimmed() == u"2";
-    a.balances = {foksz.number(u"nytart"_s), foksz.number(u"nykov"_s), foksz.number(u"itart"_s),
-                  foksz.number(u"ikov"_s)};
-    return a;
-}
-
-} // namespace
 
 IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage items)
     : PageKit(screen, number), m_frame(screen), m_items(std::move(items))
@@ -94,13 +80,13 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage ite
 
     list = keyedList(area(), m_items.list,
                      {editable(m_items.list.nameField, m_items.nameHeader, 360),
-                      editable(m_items.list.amountField, m_items.amountHeader, 140)},
+                      editable(m_items.list.amount().field, m_items.amountHeader, 140)},
                      group);
     list->setMoves(from ? static_cast<QWidget*>(from) : screen.command1(), screen.command1());
     g->addWidget(list, 1);
 
     cells = new ledger::LedgerCells(list->grid(), m_frame.logic().database(), u"tkod"_s, this);
-    cells->bind(m_items.list.amountField, m_items.list.suffix);
+    cells->bind(m_items.list.amount().field, m_items.list.amount().suffix);
     if (!m_items.dropQuestion.isEmpty())
         cells->setQuestion(m_items.dropQuestion);
     QWidget* amountHint = takeOverHint(group);
@@ -179,7 +165,7 @@ bool IncomeListPage::lineShown() const
 Decimal IncomeListPage::listTotal()
 {
     Decimal sum;
-    nyithiba([&] { sum = total(area(), m_items.list.amountField); });
+    nyithiba([&] { sum = total(area(), m_items.list.amount().field); });
     return sum;
 }
 
@@ -276,29 +262,25 @@ void IncomeListPage::takeName()
 {
     TableGrid* grid = list->grid();
     const int row = grid->currentIndex().row();
-    const qint64 recno = list->model()->recnoAt(row);
-    if (recno == 0)
-        return;
-    WorkArea& foksz = m_frame.logic().area(u"foksz"_s);
-    if (gyfoksz::run(foksz, m_items.pickerStart, m_frame.window()) != 13)
-        return;
-    const ledger::Account account = accountOf(foksz);
+    bool bound = false;
+    const auto bind = [&] {
+        list->model()->refreshRow(row);
+        bound = uzen3m(m_items.nameQuestion);
+        return bound;
+    };
+    bool named = false;
     nyithiba([&] {
-        WorkArea& a = area();
-        a.goTo(recno);
-        a.replace(m_items.list.nameField, ledger::rowName(account.foknev, m_items.list.nameWidth));
+        named = chapters::takeName(m_frame, *list, m_items.list, row, m_items.pickerStart, bind);
     });
-    list->model()->refreshRow(row);
-    if (uzen3m(m_items.nameQuestion)) {
-        nyithiba([&] {
-            WorkArea& a = area();
-            a.goTo(recno);
-            ledger::bindAccount(m_frame.logic().database(), a, m_items.list, account);
-        });
+    if (!named)
+        return;
+    if (bound) {
         cells->reloadRules();
         list->model()->refreshRow(row);
         list->model()->restyleRow(row);
         recount();
+    } else {
+        list->model()->refreshRow(row);
     }
     grid->setCurrentIndex(list->model()->index(row, 0));
 }
@@ -364,7 +346,7 @@ void IncomeListPage::takeRange()
 
 void IncomeListPage::deleteCurrent()
 {
-    if (!deleteCurrentRow(list, [this](WorkArea& a) {
+    if (!chapters::removeCurrentRow(*list, [this](WorkArea& a) {
             ledger::deleteRow(m_frame.logic().database(), a, m_items.list);
         }))
         return;

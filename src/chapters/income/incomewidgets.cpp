@@ -1,5 +1,6 @@
 #include "chapters/income/incomewidgets.h"
 
+#include "chapters/frame/boundrows.h"
 #include "chapters/frame/listrows.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/income/incomecore.h"
@@ -47,32 +48,8 @@ chapters::PageList* keyedList(tbl::WorkArea& area, const ledger::BoundList& list
     auto* l = new chapters::PageList(area, std::move(columns), parent);
     l->setKeyField(list.nameField);
     l->setEnterAppends(true);
-    GridRowPolicy policy = l->model()->rowPolicy();
-    policy.newRow = [&area, list] {
-        return tbl::Fields{{u"tkod"_s, ledger::nextKey(area, list).value_or(QString())}};
-    };
-    l->model()->setRowPolicy(policy);
+    chapters::keyNewRows(l, list);
     return l;
-}
-
-bool deleteCurrentRow(chapters::PageList* list, const std::function<void(tbl::WorkArea&)>& remove)
-{
-    const QModelIndex at = list->grid()->currentIndex();
-    const qint64 recno = at.isValid() ? list->model()->recnoAt(at.row()) : 0;
-    if (recno == 0) {
-        uzen2(u"Álljon rá a táblázatban a törlendő sorra"_s, QString());
-        list->grid()->setFocus();
-        return false;
-    }
-    const bool removed = nyithiba([&] {
-        tbl::WorkArea& area = list->area();
-        area.goTo(recno);
-        remove(area);
-    });
-    list->reload();
-    list->grid()->goToRow(0);
-    list->grid()->setFocus();
-    return removed;
 }
 
 ListTotals::ListTotals(chapters::PageList* list, QString keyField,

@@ -34,14 +34,10 @@ GridColumn editable(const QString& field, const QString& caption, int width);
 QWidget* takeOverHint(QWidget* parent, const QString& text = {});
 
 /// A list of `area` in key order whose rows are entries by the list's name field, and whose
-/// new rows (Down on the last row, Enter in the last column) take the next key.
+/// new rows (Down on the last row, Enter in the last column) take the next key
+/// (chapters::keyNewRows).
 chapters::PageList* keyedList(tbl::WorkArea& area, const ledger::BoundList& list,
                               std::vector<GridColumn> columns, QWidget* parent);
-
-/// "Töröl": the list's current row goes through `remove` (the area stands on it); without a
-/// current row the message says where to stand. Then the first row, the focus in the grid.
-/// False when nothing was removed.
-bool deleteCurrentRow(chapters::PageList* list, const std::function<void(tbl::WorkArea&)>& remove);
 
 class ListTotals
 {

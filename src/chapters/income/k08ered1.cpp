@@ -142,12 +142,12 @@ public:
     void entered() override
     {
         IncomeListPage::entered();
-        static_cast<IncomeFrame&>(*parent()).setLastPageCaptions(true);
+        static_cast<IncomeFrame&>(*parent()).setNextStepCaptions(true);
     }
     void left() override
     {
         IncomeListPage::left();
-        static_cast<IncomeFrame&>(*parent()).setLastPageCaptions(false);
+        static_cast<IncomeFrame&>(*parent()).setNextStepCaptions(false);
     }
 };
 

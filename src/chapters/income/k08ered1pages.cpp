@@ -1,6 +1,7 @@
 #include "chapters/income/k08ered1pages.h"
 
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundrows.h"
 #include "chapters/frame/listrows.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -492,17 +493,11 @@ void k08ered1ProgrammePage::takeName()
 {
     // The title of a programme from an account's name; no amount comes with it.
     const int row = list->grid()->currentIndex().row();
-    const qint64 recno = list->model()->recnoAt(row);
-    WorkArea& foksz = logic().area(u"foksz"_s);
-    if (recno == 0 || gyfoksz::run(foksz, QString(), m_screen.window()) != 13)
-        return;
-    const QString name = ledger::rowName(foksz.text(u"foknev"_s), programmes().nameWidth);
-    nyithiba([&] {
-        WorkArea& area = logic().area(u"penztam"_s);
-        area.goTo(recno);
-        area.replace(u"nev"_s, name);
-    });
-    list->model()->refreshRow(row);
+    bool named = false;
+    nyithiba(
+        [&] { named = chapters::takeName(m_screen, *list, programmes(), row, QString(), {}); });
+    if (named)
+        list->model()->refreshRow(row);
 }
 
 // --- page 8 ---

@@ -1,6 +1,7 @@
 #include "chapters/income/k09ered2pages.h"
 
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundrows.h"
 #include "chapters/frame/listrows.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -93,7 +94,7 @@ void k09ered2CivilPage::refresh()
 
 void k09ered2CivilPage::deleteCurrent()
 {
-    deleteCurrentRow(list, [](WorkArea& a) {
+    chapters::removeCurrentRow(*list, [](WorkArea& a) {
         a.deleteRecord();
         ledger::ensureFirstRow(a, civilGrants());
     });
@@ -212,12 +213,12 @@ k09ered2FreePage::k09ered2FreePage(k09ered2& s) : k09ered2Page(s, 8)
 
 void k09ered2FreePage::entered()
 {
-    m_screen.setLastPageCaptions(true);
+    m_screen.setNextStepCaptions(true);
 }
 
 void k09ered2FreePage::left()
 {
-    m_screen.setLastPageCaptions(false);
+    m_screen.setNextStepCaptions(false);
 }
 
 } // namespace income

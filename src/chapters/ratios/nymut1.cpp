@@ -61,18 +61,8 @@ void assetPosition(const RatioRecord& r, QString& kim)
     const QString e1 = u"Az eladósodottság aránya "_s + r.label(u" F/(A+B+C)*100 : "_s);
     const QString net = u"A nettó eladósodottság "_s + r.label(u" (F-BII)/D : "_s);
     // One option for both sentences; each is worded by its own values.
-    const int e1Option = r.shown(u"e1"_s, {u"elad1t"}, {u"elad1e"});
-    if (e1Option == 1)
-        kim += e1 + u"tárgyévben "_s + r.dec(u"elad1t"_s) + u"%, előző évben "_s +
-               r.dec(u"elad1e"_s) + u"% volt. "_s + E;
-    else if (e1Option == 3)
-        kim += e1 + r.dec(u"elad1t"_s) + u"%. "_s + E;
-    const int netOption = r.shown(u"e1"_s, {u"eladnt"}, {u"eladne"});
-    if (netOption == 1)
-        kim += net + u"tárgyévben "_s + r.dec(u"eladnt"_s) + u", előző évben "_s +
-               r.dec(u"eladne"_s) + u" volt. "_s + E;
-    else if (netOption == 3)
-        kim += net + r.dec(u"eladnt"_s) + u". "_s + E;
+    yearsSentence(r, kim, u"e1"_s, e1, u"elad1t"_s, u"elad1e"_s);
+    yearsSentence(r, kim, u"e1"_s, net, u"eladnt"_s, u"eladne"_s, QString());
 
     const QString sf1 = u"Saját forrással finanszírozott forgóeszközök értéke "_s +
                         r.label(u" (B+C)-FIII : "_s, u" (B+C)-D : "_s);
@@ -132,12 +122,7 @@ void assetPosition(const RatioRecord& r, QString& kim)
 
     const QString tfm =
         u"A tőkefeszültségi mutató "_s + r.label(u" F/D*100 : "_s, u" J/D*100 : "_s);
-    const int tfmOption = r.shown(u"tfm"_s, {u"tokeft"}, {u"tokefe"});
-    if (tfmOption == 1)
-        kim += tfm + u"tárgyévben "_s + r.dec(u"tokeft"_s) + u"%, előző évben "_s +
-               r.dec(u"tokefe"_s) + u"% volt. "_s + E;
-    else if (tfmOption == 3)
-        kim += tfm + r.dec(u"tokeft"_s) + u"%. "_s + E;
+    yearsSentence(r, kim, u"tfm"_s, tfm, u"tokeft"_s, u"tokefe"_s);
 }
 
 /// The label of the suppliers' days: it names the payables of the balance sheet's version
@@ -191,12 +176,7 @@ void financialPosition(const RatioRecord& r, QString& kim)
 
     const QString klr = u"A készpénz likviditási ráta "_s +
                         r.label(u" (BIII+BIV)/FIII : "_s, u" (BIII+BIV)/D : "_s);
-    const int klrOption = r.shown(u"klr"_s, {u"klrt"}, {u"klre"});
-    if (klrOption == 1)
-        kim += klr + u"tárgyévben "_s + r.dec(u"klrt"_s) + u", előző évben "_s + r.dec(u"klre"_s) +
-               u" volt. "_s + E;
-    else if (klrOption == 3)
-        kim += klr + r.dec(u"klrt"_s) + u". "_s + E;
+    yearsSentence(r, kim, u"klr"_s, klr, u"klrt"_s, u"klre"_s, QString());
 
     const QString tl = u"A teljes likviditási mutató értéke "_s +
                        r.label(u" (B+C)/(FIII+G) : "_s, u" (B+C)/(D+E) : "_s);
@@ -259,12 +239,7 @@ void financialPosition(const RatioRecord& r, QString& kim)
         const QString avk =
             u"Az adósság visszafizető képesség "_s +
             r.label(u"(Adózott eredmény+ÉCS)/F : "_s, u"(Adózott eredmény+ÉCS)/(D+H) : "_s);
-        const int avkOption = r.shown(u"avk"_s, {u"avkt"}, {u"avke"});
-        if (avkOption == 1)
-            kim += avk + u"tárgyévben "_s + r.dec(u"avkt"_s) + u", előző évben "_s +
-                   r.dec(u"avke"_s) + u" volt. "_s + E;
-        else if (avkOption == 3)
-            kim += avk + r.dec(u"avkt"_s) + u". "_s + E;
+        yearsSentence(r, kim, u"avk"_s, avk, u"avkt"_s, u"avke"_s, QString());
     }
 }
 

@@ -187,18 +187,6 @@ void byFunction(const RatioRecord& r, QString& kim)
     }
 }
 
-/// A ratio of both years or of the current year only, ending with an empty line.
-void yearsSentence(const RatioRecord& r, QString& kim, const QString& option,
-                   const QString& opening, const QString& current, const QString& previous)
-{
-    const int shown = r.shown(option, {utf16(current)}, {utf16(previous)});
-    if (shown == 1)
-        kim += opening + u"tárgyévben "_s + r.dec(current) + u"%, előző évben "_s +
-               r.dec(previous) + u"% volt. "_s + E;
-    else if (shown == 3)
-        kim += opening + r.dec(current) + u"%. "_s + E;
-}
-
 /// EBIT or EBITDA in thousand forints, of both years or of the current year only.
 void earnings(const RatioRecord& r, QString& kim, const QString& name, const QString& current,
               const QString& previous)

@@ -96,6 +96,21 @@ QString RatioRecord::letters(const QString& versionA, const QString& other) cons
     return m_mmod16 == u'A' ? versionA : other;
 }
 
+void yearsSentence(const RatioRecord& r, QString& kim, const QString& option,
+                   const QString& opening, const QString& current, const QString& previous,
+                   const QString& unit)
+{
+    const auto utf16 = [](const QString& s) {
+        return reinterpret_cast<const char16_t*>(s.utf16());
+    };
+    const int shown = r.shown(option, {utf16(current)}, {utf16(previous)});
+    if (shown == 1)
+        kim += opening + u"tárgyévben "_s + r.dec(current) + unit + u", előző évben "_s +
+               r.dec(previous) + unit + u" volt. "_s + kEmptyLine;
+    else if (shown == 3)
+        kim += opening + r.dec(current) + unit + u". "_s + kEmptyLine;
+}
+
 bool profitabilityInChapter51(const RatioRecord& r)
 {
     return r.byNature() && r.anyOf({u"nt"}, {1, 3});

@@ -87,6 +87,13 @@ private:
 inline const QString kProfitabilityHeading =
     QStringLiteral("A   j ö v e d e l m e z ő s é g   m u t a t ó i");
 
+/// A ratio of both years ("tárgyévben 12,50%, előző évben 10,00% volt. ") or of the current
+/// year only ("12,50%. ") after `opening`, as block `option` shows it, each ending with an
+/// empty line; `unit` follows each value.
+void yearsSentence(const RatioRecord& r, QString& kim, const QString& option,
+                   const QString& opening, const QString& current, const QString& previous,
+                   const QString& unit = QStringLiteral("%"));
+
 /// Does chapter 51 close with the profitability heading (an income statement by nature with
 /// its production values printed)?
 bool profitabilityInChapter51(const RatioRecord& r);

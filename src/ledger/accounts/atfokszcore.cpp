@@ -51,10 +51,4 @@ QString headingOf(const QString& te)
     return u"Egyenleg átvétele főkönyvi számlákról"_s;
 }
 
-tbl::Decimal cellValueOf(const QString& atkod, tbl::Decimal osszeg)
-{
-    const auto target = targetOf(atkod);
-    return target && target->absolute ? osszeg.abs() : osszeg;
-}
-
 } // namespace ledger

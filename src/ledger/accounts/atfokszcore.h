@@ -2,6 +2,7 @@
 
 // The rule of one chapter cell as the take-over dialog and the ledger-bound cells read it.
 
+#include "ledger/cellcode.h"
 #include "platform/table/decimal.h"
 
 #include <QSet>
@@ -33,8 +34,5 @@ bool hasAccounts(const std::shared_ptr<tbl::Database>& db);
 
 /// The dialog's heading for a mode.
 QString headingOf(const QString& te);
-
-/// The value a cell takes from its rule's sum: the tax-base lists keep its absolute value.
-tbl::Decimal cellValueOf(const QString& atkod, tbl::Decimal osszeg);
 
 } // namespace ledger

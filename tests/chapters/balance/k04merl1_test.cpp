@@ -385,7 +385,7 @@ TEST_F(K04merl1Test, F1TakesNamesAndBoundsAndTheKeysLeadThroughThePage)
     QTest::keyClick(g, Qt::Key_Down);
     QCoreApplication::processEvents();
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].lines.value(0), QString::fromUtf8(balance::kScheduleFull));
+    EXPECT_EQ(dialogs.shown()[0].lines.value(0), QString::fromUtf8(ledger::kListFull));
     EXPECT_EQ(rows(u"befmozg"_s, u"I"_s).size(), 2);
 
     // Depreciation: F1 in the lower bound picks both bounds, in the upper bound the button.

@@ -140,7 +140,7 @@ protected:
     {
         const Schedule& s = schedule(letter);
         WorkArea& a = area(s.table);
-        prepare(a, s);
+        ensureFirstRow(a, s);
         return takeRange(m_db, a, s, ledger::readAccounts(*m_db), from, to);
     }
 };
@@ -186,7 +186,7 @@ TEST_F(K04merl1Core, RangesTakeTheEligibleAccountsInAccountOrder)
                               QString::fromLatin1(c.to))
                          .toStdString());
         const Schedule& s = schedule(QChar::fromLatin1(c.letter));
-        clearSchedule(m_db, area(s.table), s);
+        clearList(m_db, area(s.table), s);
         const RangeResult r = take(QChar::fromLatin1(c.letter), QString::fromLatin1(c.from),
                                    QString::fromLatin1(c.to));
         EXPECT_EQ(r.outcome, RangeResult::Outcome::Taken);
@@ -273,11 +273,11 @@ TEST_F(K04merl1Core, RunningNumbersFollowTheHighestAndStopAtTheLast)
     const RangeResult r = take(u'I', u"11"_s, u"119"_s);
     EXPECT_EQ(r.outcome, RangeResult::Outcome::Full);
     EXPECT_EQ(r.rows, 0);
-    EXPECT_EQ(rangeMessage(r.outcome).first, QString::fromUtf8(kScheduleFull));
+    EXPECT_EQ(rangeMessage(r.outcome).first, QString::fromUtf8(ledger::kListFull));
 
     const Schedule& h = subordinated();
     WorkArea& list = area(h.table);
-    prepare(list, h);
+    ensureFirstRow(list, h);
     EXPECT_EQ(list.text(u"tkod"_s), u"15001"_s);
     list.append({{u"tkod"_s, u"15999"_s}});
     EXPECT_FALSE(appendRow(list, h));
@@ -297,11 +297,11 @@ TEST_F(K04merl1Core, LeavingRemovesEmptyRowsAndTheirRulesAtOnce)
     rule(QString::fromLatin1(ledger::kCodeMerlkKul));
 
     // Intangible: full test; tangible of the same method: the name alone.
-    EXPECT_EQ(removeEmptyRows(m_db, area(u"telji"_s), schedule(u'J')),
+    EXPECT_EQ(removeBlankRows(m_db, area(u"telji"_s), schedule(u'J')),
               (QStringList{u"J001"_s, u"J002"_s}));
-    EXPECT_EQ(removeEmptyRows(m_db, area(u"teljt"_s), schedule(u'K')), QStringList{u"K002"_s});
+    EXPECT_EQ(removeBlankRows(m_db, area(u"teljt"_s), schedule(u'K')), QStringList{u"K002"_s});
     // Extraordinary depreciation removes named rows of zeros in both tables.
-    EXPECT_EQ(removeEmptyRows(m_db, area(u"tervft"_s), schedule(u'G')), QStringList{u"G001"_s});
+    EXPECT_EQ(removeBlankRows(m_db, area(u"tervft"_s), schedule(u'G')), QStringList{u"G001"_s});
     EXPECT_EQ(rules(), (QStringList{u"J00301 N T 5"_s, u"J00903 N T 5"_s, u"K00101 N T 5"_s,
                                     u"MERLK1 N T 5"_s}));
     // A rule whose row went earlier goes with the clean-up of its letter only.
@@ -322,7 +322,7 @@ TEST_F(K04merl1Core, ClearingAScheduleKeepsTheOtherLetterAndTheFixedCodes)
     rule(QString::fromLatin1(ledger::kCodeMerlkVisszaf));
 
     WorkArea& a = area(u"befmozgl"_s);
-    clearSchedule(m_db, a, schedule(u'L'));
+    clearList(m_db, a, schedule(u'L'));
     EXPECT_EQ(a.text(u"tkod"_s), u"L001"_s);
     EXPECT_EQ(rows(schedule(u'L')), QStringList{u"L001  0/0/0/0/0"_s});
     EXPECT_EQ(rows(schedule(u'M')), QStringList{u"M001 c 1/0/0/0/1"_s});
@@ -331,7 +331,7 @@ TEST_F(K04merl1Core, ClearingAScheduleKeepsTheOtherLetterAndTheFixedCodes)
     // On the shared table only the letter's rows go.
     movementRow(u"I001"_s, u"i"_s, 1, 0, 0, 0);
     movementRow(u"T001"_s, u"t"_s, 1, 0, 0, 0);
-    clearSchedule(m_db, area(u"befmozg"_s), schedule(u'I'));
+    clearList(m_db, area(u"befmozg"_s), schedule(u'I'));
     EXPECT_EQ(rows(schedule(u'I')), QStringList{u"I001  0/0/0/0/0"_s});
     EXPECT_EQ(rows(schedule(u'T')), QStringList{u"T001 t 1/0/0/0/1"_s});
 }
@@ -357,7 +357,7 @@ TEST_F(K04merl1Core, ImpairmentSubtractsItsWriteBackAndBindsTheCreditSide)
     // An impairment row bound to an account takes it as accumulated depreciation is taken.
     WorkArea& a = area(u"befmozg"_s);
     const Schedule& o = schedule(u'O');
-    prepare(a, o);
+    ensureFirstRow(a, o);
     const auto accounts = ledger::readAccounts(*m_db);
     const auto acc119 = *std::find_if(accounts.begin(), accounts.end(),
                                       [](const auto& x) { return x.fokszam == u"119"; });
@@ -377,7 +377,7 @@ TEST_F(K04merl1Core, SubordinatedAssetsAreBoundDebitMinusCredit)
 {
     const Schedule& h = subordinated();
     WorkArea& a = area(h.table);
-    prepare(a, h);
+    ensureFirstRow(a, h);
     // 1119 has a credit balance, 114 balances out, 113 is a summary, 12 a debit balance;
     // 12345678 lies below 12 filled with nines.
     const RangeResult r = takeRange(m_db, a, h, ledger::readAccounts(*m_db), u"1119"_s, u"12"_s);
@@ -399,7 +399,7 @@ TEST_F(K04merl1Core, SubordinatedAssetsAreBoundDebitMinusCredit)
               RangeResult::Outcome::Zero);
     a.goTop();
     a.replace(u"nev"_s, u""_s);
-    EXPECT_EQ(removeEmptyRows(m_db, a, h), QStringList{u"15001"_s});
+    EXPECT_EQ(removeBlankRows(m_db, a, h), QStringList{u"15001"_s});
     EXPECT_TRUE(ruleAccounts(u"150012"_s).isEmpty());
 }
 

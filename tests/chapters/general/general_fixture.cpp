@@ -177,6 +177,27 @@ void GeneralTest::typeInto(QWidget* box, const QString& text)
         QTest::keyClick(box, Qt::Key_Tab);
 }
 
+void GeneralTest::expectRefusals(lapform* s, const std::vector<Refusal>& cases,
+                                 const std::function<qint64(const QString&)>& stored)
+{
+    for (const Refusal& c : cases) {
+        s->setAktlap(c.page);
+        auto* box = child<DigitBox>(s->page(c.page), QString::fromUtf8(c.box));
+        ASSERT_TRUE(box);
+        const int before = box->digit();
+        dialogs.clearShown();
+        dialogs.answer(Qt::Key_Return);
+        typeInto(box, QString::fromUtf8(c.typed));
+        ASSERT_EQ(dialogs.shown().size(), 1u) << c.box;
+        EXPECT_EQ(dialogs.shown()[0].caption, u"Hibás adat!"_s);
+        EXPECT_EQ(dialogs.shown()[0].lines.join(u' '), QString::fromUtf8(c.message)) << c.box;
+        EXPECT_EQ(s->focusWidget(), box) << c.box;
+        EXPECT_EQ(stored(QString::fromUtf8(c.box)), before) << c.box;
+        box->setDigit(before);
+        box->clearFocus();
+    }
+}
+
 QStringList GeneralTest::cutCaptions(QHeaderView* h)
 {
     QFont bold = h->font();

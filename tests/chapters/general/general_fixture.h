@@ -61,6 +61,20 @@ protected:
     /// Types `text` into a box as the user does and leaves it with Tab.
     static void typeInto(QWidget* box, const QString& text);
 
+    /// A digit typed into an answer box that its question does not list.
+    struct Refusal
+    {
+        int page;
+        const char* box;
+        const char* typed;
+        const char* message;
+    };
+    /// Types each refusal into its box on its page of `s`: one "Hibás adat!" with the message,
+    /// the focus kept in the box and `stored(box)` as before. The digit is put back after each,
+    /// so that the next page can be reached.
+    void expectRefusals(lapform* s, const std::vector<Refusal>& cases,
+                        const std::function<qint64(const QString&)>& stored);
+
     /// Answers every dialog of a test; a dialog nobody queued an answer for is closed (the
     /// message of a chapter text that cannot be built yet, among others).
     DialogResponder dialogs;

@@ -114,14 +114,7 @@ TEST_F(K01alt1Test, AnAnnualReportFixesTheReportModeAndMarksIt)
 
 TEST_F(K01alt1Test, AnswerBoxesRefuseWhatTheirQuestionDoesNotList)
 {
-    struct Case
-    {
-        int page;
-        const char* box;
-        const char* typed;
-        const char* message;
-    };
-    const Case cases[] = {
+    const std::vector<Refusal> cases = {
         {1, "mform", "0", "Válasszon a megadott pontok közül ( 1,2,..9 ) !"},
         {1, "vezetoseg", "7", "Válasszon a megadott pontok közül ( 1,2,..6 ) !"},
         {2, "leanyv", "3", "Válasszon a megadott pontok közül ( 1,2 ) !"},
@@ -132,23 +125,8 @@ TEST_F(K01alt1Test, AnswerBoxesRefuseWhatTheirQuestionDoesNotList)
     };
     k01alt1* s = open();
     ASSERT_TRUE(s);
-    for (const Case& c : cases) {
-        s->setAktlap(c.page);
-        auto* box = child<DigitBox>(s->page(c.page), QString::fromUtf8(c.box));
-        ASSERT_TRUE(box);
-        const int before = box->digit();
-        DialogResponder& r = dialogs;
-        r.clearShown();
-        r.answer(Qt::Key_Return);
-        typeInto(box, QString::fromUtf8(c.typed));
-        ASSERT_EQ(r.shown().size(), 1u) << c.box;
-        EXPECT_EQ(r.shown()[0].caption, u"Hibás adat!"_s);
-        EXPECT_EQ(r.shown()[0].lines.join(u' '), QString::fromUtf8(c.message)) << c.box;
-        EXPECT_EQ(s->focusWidget(), box) << c.box;
-        EXPECT_EQ(bemutat(QString::fromUtf8(c.box)).toDecimal().toInt64(), before) << c.box;
-        box->setDigit(before); // put back, so that the next page can be reached
-        box->clearFocus();
-    }
+    ASSERT_NO_FATAL_FAILURE(expectRefusals(
+        s, cases, [this](const QString& f) { return bemutat(f).toDecimal().toInt64(); }));
     s->close();
 }
 

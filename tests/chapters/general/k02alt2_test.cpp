@@ -108,14 +108,7 @@ TEST_F(K02alt2Test, DepreciationMethodDecidesTheAssetGroupPage)
 
 TEST_F(K02alt2Test, AnswerBoxesRefuseWhatTheirQuestionDoesNotList)
 {
-    struct Case
-    {
-        int page;
-        const char* box;
-        const char* typed;
-        const char* message;
-    };
-    const Case cases[] = {
+    const std::vector<Refusal> cases = {
         {1, "ertcsterv", "7", "Válasszon a megadott pontok közül ( 1,2,3,4,5,6 ) !"},
         {1, "ertcsterv", "0", "Válasszon a megadott pontok közül ( 1,2,3,4,5,6 ) !"},
         {6, "kertek", "5", "Válasszon a megadott pontok közül ( 1,2,3,4 ) !"},
@@ -128,22 +121,8 @@ TEST_F(K02alt2Test, AnswerBoxesRefuseWhatTheirQuestionDoesNotList)
     };
     k02alt2* s = openScreen();
     ASSERT_TRUE(s);
-    for (const Case& c : cases) {
-        s->setAktlap(c.page);
-        auto* box = child<DigitBox>(s->page(c.page), QString::fromUtf8(c.box));
-        ASSERT_TRUE(box);
-        const int before = box->digit();
-        dialogs.clearShown();
-        dialogs.answer(Qt::Key_Return);
-        typeInto(box, QString::fromUtf8(c.typed));
-        ASSERT_EQ(dialogs.shown().size(), 1u) << c.box;
-        EXPECT_EQ(dialogs.shown()[0].caption, u"Hibás adat!"_s);
-        EXPECT_EQ(dialogs.shown()[0].lines.join(u' '), QString::fromUtf8(c.message)) << c.box;
-        EXPECT_EQ(s->focusWidget(), box) << c.box;
-        EXPECT_EQ(bemutat(QString::fromUtf8(c.box)).toDecimal().toInt64(), before) << c.box;
-        box->setDigit(before); // put back, so that the next page can be reached
-        box->clearFocus();
-    }
+    ASSERT_NO_FATAL_FAILURE(expectRefusals(
+        s, cases, [this](const QString& f) { return bemutat(f).toDecimal().toInt64(); }));
     s->close();
 }
 

@@ -171,14 +171,7 @@ TEST_F(K03tajTest, AFailedOpenerLeavesNoWindowAndFreesTheMenu)
 
 TEST_F(K03tajTest, AnswerBoxesRefuseWhatTheirQuestionDoesNotList)
 {
-    struct Case
-    {
-        int page;
-        const char* box;
-        const char* typed;
-        const char* message;
-    };
-    const Case cases[] = {
+    const std::vector<Refusal> cases = {
         {1, "leany", "3", "Válasszon a megadott pontok közül ( 1,2 ) !"},
         {7, "kozb2", "3", "Válasszon a megadott pontok közül ( 1,2 ) !"},
         {8, "kugylet", "4", "Válasszon a megadott pontok közül ( 1,2,3 ) !"},
@@ -188,22 +181,8 @@ TEST_F(K03tajTest, AnswerBoxesRefuseWhatTheirQuestionDoesNotList)
     };
     k03taj* s = openTaj();
     ASSERT_TRUE(s);
-    for (const Case& c : cases) {
-        s->setAktlap(c.page);
-        auto* box = child<DigitBox>(s->page(c.page), QString::fromUtf8(c.box));
-        ASSERT_TRUE(box);
-        const int before = box->digit();
-        dialogs.clearShown();
-        dialogs.answer(Qt::Key_Return);
-        typeInto(box, QString::fromUtf8(c.typed));
-        ASSERT_EQ(dialogs.shown().size(), 1u) << c.box;
-        EXPECT_EQ(dialogs.shown()[0].caption, u"Hibás adat!"_s);
-        EXPECT_EQ(dialogs.shown()[0].lines.join(u' '), QString::fromUtf8(c.message)) << c.box;
-        EXPECT_EQ(s->focusWidget(), box) << c.box;
-        EXPECT_EQ(answer(QString::fromUtf8(c.box)), before) << c.box;
-        box->setDigit(before);
-        box->clearFocus();
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        expectRefusals(s, cases, [this](const QString& f) { return answer(f); }));
     s->close();
 }
 
