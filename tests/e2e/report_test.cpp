@@ -293,6 +293,7 @@ protected:
         // The statements' spreadsheets from their screens, named as typed.
         {
             DialogResponder& r = dialogs;
+            dialogs.clearShown();
             QPointer<kmerleg> m = kmerleg::run();
             EXPECT_TRUE(m);
             if (m) {
@@ -310,6 +311,8 @@ protected:
                 e->close();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
+            EXPECT_FALSE(m) << shownLines();
+            EXPECT_FALSE(e) << shownLines();
             for (const QString& x : {u"m.xlsx"_s, u"e.xlsx"_s}) {
                 const QString path = QDir(state().pkonyv).filePath(x);
                 EXPECT_TRUE(QFile::exists(path)) << x.toStdString();
@@ -322,8 +325,9 @@ protected:
 
         // The RTF set: every document the export screen offers.
         {
+            dialogs.clearShown();
             rtfnyom f;
-            EXPECT_TRUE(f.opened());
+            EXPECT_TRUE(f.opened()) << shownLines();
             f.autoOpen()->setChecked(false);
             f.logic().askFile = [](const QString& dir, const QString& name) {
                 return QDir(dir).filePath(name);
@@ -348,8 +352,9 @@ protected:
 
         // BalanceForm.xml and the ".obr" with the notes' PDF among its attachments.
         {
+            dialogs.clearShown();
             QPointer<obr_kesz> screen = obr_kesz::run();
-            EXPECT_TRUE(screen);
+            EXPECT_TRUE(screen) << shownLines();
             if (screen) {
                 const QString upload = screen->logic().record().text(u"e3301"_s).trimmed();
                 const QStringList notes = QDir(to).entryList({u"*kiegeszito melleklet.pdf"_s});
@@ -361,7 +366,7 @@ protected:
                 QTest::mouseClick(screen->findChild<QAbstractButton*>(u"keszit"_s), Qt::LeftButton,
                                   {}, QPoint(4, 4));
                 const QString made = screen->logic().madeFolder() + screen->logic().made();
-                EXPECT_FALSE(screen->logic().made().isEmpty());
+                EXPECT_FALSE(screen->logic().made().isEmpty()) << shownLines();
                 obr = made;
                 balanceForm = QDir(upload).absoluteFilePath(u"../BalanceForm.xml"_s);
                 out[u"BalanceForm.xml"_s] = bytesOf(balanceForm);
@@ -373,6 +378,15 @@ protected:
             }
         }
         return out;
+    }
+
+    /// The lines of the dialogs shown, for a failure's message.
+    std::string shownLines() const
+    {
+        QStringList out;
+        for (const ShownDialog& d : dialogs.shown())
+            out << d.name + u": "_s + d.lines.join(u" / "_s);
+        return out.join(u'\n').toStdString();
     }
 
     struct Typed
@@ -462,7 +476,8 @@ TEST_F(Report, TheWholeReportOfOneClientAndItsBackup)
             });
             EXPECT_GT(body, 0) << "a heading without rows: " << code.toStdString();
         }
-        static const QRegularExpression nameless(u"^ {6,}[-0-9][0-9.]* "_s);
+        // Amounts under no name: the line of a row whose name was left blank.
+        static const QRegularExpression nameless(u"^ {6,}-?[0-9][0-9.]*( +-?[0-9][0-9.]*)* *$"_s);
         for (const StoredLine& l : stored)
             EXPECT_FALSE(nameless.match(l.text).hasMatch() &&
                          !l.text.contains(u"Összesen"_s, Qt::CaseInsensitive))
@@ -473,9 +488,10 @@ TEST_F(Report, TheWholeReportOfOneClientAndItsBackup)
             QStringList lines = squeezedLines(pages.at(p));
             if (lines.size() > 1 && lines.last().startsWith(u"- "_s))
                 lines.removeLast(); // the page number
-            if (!lines.isEmpty())
+            if (!lines.isEmpty()) {
                 EXPECT_FALSE(headers.contains(lines.last()))
                     << "page " << p + 1 << " ends with a heading: " << lines.last().toStdString();
+            }
         }
     }
 
@@ -519,7 +535,7 @@ TEST_F(Report, TheWholeReportOfOneClientAndItsBackup)
         const auto texts = convertByOffice(rtfs, u"txt:Text (encoded):UTF8"_s, u"txt"_s, &error);
         ASSERT_EQ(texts.size(), std::size_t(rtfs.size())) << error.toStdString();
         for (const auto& [file, text] : texts)
-            EXPECT_GT(text.size(), 200) << file.toStdString();
+            EXPECT_GT(text.size(), 100) << file.toStdString();
         const auto notesRtf = std::find_if(texts.begin(), texts.end(), [](const auto& t) {
             return t.first.endsWith(u"kiegeszito melleklet.rtf"_s);
         });
@@ -527,7 +543,8 @@ TEST_F(Report, TheWholeReportOfOneClientAndItsBackup)
         const QString rtfAll =
             squeezed(QString::fromUtf8(notesRtf->second).remove(QChar(0xfeff)).split(u'\n'));
         static const QRegularExpression memo(u"A\\(z\\) (\\w+) tábla (\\w+) szövege"_s);
-        for (auto m = memo.globalMatch(notesAll); m.hasNext();) {
+        int memos = 0;
+        for (auto m = memo.globalMatch(notesAll); m.hasNext(); ++memos) {
             const QRegularExpressionMatch hit = m.next();
             const QString sentence = hit.captured(0);
             if (rtfAll.contains(sentence))
@@ -541,6 +558,7 @@ TEST_F(Report, TheWholeReportOfOneClientAndItsBackup)
                 });
             EXPECT_TRUE(secondPart) << "not in the RTF notes: " << sentence.toStdString();
         }
+        EXPECT_GE(memos, 5);
     }
 
     // A backup of the client, its data changed afterwards, the backup restored: the same

@@ -170,13 +170,42 @@ inline void fillStatement(tbl::DataSession& s, const std::shared_ptr<tbl::Databa
     tbl::WorkArea& w = s.use(db, def.table);
     w.setOrder(def.codeField);
     int n = 0;
-    for (w.goTop(); !w.eof(); w.skip())
-        if (def.isInputLevel(w.text(def.levelField)))
-            for (statements::Column c : def.columns)
-                w.replace(statements::fieldOf(c), tbl::Decimal(++n * 1000));
+    for (w.goTop(); !w.eof(); w.skip()) {
+        if (!def.isInputLevel(w.text(def.levelField)))
+            continue;
+        // The unpaid subscribed capital is stored negative, as the screen asks for it.
+        const bool negative =
+            def.unpaidCapital && w.text(def.codeField).toInt() == *def.unpaidCapital;
+        for (statements::Column c : def.columns)
+            w.replace(statements::fieldOf(c), tbl::Decimal(++n * (negative ? -1000 : 1000)));
+    }
     statements::StatementSheet sheet(def);
     sheet.load(w);
     sheet.fullPass(w);
+    // A balance sheet balances: the difference goes onto a liabilities row that enters
+    // their total, as an accountant closes the books.
+    if (def.totals) {
+        const auto [assets, liabilities] = *def.totals;
+        for (statements::Column c : def.columns) {
+            const tbl::Decimal diff = sheet.amount(assets, c) - sheet.amount(liabilities, c);
+            if (diff == tbl::Decimal())
+                continue;
+            w.setOrder(def.codeField);
+            for (w.goBottom(); !w.bof(); w.skip(-1)) {
+                const int code = w.text(def.codeField).toInt();
+                if (code <= assets || code >= liabilities ||
+                    !def.isInputLevel(w.text(def.levelField)) || code == def.unpaidCapital)
+                    continue;
+                const QString field = statements::fieldOf(c);
+                w.replace(field, w.number(field) + diff);
+                sheet.recompute(w, c);
+                if (sheet.amount(assets, c) == sheet.amount(liabilities, c))
+                    break;
+                w.replace(field, w.number(field) - diff);
+                sheet.recompute(w, c);
+            }
+        }
+    }
     s.close(def.table);
 }
 
@@ -293,7 +322,7 @@ inline void fill(const std::shared_ptr<tbl::Database>& db, const Size& size, int
                      {u"l21"_s, 1},
                      {u"l22"_s, 1},
                      {u"l23"_s, 2},
-                     {u"l31"_s, 2},
+                     {u"l31"_s, 1}, // the modifications column is filed
                      {u"a001"_s, u"M_51"_s},
                      {u"a002"_s, u"Ek_59"_s},
                      {u"a030"_s, u"Árvíztűrő Tükörfúrógép Kereskedelmi Kft."_s},
