@@ -1,27 +1,14 @@
-// The menu bar of the whole program, registered as the program registers it at start-up:
+// The menu bar of the whole program, its parts registered as the program registers them:
 // every item opens its screen, dialog or program, and none is a placeholder that does
 // nothing.
 
-#include "chapters/balance/screens.h"
-#include "chapters/documents/screens.h"
-#include "chapters/general/screens.h"
-#include "chapters/income/screens.h"
-#include "chapters/ratios/screens.h"
-#include "chapters/textprograms.h"
-#include "clients/backup/ment.h"
-#include "clients/open/cegvalt.h"
-#include "clients/open/databaseprograms.h"
-#include "filing/screens.h"
+#include "app/parts.h"
 #include "general_fixture.h"
-#include "ledger/screens.h"
+#include "platform/http/desktop.h"
 #include "printing/chapters.h"
-#include "printing/screens.h"
-#include "rtf/rtfnyom.h"
 #include "shell/hooks.h"
 #include "shell/menu.h"
 #include "shell/menudef.h"
-#include "shell/smalldialogs.h"
-#include "statements/screens.h"
 
 #include <QAction>
 #include <QPointer>
@@ -62,31 +49,26 @@ protected:
     {
         GeneralTest::SetUp();
         resetHooks();
-        // As the program's entry point registers its parts.
-        registerSmallDialogs();
-        registerDatabasePrograms();
-        registerClientScreens();
-        registerBackupForms();
-        registerStatementScreens();
-        registerPrintingScreens();
-        registerFilingScreens();
-        registerLedgerScreens();
-        registerRtfScreens();
         printing::resetTextPrograms();
-        chapters::registerTextPrograms();
-        registerGeneralScreens();
-        registerBalanceScreens();
-        registerRatioScreens();
-        registerIncomeScreens();
-        registerDocumentScreens();
+        // As the program registers its parts at start-up.
+        registerProgramParts();
+        // The manual and the files opened are noted, not shown by the desktop.
+        m_opener = desktop::setLinkOpener([this](const QUrl& url) {
+            links << url.toString();
+            return true;
+        });
         setRegister({{u"beszmod"_s, u"2"_s}});
         window->updateMenu();
     }
     void TearDown() override
     {
+        desktop::setLinkOpener(m_opener);
         printing::resetTextPrograms();
         GeneralTest::TearDown();
     }
+
+    QStringList links;
+    desktop::LinkOpener m_opener;
 
     /// The client open again as before an item ran, the menu free.
     void reopenClient()
@@ -142,11 +124,12 @@ TEST_F(WholeMenu, EveryItemOpensItsScreenDialogOrProgram)
                     report = window->reportText();
             });
             watch.start(20);
+            const qsizetype linked = links.size();
             action->trigger();
             QCoreApplication::processEvents();
             watch.stop();
-            bool opened =
-                dialogs.shown().size() > shown || !windows.names.isEmpty() || !report.isEmpty();
+            bool opened = dialogs.shown().size() > shown || !windows.names.isEmpty() ||
+                          !report.isEmpty() || links.size() > linked;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->isVisible() && !before.count(w)) {
                     // Left as the user leaves it.

@@ -5,6 +5,7 @@
 
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k05merl2.h"
+#include "chapters/balance/k06merl3.h"
 #include "chapters/balance/k07merl4.h"
 #include "chapters/balance/k07merl5.h"
 #include "chapters/balance/screens.h"
@@ -90,10 +91,12 @@ const Screen kScreens[] = {
     {"k10mut1", &opens<chapters::k10mut1>, u"Mutatószámok  /  1", 3, nullptr, nullptr, false},
     {"k11mut2", &opens<chapters::k11mut2>, u"Mutatószámok  /  2", 8, u"erteksz", u"mutatok", false},
     {"k19jegyz", &opens<chapters::documents::k19jegyz>, u"Jegyzőkönyv", 3, u"sz6", u"jegyzk", true},
-    {"k04merl1", &opens<balance::k04merl1>, u"Mérleghez kapcsolodó kiegészítések  /  1", 6, u"tervfok", u"merlk", false,
-     u"tervfel"},
-    {"k05merl2", &opens<balance::k05merl2>, u"Mérleghez kapcsolodó kiegészítések  /  2", 6, u"sreszvm", u"merlk", false,
-     u"sreszv"},
+    {"k04merl1", &opens<balance::k04merl1>, u"Mérleghez kapcsolodó kiegészítések  /  1", 6,
+     u"tervfok", u"merlk", false, u"tervfel"},
+    {"k05merl2", &opens<balance::k05merl2>, u"Mérleghez kapcsolodó kiegészítések  /  2", 6,
+     u"sreszvm", u"merlk", false, u"sreszv"},
+    {"k06merl3", &opens<balance::k06merl3>, u"Mérleghez kapcsolodó kiegészítések  /  3", 1, nullptr,
+     nullptr, false},
     {"k20jegyz", &opens<chapters::documents::k20jegyz>, u"Egyszemélyes vállalkozás határozata", 1,
      u"sz8", u"jegyzk", true},
     {"k21kiv", &opens<chapters::documents::k21kiv>,
