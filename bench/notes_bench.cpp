@@ -1,9 +1,12 @@
 // The notes of a client created with its default rows: regenerating every chapter's text
 // (sections written, justified into print lines) and writing the notes' PDF in print order.
-// The chapter programs here stand in for the real ones: each writes pages of the client's
-// standard sentences and an amount table, about what a filled-in chapter writes.
+// The chapter programs of the first benchmarks stand in for the real ones: each writes pages
+// of the client's standard sentences and an amount table, about what a filled-in chapter
+// writes. The last one runs the real programs on a large client, every list filled.
 #include "chapters/balance/nymerl4.h"
+#include "chapters/textprograms.h"
 #include "database/createab.h"
+#include "fullclient.h"
 #include "platform/report/pdfkit.h"
 #include "platform/table/workarea.h"
 #include "printing/chapters.h"
@@ -92,6 +95,18 @@ public:
             sentences << u"A társaság a számviteli politikájában rögzített elveket követte."_s;
     }
     QString pdf() const { return m_dir.filePath(u"kiegeszito melleklet.pdf"_s); }
+    ClientYear clientYear() const
+    {
+        return ClientYear{m_folder, u"001"_s, 2023, QString::fromLatin1(kProgramBuild), m_program};
+    }
+
+    /// Every table of the notes filled (fullclient.h), the register row as a full annual
+    /// report's.
+    void fillFull(const fullclient::Size& size)
+    {
+        fullclient::fill(db, size, 2023);
+        session.area(u"ceg"_s).replace(fullclient::registerRow());
+    }
 
     /// `count` domestic invoices in each of the receivable and payable lists, printed by
     /// chapter 34 one line an invoice.
@@ -191,6 +206,32 @@ void BM_RebuildOtherChapter(benchmark::State& bs)
 }
 BENCHMARK(BM_RebuildOtherChapter)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+/// The notes' PDF of the client's stored lines, in print order; the number of its pages.
+std::size_t writeNotesPdf(Client& c, benchmark::State& bs)
+{
+    tbl::WorkArea& nyom = c.session.isOpen(u"nyom"_s)
+                              ? c.session.area(u"nyom"_s)
+                              : c.session.use(c.db, u"nyom"_s, u"nyom"_s, tbl::OpenMode::Exclusive);
+    tbl::WorkArea& csopfej = c.session.isOpen(u"csopfej"_s) ? c.session.area(u"csopfej"_s)
+                                                            : c.session.use(c.db, u"csopfej"_s);
+    tbl::WorkArea& nyomsorol = c.session.isOpen(u"nyomsorol"_s)
+                                   ? c.session.area(u"nyomsorol"_s)
+                                   : c.session.use(c.db, u"nyomsorol"_s);
+    tbl::WorkArea& cash =
+        c.session.isOpen(u"cash"_s) ? c.session.area(u"cash"_s) : c.session.use(c.db, u"cash"_s);
+    printing::PrintClient client;
+    client.vnev = u"Árvíztűrő Tükörfúrógép Kft."_s;
+    client.beszmod = u"2"_s;
+    client.pev = 2023;
+    nyom.setOrder(u"sorcskod"_s);
+    printing::tolnyom(nyom, nyomsorol, u"A"_s, u"O"_s);
+    const rpt::Document doc = printing::notesDocument(nyom, csopfej, cash, client);
+    QString error;
+    if (!rpt::writePdf(doc, c.pdf(), &error))
+        bs.SkipWithError(error.toStdString().c_str());
+    return doc.pages.size();
+}
+
 void BM_NotesPdf(benchmark::State& bs)
 {
     Client c;
@@ -217,6 +258,35 @@ void BM_NotesPdf(benchmark::State& bs)
 }
 BENCHMARK(BM_NotesPdf)->Unit(benchmark::kMillisecond);
 
+/// The whole notes of a large client through the real chapter programs: 20 members, 10
+/// signatories, 5 000 ledger accounts, 10 rows in every list of every screen, and 200
+/// invoices times the argument in each of the receivable and payable lists. One iteration
+/// regenerates every chapter 11 to 52 and writes the notes' PDF; its time must stay under a
+/// second at 200 invoices and grow no faster than the lines printed.
+void BM_WholeNotesOfALargeClient(benchmark::State& bs)
+{
+    Client c;
+    fullclient::Size size;
+    size.rows = 10;
+    size.invoices = 200 * int(bs.range(0));
+    c.fillFull(size);
+    std::vector<printing::ChapterProgram> notes;
+    for (const printing::ChapterProgram& p : printing::chapterPrograms())
+        if (p.nykod < u"90"_s)
+            notes.push_back(p);
+    std::size_t pages = 0;
+    for (auto _ : bs) {
+        for (const printing::ChapterProgram& p : notes)
+            printing::regenerate(c.session, c.db, p, c.clientYear());
+        pages = writeNotesPdf(c, bs);
+    }
+    bs.counters["chapters"] = double(notes.size());
+    bs.counters["invoices"] = double(size.invoices);
+    bs.counters["lines"] = double(c.lines());
+    bs.counters["pages"] = double(pages);
+}
+BENCHMARK(BM_WholeNotesOfALargeClient)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -224,6 +294,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     rpt::registerFonts();
+    chapters::registerTextPrograms();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
