@@ -207,7 +207,9 @@ Record WorkArea::record() const
 
 void WorkArea::replace(const QString& field, const Value& v)
 {
-    replace(Fields{{field, v}});
+    m_impl->ensureSchema();
+    const int i = m_impl->fieldIndexOrThrow(field);
+    m_impl->replace({{i, storedForm(m_impl->info().def->fields[i], v, true)}});
 }
 
 void WorkArea::replace(const Fields& values)

@@ -188,9 +188,11 @@ private:
 
     struct OrderSql
     {
-        QString first, last, forward, backward, seek, one;
+        QString first, last, forward, backward, seek, one, point;
     };
     void buildSql();
+    /// The UPDATE that writes the fields marked in `changed` and the key columns of `tags`.
+    const QString& updateSql(const std::vector<char>& changed, const std::vector<int>& tags);
     void forgetWanted();
     void openLive(const QString& sql, bool forward);
     /// The field is read through this work area: its live statements select it from now on.
@@ -236,7 +238,8 @@ private:
             reloadRow();
     }
     void reloadRow();
-    void materialize();
+    /// Copies what the current row's statement holds into the row; `withKey`: its key too.
+    void materialize(bool withKey = true);
     void setRow(qint64 recno, std::vector<Value> values, bool deleted);
     void resetRowCache();
     std::int64_t counter() const { return std::int64_t(m_db->changeCounter()); }
@@ -294,6 +297,13 @@ private:
 
     Statement m_insert; ///< kept between appends (reset, so it holds no lock)
     RowBinder m_binder; ///< the texts m_insert was last bound with
+    /// The row goTo() stands on, selected as the live statements select it; kept
+    /// between calls (reset when the row is let go, so it holds no lock).
+    Statement m_point;
+    /// The last UPDATE written, kept (reset) for the next write of the same fields.
+    Statement m_update;
+    std::vector<char> m_updateFields; ///< which fields m_update writes
+    std::vector<int> m_updateTags;    ///< which key columns it writes
     Statement m_live;
     bool m_liveForward = true;
     std::int64_t m_liveGen = -1;
