@@ -52,6 +52,7 @@ void WorkArea::Impl::resetRowCache()
     m_haveKey = false;
     m_rowDeleted = false;
     m_src = nullptr;
+    m_recnoLive = false;
     m_rowGen = -1;
 }
 
@@ -118,6 +119,7 @@ void WorkArea::Impl::followSchema()
     }
     const QString tagName = m_tag >= 0 ? m_t->def->tags[m_tag].name : QString();
     m_nameSlots = {};
+    settleRecno(); // the row is read afresh by its number
     m_live.release();
     m_point.release();
     m_insert.release();
@@ -153,6 +155,7 @@ void WorkArea::Impl::releaseLive()
 
 void WorkArea::Impl::materialize(bool withKey)
 {
+    settleRecno();
     if (m_src && m_pos != Pos::Eof && m_rowGen == counter()) {
         for (size_t i = 0; i < m_vals.size(); ++i)
             if (!has(i) && m_slots[i].col >= 0) {
@@ -195,6 +198,7 @@ void WorkArea::Impl::setRow(qint64 recno, std::vector<Value> values, bool delete
     m_pos = Pos::Row;
     m_emptyToo = false;
     m_recno = recno;
+    m_recnoLive = false;
     m_vals = std::move(values);
     haveAll();
     m_haveKey = false;
@@ -205,6 +209,7 @@ void WorkArea::Impl::setRow(qint64 recno, std::vector<Value> values, bool delete
 
 void WorkArea::Impl::reloadRow()
 {
+    settleRecno();
     Statement s = dbi().prepare(m_sql.one);
     s.bindInt64(1, m_recno);
     if (s.step()) {
@@ -306,13 +311,14 @@ qint64 WorkArea::Impl::recno()
     ensureRow();
     if (m_pos == Pos::Eof)
         return dbi().reccount(*m_t) + 1;
-    return m_recno;
+    return rowNumber();
 }
 
 // --- moving
 
 void WorkArea::Impl::openLive(const QString& sql, bool forward)
 {
+    settleRecno();
     m_src = nullptr;
     m_rowGen = -1;
     if (m_wantedGrew)
@@ -331,13 +337,21 @@ inline void WorkArea::Impl::takeRowFromLive()
 {
     m_pos = Pos::Row;
     m_emptyToo = false;
-    m_recno = m_live.int64(0);
+    // Walking forward, a row's number is read only when asked for (a walk past
+    // the last row ends at eof, where no number is kept); backward, the number
+    // stays when the walk ends at bof.
+    if (m_liveForward) {
+        m_recnoLive = true;
+    } else {
+        m_recno = m_live.int64(0);
+        m_liveRecno = m_recno;
+        m_recnoLive = false;
+    }
     haveNone();
     m_haveKey = false;
     m_rowDeleted = false;
     m_src = m_live.get();
     m_rowGen = counter();
-    m_liveRecno = m_recno;
     dbi().scheduleRelease();
 }
 
@@ -345,14 +359,13 @@ inline bool WorkArea::Impl::visible(const Condition* extra)
 {
     if (!relations.empty())
         fireRelations();
-    if (filter && !filter(*m_self))
-        return false;
-    if (extra && *extra && !(*extra)(*m_self))
-        return false;
-    return true;
+    bool shown = !filter || filter(*m_self);
+    if (shown && extra && *extra)
+        shown = (*extra)(*m_self);
+    return shown;
 }
 
-bool WorkArea::Impl::advance(const Condition* extra)
+template <class StopAt> bool WorkArea::Impl::walk(const Condition* extra, StopAt&& stopAt)
 {
     struct Stepping
     {
@@ -362,14 +375,14 @@ bool WorkArea::Impl::advance(const Condition* extra)
     } stepping(m_stepping);
     while (m_live.step()) {
         takeRowFromLive();
-        if (visible(extra))
+        if (stopAt(visible(extra)))
             return true;
         if (m_liveGen != counter() || m_wantedGrew) {
             // The condition wrote to the database, or read a field the
             // statement lacks (which each row would read apart): go on from
             // this row afresh.
             const QString key = currentKey();
-            const qint64 r = m_recno;
+            const qint64 r = rowNumber();
             const bool forward = m_liveForward;
             openLive(forward ? m_sql.forward : m_sql.backward, forward);
             if (m_tag >= 0)
@@ -379,7 +392,29 @@ bool WorkArea::Impl::advance(const Condition* extra)
     }
     m_live.release();
     m_src = nullptr;
+    m_recnoLive = false; // past the last row: no row, no number
     return false;
+}
+
+bool WorkArea::Impl::advance(const Condition* extra)
+{
+    return walk(extra, [](bool shown) { return shown; });
+}
+
+qint64 WorkArea::Impl::countVisible(const Condition* extra)
+{
+    ensureSchema();
+    forgetWanted();
+    openLive(m_sql.first, true);
+    m_found = false;
+    // One walk through every row: a count has no reason to stop on the rows it counts.
+    qint64 n = 0;
+    walk(extra, [&n](bool shown) {
+        n += shown;
+        return false;
+    });
+    goEof();
+    return n;
 }
 
 inline bool WorkArea::Impl::stepForward(const Condition* extra)
@@ -392,7 +427,7 @@ inline bool WorkArea::Impl::stepForward(const Condition* extra)
     }
     if (!liveOnCurrent(true) || m_wantedGrew) {
         const QString key = currentKey();
-        const qint64 r = m_recno;
+        const qint64 r = rowNumber();
         openLive(m_sql.forward, true);
         if (m_tag >= 0)
             m_live.bindText(1, key);
@@ -411,7 +446,7 @@ bool WorkArea::Impl::stepBackward()
     }
     if (!liveOnCurrent(false) || m_wantedGrew) {
         const QString key = currentKey();
-        const qint64 r = m_recno;
+        const qint64 r = rowNumber();
         openLive(m_sql.backward, false);
         if (m_tag >= 0)
             m_live.bindText(1, key);
@@ -505,6 +540,7 @@ void WorkArea::Impl::goTo(qint64 recno)
     // The row is selected as a walk selects it: the fields read through this
     // work area, each taken from the statement when it is first asked for.
     // (Should the row be missing, the current one's fields are read afresh.)
+    settleRecno();
     m_src = nullptr;
     if (m_wantedGrew)
         buildSql(); // nothing reads through the old column layout any more
@@ -524,6 +560,7 @@ void WorkArea::Impl::goTo(qint64 recno)
     m_pos = Pos::Row;
     m_emptyToo = false;
     m_recno = recno;
+    m_recnoLive = false;
     haveNone();
     m_haveKey = false;
     m_rowDeleted = false;
@@ -628,7 +665,7 @@ void WorkArea::Impl::replace(const std::vector<std::pair<int, Value>>& stored)
     ensureRow();
     if (m_pos != Pos::Row || m_rowDeleted)
         invalid(QStringLiteral("%1: no current row to write").arg(m_alias));
-    WriteLock lock(*m_handle, m_recno);
+    WriteLock lock(*m_handle, rowNumber());
     if (m_handle->mode() == OpenMode::Shared) {
         m_rowGen = -1; // another user may have written the row: read it afresh
         ensureRow();
@@ -792,7 +829,7 @@ void WorkArea::Impl::deleteRecord()
         invalid(QStringLiteral("%1: no current row to delete").arg(m_alias));
     if (m_rowDeleted)
         return;
-    WriteLock lock(*m_handle, m_recno);
+    WriteLock lock(*m_handle, rowNumber());
     materialize();
     currentKey();
     m_live.release();
@@ -961,9 +998,9 @@ void WorkArea::Impl::zap()
     topAllAliases();
 }
 
-WorkArea::Impl::Saved WorkArea::Impl::save() const
+WorkArea::Impl::Saved WorkArea::Impl::save()
 {
-    return Saved{int(m_pos), m_recno, m_emptyToo, m_found};
+    return Saved{int(m_pos), rowNumber(), m_emptyToo, m_found};
 }
 
 void WorkArea::Impl::restore(const Saved& s)
@@ -972,6 +1009,7 @@ void WorkArea::Impl::restore(const Saved& s)
     m_src = nullptr;
     m_pos = Pos(s.pos);
     m_recno = s.recno;
+    m_recnoLive = false;
     m_emptyToo = s.emptyToo;
     m_found = s.found;
     if (m_pos == Pos::Row) {

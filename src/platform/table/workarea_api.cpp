@@ -386,11 +386,7 @@ qint64 WorkArea::count(const Condition& cond)
         return s.step() ? s.int64(0) : 0;
     }
     const auto saved = m_impl->save();
-    qint64 n = 0;
-    m_impl->forEachVisible(&cond, [&] {
-        ++n;
-        return true;
-    });
+    const qint64 n = m_impl->countVisible(&cond);
     m_impl->restore(saved);
     return n;
 }

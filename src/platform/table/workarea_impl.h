@@ -164,9 +164,11 @@ public:
         bool emptyToo;
         bool found;
     };
-    Saved save() const;
+    Saved save();
     void restore(const Saved& s);
 
+    /// The number of rows visible (meeting `extra`); the pointer ends at eof.
+    qint64 countVisible(const Condition* extra);
     /// Rows visible in the current order (meeting `extra`), from the top.
     template <class Fn> void forEachVisible(const Condition* extra, Fn&& fn)
     {
@@ -205,7 +207,10 @@ private:
     }
     /// Every field of the current row in m_vals (read afresh when the live statement lacks some).
     void loadAll();
-    bool advance(const Condition* extra);
+    /// Steps the live statement on, row by row, until stopAt(the row is visible) says so
+    /// (true: the pointer stays there) or the rows end (false: none is left).
+    template <class StopAt> bool walk(const Condition* extra, StopAt&& stopAt);
+    bool advance(const Condition* extra); ///< to the next visible row
     int lookUpField(const QString& name) const;
     const Value& fieldSlow(int index);
     // Which fields of m_vals hold the current row's value: those stamped with
@@ -229,7 +234,8 @@ private:
     bool liveOnCurrent(bool forward) const
     {
         return m_live && m_liveForward == forward && m_liveGen == counter() &&
-               m_liveRecno == m_recno && m_pos == Pos::Row && m_src == m_live.get();
+               (m_recnoLive || m_liveRecno == m_recno) && m_pos == Pos::Row &&
+               m_src == m_live.get();
     }
     const QString& currentKey();
     void ensureRow()
@@ -283,7 +289,24 @@ private:
     Pos m_pos = Pos::Eof;
     bool m_emptyToo = false;
     bool m_found = false;
-    qint64 m_recno = 0;
+    qint64 m_recno = 0; ///< see rowNumber()
+    /// The row's number is still in the live statement's first column (a walk
+    /// forward reads it when asked): the live statement stands on the row.
+    bool m_recnoLive = false;
+    qint64 rowNumber()
+    {
+        settleRecno();
+        return m_recno;
+    }
+    /// Reads the row's number out of the live statement before the statement moves on.
+    void settleRecno()
+    {
+        if (m_recnoLive) {
+            m_recno = m_live.int64(0);
+            m_liveRecno = m_recno;
+            m_recnoLive = false;
+        }
+    }
 
     // The current row: values read lazily from m_src while it sits on the row.
     std::vector<Value> m_vals;
