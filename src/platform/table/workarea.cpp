@@ -333,6 +333,16 @@ void WorkArea::Impl::openLive(const QString& sql, bool forward)
     m_liveGen = counter();
 }
 
+inline void WorkArea::Impl::standOn(sqlite3_stmt* src)
+{
+    haveNone();
+    m_haveKey = false;
+    m_rowDeleted = false;
+    m_src = src;
+    m_rowGen = counter();
+    dbi().scheduleRelease();
+}
+
 inline void WorkArea::Impl::takeRowFromLive()
 {
     m_pos = Pos::Row;
@@ -347,12 +357,7 @@ inline void WorkArea::Impl::takeRowFromLive()
         m_liveRecno = m_recno;
         m_recnoLive = false;
     }
-    haveNone();
-    m_haveKey = false;
-    m_rowDeleted = false;
-    m_src = m_live.get();
-    m_rowGen = counter();
-    dbi().scheduleRelease();
+    standOn(m_live.get());
 }
 
 inline bool WorkArea::Impl::visible(const Condition* extra)
@@ -561,12 +566,7 @@ void WorkArea::Impl::goTo(qint64 recno)
     m_emptyToo = false;
     m_recno = recno;
     m_recnoLive = false;
-    haveNone();
-    m_haveKey = false;
-    m_rowDeleted = false;
-    m_src = m_point.get();
-    m_rowGen = counter();
-    dbi().scheduleRelease();
+    standOn(m_point.get());
     m_found = false;
     fireRelations();
 }

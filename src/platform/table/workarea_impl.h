@@ -228,6 +228,8 @@ private:
     }
     void haveAll() { m_haveAll = true; }
     void takeRowFromLive();
+    /// The row `src` stands on is the current one, its fields read from it when asked for.
+    void standOn(sqlite3_stmt* src);
     bool visible(const Condition* extra);
     bool stepForward(const Condition* extra);
     bool stepBackward();

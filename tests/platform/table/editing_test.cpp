@@ -24,6 +24,20 @@ protected:
     {
         return session().isOpen("merlega") ? session().area("merlega") : use("merlega");
     }
+    /// Five rows stored out of key order ("c", "a", "e", "b", "d"), under two tags.
+    WorkArea& fiveItems()
+    {
+        db().createTable(TableDef("tetel")
+                             .text("kod", 5)
+                             .text("nev", 10)
+                             .number("osszeg", 9)
+                             .tag("kod", "kod")
+                             .tag("nev", "upper(nev)"));
+        WorkArea& t = use("tetel");
+        for (const char* k : {"c", "a", "e", "b", "d"})
+            t.append(Fields{{"kod", k}, {"nev", QStringLiteral("n") + k}, {"osszeg", 1}});
+        return t;
+    }
 };
 
 TEST_F(Editing, AppendBlankGivesTheDefaults)
@@ -398,15 +412,7 @@ TEST_F(Editing, ExecWritesThroughPlainSqlAndKeepsKeysCurrent)
 
 TEST_F(Editing, ReplaceInsideAScanWritesEveryRowOnce)
 {
-    db().createTable(TableDef("tetel")
-                         .text("kod", 5)
-                         .text("nev", 10)
-                         .number("osszeg", 9)
-                         .tag("kod", "kod")
-                         .tag("nev", "upper(nev)"));
-    WorkArea& t = use("tetel");
-    for (const char* k : {"c", "a", "e", "b", "d"})
-        t.append(Fields{{"kod", k}, {"nev", QStringLiteral("n") + k}, {"osszeg", 1}});
+    WorkArea& t = fiveItems();
     for (const QString order : {"kod", "", "nev"}) {
         SCOPED_TRACE(order.toStdString());
         t.setOrder(order);
@@ -443,16 +449,8 @@ TEST_F(Editing, ReplaceInsideAScanWritesEveryRowOnce)
 
 TEST_F(Editing, RowsReachedByNumberReadAndWriteAsStored)
 {
-    db().createTable(TableDef("tetel")
-                         .text("kod", 5)
-                         .text("nev", 10)
-                         .number("osszeg", 9)
-                         .tag("kod", "kod")
-                         .tag("nev", "upper(nev)"));
-    WorkArea& t = use("tetel");
+    WorkArea& t = fiveItems();
     WorkArea& other = use("tetel", "masik");
-    for (const char* k : {"c", "a", "e", "b", "d"})
-        t.append(Fields{{"kod", k}, {"nev", QStringLiteral("n") + k}, {"osszeg", 1}});
     t.setOrder("kod");
     // A key changed after reading only the key field: the rest reads as stored.
     t.goTo(2);
