@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -36,6 +37,9 @@ struct Options
 {
     int rounds = 9;
     std::string filter;
+    /// "engine" or "plain": only that side runs (to count one side's instructions
+    /// or profile it alone); no ratio is printed then.
+    std::string only;
 };
 
 /// `rounds`: the default (a short operation takes more rounds to settle).
@@ -48,8 +52,13 @@ inline Options parseOptions(int argc, char** argv, int rounds = 9)
             o.rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--filter") == 0 && i + 1 < argc)
             o.filter = argv[++i];
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc &&
+                 (std::strcmp(argv[i + 1], "engine") == 0 ||
+                  std::strcmp(argv[i + 1], "plain") == 0))
+            o.only = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--rounds N] [--filter TEXT]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--rounds N] [--filter TEXT] [--only engine|plain]\n",
+                         argv[0]);
             std::exit(2);
         }
     }
@@ -82,6 +91,19 @@ inline int run(const std::vector<Pair>& pairs, const Options& o)
     for (const Pair& p : pairs) {
         if (!o.filter.empty() && p.name.find(o.filter) == std::string::npos)
             continue;
+        if (!o.only.empty()) {
+            const auto& side = o.only == "engine" ? p.engine : p.plain;
+            timed(p, side); // warm-up
+            std::vector<double> t;
+            for (int r = 0; r < o.rounds; ++r)
+                t.push_back(timed(p, side));
+            if (o.only == "engine")
+                std::printf("%-28s %12.3f %12s\n", p.name.c_str(), median(t), "-");
+            else
+                std::printf("%-28s %12s %12.3f\n", p.name.c_str(), "-", median(t));
+            std::fflush(stdout);
+            continue;
+        }
         // One warm-up of each side.
         timed(p, p.engine);
         timed(p, p.plain);

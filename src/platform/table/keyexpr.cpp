@@ -326,6 +326,10 @@ QString KeyExpr::evaluate(const std::vector<Value>& row) const
 
 QString KeyExpr::key(const std::vector<Value>& row) const
 {
+    // A text field alone: padded to its width and trimmed again, its text is the key.
+    if (m_root && m_root->kind == Node::Kind::Field && m_root->type == FieldType::Text)
+        if (const QString* s = m_root->value(row).textIf(); s && s->size() <= m_root->width)
+            return rightTrimmed(*s);
     return rightTrimmed(evaluate(row));
 }
 

@@ -35,7 +35,9 @@ WorkArea::Impl::Impl(SessionState* session, std::shared_ptr<TableHandle> handle,
 WorkArea::Impl::~Impl()
 {
     m_live.release();
+    m_point.release();
     m_insert.release();
+    m_update.release();
     dbi().unregisterArea(this);
 }
 
@@ -50,6 +52,7 @@ void WorkArea::Impl::resetRowCache()
     m_haveKey = false;
     m_rowDeleted = false;
     m_src = nullptr;
+    m_recnoLive = false;
     m_rowGen = -1;
 }
 
@@ -87,6 +90,7 @@ void WorkArea::Impl::buildSql()
             QStringLiteral("SELECT %1 FROM %2 WHERE _r < ?2 ORDER BY _r DESC").arg(cols, t);
         m_sql.seek.clear();
         m_sql.one = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(all, t);
+        m_sql.point = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(cols, t);
         return;
     }
     const QString k = quoted(keyColumn(m_t->def->tags[m_tag].name));
@@ -100,6 +104,7 @@ void WorkArea::Impl::buildSql()
             .arg(ck, t, k);
     m_sql.seek = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ?1 ORDER BY %3, _r").arg(ck, t, k);
     m_sql.one = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(all + u',' + k, t);
+    m_sql.point = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(ck, t);
 }
 
 void WorkArea::Impl::followSchema()
@@ -114,8 +119,11 @@ void WorkArea::Impl::followSchema()
     }
     const QString tagName = m_tag >= 0 ? m_t->def->tags[m_tag].name : QString();
     m_nameSlots = {};
+    settleRecno(); // the row is read afresh by its number
     m_live.release();
+    m_point.release();
     m_insert.release();
+    m_update.release();
     m_t = fresh;
     m_tag = tagName.isEmpty() ? -1 : fresh->tagIndex(tagName);
     m_updateSql.clear();
@@ -142,17 +150,19 @@ void WorkArea::Impl::releaseLive()
         return;
     materialize();
     m_live.release();
+    m_point.reset();
 }
 
-void WorkArea::Impl::materialize()
+void WorkArea::Impl::materialize(bool withKey)
 {
+    settleRecno();
     if (m_src && m_pos != Pos::Eof && m_rowGen == counter()) {
         for (size_t i = 0; i < m_vals.size(); ++i)
             if (!has(i) && m_slots[i].col >= 0) {
                 m_vals[i] = readColumn(m_src, m_slots[i].col, m_slots[i].type);
                 mark(i);
             }
-        if (m_tag >= 0 && !m_haveKey) {
+        if (withKey && m_tag >= 0 && !m_haveKey) {
             m_key = readText(m_src, m_keyCol);
             m_haveKey = true;
         }
@@ -188,6 +198,7 @@ void WorkArea::Impl::setRow(qint64 recno, std::vector<Value> values, bool delete
     m_pos = Pos::Row;
     m_emptyToo = false;
     m_recno = recno;
+    m_recnoLive = false;
     m_vals = std::move(values);
     haveAll();
     m_haveKey = false;
@@ -198,6 +209,7 @@ void WorkArea::Impl::setRow(qint64 recno, std::vector<Value> values, bool delete
 
 void WorkArea::Impl::reloadRow()
 {
+    settleRecno();
     Statement s = dbi().prepare(m_sql.one);
     s.bindInt64(1, m_recno);
     if (s.step()) {
@@ -299,13 +311,14 @@ qint64 WorkArea::Impl::recno()
     ensureRow();
     if (m_pos == Pos::Eof)
         return dbi().reccount(*m_t) + 1;
-    return m_recno;
+    return rowNumber();
 }
 
 // --- moving
 
 void WorkArea::Impl::openLive(const QString& sql, bool forward)
 {
+    settleRecno();
     m_src = nullptr;
     m_rowGen = -1;
     if (m_wantedGrew)
@@ -320,32 +333,44 @@ void WorkArea::Impl::openLive(const QString& sql, bool forward)
     m_liveGen = counter();
 }
 
+inline void WorkArea::Impl::standOn(sqlite3_stmt* src)
+{
+    haveNone();
+    m_haveKey = false;
+    m_rowDeleted = false;
+    m_src = src;
+    m_rowGen = counter();
+    dbi().scheduleRelease();
+}
+
 inline void WorkArea::Impl::takeRowFromLive()
 {
     m_pos = Pos::Row;
     m_emptyToo = false;
-    m_recno = m_live.int64(0);
-    haveNone();
-    m_haveKey = false;
-    m_rowDeleted = false;
-    m_src = m_live.get();
-    m_rowGen = counter();
-    m_liveRecno = m_recno;
-    dbi().scheduleRelease();
+    // Walking forward, a row's number is read only when asked for (a walk past
+    // the last row ends at eof, where no number is kept); backward, the number
+    // stays when the walk ends at bof.
+    if (m_liveForward) {
+        m_recnoLive = true;
+    } else {
+        m_recno = m_live.int64(0);
+        m_liveRecno = m_recno;
+        m_recnoLive = false;
+    }
+    standOn(m_live.get());
 }
 
 inline bool WorkArea::Impl::visible(const Condition* extra)
 {
     if (!relations.empty())
         fireRelations();
-    if (filter && !filter(*m_self))
-        return false;
-    if (extra && *extra && !(*extra)(*m_self))
-        return false;
-    return true;
+    bool shown = !filter || filter(*m_self);
+    if (shown && extra && *extra)
+        shown = (*extra)(*m_self);
+    return shown;
 }
 
-bool WorkArea::Impl::advance(const Condition* extra)
+template <class StopAt> bool WorkArea::Impl::walk(const Condition* extra, StopAt&& stopAt)
 {
     struct Stepping
     {
@@ -355,14 +380,14 @@ bool WorkArea::Impl::advance(const Condition* extra)
     } stepping(m_stepping);
     while (m_live.step()) {
         takeRowFromLive();
-        if (visible(extra))
+        if (stopAt(visible(extra)))
             return true;
         if (m_liveGen != counter() || m_wantedGrew) {
             // The condition wrote to the database, or read a field the
             // statement lacks (which each row would read apart): go on from
             // this row afresh.
             const QString key = currentKey();
-            const qint64 r = m_recno;
+            const qint64 r = rowNumber();
             const bool forward = m_liveForward;
             openLive(forward ? m_sql.forward : m_sql.backward, forward);
             if (m_tag >= 0)
@@ -372,7 +397,29 @@ bool WorkArea::Impl::advance(const Condition* extra)
     }
     m_live.release();
     m_src = nullptr;
+    m_recnoLive = false; // past the last row: no row, no number
     return false;
+}
+
+bool WorkArea::Impl::advance(const Condition* extra)
+{
+    return walk(extra, [](bool shown) { return shown; });
+}
+
+qint64 WorkArea::Impl::countVisible(const Condition* extra)
+{
+    ensureSchema();
+    forgetWanted();
+    openLive(m_sql.first, true);
+    m_found = false;
+    // One walk through every row: a count has no reason to stop on the rows it counts.
+    qint64 n = 0;
+    walk(extra, [&n](bool shown) {
+        n += shown;
+        return false;
+    });
+    goEof();
+    return n;
 }
 
 inline bool WorkArea::Impl::stepForward(const Condition* extra)
@@ -385,7 +432,7 @@ inline bool WorkArea::Impl::stepForward(const Condition* extra)
     }
     if (!liveOnCurrent(true) || m_wantedGrew) {
         const QString key = currentKey();
-        const qint64 r = m_recno;
+        const qint64 r = rowNumber();
         openLive(m_sql.forward, true);
         if (m_tag >= 0)
             m_live.bindText(1, key);
@@ -404,7 +451,7 @@ bool WorkArea::Impl::stepBackward()
     }
     if (!liveOnCurrent(false) || m_wantedGrew) {
         const QString key = currentKey();
-        const qint64 r = m_recno;
+        const qint64 r = rowNumber();
         openLive(m_sql.backward, false);
         if (m_tag >= 0)
             m_live.bindText(1, key);
@@ -495,20 +542,31 @@ void WorkArea::Impl::skip(qint64 n, const Condition* extra)
 void WorkArea::Impl::goTo(qint64 recno)
 {
     ensureSchema();
-    Statement s = dbi().prepare(m_sql.one);
-    s.bindInt64(1, recno);
-    if (!s.step())
+    // The row is selected as a walk selects it: the fields read through this
+    // work area, each taken from the statement when it is first asked for.
+    // (Should the row be missing, the current one's fields are read afresh.)
+    settleRecno();
+    m_src = nullptr;
+    if (m_wantedGrew)
+        buildSql(); // nothing reads through the old column layout any more
+    if (m_point.isFor(m_sql.point)) {
+        m_point.reset();
+    } else {
+        m_point.release();
+        m_point = dbi().prepare(m_sql.point);
+    }
+    m_point.bindInt64(1, recno);
+    if (!m_point.step()) {
+        m_point.reset();
         throw Error(Error::Kind::NotFound,
                     QStringLiteral("%1 has no row %2").arg(m_t->def->name).arg(recno));
-    m_live.release();
-    std::vector<Value> row(m_vals.size());
-    for (size_t i = 0; i < row.size(); ++i)
-        row[i] = readColumn(s.get(), int(i) + 1, m_t->def->fields[qsizetype(i)].type);
-    setRow(recno, std::move(row), false);
-    if (m_tag >= 0) {
-        m_key = s.text(int(m_vals.size()) + 1);
-        m_haveKey = true;
     }
+    m_live.release();
+    m_pos = Pos::Row;
+    m_emptyToo = false;
+    m_recno = recno;
+    m_recnoLive = false;
+    standOn(m_point.get());
     m_found = false;
     fireRelations();
 }
@@ -607,7 +665,7 @@ void WorkArea::Impl::replace(const std::vector<std::pair<int, Value>>& stored)
     ensureRow();
     if (m_pos != Pos::Row || m_rowDeleted)
         invalid(QStringLiteral("%1: no current row to write").arg(m_alias));
-    WriteLock lock(*m_handle, m_recno);
+    WriteLock lock(*m_handle, rowNumber());
     if (m_handle->mode() == OpenMode::Shared) {
         m_rowGen = -1; // another user may have written the row: read it afresh
         ensureRow();
@@ -628,22 +686,84 @@ void WorkArea::Impl::replace(const std::vector<std::pair<int, Value>>& stored)
     const bool keyChanged = std::find(tags.begin(), tags.end(), m_tag) != tags.end();
     // Inside a scan the statement stays on the row (SQLite carries an open
     // statement over an update of the row it stands on) unless the row moves
-    // in the scan's order; only what the new keys need is read.
+    // in the scan's order. Either way only what the new keys need is read:
+    // the fields not written keep their values, read or still to be read.
     const bool keepLive = !keyChanged && liveOnCurrent(m_liveForward);
-    if (keepLive) {
-        for (int k : tags)
-            for (int f : m_t->keys[size_t(k)].fieldsUsed())
-                if (!changed[size_t(f)])
-                    field(f);
-    } else {
-        materialize();
+    if (!keepLive) {
+        materialize(!keyChanged); // a new key is made below
         m_live.release();
-        loadAll();
+        m_point.reset();
     }
-    std::vector<Value> row = m_vals;
-    for (const auto& [i, v] : stored)
-        row[size_t(i)] = v;
+    for (int k : tags)
+        for (int f : m_t->keys[size_t(k)].fieldsUsed())
+            if (!changed[size_t(f)])
+                field(f);
+    if (m_pos != Pos::Row)
+        throw Error(Error::Kind::NotFound,
+                    QStringLiteral("row %1 of %2 is gone").arg(m_recno).arg(m_t->def->name));
 
+    // The row takes the new values; a failed write gives the old ones back.
+    std::vector<Value> old;
+    old.reserve(stored.size());
+    for (const auto& [i, v] : stored)
+        old.push_back(std::exchange(m_vals[size_t(i)], v));
+    struct Undo
+    {
+        Impl& a;
+        const std::vector<std::pair<int, Value>>& stored;
+        std::vector<Value>& old;
+        bool done = false;
+        ~Undo()
+        {
+            if (!done)
+                for (size_t n = 0; n < stored.size(); ++n)
+                    a.m_vals[size_t(stored[n].first)] = std::move(old[n]);
+        }
+    } undo{*this, stored, old};
+
+    if (!m_update || changed != m_updateFields || tags != m_updateTags) {
+        m_update.release();
+        m_update = dbi().prepare(updateSql(changed, tags));
+        m_updateFields = changed;
+        m_updateTags = tags;
+    }
+    Statement& s = m_update;
+    int p = 1;
+    for (size_t i = 0; i < changed.size(); ++i)
+        if (changed[i])
+            bindValue(s.get(), p++, m_t->def->fields[qsizetype(i)], m_vals[i]);
+    QString newKey;
+    for (int k : tags) {
+        const QString key = m_t->keys[size_t(k)].key(m_vals);
+        s.bindText(p++, key);
+        if (k == m_tag)
+            newKey = key;
+    }
+    s.bindInt64(p, m_recno);
+    s.run();
+    s.reset();
+    const bool written = sqlite3_changes(dbi().handle()) > 0;
+    db().noteChange();
+    if (!written)
+        throw Error(Error::Kind::NotFound,
+                    QStringLiteral("row %1 of %2 is gone").arg(m_recno).arg(m_t->def->name));
+    undo.done = true;
+    for (const auto& [i, v] : stored)
+        mark(size_t(i));
+    m_rowGen = counter();
+    if (keepLive) {
+        m_liveGen = counter();
+        return;
+    }
+    if (m_tag >= 0 && keyChanged) {
+        m_key = newKey;
+        m_haveKey = true;
+    }
+}
+
+const QString& WorkArea::Impl::updateSql(const std::vector<char>& changed,
+                                         const std::vector<int>& tags)
+{
     QString signature;
     for (size_t i = 0; i < changed.size(); ++i)
         if (changed[i])
@@ -666,40 +786,7 @@ void WorkArea::Impl::replace(const std::vector<std::pair<int, Value>>& stored)
                         .arg(p++);
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE _r = ?%3").arg(m_t->q, sets.join(u',')).arg(p);
     }
-    Statement s = dbi().prepare(sql);
-    int p = 1;
-    for (size_t i = 0; i < changed.size(); ++i)
-        if (changed[i])
-            bindValue(s.get(), p++, m_t->def->fields[qsizetype(i)], row[i]);
-    QString newKey;
-    for (int k : tags) {
-        const QString key = m_t->keys[size_t(k)].key(row);
-        if (k == m_tag)
-            newKey = key;
-        s.bindText(p++, key);
-    }
-    s.bindInt64(p, m_recno);
-    s.run();
-    const bool written = sqlite3_changes(dbi().handle()) > 0;
-    db().noteChange();
-    if (!written)
-        throw Error(Error::Kind::NotFound,
-                    QStringLiteral("row %1 of %2 is gone").arg(m_recno).arg(m_t->def->name));
-    if (keepLive) {
-        // The fields not written are still read from the statement's row.
-        for (const auto& [i, v] : stored) {
-            m_vals[size_t(i)] = row[size_t(i)];
-            mark(size_t(i));
-        }
-        m_rowGen = counter();
-        m_liveGen = counter();
-        return;
-    }
-    setRow(m_recno, std::move(row), false);
-    if (m_tag >= 0 && keyChanged) {
-        m_key = newKey;
-        m_haveKey = true;
-    }
+    return sql;
 }
 
 void WorkArea::Impl::append(std::vector<Value> row)
@@ -742,7 +829,7 @@ void WorkArea::Impl::deleteRecord()
         invalid(QStringLiteral("%1: no current row to delete").arg(m_alias));
     if (m_rowDeleted)
         return;
-    WriteLock lock(*m_handle, m_recno);
+    WriteLock lock(*m_handle, rowNumber());
     materialize();
     currentKey();
     m_live.release();
@@ -911,9 +998,9 @@ void WorkArea::Impl::zap()
     topAllAliases();
 }
 
-WorkArea::Impl::Saved WorkArea::Impl::save() const
+WorkArea::Impl::Saved WorkArea::Impl::save()
 {
-    return Saved{int(m_pos), m_recno, m_emptyToo, m_found};
+    return Saved{int(m_pos), rowNumber(), m_emptyToo, m_found};
 }
 
 void WorkArea::Impl::restore(const Saved& s)
@@ -922,6 +1009,7 @@ void WorkArea::Impl::restore(const Saved& s)
     m_src = nullptr;
     m_pos = Pos(s.pos);
     m_recno = s.recno;
+    m_recnoLive = false;
     m_emptyToo = s.emptyToo;
     m_found = s.found;
     if (m_pos == Pos::Row) {

@@ -207,7 +207,9 @@ Record WorkArea::record() const
 
 void WorkArea::replace(const QString& field, const Value& v)
 {
-    replace(Fields{{field, v}});
+    m_impl->ensureSchema();
+    const int i = m_impl->fieldIndexOrThrow(field);
+    m_impl->replace({{i, storedForm(m_impl->info().def->fields[i], v, true)}});
 }
 
 void WorkArea::replace(const Fields& values)
@@ -384,11 +386,7 @@ qint64 WorkArea::count(const Condition& cond)
         return s.step() ? s.int64(0) : 0;
     }
     const auto saved = m_impl->save();
-    qint64 n = 0;
-    m_impl->forEachVisible(&cond, [&] {
-        ++n;
-        return true;
-    });
+    const qint64 n = m_impl->countVisible(&cond);
     m_impl->restore(saved);
     return n;
 }

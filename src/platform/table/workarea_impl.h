@@ -164,9 +164,11 @@ public:
         bool emptyToo;
         bool found;
     };
-    Saved save() const;
+    Saved save();
     void restore(const Saved& s);
 
+    /// The number of rows visible (meeting `extra`); the pointer ends at eof.
+    qint64 countVisible(const Condition* extra);
     /// Rows visible in the current order (meeting `extra`), from the top.
     template <class Fn> void forEachVisible(const Condition* extra, Fn&& fn)
     {
@@ -188,9 +190,11 @@ private:
 
     struct OrderSql
     {
-        QString first, last, forward, backward, seek, one;
+        QString first, last, forward, backward, seek, one, point;
     };
     void buildSql();
+    /// The UPDATE that writes the fields marked in `changed` and the key columns of `tags`.
+    const QString& updateSql(const std::vector<char>& changed, const std::vector<int>& tags);
     void forgetWanted();
     void openLive(const QString& sql, bool forward);
     /// The field is read through this work area: its live statements select it from now on.
@@ -203,7 +207,10 @@ private:
     }
     /// Every field of the current row in m_vals (read afresh when the live statement lacks some).
     void loadAll();
-    bool advance(const Condition* extra);
+    /// Steps the live statement on, row by row, until stopAt(the row is visible) says so
+    /// (true: the pointer stays there) or the rows end (false: none is left).
+    template <class StopAt> bool walk(const Condition* extra, StopAt&& stopAt);
+    bool advance(const Condition* extra); ///< to the next visible row
     int lookUpField(const QString& name) const;
     const Value& fieldSlow(int index);
     // Which fields of m_vals hold the current row's value: those stamped with
@@ -221,13 +228,16 @@ private:
     }
     void haveAll() { m_haveAll = true; }
     void takeRowFromLive();
+    /// The row `src` stands on is the current one, its fields read from it when asked for.
+    void standOn(sqlite3_stmt* src);
     bool visible(const Condition* extra);
     bool stepForward(const Condition* extra);
     bool stepBackward();
     bool liveOnCurrent(bool forward) const
     {
         return m_live && m_liveForward == forward && m_liveGen == counter() &&
-               m_liveRecno == m_recno && m_pos == Pos::Row && m_src == m_live.get();
+               (m_recnoLive || m_liveRecno == m_recno) && m_pos == Pos::Row &&
+               m_src == m_live.get();
     }
     const QString& currentKey();
     void ensureRow()
@@ -236,7 +246,8 @@ private:
             reloadRow();
     }
     void reloadRow();
-    void materialize();
+    /// Copies what the current row's statement holds into the row; `withKey`: its key too.
+    void materialize(bool withKey = true);
     void setRow(qint64 recno, std::vector<Value> values, bool deleted);
     void resetRowCache();
     std::int64_t counter() const { return std::int64_t(m_db->changeCounter()); }
@@ -280,7 +291,24 @@ private:
     Pos m_pos = Pos::Eof;
     bool m_emptyToo = false;
     bool m_found = false;
-    qint64 m_recno = 0;
+    qint64 m_recno = 0; ///< see rowNumber()
+    /// The row's number is still in the live statement's first column (a walk
+    /// forward reads it when asked): the live statement stands on the row.
+    bool m_recnoLive = false;
+    qint64 rowNumber()
+    {
+        settleRecno();
+        return m_recno;
+    }
+    /// Reads the row's number out of the live statement before the statement moves on.
+    void settleRecno()
+    {
+        if (m_recnoLive) {
+            m_recno = m_live.int64(0);
+            m_liveRecno = m_recno;
+            m_recnoLive = false;
+        }
+    }
 
     // The current row: values read lazily from m_src while it sits on the row.
     std::vector<Value> m_vals;
@@ -294,6 +322,13 @@ private:
 
     Statement m_insert; ///< kept between appends (reset, so it holds no lock)
     RowBinder m_binder; ///< the texts m_insert was last bound with
+    /// The row goTo() stands on, selected as the live statements select it; kept
+    /// between calls (reset when the row is let go, so it holds no lock).
+    Statement m_point;
+    /// The last UPDATE written, kept (reset) for the next write of the same fields.
+    Statement m_update;
+    std::vector<char> m_updateFields; ///< which fields m_update writes
+    std::vector<int> m_updateTags;    ///< which key columns it writes
     Statement m_live;
     bool m_liveForward = true;
     std::int64_t m_liveGen = -1;

@@ -24,6 +24,20 @@ protected:
     {
         return session().isOpen("merlega") ? session().area("merlega") : use("merlega");
     }
+    /// Five rows stored out of key order ("c", "a", "e", "b", "d"), under two tags.
+    WorkArea& fiveItems()
+    {
+        db().createTable(TableDef("tetel")
+                             .text("kod", 5)
+                             .text("nev", 10)
+                             .number("osszeg", 9)
+                             .tag("kod", "kod")
+                             .tag("nev", "upper(nev)"));
+        WorkArea& t = use("tetel");
+        for (const char* k : {"c", "a", "e", "b", "d"})
+            t.append(Fields{{"kod", k}, {"nev", QStringLiteral("n") + k}, {"osszeg", 1}});
+        return t;
+    }
 };
 
 TEST_F(Editing, AppendBlankGivesTheDefaults)
@@ -398,15 +412,7 @@ TEST_F(Editing, ExecWritesThroughPlainSqlAndKeepsKeysCurrent)
 
 TEST_F(Editing, ReplaceInsideAScanWritesEveryRowOnce)
 {
-    db().createTable(TableDef("tetel")
-                         .text("kod", 5)
-                         .text("nev", 10)
-                         .number("osszeg", 9)
-                         .tag("kod", "kod")
-                         .tag("nev", "upper(nev)"));
-    WorkArea& t = use("tetel");
-    for (const char* k : {"c", "a", "e", "b", "d"})
-        t.append(Fields{{"kod", k}, {"nev", QStringLiteral("n") + k}, {"osszeg", 1}});
+    WorkArea& t = fiveItems();
     for (const QString order : {"kod", "", "nev"}) {
         SCOPED_TRACE(order.toStdString());
         t.setOrder(order);
@@ -439,6 +445,55 @@ TEST_F(Editing, ReplaceInsideAScanWritesEveryRowOnce)
     });
     EXPECT_EQ(visited, (QStringList{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(column(t, "kod"), (QStringList{"az", "bz", "cz", "dz", "ez"}));
+}
+
+TEST_F(Editing, RowsReachedByNumberReadAndWriteAsStored)
+{
+    WorkArea& t = fiveItems();
+    WorkArea& other = use("tetel", "masik");
+    t.setOrder("kod");
+    // A key changed after reading only the key field: the rest reads as stored.
+    t.goTo(2);
+    EXPECT_EQ(t.text("kod"), u"a");
+    t.replace("kod", QStringLiteral("f"));
+    EXPECT_EQ(t.text("nev"), u"na");
+    EXPECT_EQ(t.number("osszeg"), Decimal(1));
+    EXPECT_EQ(t.record().value("kod"), Value(QStringLiteral("f")));
+    t.skip(-1);
+    EXPECT_EQ(t.text("kod"), u"e"); // the row moved in the order with its key
+    // Fields never read before the write, then a write through another alias.
+    t.goTo(4);
+    t.replace("osszeg", Decimal(7));
+    EXPECT_EQ(t.text("kod"), u"b");
+    EXPECT_EQ(t.text("nev"), u"nb");
+    other.goTo(4);
+    other.replace("nev", QStringLiteral("xb"));
+    EXPECT_EQ(t.text("nev"), u"xb");
+    EXPECT_EQ(t.number("osszeg"), Decimal(7));
+    t.skip();
+    EXPECT_EQ(t.text("kod"), u"c");
+    // A missing number leaves the pointer on its row.
+    t.goTo(5);
+    EXPECT_EQ(t.text("kod"), u"d");
+    EXPECT_EQ(errorOf([&] { t.goTo(9); }), Error::Kind::NotFound);
+    EXPECT_EQ(t.recno(), 5);
+    EXPECT_EQ(t.text("nev"), u"nd");
+    t.skip();
+    EXPECT_EQ(t.text("kod"), u"e");
+    // A write rolled back leaves the row as it was.
+    {
+        Transaction tx(db());
+        t.goTo(1);
+        t.replace(Fields{{"kod", QStringLiteral("g")}, {"osszeg", Decimal(9)}});
+        EXPECT_EQ(t.text("kod"), u"g");
+    }
+    t.goTo(1);
+    EXPECT_EQ(t.text("kod"), u"c");
+    EXPECT_EQ(t.number("osszeg"), Decimal(1));
+    EXPECT_EQ(column(t, "kod"), (QStringList{"b", "c", "d", "e", "f"}));
+    t.setOrder("nev");
+    EXPECT_TRUE(t.seek(QStringLiteral("XB")));
+    EXPECT_EQ(t.number("osszeg"), Decimal(7));
 }
 
 TEST_F(Editing, TextKeepsEveryCharacterOnEveryWayIn)

@@ -208,6 +208,68 @@ TEST_F(Navigation, CountAndSumLeaveThePointerWhereItWas)
     EXPECT_EQ(errorOf([&] { f.sum("kod"); }), Error::Kind::Invalid);
 }
 
+TEST_F(Navigation, RowNumbersFollowEveryWalk)
+{
+    WorkArea& f = fok();
+    WorkArea& other = use("fok", "masik");
+    f.setOrder("kod");
+    const auto numbers = [&f] {
+        QList<qint64> out;
+        for (f.goTop(); !f.eof(); f.skip())
+            out << f.recno();
+        return out;
+    };
+    EXPECT_EQ(numbers(), (QList<qint64>{2, 4, 3, 5, 1}));
+    // Back from eof, and from rows reached walking forward, to bof on the first row.
+    f.skip(-1);
+    EXPECT_EQ(f.recno(), 1);
+    f.goTop();
+    f.skip(2);
+    f.skip(-1);
+    EXPECT_EQ(f.recno(), 4);
+    f.goTop();
+    f.skip(-1);
+    EXPECT_TRUE(f.bof());
+    EXPECT_EQ(f.recno(), 2);
+    // A count whose condition asks for the numbers leaves the pointer on its row.
+    f.goTop();
+    f.skip();
+    QList<qint64> seen;
+    EXPECT_EQ(f.count([&seen](const WorkArea& w) {
+        seen << w.recno();
+        return w.recno() > 2;
+    }),
+              3);
+    EXPECT_EQ(seen, (QList<qint64>{2, 4, 3, 5, 1}));
+    EXPECT_EQ(f.recno(), 4);
+    f.skip();
+    EXPECT_EQ(f.recno(), 3);
+    // A rollback lets the walk's statement go: the row keeps its number and the walk goes on.
+    {
+        Transaction tx(db());
+        other.goTo(1);
+        other.replace("nev", QStringLiteral("x"));
+    }
+    EXPECT_EQ(f.recno(), 3);
+    f.skip();
+    EXPECT_EQ(f.recno(), 5);
+    EXPECT_EQ(f.text("nev"), QString::fromUtf8("második"));
+    f.setFilter([](const WorkArea& w) { return w.recno() % 2 == 1; });
+    EXPECT_EQ(numbers(), (QList<qint64>{3, 5, 1}));
+    f.clearFilter();
+    // Writes go to the row the walk stands on.
+    f.goTop();
+    f.skip();
+    f.replace("osszeg", Decimal(99));
+    f.skip();
+    f.deleteRecord();
+    EXPECT_TRUE(f.deleted());
+    EXPECT_EQ(f.recno(), 3);
+    other.goTo(4);
+    EXPECT_EQ(other.number("osszeg"), Decimal(99));
+    EXPECT_EQ(column(f, "kod"), QStringList({"100", "120", "200", "300"}));
+}
+
 TEST_F(Navigation, ScanStopsWhereTheCallbackSays)
 {
     WorkArea& f = fok();
