@@ -15,12 +15,12 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
 {
-    m_report = new QPlainTextEdit(this);
-    m_report->setObjectName(u"report"_s);
-    m_report->setReadOnly(true);
-    m_report->setFrameShape(QFrame::NoFrame);
-    m_report->setFocusPolicy(Qt::NoFocus);
-    setCentralWidget(m_report);
+    // The window's face until something is written on it: the text box's
+    // first font and layout set-up is costly, and most runs never need it.
+    auto* face = new QWidget(this);
+    face->setBackgroundRole(QPalette::Base);
+    face->setAutoFillBackground(true);
+    setCentralWidget(face);
     menuBar()->installEventFilter(this);
 }
 
@@ -114,24 +114,34 @@ void MainWindow::setTick(const QString& lap, bool on)
 
 void MainWindow::showReport(const QStringList& lines)
 {
+    if (!m_report) {
+        m_report = new QPlainTextEdit(this);
+        m_report->setObjectName(u"report"_s);
+        m_report->setReadOnly(true);
+        m_report->setFrameShape(QFrame::NoFrame);
+        m_report->setFocusPolicy(Qt::NoFocus);
+        setCentralWidget(m_report);
+    }
     m_report->setPlainText(lines.join(u'\n'));
 }
 
 void MainWindow::clearReport()
 {
-    m_report->clear();
+    if (m_report)
+        m_report->clear();
 }
 
 QString MainWindow::reportText() const
 {
-    return m_report->toPlainText();
+    return m_report ? m_report->toPlainText() : QString();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_closable)
+    if (m_closable) {
+        m_ended = true;
         QMainWindow::closeEvent(event);
-    else
+    } else
         event->ignore();
 }
 

@@ -53,6 +53,8 @@ public:
 
     /// Lets the window close: only the program's own exit paths do this.
     void allowClose() override { m_closable = true; }
+    /// The window was closed by one of those paths (shown or not).
+    bool ended() const { return m_ended; }
 
 protected:
     /// Close requests (the window system's, Alt+F4) are refused until allowClose().
@@ -66,10 +68,11 @@ private:
     void fillPopup(QMenu* menu, const std::vector<menu::BarDef>& bars);
 
     bool m_closable = false;
+    bool m_ended = false;
     QList<QAction*> m_pads;
     QAction* m_manual = nullptr;
     QHash<QAction*, const menu::BarDef*> m_bars; ///< the popups' bars
     QHash<QString, QAction*> m_tickBars;         ///< completion row -> its bar
     QHash<QString, bool> m_ticks;
-    QPlainTextEdit* m_report = nullptr;
+    QPlainTextEdit* m_report = nullptr; ///< built when a report is first written
 };
