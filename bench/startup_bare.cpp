@@ -7,9 +7,6 @@
 
 #include <QDialog>
 #include <QPlainTextEdit>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 int main(int argc, char** argv)
 {
@@ -20,15 +17,7 @@ int main(int argc, char** argv)
     auto* text = new QPlainTextEdit(&window);
     text->setGeometry(12, 12, 616, 340);
     text->setPlainText(QStringLiteral("A program szövege."));
-    FirstFrame frame([](QWidget*) { return true; },
-                     [](QWidget*) {
-                         timespec now{};
-                         clock_gettime(CLOCK_MONOTONIC, &now);
-                         std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL +
-                                                   now.tv_nsec);
-                         std::fflush(stdout);
-                         std::_Exit(0);
-                     });
+    FirstFrame frame([](QWidget*) { return true; }, [](QWidget*) { endWithFrameTime(); });
     window.show();
     return QApplication::exec();
 }

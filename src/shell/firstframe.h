@@ -7,6 +7,9 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 
 /// Watches the application's windows until one that `counts` accepts has
@@ -61,3 +64,15 @@ private:
     QPointer<QWidget> m_shown;
     bool m_seen = false;
 };
+
+/// Writes the monotonic clock's time in nanoseconds and a line end on the
+/// standard output and ends the process at once: what a timed start reports
+/// at its first frame to the bench that started it.
+[[noreturn]] inline void endWithFrameTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+    std::_Exit(0);
+}

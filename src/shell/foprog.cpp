@@ -13,9 +13,6 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -58,7 +55,9 @@ std::unique_ptr<MainWindow> startShell(const QString& programFolder)
             window->setGeometry(screen->availableGeometry());
         // The first window of start-up (the version notes, the selection, a
         // message) shows first; painting the whole screen under it first
-        // would only keep the user waiting for it.
+        // would only keep the user waiting for it. The window exists for the
+        // window system already, so that those windows stand over it.
+        (void)window->winId();
         MainWindow* w = window.get();
         firstWindow = new FirstFrame([w](QWidget* other) { return other != w; },
                                      [w](QWidget*) { showBehind(w); }, w);
@@ -94,18 +93,10 @@ std::unique_ptr<MainWindow> startShell(const QString& programFolder)
 void watchReadyFrame()
 {
     // Kept by the application: it ends the process at the frame anyway.
+    // Nothing has been typed yet then, and start-up has stored what it
+    // writes before its first window: ending there loses nothing.
     new FirstFrame([](QWidget* w) { return !qobject_cast<MainWindow*>(w); },
-                   [](QWidget*) {
-                       timespec now{};
-                       clock_gettime(CLOCK_MONOTONIC, &now);
-                       std::printf("%lld\n",
-                                   static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                       std::fflush(stdout);
-                       // Nothing has been typed yet and start-up has stored
-                       // what it writes: there is nothing to lose here.
-                       std::_Exit(0);
-                   },
-                   qApp);
+                   [](QWidget*) { endWithFrameTime(); }, qApp);
 }
 
 int foprog()

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <ctime>
 #include <memory>
 
@@ -61,6 +62,9 @@ TEST_F(StartWindowTest, TheSelectionIsPaintedFirstAndTheMainWindowShowsBehindIt)
     ASSERT_TRUE(w);
     ASSERT_TRUE(selection);
     EXPECT_FALSE(w->isVisible());
+    // It stands over the main window however the window system stacks them.
+    ASSERT_TRUE(selection->windowHandle());
+    EXPECT_EQ(selection->windowHandle()->transientParent(), w->windowHandle());
     // Nothing is written on the main window yet, so it has no text box.
     EXPECT_FALSE(w->findChild<QPlainTextEdit*>());
 
