@@ -26,6 +26,7 @@ void showBehind(MainWindow* window)
 {
     if (window->isVisible() || window->ended())
         return;
+    window->ensureMenu();
     QWidget* front = QApplication::activeWindow();
     if (!front || front == window || !front->isVisible()) {
         window->showMaximized();
@@ -62,7 +63,7 @@ std::unique_ptr<MainWindow> startShell(const QString& programFolder)
         firstWindow = new FirstFrame([w](QWidget* other) { return other != w; },
                                      [w](QWidget*) { showBehind(w); }, w);
     };
-    steps.defineMenu = [&] { window->defineMenu(); };
+    steps.defineMenu = [&] { window->defineMenuWhenShown(); };
 
     const startup::Result r = startup::run(programFolder, steps);
     if (r.outcome == startup::Outcome::Selection) {
@@ -77,10 +78,12 @@ std::unique_ptr<MainWindow> startShell(const QString& programFolder)
                 // No window of start-up is up, or its frame is out already.
                 const bool behind = firstWindow->seen();
                 delete firstWindow;
-                if (behind)
+                if (behind) {
                     showBehind(window.get());
-                else
+                } else {
+                    window->ensureMenu();
                     window->showMaximized();
+                }
             }
         }
         return window;

@@ -21,12 +21,20 @@ MainWindow::MainWindow(QWidget* parent)
     face->setBackgroundRole(QPalette::Base);
     face->setAutoFillBackground(true);
     setCentralWidget(face);
-    menuBar()->installEventFilter(this);
+}
+
+void MainWindow::ensureMenu()
+{
+    if (m_menuPending)
+        defineMenu();
 }
 
 void MainWindow::defineMenu()
 {
+    m_menuPending = false;
     QMenuBar* menuBar = this->menuBar();
+    menuBar->removeEventFilter(this);
+    menuBar->installEventFilter(this);
     menuBar->clear();
     m_pads.clear();
     m_bars.clear();
@@ -81,8 +89,21 @@ void MainWindow::fillPopup(QMenu* popup, const std::vector<menu::BarDef>& bars)
     connect(popup, &QMenu::aboutToShow, this, &MainWindow::updateMenu);
 }
 
+const QList<QAction*>& MainWindow::pads() const
+{
+    const_cast<MainWindow*>(this)->ensureMenu();
+    return m_pads;
+}
+
+QAction* MainWindow::manualPad() const
+{
+    const_cast<MainWindow*>(this)->ensureMenu();
+    return m_manual;
+}
+
 void MainWindow::updateMenu()
 {
+    // A menu not put up yet gets the state it has then.
     const bool enabled = !state().menutilt;
     for (QAction* pad : std::as_const(m_pads))
         pad->setEnabled(pad == m_manual || enabled);
@@ -92,6 +113,7 @@ void MainWindow::updateMenu()
 
 QMenu* MainWindow::popup(const QString& name) const
 {
+    const_cast<MainWindow*>(this)->ensureMenu();
     return menuBar()->findChild<QMenu*>(name);
 }
 
@@ -105,11 +127,18 @@ QAction* MainWindow::bar(const QString& popupName, int n) const
 
 void MainWindow::setTick(const QString& lap, bool on)
 {
+    ensureMenu();
     QAction* a = m_tickBars.value(lap);
     if (!a)
         return;
     m_ticks.insert(lap, on);
     a->setChecked(on);
+}
+
+bool MainWindow::tick(const QString& lap) const
+{
+    const_cast<MainWindow*>(this)->ensureMenu();
+    return m_ticks.value(lap, false);
 }
 
 void MainWindow::showReport(const QStringList& lines)
@@ -154,7 +183,7 @@ void MainWindow::changeEvent(QEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == menuBar()) {
+    if (watched == menuWidget()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::Shortcut:

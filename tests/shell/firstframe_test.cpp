@@ -65,13 +65,18 @@ TEST_F(StartWindowTest, TheSelectionIsPaintedFirstAndTheMainWindowShowsBehindIt)
     // It stands over the main window however the window system stacks them.
     ASSERT_TRUE(selection->windowHandle());
     EXPECT_EQ(selection->windowHandle()->transientParent(), w->windowHandle());
-    // Nothing is written on the main window yet, so it has no text box.
+    // Nothing is written on the main window yet, so it has no text box; its
+    // menu comes with it.
     EXPECT_FALSE(w->findChild<QPlainTextEdit*>());
+    EXPECT_FALSE(w->menuWidget());
 
     QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 2000);
     ASSERT_FALSE(order.windows.isEmpty());
     EXPECT_EQ(order.windows.first(), selection.get());
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    ASSERT_TRUE(w->menuWidget());
+    EXPECT_EQ(w->menuWidget()->actions().size(), 10);
+    EXPECT_EQ(w->menuWidget()->actions(), w->pads());
     QTRY_COMPARE(QApplication::activeWindow(), selection.get());
     QTRY_VERIFY(order.windows.contains(w.get()));
 
