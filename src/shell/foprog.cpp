@@ -60,8 +60,15 @@ std::unique_ptr<MainWindow> startShell(const QString& programFolder)
         // window system already, so that those windows stand over it.
         (void)window->winId();
         MainWindow* w = window.get();
+        // The main window comes one turn of the event loop after that frame,
+        // so that whatever else was waiting for the frame (the timed start's
+        // report of it) sees the frame's own time.
         firstWindow = new FirstFrame([w](QWidget* other) { return other != w; },
-                                     [w](QWidget*) { showBehind(w); }, w);
+                                     [w](QWidget*) {
+                                         QMetaObject::invokeMethod(
+                                             w, [w] { showBehind(w); }, Qt::QueuedConnection);
+                                     },
+                                     w);
     };
     steps.defineMenu = [&] { window->defineMenuWhenShown(); };
 
