@@ -15,18 +15,26 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
 {
-    m_report = new QPlainTextEdit(this);
-    m_report->setObjectName(u"report"_s);
-    m_report->setReadOnly(true);
-    m_report->setFrameShape(QFrame::NoFrame);
-    m_report->setFocusPolicy(Qt::NoFocus);
-    setCentralWidget(m_report);
-    menuBar()->installEventFilter(this);
+    // The window's face until something is written on it: the text box's
+    // first font and layout set-up is costly, and most runs never need it.
+    auto* face = new QWidget(this);
+    face->setBackgroundRole(QPalette::Base);
+    face->setAutoFillBackground(true);
+    setCentralWidget(face);
+}
+
+void MainWindow::ensureMenu()
+{
+    if (m_menuPending)
+        defineMenu();
 }
 
 void MainWindow::defineMenu()
 {
+    m_menuPending = false;
     QMenuBar* menuBar = this->menuBar();
+    menuBar->removeEventFilter(this);
+    menuBar->installEventFilter(this);
     menuBar->clear();
     m_pads.clear();
     m_bars.clear();
@@ -81,8 +89,21 @@ void MainWindow::fillPopup(QMenu* popup, const std::vector<menu::BarDef>& bars)
     connect(popup, &QMenu::aboutToShow, this, &MainWindow::updateMenu);
 }
 
+const QList<QAction*>& MainWindow::pads() const
+{
+    const_cast<MainWindow*>(this)->ensureMenu();
+    return m_pads;
+}
+
+QAction* MainWindow::manualPad() const
+{
+    const_cast<MainWindow*>(this)->ensureMenu();
+    return m_manual;
+}
+
 void MainWindow::updateMenu()
 {
+    // A menu not put up yet gets the state it has then.
     const bool enabled = !state().menutilt;
     for (QAction* pad : std::as_const(m_pads))
         pad->setEnabled(pad == m_manual || enabled);
@@ -92,6 +113,7 @@ void MainWindow::updateMenu()
 
 QMenu* MainWindow::popup(const QString& name) const
 {
+    const_cast<MainWindow*>(this)->ensureMenu();
     return menuBar()->findChild<QMenu*>(name);
 }
 
@@ -105,6 +127,7 @@ QAction* MainWindow::bar(const QString& popupName, int n) const
 
 void MainWindow::setTick(const QString& lap, bool on)
 {
+    ensureMenu();
     QAction* a = m_tickBars.value(lap);
     if (!a)
         return;
@@ -112,26 +135,42 @@ void MainWindow::setTick(const QString& lap, bool on)
     a->setChecked(on);
 }
 
+bool MainWindow::tick(const QString& lap) const
+{
+    const_cast<MainWindow*>(this)->ensureMenu();
+    return m_ticks.value(lap, false);
+}
+
 void MainWindow::showReport(const QStringList& lines)
 {
+    if (!m_report) {
+        m_report = new QPlainTextEdit(this);
+        m_report->setObjectName(u"report"_s);
+        m_report->setReadOnly(true);
+        m_report->setFrameShape(QFrame::NoFrame);
+        m_report->setFocusPolicy(Qt::NoFocus);
+        setCentralWidget(m_report);
+    }
     m_report->setPlainText(lines.join(u'\n'));
 }
 
 void MainWindow::clearReport()
 {
-    m_report->clear();
+    if (m_report)
+        m_report->clear();
 }
 
 QString MainWindow::reportText() const
 {
-    return m_report->toPlainText();
+    return m_report ? m_report->toPlainText() : QString();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_closable)
+    if (m_closable) {
+        m_ended = true;
         QMainWindow::closeEvent(event);
-    else
+    } else
         event->ignore();
 }
 
@@ -144,7 +183,7 @@ void MainWindow::changeEvent(QEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == menuBar()) {
+    if (watched == menuWidget()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::Shortcut:

@@ -30,13 +30,19 @@ public:
     /// "Kezelési leírás" follows state().menutilt; a bar is enabled when its
     /// screen, form or sequence is there; every check mark starts off.
     void defineMenu();
+    /// defineMenu() when the window is first shown (ensureMenu), or when the menu is first
+    /// asked for: until then the window is not seen, and building its menus would only keep
+    /// the first window of start-up waiting.
+    void defineMenuWhenShown() { m_menuPending = true; }
+    /// Puts up the menu that defineMenuWhenShown() left for later, if any.
+    void ensureMenu();
     /// Enables or disables the pads by state().menutilt and the bars by what is registered.
     void updateMenu() override;
 
     /// The pads, left to right (empty before defineMenu()).
-    const QList<QAction*>& pads() const { return m_pads; }
+    const QList<QAction*>& pads() const;
     /// The pad that stays enabled whatever the state ("Kezelési leírás").
-    QAction* manualPad() const { return m_manual; }
+    QAction* manualPad() const;
     /// The popup (or sub-popup) of that name ("fejezetek", "KORÁBBIÉVE"), or null.
     QMenu* popup(const QString& name) const;
     /// Bar `n` (from 1, separators counted) of the popup `name`, or null.
@@ -44,7 +50,7 @@ public:
 
     /// The check mark of the bar that follows completion row `lap`.
     void setTick(const QString& lap, bool on) override;
-    bool tick(const QString& lap) const override { return m_ticks.value(lap, false); }
+    bool tick(const QString& lap) const override;
 
     /// Lines written on the main window (the database repair's report), and their removal.
     void showReport(const QStringList& lines) override;
@@ -53,6 +59,8 @@ public:
 
     /// Lets the window close: only the program's own exit paths do this.
     void allowClose() override { m_closable = true; }
+    /// The window was closed by one of those paths (shown or not).
+    bool ended() const { return m_ended; }
 
 protected:
     /// Close requests (the window system's, Alt+F4) are refused until allowClose().
@@ -66,10 +74,12 @@ private:
     void fillPopup(QMenu* menu, const std::vector<menu::BarDef>& bars);
 
     bool m_closable = false;
+    bool m_ended = false;
+    bool m_menuPending = false;
     QList<QAction*> m_pads;
     QAction* m_manual = nullptr;
     QHash<QAction*, const menu::BarDef*> m_bars; ///< the popups' bars
     QHash<QString, QAction*> m_tickBars;         ///< completion row -> its bar
     QHash<QString, bool> m_ticks;
-    QPlainTextEdit* m_report = nullptr;
+    QPlainTextEdit* m_report = nullptr; ///< built when a report is first written
 };

@@ -147,9 +147,13 @@ void createDatabase(const QString& path)
     const QString temp = path + u".new"_s + QString::number(QCoreApplication::applicationPid());
     try {
         auto db = tbl::Database::create(temp);
+        // One commit for the whole file: each commit waits for the disk
+        // several times, and the first start of a program folder waits for it.
+        tbl::Transaction t(*db);
         addMissingTables(db);
         db->setMarker(tbl::Marker::IndexValid, true);
         db->setMarker(tbl::Marker::CreatedCompletely, true);
+        t.commit();
     } catch (const tbl::Error&) {
         removeFile(temp);
         removeFile(temp + u".lock"_s);
