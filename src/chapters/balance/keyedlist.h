@@ -85,14 +85,14 @@ inline std::pair<QLabel*, QLabel*> takeOverHints(QWidget* parent, QVBoxLayout* c
 /// An amount column that takes typing.
 inline GridColumn amountColumn(const QString& field, const QString& caption, int width = 110)
 {
-    return GridColumn::ofField(field, caption, width).editing();
+    return chapters::editableColumn(field, caption, width);
 }
 
 /// A name column that takes typing, at most `length` characters.
 inline GridColumn nameColumn(const QString& field, const QString& caption, int width = 380,
                              int length = 60)
 {
-    GridColumn c = GridColumn::ofField(field, caption, width).editing();
+    GridColumn c = chapters::editableColumn(field, caption, width);
     c.maxLength = length;
     return c;
 }

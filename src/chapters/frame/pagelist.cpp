@@ -10,6 +10,11 @@
 
 namespace chapters {
 
+GridColumn editableColumn(const QString& field, const QString& caption, int width)
+{
+    return GridColumn::ofField(field, caption, width).editing();
+}
+
 PageList::PageList(tbl::WorkArea& area, std::vector<GridColumn> columns, QWidget* parent)
     : QWidget(parent), m_area(area)
 {

@@ -3,8 +3,8 @@
 // An editable list of a chapter page (members, sites, tasks, fees) on the one grid model.
 //
 //     auto* list = new chapters::PageList(session().area(u"tagok"_s), {
-//         GridColumn::ofField(u"nev"_s, u"Neve"_s, 260).editing(),
-//         GridColumn::ofField(u"hol"_s, u"Cím"_s, 380).editing()}, page);
+//         chapters::editableColumn(u"nev"_s, u"Neve"_s, 260),
+//         chapters::editableColumn(u"hol"_s, u"Cím"_s, 380)}, page);
 //     list->setKeyField(u"nev"_s);          // a row with a blank name is no row
 //     (setKeyFields({...}): a row is no row only when all of them are blank)
 //     list->setMoves(upBox, enterBox);      // leaving the list from its first cell
@@ -33,6 +33,9 @@
 class TableGrid;
 
 namespace chapters {
+
+/// A column of `field` that takes typing, `width` pixels wide under `caption`.
+GridColumn editableColumn(const QString& field, const QString& caption, int width);
 
 class PageList : public QWidget
 {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using chapters::editableColumn;
 using tbl::WorkArea;
 
 namespace general {
@@ -34,11 +35,6 @@ chapters::PageList* codedList(QWidget* parent, WorkArea& area, const QString& pr
     return list;
 }
 
-GridColumn editable(const QString& field, const QString& caption, int width)
-{
-    return GridColumn::ofField(field, caption, width).editing();
-}
-
 } // namespace
 
 k03tajStaffPage::k03tajStaffPage(k03taj& screen) : k03tajPage(screen, 12)
@@ -57,17 +53,17 @@ k03tajStaffPage::k03tajStaffPage(k03taj& screen) : k03tajPage(screen, 12)
     WorkArea& berlet = logic().area(u"berlet"_s);
     WorkArea& berlet2 = logic().area(u"berlet2"_s);
     staff = codedList(p, berlet, u"37"_s,
-                      {editable(u"megn"_s, u"Állománycsoport"_s, 340),
-                       editable(u"fizikai"_s, u"Fizikai"_s, 110),
-                       editable(u"szellemi"_s, u"Szellemi"_s, 110)});
+                      {editableColumn(u"megn"_s, u"Állománycsoport"_s, 340),
+                       editableColumn(u"fizikai"_s, u"Fizikai"_s, 110),
+                       editableColumn(u"szellemi"_s, u"Szellemi"_s, 110)});
     layout->addWidget(staff, 1);
 
     contributionBlock = new QWidget(p);
     auto* block = new QVBoxLayout(contributionBlock);
     block->setContentsMargins(0, 0, 0, 0);
     contributions = codedList(contributionBlock, berlet2, u"38"_s,
-                              {editable(u"megn"_s, u"Bérjárulékok"_s, 340),
-                               editable(u"osszeg"_s, u"Összeg (e Ft)"_s, 110)});
+                              {editableColumn(u"megn"_s, u"Bérjárulékok"_s, 340),
+                               editableColumn(u"osszeg"_s, u"Összeg (e Ft)"_s, 110)});
     block->addWidget(contributions, 1);
     auto* totalRow = new QHBoxLayout;
     totalRow->addStretch();

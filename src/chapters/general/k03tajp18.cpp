@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using chapters::editableColumn;
 
 namespace general {
 
@@ -111,11 +112,6 @@ const QStringList kNoneOrList{u"1.  Nincs"_s, u"2.  Van, ez(ek) az alábbi(ak)"_
 const QStringList kLeaveOutOrGive{u"1.  A szövegbe ne szerepeljen"_s, u"2.  Adatok megadása"_s};
 const QString kNewRowHint = u"A táblázatban új elemet a  lefelé mutató nyíllal vehet fel!"_s;
 
-GridColumn editable(const QString& field, const QString& caption, int width)
-{
-    return GridColumn::ofField(field, caption, width).editing();
-}
-
 /// A share shown as "12,50 %".
 GridColumn percent(GridColumn c)
 {
@@ -169,8 +165,8 @@ k03tajListPage* holdingsPage(k03taj& screen, const Holding& h)
     p->layout()->addWidget(hint);
     p->govern(hint);
     const QString table = QString::fromUtf16(h.list);
-    chapters::PageList* names = p->addList(
-        table, {editable(u"nev"_s, u"Neve"_s, 340), editable(u"szek"_s, u"Székhelye"_s, 300)});
+    chapters::PageList* names = p->addList(table, {editableColumn(u"nev"_s, u"Neve"_s, 340),
+                                                   editableColumn(u"szek"_s, u"Székhelye"_s, 300)});
     names->setObjectName(table + u"_nevek"_s);
     QWidget* done = screen.command1();
     if (!h.figures) {
@@ -179,11 +175,11 @@ k03tajListPage* holdingsPage(k03taj& screen, const Holding& h)
     }
     chapters::PageList* figures =
         p->addList(table, {GridColumn::ofField(u"nev"_s, u"Neve"_s, 200),
-                           editable(u"stoke"_s, u"Saját tőke"_s, 100),
-                           editable(u"jtoke"_s, u"Jegyzett tőke"_s, 100),
-                           editable(u"tartalek"_s, u"Tartalékok"_s, 100),
-                           percent(editable(u"reszar"_s, u"Részesedési arány"_s, 130)),
-                           editable(u"merlege"_s, u"Adózott eredmény"_s, 110)});
+                           editableColumn(u"stoke"_s, u"Saját tőke"_s, 100),
+                           editableColumn(u"jtoke"_s, u"Jegyzett tőke"_s, 100),
+                           editableColumn(u"tartalek"_s, u"Tartalékok"_s, 100),
+                           percent(editableColumn(u"reszar"_s, u"Részesedési arány"_s, 130)),
+                           editableColumn(u"merlege"_s, u"Adózott eredmény"_s, 110)});
     figures->setObjectName(table + u"_adatok"_s);
     // New rows come from the last column of the figures; Up leaves the first row for the
     // name grid from every column but the last, and from the last too on page 1.
@@ -203,9 +199,10 @@ k03tajListPage* membersPage(k03taj& screen, int number, const QString& field, co
 {
     auto* p = new k03tajListPage(screen, number);
     auto* question = p->addQuestion(field, text, kLeaveOutOrGive, reference, note, {2});
-    chapters::PageList* list = p->addList(
-        table, {editable(u"nev"_s, u"Tag neve"_s, 300), editable(u"hol"_s, u"Székhely"_s, 300),
-                editable(u"szavaz"_s, u"Szavazati arány"_s, 110)});
+    chapters::PageList* list =
+        p->addList(table, {editableColumn(u"nev"_s, u"Tag neve"_s, 300),
+                           editableColumn(u"hol"_s, u"Székhely"_s, 300),
+                           editableColumn(u"szavaz"_s, u"Szavazati arány"_s, 110)});
     list->setMoves(question->box(), screen.command1());
     auto* hint = new QLabel(kNewRowHint, p->widget());
     p->layout()->addWidget(hint);
@@ -222,9 +219,10 @@ k03tajListPage* membersPage(k03taj& screen, int number, const QString& field, co
 
 std::vector<GridColumn> companyColumns()
 {
-    return {editable(u"nev"_s, u"Társaság neve"_s, 260), editable(u"hol"_s, u"Székhely"_s, 240),
-            editable(u"jtoke"_s, u"Jegyzett tőke"_s, 110),
-            percent(editable(u"szavaz"_s, u"Szavazati arány"_s, 120))};
+    return {editableColumn(u"nev"_s, u"Társaság neve"_s, 260),
+            editableColumn(u"hol"_s, u"Székhely"_s, 240),
+            editableColumn(u"jtoke"_s, u"Jegyzett tőke"_s, 110),
+            percent(editableColumn(u"szavaz"_s, u"Szavazati arány"_s, 120))};
 }
 
 k03tajListPage* companiesPage(k03taj& screen)
@@ -259,11 +257,11 @@ k03tajListPage* transactionsPage(k03taj& screen)
         {u"1.  ügylet volt."_s, u"2.  ügylet nem volt."_s, u"3.  A mondat ne szerepeljen."_s},
         u"89.§ (6)"_s, {}, {1});
     chapters::PageList* list = p->addList(
-        u"kapcsugy"_s, {editable(u"nev"_s, u"Kapcsolt fél neve"_s, 220),
-                        editable(u"jelleg"_s, u"Kapcsolat jellege"_s, 200),
-                        editable(u"ertek"_s, u"Ügylet értéke áfával (Ft)"_s, 150),
-                        editable(u"inf"_s, u"Ügyletre vonatkozó információk"_s, 240),
-                        editable(u"hatas"_s, u"Pénzügyi helyzetre gyakorolt hatás"_s, 240)});
+        u"kapcsugy"_s, {editableColumn(u"nev"_s, u"Kapcsolt fél neve"_s, 220),
+                        editableColumn(u"jelleg"_s, u"Kapcsolat jellege"_s, 200),
+                        editableColumn(u"ertek"_s, u"Ügylet értéke áfával (Ft)"_s, 150),
+                        editableColumn(u"inf"_s, u"Ügyletre vonatkozó információk"_s, 240),
+                        editableColumn(u"hatas"_s, u"Pénzügyi helyzetre gyakorolt hatás"_s, 240)});
     list->setMoves(question->box(), screen.command1());
     list->setAppendColumns({4});
     list->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

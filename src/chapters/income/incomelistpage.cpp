@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using chapters::editableColumn;
 using tbl::Decimal;
 using tbl::WorkArea;
 
@@ -79,8 +80,8 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage ite
     }
 
     list = keyedList(area(), m_items.list,
-                     {editable(m_items.list.nameField, m_items.nameHeader, 360),
-                      editable(m_items.list.amount().field, m_items.amountHeader, 140)},
+                     {editableColumn(m_items.list.nameField, m_items.nameHeader, 360),
+                      editableColumn(m_items.list.amount().field, m_items.amountHeader, 140)},
                      group);
     list->setMoves(from ? static_cast<QWidget*>(from) : screen.command1(), screen.command1());
     g->addWidget(list, 1);

@@ -28,11 +28,6 @@ AmountBox* amountBox(QWidget* parent, const QString& name, int width, bool readO
     return b;
 }
 
-GridColumn editable(const QString& field, const QString& caption, int width)
-{
-    return GridColumn::ofField(field, caption, width).editing();
-}
-
 QWidget* takeOverHint(QWidget* parent, const QString& text)
 {
     auto* h = new vorlib::atfok(parent);

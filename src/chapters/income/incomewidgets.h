@@ -1,8 +1,7 @@
 #pragma once
 
-// The small pieces the income-statement notes pages share: amount boxes, editable grid
-// columns, the F1 hint, and a plain list (no ledger cells) with the totals of its amount
-// columns:
+// The small pieces the income-statement notes pages share: amount boxes, the F1 hint, and a
+// plain list (no ledger cells) with the totals of its amount columns:
 //
 //     m_totals = ListTotals(list, u"fajta"_s, {{sums[0], u"osszeg"_s}, {sums[1], u"kozv"_s}});
 //     void entered() override { m_totals.entered(); }   // one row when empty, the first row
@@ -27,8 +26,6 @@ namespace income {
 
 /// An amount box of `width` digits named `name`; read-only ones take no focus.
 AmountBox* amountBox(QWidget* parent, const QString& name, int width, bool readOnly = false);
-/// An editable grid column of `field`.
-GridColumn editable(const QString& field, const QString& caption, int width);
 /// The hint "F1   -   Adatátvétel főkönyvi számlákról", hidden until a bindable box has the
 /// focus.
 QWidget* takeOverHint(QWidget* parent, const QString& text = {});

@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using chapters::editableColumn;
 using tbl::Decimal;
 using tbl::WorkArea;
 
@@ -170,9 +171,9 @@ k08ered1RegionPage::k08ered1RegionPage(k08ered1& s) : k08ered1Page(s, 2)
     }
     b->addLayout(boxes);
     list = new chapters::PageList(area,
-                                  {editable(u"terulet"_s, u"Földrajzi terület"_s, 260),
-                                   editable(u"bevet"_s, u"Árbevétel (e Ft)"_s, 140),
-                                   editable(u"import"_s, u"Importbeszerzés (e Ft)"_s, 160)},
+                                  {editableColumn(u"terulet"_s, u"Földrajzi terület"_s, 260),
+                                   editableColumn(u"bevet"_s, u"Árbevétel (e Ft)"_s, 140),
+                                   editableColumn(u"import"_s, u"Importbeszerzés (e Ft)"_s, 160)},
                                   block);
     list->setKeyField(u"terulet"_s);
     list->setEnterAppends(true);
@@ -336,10 +337,10 @@ k08ered1SubsidyPage::k08ered1SubsidyPage(k08ered1& s) : k08ered1Page(s, 6)
     b->addWidget(label(
         u"(Ha csak egyfajta támogatásban részesült, hagyhatja a táblázatot üresen.)"_s, block));
     list = new chapters::PageList(logic().area(u"exptam"_s),
-                                  {editable(u"fajta"_s, u"Exporttámogatás fajtája"_s, 300),
-                                   editable(u"osszeg"_s, u"Összege (e Ft)"_s, 120),
-                                   editable(u"kozv"_s, u"Közvetlen ktg."_s, 120),
-                                   editable(u"elabe"_s, u"ELÁBÉ"_s, 120)},
+                                  {editableColumn(u"fajta"_s, u"Exporttámogatás fajtája"_s, 300),
+                                   editableColumn(u"osszeg"_s, u"Összege (e Ft)"_s, 120),
+                                   editableColumn(u"kozv"_s, u"Közvetlen ktg."_s, 120),
+                                   editableColumn(u"elabe"_s, u"ELÁBÉ"_s, 120)},
                                   block);
     list->setKeyField(u"fajta"_s);
     list->setEnterAppends(true);
@@ -404,13 +405,14 @@ k08ered1ProgrammePage::k08ered1ProgrammePage(k08ered1& s) : k08ered1Page(s, 7)
     groups->addWidget(new QLabel(u"Előző évben"_s, block), 1, Qt::AlignCenter);
     groups->addWidget(new QLabel(u"Tárgyévben"_s, block), 1, Qt::AlignCenter);
     b->addLayout(groups);
-    list =
-        keyedList(logic().area(u"penztam"_s), programmes(),
-                  {editable(u"nev"_s, u"Jogcím"_s, 220), editable(u"eny"_s, u"kapott"_s, 90),
-                   editable(u"ek"_s, u"folyósított"_s, 90), editable(u"ef"_s, u"felhasznált"_s, 90),
-                   editable(u"tny"_s, u"kapott"_s, 90), editable(u"tk"_s, u"folyósított"_s, 90),
-                   editable(u"tf"_s, u"felhasznált"_s, 90)},
-                  block);
+    list = keyedList(
+        logic().area(u"penztam"_s), programmes(),
+        {editableColumn(u"nev"_s, u"Jogcím"_s, 220), editableColumn(u"eny"_s, u"kapott"_s, 90),
+         editableColumn(u"ek"_s, u"folyósított"_s, 90),
+         editableColumn(u"ef"_s, u"felhasznált"_s, 90), editableColumn(u"tny"_s, u"kapott"_s, 90),
+         editableColumn(u"tk"_s, u"folyósított"_s, 90),
+         editableColumn(u"tf"_s, u"felhasznált"_s, 90)},
+        block);
     list->setMoves(allpenz->box(), s.command1());
     b->addWidget(list, 1);
     cells = new ledger::LedgerCells(list->grid(), logic().database(), u"tkod"_s, this);

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using chapters::editableColumn;
 using tbl::Decimal;
 using tbl::WorkArea;
 
@@ -57,10 +58,10 @@ k09ered2CivilPage::k09ered2CivilPage(k09ered2& s) : k09ered2Page(s, 3)
     auto* b = new QVBoxLayout(block);
     b->setContentsMargins(0, 0, 0, 0);
     list = keyedList(logic().area(u"civilsz"_s), civilGrants(),
-                     {editable(u"nev"_s, u"Szervezet neve"_s, 240),
-                      editable(u"szekhely"_s, u"Székhelye"_s, 200),
-                      editable(u"adoszam"_s, u"Adószáma"_s, 110).masked(u"99999999-9-99"_s),
-                      editable(u"osszeg"_s, u"Juttatás (Ft)"_s, 130)},
+                     {editableColumn(u"nev"_s, u"Szervezet neve"_s, 240),
+                      editableColumn(u"szekhely"_s, u"Székhelye"_s, 200),
+                      editableColumn(u"adoszam"_s, u"Adószáma"_s, 110).masked(u"99999999-9-99"_s),
+                      editableColumn(u"osszeg"_s, u"Juttatás (Ft)"_s, 130)},
                      block);
     b->addWidget(list, 1);
     auto* bottom = new QHBoxLayout;
@@ -164,9 +165,9 @@ k09ered2TaxPage::k09ered2TaxPage(k09ered2& s) : k09ered2Page(s, 7)
     auto* b = new QVBoxLayout(block);
     b->setContentsMargins(0, 0, 0, 0);
     list = new chapters::PageList(logic().area(u"tamod"_s),
-                                  {editable(u"nev"_s, u"Megnevezés"_s, 320),
-                                   editable(u"nov"_s, u"Növelő tételek (e Ft)"_s, 150),
-                                   editable(u"csokk"_s, u"Csökkentő tételek (e Ft)"_s, 150)},
+                                  {editableColumn(u"nev"_s, u"Megnevezés"_s, 320),
+                                   editableColumn(u"nov"_s, u"Növelő tételek (e Ft)"_s, 150),
+                                   editableColumn(u"csokk"_s, u"Csökkentő tételek (e Ft)"_s, 150)},
                                   block);
     list->setKeyField(u"nev"_s);
     list->setEnterAppends(true);

@@ -17,7 +17,6 @@
 #include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
 #include "screendriver.h"
-#include "screenpdf.h"
 #include "shell/routines.h"
 
 #include <QCloseEvent>
@@ -464,11 +463,12 @@ TEST_F(K04merl1Test, ImpairmentSummariesAndTheChainOnToTheSecondScreen)
     s->setAktlap(12);
     answer(s, u"vesz1"_s, u"2"_s);
     TableGrid* o = grid(s, u"grid_O"_s);
-    typeCell(o, 0, 0, u"Részesedés értékvesztése"_s);
-    typeCell(o, 0, 1, u"100"_s);
-    typeCell(o, 0, 2, u"20"_s);
-    typeCell(o, 0, 3, u"5"_s);
-    typeCell(o, 0, 4, u"3"_s);
+    typeCells(o, 0,
+              {{0, u"Részesedés értékvesztése"_s},
+               {1, u"100"_s},
+               {2, u"20"_s},
+               {3, u"5"_s},
+               {4, u"3"_s}});
     EXPECT_EQ(rows(u"befmozg"_s, u"O"_s),
               QStringList{u"O001 Részesedés értékvesztése 100/20/5/3/112"_s});
 
@@ -476,10 +476,7 @@ TEST_F(K04merl1Test, ImpairmentSummariesAndTheChainOnToTheSecondScreen)
     s->setAktlap(14);
     answer(s, u"eh"_s, u"2"_s);
     TableGrid* e = grid(s, u"grid_erth"_s);
-    typeCell(e, 0, 0, u"Ingatlan"_s);
-    typeCell(e, 0, 1, u"500"_s);
-    typeCell(e, 0, 2, u"200"_s);
-    typeCell(e, 0, 3, u"50"_s);
+    typeCells(e, 0, {{0, u"Ingatlan"_s}, {1, u"500"_s}, {2, u"200"_s}, {3, u"50"_s}});
     EXPECT_EQ(column(u"erth"_s, u"zar"_s), QStringList{u"650"_s});
 
     // Page 15 pages on to the next screen: this one closes and the second one opens.
@@ -579,9 +576,8 @@ TEST_F(K04merl1Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     s->setAktlap(12);
     answer(s, u"vesz1"_s, u"2"_s);
     TableGrid* o = grid(s, u"grid_O"_s);
-    typeCell(o, 0, 0, u"Leányvállalati részesedés értékvesztése"_s);
-    typeCell(o, 0, 1, u"100"_s);
-    typeCell(o, 0, 4, u"40"_s);
+    typeCells(o, 0,
+              {{0, u"Leányvállalati részesedés értékvesztése"_s}, {1, u"100"_s}, {4, u"40"_s}});
     s->setAktlap(15);
     answer(s, u"hatraeszk"_s, u"2"_s);
     range(s, u"12"_s, u"12"_s, u"fel"_s);
@@ -590,11 +586,7 @@ TEST_F(K04merl1Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     EXPECT_TRUE(matchesGolden(chapterText(), QStringLiteral(GOLDEN_DIR "31_kepernyo.txt")));
 
     // The notes' PDF from the print dialog prints the chapter as it was rebuilt.
-    const QStringList lines =
-        notesPdfLines(folder.path() + u"export/"_s,
-                      [this](const QString& table, const std::function<void(tbl::WorkArea&)>& fn) {
-                          edit(table, fn);
-                      });
+    const QStringList lines = notesPdfLines();
     EXPECT_TRUE(printsAll(
         lines, {"Vagyoni értékű jogok 100 50 20 0 130", "Kísérleti fejlesztés écs. -8 0 4 0 -12",
                 "Leányvállalati részesedés 100 0 0 40 60", "értékvesztése", "Ingatlanok 1.100"}));

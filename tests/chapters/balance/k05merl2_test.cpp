@@ -11,14 +11,7 @@ using tbl::Decimal;
 
 namespace {
 
-// The trial balance (opening debit, opening credit, closing debit, closing credit):
-//   4211 Garanciális céltartalék 0 100 0 300     4212 Végkielégítési céltartalék 0 0 20 70
-class K05merl2Test : public NotesScreenTest
-{
-protected:
-    k05merl2* openScreen() { return NotesScreenTest::openScreen<k05merl2>(); }
-    QStringList chapterText() { return NotesScreenTest::chapterText(u"32"_s); }
-};
+using K05merl2Test = OneScreenTest<k05merl2, 32>;
 
 TEST_F(K05merl2Test, OpensWithItsPagesEnabledByTheCompanyFormTheProvisionsLineAndTheAnswers)
 {
@@ -44,14 +37,11 @@ TEST_F(K05merl2Test, OpensWithItsPagesEnabledByTheCompanyFormTheProvisionsLineAn
     answer(s, u"tertcsok"_s, u"2"_s);
     EXPECT_FALSE(s->findChild<QWidget*>(u"tertcsok_blokk"_s)->isHidden());
     TableGrid* g = grid(s, u"grid_ertcsval"_s);
-    typeCell(g, 0, 0, u"Gépek"_s);
-    typeCell(g, 0, 1, u"150"_s);
-    typeCell(g, 0, 2, u"120"_s);
+    typeCells(g, 0, {{0, u"Gépek"_s}, {1, u"150"_s}, {2, u"120"_s}});
     EXPECT_EQ(rows(u"ertcsval"_s, u"nev"_s, u"ered, megv, elter"_s),
               QStringList{u" Gépek 150/120/30"_s});
     QTest::keyClick(g, Qt::Key_Down);
-    typeCell(g, 1, 1, u"100"_s);
-    typeCell(g, 1, 2, u"130"_s);
+    typeCells(g, 1, {{1, u"100"_s}, {2, u"130"_s}});
     EXPECT_EQ(s->findChild<AmountBox*>(u"oelter"_s)->amount(), Decimal(0));
     s->setAktlap(2);
     EXPECT_EQ(rows(u"ertcsval"_s, u"nev"_s, u"ered, megv, elter"_s),
@@ -73,11 +63,8 @@ TEST_F(K05merl2Test, OpensWithItsPagesEnabledByTheCompanyFormTheProvisionsLineAn
     EXPECT_TRUE(s->pageEnabled(12));
     EXPECT_EQ(tab(s, 12), u"12.oldal"_s);
     TableGrid* w = grid(s, u"grid_veszhull"_s);
-    typeCell(w, 0, 0, u"I. osztály"_s);
-    typeCell(w, 0, 1, u"100"_s);
-    typeCell(w, 0, 3, u"40"_s);
-    typeCell(w, 0, 5, u"30"_s);
-    typeCell(w, 0, 6, u"50"_s);
+    typeCells(w, 0,
+              {{0, u"I. osztály"_s}, {1, u"100"_s}, {3, u"40"_s}, {5, u"30"_s}, {6, u"50"_s}});
     EXPECT_EQ(rows(u"veszhull"_s, u"voszt"_s, u"zm, ze"_s), QStringList{u" I. osztály 110/-50"_s});
     EXPECT_EQ(s->findChild<AmountBox*>(u"h7"_s)->amount(), Decimal(110));
     answer(s, u"vhull"_s, u"3"_s);
@@ -231,11 +218,9 @@ TEST_F(K05merl2Test, ARemovedRowLeavesThePrintedTotalEqualToThePrintedRows)
     s->setAktlap(10);
     answer(s, u"ckapcs"_s, u"2"_s);
     TableGrid* g = grid(s, u"grid_kapcscg"_s);
-    typeCell(g, 0, 0, u"Anyavállalati garancia"_s);
-    typeCell(g, 0, 1, u"100"_s);
+    typeCells(g, 0, {{0, u"Anyavállalati garancia"_s}, {1, u"100"_s}});
     QTest::keyClick(g, Qt::Key_Down);
-    typeCell(g, 1, 0, u"Leányvállalati garancia"_s);
-    typeCell(g, 1, 1, u"40"_s);
+    typeCells(g, 1, {{0, u"Leányvállalati garancia"_s}, {1, u"40"_s}});
     EXPECT_EQ(s->findChild<AmountBox*>(u"total_kapcscg_osszeg"_s)->amount(), Decimal(140));
     // The second row's title emptied while the cell is still open when the screen closes.
     typeCell(g, 1, 0, QString());
@@ -268,9 +253,7 @@ TEST_F(K05merl2Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     ASSERT_TRUE(s);
     answer(s, u"tertcsok"_s, u"2"_s);
     TableGrid* g = grid(s, u"grid_ertcsval"_s);
-    typeCell(g, 0, 0, u"Gépek"_s);
-    typeCell(g, 0, 1, u"150"_s);
-    typeCell(g, 0, 2, u"120"_s);
+    typeCells(g, 0, {{0, u"Gépek"_s}, {1, u"150"_s}, {2, u"120"_s}});
     memoText(s, u"tertcsoksz"_s, u"A gépek élettartama hosszabb a tervezettnél."_s);
     s->setAktlap(3);
     answer(s, u"ucertek"_s, u"2"_s);
@@ -299,8 +282,8 @@ TEST_F(K05merl2Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     EXPECT_TRUE(matchesGolden(chapterText(), QStringLiteral(GOLDEN_DIR "32_kepernyo.txt")));
 
     // The notes' PDF from the print dialog prints the chapter as it was rebuilt.
-    expectLines(notesPdfLines(),
-                {"Gépek 150 120 30", "Végkielégítés 370 25", "Talajszennyezés kármentesítése."});
+    EXPECT_TRUE(printsAll(notesPdfLines(), {"Gépek 150 120 30", "Végkielégítés 370 25",
+                                            "Talajszennyezés kármentesítése."}));
 }
 
 TEST_F(K05merl2Test, TheFirstScreenPagedPastItsLastPageOpensThisOne)

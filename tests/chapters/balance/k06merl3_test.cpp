@@ -13,15 +13,8 @@ using tbl::Decimal;
 
 namespace {
 
-// The trial balance (opening debit, opening credit, closing debit, closing credit):
-//   4211 Garanciális céltartalék 0 100 0 300     4212 Végkielégítési céltartalék 0 0 20 70
-// (their credit balances stand for liabilities here).
-class K06merl3Test : public NotesScreenTest
-{
-protected:
-    k06merl3* openScreen() { return NotesScreenTest::openScreen<k06merl3>(); }
-    QStringList chapterText() { return NotesScreenTest::chapterText(u"33"_s); }
-};
+// The trial balance's credit balances stand for liabilities here.
+using K06merl3Test = OneScreenTest<k06merl3, 33>;
 
 TEST_F(K06merl3Test, OpensWithItsPagesEnabledByTheBalanceSheetLines)
 {
@@ -120,8 +113,7 @@ TEST_F(K06merl3Test, BoundLiabilitiesListsTotalsAndTheRelatedPartyMatrix)
     s->setAktlap(2);
     answer(s, u"kh"_s, u"3"_s);
     TableGrid* loans = grid(s, u"grid_kolcsr"_s);
-    typeCell(loans, 0, 0, u"Tagi kölcsön"_s);
-    typeCell(loans, 0, 1, u"40"_s);
+    typeCells(loans, 0, {{0, u"Tagi kölcsön"_s}, {1, u"40"_s}});
     EXPECT_EQ(merlk(u"kolcs"_s), 40);
     dialogs.clearShown();
     dialogs.answer(Qt::Key_Return);
@@ -141,8 +133,7 @@ TEST_F(K06merl3Test, BoundLiabilitiesListsTotalsAndTheRelatedPartyMatrix)
     answer(s, u"reszlet"_s, u"2"_s);
     EXPECT_FALSE(s->findChild<QWidget*>(u"futkot_blokk"_s)->isHidden());
     TableGrid* term = grid(s, u"grid_futkot"_s);
-    typeCell(term, 0, 0, u"Beruházási hitel"_s);
-    typeCell(term, 0, 1, u"120"_s);
+    typeCells(term, 0, {{0, u"Beruházási hitel"_s}, {1, u"120"_s}});
     EXPECT_EQ(merlk(u"futossz"_s), 120);
 
     // Page 9: the column totals follow each box.
@@ -165,11 +156,9 @@ TEST_F(K06merl3Test, ARemovedRowLeavesThePrintedTotalEqualToThePrintedRows)
     s->setAktlap(2);
     answer(s, u"kh"_s, u"1"_s);
     TableGrid* loans = grid(s, u"grid_kolcsr"_s);
-    typeCell(loans, 0, 0, u"Tagi kölcsön"_s);
-    typeCell(loans, 0, 1, u"40"_s);
+    typeCells(loans, 0, {{0, u"Tagi kölcsön"_s}, {1, u"40"_s}});
     QTest::keyClick(loans, Qt::Key_Down);
-    typeCell(loans, 1, 0, u"Bankkölcsön"_s);
-    typeCell(loans, 1, 1, u"60"_s);
+    typeCells(loans, 1, {{0, u"Bankkölcsön"_s}, {1, u"60"_s}});
     EXPECT_EQ(merlk(u"kolcs"_s), 100);
     // The second row's name emptied: leaving removes it and the stored total follows.
     typeCell(loans, 1, 0, QString());
@@ -201,8 +190,7 @@ TEST_F(K06merl3Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     ASSERT_TRUE(s);
     answer(s, u"egyebk"_s, u"2"_s);
     TableGrid* g = grid(s, u"grid_kotel"_s);
-    typeCell(g, 0, 0, u"Óvadék"_s);
-    typeCell(g, 0, 1, u"75"_s);
+    typeCells(g, 0, {{0, u"Óvadék"_s}, {1, u"75"_s}});
     s->setAktlap(2);
     answer(s, u"kh"_s, u"1"_s);
     typeCell(grid(s, u"grid_kolcsr"_s), 0, 0, u"Tagi kölcsön"_s);
@@ -220,11 +208,7 @@ TEST_F(K06merl3Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     s->setAktlap(12);
     answer(s, u"kov"_s, u"2"_s);
     TableGrid* v = grid(s, u"grid_kovet"_s);
-    typeCell(v, 0, 0, u"Vevők"_s);
-    typeCell(v, 0, 1, u"1000"_s);
-    typeCell(v, 0, 2, u"10"_s);
-    typeCell(v, 0, 3, u"5"_s);
-    typeCell(v, 0, 4, u"3"_s);
+    typeCells(v, 0, {{0, u"Vevők"_s}, {1, u"1000"_s}, {2, u"10"_s}, {3, u"5"_s}, {4, u"3"_s}});
     EXPECT_EQ(s->findChild<AmountBox*>(u"sz5"_s)->amount(), Decimal(12));
     // Page 12 is the last page needed: paging past it closes the screen (the equity screen,
     // when registered, opens next).
@@ -238,7 +222,7 @@ TEST_F(K06merl3Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     EXPECT_TRUE(matchesGolden(chapterText(), QStringLiteral(GOLDEN_DIR "33_kepernyo.txt")));
 
     // The notes' PDF from the print dialog prints the chapter as it was rebuilt.
-    expectLines(notesPdfLines(), {"Óvadék", "Tagi kölcsön", "Bankgarancia", "Vevők"});
+    EXPECT_TRUE(printsAll(notesPdfLines(), {"Óvadék", "Tagi kölcsön", "Bankgarancia", "Vevők"}));
 }
 
 TEST_F(K06merl3Test, TheSecondScreenPagedPastItsLastPageOpensThisOne)

@@ -15,7 +15,6 @@
 #include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
 #include "screendriver.h"
-#include "screenpdf.h"
 #include "shell/routines.h"
 
 #include <QCloseEvent>
@@ -230,16 +229,12 @@ TEST_F(K07merl4Test, MovementRowsCloseAndBlankRowsGoWhenThePageIsLeft)
     ASSERT_TRUE(s);
     answer(s, u"jt"_s, u"2"_s);
     TableGrid* g = grid(s, u"grid_anyajt"_s);
-    typeCell(g, 0, 0, u"Törzsbetét"_s);
-    typeCell(g, 0, 1, u"100"_s);
-    typeCell(g, 0, 2, u"20"_s);
-    typeCell(g, 0, 3, u"30"_s);
+    typeCells(g, 0, {{0, u"Törzsbetét"_s}, {1, u"100"_s}, {2, u"20"_s}, {3, u"30"_s}});
     EXPECT_EQ(rows(u"anyajt"_s, u"nev, nyit, no, csok, zar"_s),
               QStringList{u"Törzsbetét/100/20/30/90"_s});
     // A second row with amounts but no name, and the blank rows of the other tables, go.
     QTest::keyClick(g, Qt::Key_Down);
-    typeCell(g, 1, 1, u"10"_s);
-    typeCell(g, 1, 3, u"30"_s);
+    typeCells(g, 1, {{1, u"10"_s}, {3, u"30"_s}});
     EXPECT_EQ(rows(u"anyajt"_s, u"zar"_s), (QStringList{u"90"_s, u"-20"_s}));
     EXPECT_EQ(rows(u"kozosjt"_s, u"nev"_s), QStringList{u""_s});
     s->setAktlap(2);
@@ -249,10 +244,7 @@ TEST_F(K07merl4Test, MovementRowsCloseAndBlankRowsGoWhenThePageIsLeft)
     s->setAktlap(6);
     answer(s, u"elhat"_s, u"2"_s);
     TableGrid* e = grid(s, u"grid_ebea"_s);
-    typeCell(e, 0, 0, u"Kamat"_s);
-    typeCell(e, 0, 1, u"100"_s);
-    typeCell(e, 0, 2, u"30"_s);
-    typeCell(e, 0, 3, u"20"_s);
+    typeCells(e, 0, {{0, u"Kamat"_s}, {1, u"100"_s}, {2, u"30"_s}, {3, u"20"_s}});
     EXPECT_EQ(s->findChild<AmountBox*>(u"total_ebea_4"_s)->amount(), Decimal(110));
     EXPECT_EQ(s->findChild<AmountBox*>(u"total_ebea_2"_s)->amount(), Decimal(30));
     close(s);
@@ -311,8 +303,7 @@ TEST_F(K07merl4Test, TheReserveTakesOverAndAFreedCodeTakesNoRuleWithIt)
     EXPECT_EQ(accountsOf(u"730012"_s), 0);
     // A new row gets the freed code and nothing of the rule.
     s->setAktlap(3);
-    typeCell(g, 0, 0, u"Fejlesztési tartalék"_s);
-    typeCell(g, 0, 1, u"5000"_s);
+    typeCells(g, 0, {{0, u"Fejlesztési tartalék"_s}, {1, u"5000"_s}});
     dialogs.answer(Qt::Key_Return);
     close(s);
     EXPECT_EQ(rows(u"lekot"_s, u"tkod, nev, osszeg"_s),
@@ -393,47 +384,35 @@ TEST_F(K07merl4Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     ASSERT_TRUE(s);
     answer(s, u"jt"_s, u"2"_s);
     TableGrid* a = grid(s, u"grid_anyajt"_s);
-    typeCell(a, 0, 0, u"Anyavállalat Zrt. törzsbetét"_s);
-    typeCell(a, 0, 1, u"3000"_s);
+    typeCells(a, 0, {{0, u"Anyavállalat Zrt. törzsbetét"_s}, {1, u"3000"_s}});
     TableGrid* t = grid(s, u"grid_tarsuljt"_s);
-    typeCell(t, 0, 0, u"Társult A"_s);
-    typeCell(t, 0, 1, u"500"_s);
-    typeCell(t, 0, 2, u"100"_s);
+    typeCells(t, 0, {{0, u"Társult A"_s}, {1, u"500"_s}, {2, u"100"_s}});
     s->setAktlap(2);
     answer(s, u"st"_s, u"2"_s);
     TableGrid* e = grid(s, u"grid_sajatt"_s);
-    typeCell(e, 0, 0, u"Tőketartalék"_s);
-    typeCell(e, 0, 1, u"1000"_s);
-    typeCell(e, 0, 2, u"200"_s);
-    typeCell(e, 0, 3, u"Apport"_s);
+    typeCells(e, 0, {{0, u"Tőketartalék"_s}, {1, u"1000"_s}, {2, u"200"_s}, {3, u"Apport"_s}});
     s->setAktlap(3);
     answer(s, u"lekott"_s, u"2"_s);
     TableGrid* r = grid(s, u"grid_lekot"_s);
-    typeCell(r, 0, 0, u"Fejlesztési tartalék"_s);
-    typeCell(r, 0, 1, u"5000"_s);
+    typeCells(r, 0, {{0, u"Fejlesztési tartalék"_s}, {1, u"5000"_s}});
     s->setAktlap(4);
     answer(s, u"adomod"_s, u"2"_s);
     TableGrid* c = grid(s, u"grid_adocsok"_s);
-    typeCell(c, 0, 0, u"Értékvesztés visszaírása"_s);
-    typeCell(c, 0, 1, u"1500"_s);
+    typeCells(c, 0, {{0, u"Értékvesztés visszaírása"_s}, {1, u"1500"_s}});
     TableGrid* n = grid(s, u"grid_adonov"_s);
-    typeCell(n, 0, 0, u"Terven felüli értékcsökkenés"_s);
-    typeCell(n, 0, 1, u"800"_s);
+    typeCells(n, 0, {{0, u"Terven felüli értékcsökkenés"_s}, {1, u"800"_s}});
     s->setAktlap(5);
     TableGrid* m = grid(s, u"grid_atmenet"_s);
-    typeCell(m, 0, 0, u"Céltartalék"_s);
-    typeCell(m, 0, 1, u"300"_s);
-    typeCell(m, 0, 2, u"Későbbi években csökkenti az adóalapot"_s);
+    typeCells(
+        m, 0,
+        {{0, u"Céltartalék"_s}, {1, u"300"_s}, {2, u"Későbbi években csökkenti az adóalapot"_s}});
     s->setAktlap(6);
     answer(s, u"elhat"_s, u"2"_s);
     TableGrid* b = grid(s, u"grid_ebea"_s);
-    typeCell(b, 0, 0, u"Kamatbevétel"_s);
-    typeCell(b, 0, 2, u"120"_s);
+    typeCells(b, 0, {{0, u"Kamatbevétel"_s}, {2, u"120"_s}});
     s->setAktlap(7);
     TableGrid* h = grid(s, u"grid_ebev"_s);
-    typeCell(h, 0, 0, u"Támogatás"_s);
-    typeCell(h, 0, 1, u"1000"_s);
-    typeCell(h, 0, 3, u"100"_s);
+    typeCells(h, 0, {{0, u"Támogatás"_s}, {1, u"1000"_s}, {3, u"100"_s}});
     s->setAktlap(8);
     answer(s, u"elhat2"_s, u"2"_s);
     write(s, u"halbev"_s, u"A támogatást tíz év alatt számoljuk el."_s);
@@ -446,11 +425,7 @@ TEST_F(K07merl4Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     EXPECT_TRUE(matchesGolden(chapterText(), QStringLiteral(GOLDEN_DIR "34_kepernyo.txt")));
 
     // The notes' PDF from the print dialog prints the chapter as it was rebuilt.
-    const QStringList lines =
-        notesPdfLines(folder.path() + u"export/"_s,
-                      [this](const QString& table, const std::function<void(tbl::WorkArea&)>& fn) {
-                          edit(table, fn);
-                      });
+    const QStringList lines = notesPdfLines();
     EXPECT_TRUE(printsAll(lines, {"Társult A 500 100 0 600", "Fejlesztési tartalék 5.000",
                                   "Céltartalék 300 Későbbi években csökkenti az",
                                   "Szállítói kötelezettség nincs."}));

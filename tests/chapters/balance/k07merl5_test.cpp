@@ -14,7 +14,6 @@
 #include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
 #include "screendriver.h"
-#include "screenpdf.h"
 #include "shell/routines.h"
 
 #include <QLineEdit>
@@ -150,57 +149,46 @@ TEST_F(K07merl5Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
     answer(s, u"merlegki"_s, u"2"_s);
     answer(s, u"elszv"_s, u"2"_s);
     TableGrid* f = grid(s, u"grid_elszf"_s);
-    typeCell(f, 0, 2, u"50000"_s);
-    typeCell(f, 0, 3, u"-1200"_s);
-    typeCell(f, 0, 4, u"-300"_s);
+    typeCells(f, 0, {{2, u"50000"_s}, {3, u"-1200"_s}, {4, u"-300"_s}});
     s->setAktlap(2);
     answer(s, u"leszallv"_s, u"2"_s);
     TableGrid* b = grid(s, u"grid_leszallb"_s);
-    typeCell(b, 0, 0, u"Nyersanyag-beszerzési szerződés"_s);
-    typeCell(b, 0, 1, u"2024.06.30"_s);
-    typeCell(b, 0, 2, u"9000"_s);
-    typeCell(b, 0, 3, u"9100"_s);
+    typeCells(b, 0,
+              {{0, u"Nyersanyag-beszerzési szerződés"_s},
+               {1, u"2024.06.30"_s},
+               {2, u"9000"_s},
+               {3, u"9100"_s}});
     s->setAktlap(7);
     answer(s, u"nkul"_s, u"2"_s);
     write(s, u"nkulsz"_s, u"A különbözet átmeneti."_s);
     s->setAktlap(8);
     answer(s, u"hugyv"_s, u"2"_s);
     TableGrid* h = grid(s, u"grid_hugy"_s);
-    typeCell(h, 0, 1, u"1500"_s);
-    typeCell(h, 0, 2, u"-20"_s);
+    typeCells(h, 0, {{1, u"1500"_s}, {2, u"-20"_s}});
     s->setAktlap(9);
     answer(s, u"swapv"_s, u"2"_s);
     TableGrid* w = grid(s, u"grid_swap"_s);
-    typeCell(w, 4, 1, u"10"_s);
-    typeCell(w, 4, 2, u"20"_s);
+    typeCells(w, 4, {{1, u"10"_s}, {2, u"20"_s}});
     s->setAktlap(10);
     answer(s, u"valos"_s, u"2"_s);
     write(s, u"feltetsz"_s, u"Diszkonttényező: 8%."_s);
     s->setAktlap(11);
     answer(s, u"ertkulv"_s, u"2"_s);
     TableGrid* e = grid(s, u"grid_ertkul"_s);
-    typeCell(e, 2, 1, u"100"_s);
-    typeCell(e, 2, 2, u"10"_s);
-    typeCell(e, 2, 3, u"5"_s);
-    typeCell(e, 2, 4, u"5"_s);
+    typeCells(e, 2, {{1, u"100"_s}, {2, u"10"_s}, {3, u"5"_s}, {4, u"5"_s}});
     s->setAktlap(13);
     answer(s, u"szarmv"_s, u"2"_s);
     TableGrid* z = grid(s, u"grid_szarm"_s);
     typeCell(z, 0, 1, u"1000"_s);
     // Typed under the cash-flow heading, printed under it.
-    typeCell(z, 0, 3, u"30"_s);
-    typeCell(z, 0, 4, u"40"_s);
+    typeCells(z, 0, {{3, u"30"_s}, {4, u"40"_s}});
     s->setAktlap(15);
     write(s, u"erttartsz"_s, u"A tartalék nem változott."_s);
     QTest::mouseClick(s->kiButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(matchesGolden(chapterText(), QStringLiteral(GOLDEN_DIR "35_kepernyo.txt")));
 
-    const QStringList lines =
-        notesPdfLines(folder.path() + u"export/"_s,
-                      [this](const QString& table, const std::function<void(tbl::WorkArea&)>& fn) {
-                          edit(table, fn);
-                      });
+    const QStringList lines = notesPdfLines();
     EXPECT_TRUE(printsAll(lines, {"A különbözet átmeneti.", "A tartalék nem változott."}));
 }
 

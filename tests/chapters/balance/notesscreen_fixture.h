@@ -5,6 +5,7 @@
 // screens driven with keys and clicks.
 
 #include "../general/general_fixture.h"
+#include "../general/screenpdf.h"
 #include "chapters/balance/screens.h"
 #include "chapters/balance/texts.h"
 #include "chapters/frame/answerpair.h"
@@ -15,19 +16,15 @@
 #include "chapters/general/texts.h"
 #include "goldentext.h"
 #include "ledger/fokfriss.h"
-#include "pdftext.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
-#include "printing/nyomtat.h"
 #include "shell/routines.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDate>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -39,7 +36,9 @@
 
 using namespace Qt::StringLiterals;
 
-class NotesScreenTest : public GeneralTest
+// The trial balance (opening debit, opening credit, closing debit, closing credit):
+//   4211 Garanciális céltartalék 0 100 0 300     4212 Végkielégítési céltartalék 0 0 20 70
+class NotesScreenTest : public NotesPdfOf<GeneralTest>
 {
 protected:
     void SetUp() override
@@ -80,16 +79,7 @@ protected:
             });
         });
     }
-    template <class Screen> Screen* openScreen()
-    {
-        Screen* s = Screen::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
+    template <class Screen> Screen* openScreen() { return activated(Screen::run()); }
     static void closeScreen(lapform* s)
     {
         QTest::mouseClick(s->kiButton(), Qt::LeftButton);
@@ -101,22 +91,6 @@ protected:
         auto* list = s->findChild<chapters::PageList*>(name);
         EXPECT_NE(list, nullptr) << name.toStdString();
         return list ? list->grid() : nullptr;
-    }
-    static void typeCell(TableGrid* g, int row, int column, const QString& text)
-    {
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        QWidget* editor = g->focusWidget();
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            line->selectAll();
-            if (text.isEmpty())
-                QTest::keyClick(editor, Qt::Key_Delete);
-            else
-                line->insert(text);
-        }
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QCoreApplication::processEvents();
     }
     static void answer(lapform* s, const QString& field, const QString& digit)
     {
@@ -166,39 +140,6 @@ protected:
     {
         return printedLines(session().openDatabase(clientDb(), tbl::OpenMode::Shared), code);
     }
-    /// The notes' PDF from the print dialog, its lines squeezed.
-    QStringList notesPdfLines()
-    {
-        const QString exportFolder = folder.path() + u"export/"_s;
-        QDir().mkpath(exportFolder);
-        edit(u"obradat"_s, [&](tbl::WorkArea& a) {
-            if (a.eof())
-                a.appendBlank();
-            a.replace(u"exphely"_s, exportFolder);
-        });
-        state().nydat = QDate(2024, 4, 30);
-        nyomtat f;
-        EXPECT_TRUE(f.ready());
-        f.logic().askPdfFile = [&](const QString& to, const QString&) {
-            return QDir(to).filePath(u"melleklet.pdf"_s);
-        };
-        FocusButton* pdf = f.button(printing::Output::Notes, statements::PrintButton::Pdf);
-        EXPECT_TRUE(pdf);
-        if (pdf)
-            QTest::mouseClick(pdf, Qt::LeftButton);
-        return squeezedLines(pdfText(exportFolder + u"melleklet.pdf"_s));
-    }
-    /// Every one of `expected` stands in one of `lines`.
-    static void expectLines(const QStringList& lines, std::initializer_list<const char*> expected)
-    {
-        for (const char* x : expected) {
-            const QString e = QString::fromUtf8(x);
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                    [&](const QString& l) { return l.contains(e); }))
-                << x << "\n"
-                << lines.join(u'\n').toStdString();
-        }
-    }
     /// The screen the chain opened, closed again.
     static void closeOpenScreens()
     {
@@ -212,4 +153,13 @@ protected:
         c.goTop();
         return int(c.value(0).toDecimal().toInt64());
     }
+};
+
+/// The tests of one screen whose chapter is `chapter`: `openScreen()` opens it and
+/// `chapterText()` is what the chapter prints.
+template <class Screen, int chapter> class OneScreenTest : public NotesScreenTest
+{
+protected:
+    Screen* openScreen() { return NotesScreenTest::openScreen<Screen>(); }
+    QStringList chapterText() { return NotesScreenTest::chapterText(QString::number(chapter)); }
 };

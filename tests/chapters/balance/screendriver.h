@@ -5,6 +5,7 @@
 // text boxes.
 
 #include "../general/general_fixture.h"
+#include "../general/screenpdf.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -17,19 +18,10 @@
 #include <QTabWidget>
 #include <QTest>
 
-template <class Screen> class ScreenDriver : public GeneralTest
+template <class Screen> class ScreenDriver : public NotesPdfOf<GeneralTest>
 {
 protected:
-    Screen* openScreen()
-    {
-        Screen* s = Screen::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
+    Screen* openScreen() { return activated(Screen::run()); }
     static QString tab(Screen* s, int n) { return s->lp()->tabBar()->tabText(n - 1); }
     /// The grid of the list named `name`.
     static TableGrid* grid(Screen* s, const QString& name)
@@ -37,32 +29,6 @@ protected:
         auto* list = s->template findChild<chapters::PageList*>(name);
         EXPECT_NE(list, nullptr) << name.toStdString();
         return list ? list->grid() : nullptr;
-    }
-    /// Types `text` into a cell (an empty text clears it) and leaves it with Tab.
-    static void typeCell(TableGrid* g, int row, int column, const QString& text)
-    {
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        QWidget* editor = g->focusWidget();
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(editor, Qt::Key_Delete);
-        else
-            typeText(editor, text);
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
-    /// Keys for what has keys; accented letters go in as an input method puts them.
-    static void typeText(QWidget* editor, const QString& text)
-    {
-        for (QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(editor, char(c.unicode()));
-            else if (auto* line = qobject_cast<QLineEdit*>(editor))
-                line->insert(QString(c));
-        }
     }
     static void answer(Screen* s, const QString& field, const QString& digit)
     {

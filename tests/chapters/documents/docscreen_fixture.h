@@ -71,16 +71,7 @@ protected:
         });
     }
     /// The screen opened the one way, active.
-    template <class T> T* openDocument()
-    {
-        T* s = T::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
+    template <class T> T* openDocument() { return activated(T::run()); }
     QString jegyzk(const QString& field)
     {
         tbl::Cursor c = select(QStringLiteral("SELECT ") + field + QStringLiteral(" FROM jegyzk"));

@@ -1,5 +1,6 @@
 #include "chapters/frame/screenpages.h"
 #include "platform/forms/buttons.h"
+#include "screenkeys.h"
 #include "testchapter_fixture.h"
 
 #include <QLineEdit>
@@ -91,9 +92,7 @@ TEST_F(ScreenPagesTest, PagesRunTheirStepsAndThePageInFrontIsLeftOnClosing)
     EXPECT_EQ(log, (QStringList{u"mutat 1"_s, u"mutat 3"_s, u"be 1"_s, u"ki 1"_s, u"be 3"_s}));
     // Paging on puts the focus on the page's first input.
     s->setAktlap(1);
-    s->activateWindow();
-    const bool active = QTest::qWaitForWindowActive(s);
-    Q_UNUSED(active);
+    activated(s);
     QTest::mouseClick(s->command2(), Qt::LeftButton);
     QTest::mouseClick(s->command2(), Qt::LeftButton);
     ASSERT_EQ(s->aktlap(), 3);

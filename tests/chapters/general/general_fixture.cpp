@@ -115,22 +115,6 @@ void GeneralTest::setRegister(const tbl::Fields& values)
     ceg.replace(values);
 }
 
-namespace {
-
-/// Keys and focus as on a desktop: the screen is the active window. (A busy machine may be
-/// slow to activate it; the checks of the focus then say so.)
-template <class S> S* activated(S* s)
-{
-    if (s) {
-        s->activateWindow();
-        const bool active = QTest::qWaitForWindowActive(s);
-        Q_UNUSED(active);
-    }
-    return s;
-}
-
-} // namespace
-
 general::k01alt1* GeneralTest::open()
 {
     return activated(general::k01alt1::run());

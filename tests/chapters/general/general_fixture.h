@@ -7,6 +7,7 @@
 #include "chapters/general/k01alt1.h"
 #include "chapters/general/k03taj.h"
 #include "platform/forms/dialogresponder.h"
+#include "screenkeys.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>

@@ -28,45 +28,17 @@ namespace {
 class K02alt2Test : public GeneralTest
 {
 protected:
-    k02alt2* openScreen()
-    {
-        k02alt2* s = k02alt2::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
+    k02alt2* openScreen() { return activated(k02alt2::run()); }
     template <class P> static P* pageOf(k02alt2* s, int n)
     {
         return static_cast<P*>(s->pageObject(n));
     }
     static QString tab(k02alt2* s, int n) { return s->lp()->tabBar()->tabText(n - 1); }
     static bool shown(k02alt2* s, QWidget* w, int n) { return w->isVisibleTo(s->page(n)); }
-    /// Keys and focus as on a desktop again, after a message took them.
-    static void activate(k02alt2* s)
-    {
-        s->activateWindow();
-        const bool active = QTest::qWaitForWindowActive(s);
-        Q_UNUSED(active);
-    }
     /// The lines chapter 12 prints now.
     QStringList chapter12()
     {
         return printedLines(session().openDatabase(clientDb(), tbl::OpenMode::Shared), u"12"_s);
-    }
-    /// Types `text` into the current cell of a grid and leaves the cell with Tab.
-    static void typeCell(TableGrid* g, int row, int column, const QString& text)
-    {
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        QWidget* editor = g->focusWidget();
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Tab);
     }
 };
 
@@ -204,16 +176,13 @@ TEST_F(K02alt2Test, ValuationChangesComputeTheirEffectAndLoseNamelessRows)
     s->setAktlap(7);
     EXPECT_EQ(column(u"erteljv"_s, u"eszkoz"_s).size(), 1); // an empty list gets a row
     TableGrid* g = p7->changes->grid();
-    typeCell(g, 0, 0, u"Anyagok"_s);
-    typeCell(g, 0, 1, u"500"_s);
-    typeCell(g, 0, 2, u"350"_s);
+    typeCells(g, 0, {{0, u"Anyagok"_s}, {1, u"500"_s}, {2, u"350"_s}});
     EXPECT_EQ(column(u"erteljv"_s, u"hatas"_s), QStringList{u"150"_s});
     EXPECT_EQ(g->model()->index(0, 3).data().toString(), u"150 e Ft"_s);
     EXPECT_EQ(g->model()->index(0, 1).data().toString(), u"500 e Ft"_s);
     QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(p7->changes->model()->rowCount(), 2);
-    typeCell(g, 1, 1, u"350"_s);
-    typeCell(g, 1, 2, u"500"_s);
+    typeCells(g, 1, {{1, u"350"_s}, {2, u"500"_s}});
     EXPECT_EQ(column(u"erteljv"_s, u"hatas"_s).value(1), u"-150"_s);
     // A row with amounts but no asset group goes when the page is left.
     s->setAktlap(8);
@@ -278,12 +247,12 @@ TEST_F(K02alt2Test, SelfRevisionAndAuditWarnWhenTheStatementsShowNoModification)
     EXPECT_TRUE(shown(s, p14->onellDetails, 14));
     EXPECT_EQ(p14->onell->box()->digit(), 2);
     // Leaving the box with 2 again warns again.
-    activate(s);
+    activated(s); // keys and focus as on a desktop again, after a message took them
     dialogs.answer(Qt::Key_Return);
     p14->onell->box()->setFocus();
     QTest::keyClick(p14->onell->box(), Qt::Key_Return);
     EXPECT_EQ(dialogs.shown().size(), 2u);
-    activate(s);
+    activated(s); // keys and focus as on a desktop again, after a message took them
     dialogs.answer(Qt::Key_Return);
     typeInto(p14->ellen->box(), u"2"_s);
     ASSERT_EQ(dialogs.shown().size(), 3u);
@@ -504,9 +473,7 @@ TEST_F(K02alt2Test, ClosingRebuildsChapter12FromWhatWasTyped)
     typeInto(p6->kertek->box(), u"1"_s);
     s->setAktlap(7);
     TableGrid* g = p7->changes->grid();
-    typeCell(g, 0, 0, u"Befejezetlen termeles"_s);
-    typeCell(g, 0, 1, u"500"_s);
-    typeCell(g, 0, 2, u"350"_s);
+    typeCells(g, 0, {{0, u"Befejezetlen termeles"_s}, {1, u"500"_s}, {2, u"350"_s}});
     // Two blank rows below it: gone before the text is built, whichever way the screen closes.
     g->setCurrentIndex(g->model()->index(0, 0));
     QTest::keyClick(g, Qt::Key_Down);

@@ -58,16 +58,7 @@ protected:
         printing::resetTextPrograms();
     }
 
-    k02alt3* open3()
-    {
-        k02alt3* s = k02alt3::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
+    k02alt3* open3() { return activated(k02alt3::run()); }
 
     qint64 number(const QString& field) { return bemutat(field).toDecimal().toInt64(); }
 

@@ -58,22 +58,6 @@ protected:
     {
         return static_cast<P*>(s->pageObject(n));
     }
-    /// Types into a cell of a grid and leaves it with Tab.
-    static void typeCell(TableGrid* g, int row, int column, const QString& text)
-    {
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        QWidget* editor = g->focusWidget();
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(editor, Qt::Key_Delete);
-        else
-            QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
     QString tab(k03taj* s, int n) { return s->lp()->tabBar()->tabText(n - 1); }
     ledger::RuleState rule(const QString& code)
     {

@@ -169,13 +169,7 @@ protected:
             edit(QString::fromUtf16(row.table),
                  [&](tbl::WorkArea& a) { a.replace(QString::fromUtf16(row.shownBy), 2); });
         clientFor(row);
-        lapform* s = row.open();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
+        return activated(row.open());
     }
 
     /// Types `text` into the row's text box without leaving it.

@@ -17,6 +17,7 @@
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
+#include "screenpdf.h"
 #include "shell/menu.h"
 
 #include <QLineEdit>
@@ -25,7 +26,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-class IncomeScreenTest : public GeneralTest
+class IncomeScreenTest : public NotesPdfOf<GeneralTest>
 {
 protected:
     void SetUp() override
@@ -41,16 +42,7 @@ protected:
         GeneralTest::TearDown();
     }
 
-    template <class S> S* openScreen()
-    {
-        S* s = S::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        }
-        return s;
-    }
+    template <class S> S* openScreen() { return activated(S::run()); }
     void eredmk(const tbl::Fields& values)
     {
         edit(QStringLiteral("eredmk"), [&](tbl::WorkArea& t) { t.replace(values); });
@@ -103,22 +95,6 @@ protected:
         return out;
     }
     QString tab(lapform* s, int n) { return s->lp()->tabBar()->tabText(n - 1); }
-    /// Types into a cell of a grid and leaves it with Tab.
-    static void typeCell(TableGrid* g, int row, int column, const QString& text)
-    {
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-        QWidget* editor = g->focusWidget();
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(editor, Qt::Key_Delete);
-        else
-            QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
     /// The take-over dialog, when it opens, gets `accounts` on side `side` and takes them
     /// over.
     void takeOverWith(const QString& accountNumber, const QString& side)

@@ -7,12 +7,8 @@
 #include "chapters/income/k09ered2.h"
 #include "chapters/income/k09ered2pages.h"
 #include "incomescreens.h"
-#include "pdftext.h"
 #include "platform/forms/amountbox.h"
-#include "printing/nyomtat.h"
 
-#include <QDate>
-#include <QDir>
 #include <QPlainTextEdit>
 #include <algorithm>
 
@@ -253,23 +249,7 @@ TEST_F(K09ered2Test, BothChaptersAsTheScreensLeftThemPrintInTheNotesPdfInPrintOr
     QTest::mouseClick(s2->kiButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    const QString exportFolder = folder.path() + u"export/"_s;
-    QDir().mkpath(exportFolder);
-    edit(u"obradat"_s, [&](tbl::WorkArea& a) {
-        if (a.eof())
-            a.appendBlank();
-        a.replace(u"exphely"_s, exportFolder);
-    });
-    state().nydat = QDate(2024, 4, 30);
-    nyomtat f;
-    ASSERT_TRUE(f.ready());
-    f.logic().askPdfFile = [&](const QString& to, const QString&) {
-        return QDir(to).filePath(u"melleklet.pdf"_s);
-    };
-    FocusButton* pdf = f.button(printing::Output::Notes, statements::PrintButton::Pdf);
-    ASSERT_TRUE(pdf);
-    QTest::mouseClick(pdf, Qt::LeftButton);
-    const QStringList lines = squeezedLines(pdfText(exportFolder + u"melleklet.pdf"_s));
+    const QStringList lines = notesPdfLines();
     const auto at = [&](const QString& what) {
         const auto it = std::find_if(lines.begin(), lines.end(),
                                      [&](const QString& l) { return l.contains(what); });

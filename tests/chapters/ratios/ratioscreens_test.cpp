@@ -166,12 +166,8 @@ protected:
     /// Opens screen `T` from the menu's way and makes it the active window.
     template <class T> QPointer<T> run()
     {
-        QPointer<T> s = T::run();
-        if (s) {
-            s->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(s);
-            Q_UNUSED(active);
-        } else {
+        QPointer<T> s = activated(T::run());
+        if (!s) {
             for (const ShownDialog& d : dialogs.shown())
                 ADD_FAILURE() << "shown: " << d.caption.toStdString() << ": "
                               << d.lines.join(u' ').toStdString();

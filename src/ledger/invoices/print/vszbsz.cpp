@@ -32,11 +32,8 @@ Item date(const QString& column, double x)
 rpt::Layout vszbsz(const InvoiceListHeading& h)
 {
     using namespace invoicelayout;
-    rpt::Layout l;
-    l.name = u"vszbsz"_s;
-    l.orientation = rpt::Orientation::Landscape;
-    l.font = rpt::Font::sans(8);
-    l.title = titleBand(h, u" fordulónapi teljesítetlen számlák"_s);
+    rpt::Layout l =
+        listFrame(u"vszbsz"_s, h, u" fordulónapi teljesítetlen számlák"_s, kGross, kPaid, kBalance);
 
     Band head(10);
     const rpt::Font f = headerFont();
@@ -58,9 +55,6 @@ rpt::Layout vszbsz(const InvoiceListHeading& h)
     row.add(Item::amount(u"fizossz"_s, kPaid, kAmountWidth));
     row.add(Item::amount(u"egyenleg"_s, kBalance, kAmountWidth));
     l.detail = row;
-
-    l.summary = totalsBand(kGross, kPaid, kBalance);
-    l.pageFooter = pageFooter();
     return l;
 }
 

@@ -38,6 +38,11 @@ rpt::Font headerFont();
 void amountCaptions(rpt::Band& header, double gross, double paid, double balance);
 /// The report's totals of the three amount columns.
 rpt::Band totalsBand(double gross, double paid, double balance);
+/// A landscape list `name` in 8-point type with the title and `subtitle`, the totals of the
+/// three amount columns at these positions and the page footer; the list adds its header
+/// and its lines.
+rpt::Layout listFrame(const QString& name, const InvoiceListHeading& heading,
+                      const QString& subtitle, double gross, double paid, double balance);
 } // namespace invoicelayout
 
 } // namespace ledger

@@ -64,6 +64,19 @@ Band pageFooter()
     return b;
 }
 
+rpt::Layout listFrame(const QString& name, const InvoiceListHeading& h, const QString& subtitle,
+                      double gross, double paid, double balance)
+{
+    rpt::Layout l;
+    l.name = name;
+    l.orientation = rpt::Orientation::Landscape;
+    l.font = rpt::Font::sans(8);
+    l.title = titleBand(h, subtitle);
+    l.summary = totalsBand(gross, paid, balance);
+    l.pageFooter = pageFooter();
+    return l;
+}
+
 } // namespace invoicelayout
 
 } // namespace ledger

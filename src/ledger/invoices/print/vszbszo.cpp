@@ -21,11 +21,9 @@ constexpr double kGross = 140, kPaid = 175, kBalance = 210;
 rpt::Layout vszbszo(const InvoiceListHeading& h)
 {
     using namespace invoicelayout;
-    rpt::Layout l;
-    l.name = u"vszbszo"_s;
-    l.orientation = rpt::Orientation::Landscape;
-    l.font = rpt::Font::sans(8);
-    l.title = titleBand(h, u" fordulónapi teljesítetlen számlák partnerenként"_s);
+    rpt::Layout l =
+        listFrame(u"vszbszo"_s, h, u" fordulónapi teljesítetlen számlák partnerenként"_s, kGross,
+                  kPaid, kBalance);
 
     Band head(10);
     const rpt::Font f = headerFont();
@@ -45,9 +43,6 @@ rpt::Layout vszbszo(const InvoiceListHeading& h)
     line.add(Item::sum(u"egyenleg"_s, kBalance, kAmountWidth));
     partner.footer = line;
     l.groups.push_back(partner);
-
-    l.summary = totalsBand(kGross, kPaid, kBalance);
-    l.pageFooter = pageFooter();
     return l;
 }
 
