@@ -175,12 +175,8 @@ Result run(const QString& programFolder, const WindowSteps& window)
         if (!dueDialogs())
             r = {Outcome::Download, {}};
     }
-    // The client selection opens the program database first thing: it is left open for it.
-    if (r.outcome == Outcome::Selection)
-        session().closeTables();
-    else
-        session().closeDatabases();
     database.reset();
+    session().closeDatabases();
     if (r.outcome == Outcome::Selection)
         callHook(hooks().cegvalt);
     return r;
