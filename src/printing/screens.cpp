@@ -1,8 +1,10 @@
 #include "printing/screens.h"
 
+#include "platform/report/printdialogs.h"
 #include "printing/elektron.h"
 #include "printing/nyomtat.h"
 #include "shell/menu.h"
+#include "shell/uzen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,4 +12,6 @@ void registerPrintingScreens()
 {
     menu::registerScreen(u"nyomtat"_s, [] { nyomtat::run(); });
     menu::registerScreen(u"elektron"_s, [] { elektron::run(); });
+    rpt::setUnavailableNotice(
+        [](const QString& why) { uzen12(u"A nyomtatás nem indítható el:"_s, why); });
 }

@@ -33,6 +33,21 @@ double zoomOf(tbl::Decimal novel)
     return (f < 0.8 || f > 2.0) ? 1.0 : f;
 }
 
+/// The program database, opened shared for the steps of start-up, each of which would open
+/// it again: while this handle lives the run's session hands it out (also after its
+/// databases were closed). One try, as the table creation makes: while another user holds
+/// the database nothing is opened here, and the register check waits for it and reports it.
+std::shared_ptr<tbl::Database> openForStartUp(const QString& programFolder)
+{
+    if (!tbl::Database::canOpen(progtables::databasePath(programFolder), OpenMode::Shared))
+        return {};
+    try {
+        return programDatabase();
+    } catch (const tbl::Error&) {
+        return {};
+    }
+}
+
 } // namespace
 
 void prepareState(const QString& programFolder)
@@ -141,9 +156,14 @@ Result run(const QString& programFolder, const WindowSteps& window)
     callHook(window.prepare);
     if (const QString m =
             hooks().recoverRestore ? hooks().recoverRestore(programFolder) : QString();
-        !m.isEmpty())
+        !m.isEmpty()) {
+        session().closeDatabases();
         return {Outcome::Failed, m};
-    progtables::createbe(programFolder);
+    }
+    auto database = openForStartUp(programFolder);
+    progtables::createbe(programFolder, database);
+    if (!database)
+        database = openForStartUp(programFolder); // a new program folder's, just created
     callHook(window.defineMenu);
     Result r;
     if (QString m = checkRegister(); !m.isEmpty()) {
@@ -155,6 +175,7 @@ Result run(const QString& programFolder, const WindowSteps& window)
         if (!dueDialogs())
             r = {Outcome::Download, {}};
     }
+    database.reset();
     session().closeDatabases();
     if (r.outcome == Outcome::Selection)
         callHook(hooks().cegvalt);

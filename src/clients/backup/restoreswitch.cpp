@@ -417,6 +417,11 @@ RecoveryOutcome recoverInterruptedRestore(const QString& programFolder)
     }
 }
 
+bool restorePending(const QString& programFolder)
+{
+    return anyJournal(programFolder);
+}
+
 RecoveryOutcome cleanUpEarlierRuns(const QString& programFolder, const QString& backupFolder)
 {
     using R = RecoveryOutcome::Result;

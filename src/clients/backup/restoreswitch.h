@@ -85,6 +85,10 @@ struct RecoveryOutcome
 /// lost) in `programFolder`, from its journal.
 RecoveryOutcome recoverInterruptedRestore(const QString& programFolder);
 
+/// Is a switch of a restore to be settled in `programFolder` (its journal is there, or one
+/// cut off while it was written)?
+bool restorePending(const QString& programFolder);
+
 /// What a start does after earlier runs: recoverInterruptedRestore(), then, when no journal is
 /// left, the stale work folders of restores and backups removed from the program folder and
 /// from `backupFolder` (the backups' destination; may be empty).

@@ -1,10 +1,10 @@
 #include "clients/backup/visszatlogic.h"
 
-#include "clients/register/cegadatcore.h"
-#include "clients/clientpaths.h"
 #include "clients/backup/mentlogic.h"
-#include "clients/messages.h"
 #include "clients/backup/restoreswitch.h"
+#include "clients/clientpaths.h"
+#include "clients/messages.h"
+#include "clients/register/cegadatcore.h"
 #include "database/createab.h"
 #include "database/index.h"
 #include "platform/forms/progresswindow.h"
@@ -73,12 +73,17 @@ QString recoverAtStart(const QString& programFolder)
 {
     // The backups' destination, where a killed backup leaves its work folder.
     QString backupFolder;
-    if (QFileInfo(progtables::databasePath(programFolder)).isFile()) {
+    const QString path = progtables::databasePath(programFolder);
+    if (QFileInfo(path).isFile()) {
+        // With no restore to settle the database is opened in the run's session, where the
+        // start-up steps that follow find it open; a restore being settled may replace the
+        // file, so then it is opened apart and closed before.
+        const bool settling = restorePending(programFolder);
         try {
             tbl::DataSession s;
-            auto& beall = s.use(
-                tbl::Database::open(progtables::databasePath(programFolder), tbl::OpenMode::Shared),
-                u"beall"_s, u"beall"_s, tbl::OpenMode::Shared);
+            auto& beall = s.use(settling ? tbl::Database::open(path, tbl::OpenMode::Shared)
+                                         : session().openDatabase(path, tbl::OpenMode::Shared),
+                                u"beall"_s, u"beall"_s, tbl::OpenMode::Shared);
             beall.goTop();
             if (!beall.eof() && !beall.text(u"mentm"_s).trimmed().isEmpty())
                 backupFolder = backupDestination(beall.text(u"mentm"_s).trimmed(), programFolder);

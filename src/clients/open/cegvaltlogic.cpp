@@ -102,7 +102,14 @@ cegvaltLogic::Start cegvaltLogic::open()
     m_updateOn = u.on;
     s.close(u"beall"_s);
 
-    // The data of a client opened before are closed here.
+    // The data of a client opened before are closed here. The program database, which the
+    // register is opened from next, is held meanwhile, so that it is not opened again.
+    std::shared_ptr<tbl::Database> program;
+    try {
+        program = programDatabase();
+    } catch (const tbl::Error&) {
+        // Opened again by the register, which reports it.
+    }
     s.closeDatabases();
     if (!nyithiba(openRegister))
         return Start::NoRegister;

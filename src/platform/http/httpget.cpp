@@ -1,25 +1,44 @@
 #include "platform/http/httpget.h"
 
-#include <QEventLoop>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-#include <memory>
+#include "platform/module/module.h"
+
+#include <QDebug>
+#include <QStringList>
 
 namespace http {
 
 namespace {
 
-bool isLoopbackHost(const QUrl& url)
+/// A decimal number 0-255 as an address part is written: digits only, no leading zero.
+bool isAddressByte(const QString& part)
 {
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
+    if (part.isEmpty() || part.size() > 3 || (part.size() > 1 && part.front() == u'0'))
+        return false;
+    for (const QChar c : part)
+        if (c < u'0' || c > u'9')
+            return false;
+    return part.toInt() <= 255;
 }
 
 } // namespace
+
+bool isLoopbackHost(const QUrl& url)
+{
+    // QUrl keeps an address host in its normal form: IPv4 as four decimal numbers (also
+    // when it was written as "127.1" or in hexadecimal), IPv6 in lower case and shortened.
+    QString host = url.host();
+    if (host == QLatin1String("::1"))
+        return true;
+    if (host.startsWith(QLatin1String("::ffff:")))
+        host.remove(0, 7);
+    const QStringList parts = host.split(QLatin1Char('.'));
+    if (parts.size() != 4 || parts.front() != QLatin1String("127"))
+        return false;
+    for (const QString& p : parts)
+        if (!isAddressByte(p))
+            return false;
+    return true;
+}
 
 bool isAllowed(const QUrl& url)
 {
@@ -52,51 +71,17 @@ QString get(const QUrl& url, std::chrono::milliseconds timeout, qint64 maxBytes)
 {
     if (!isAllowed(url))
         return {};
-    QNetworkAccessManager manager;
-    // The machine's own server is reached directly, never through a proxy.
-    if (isLoopbackHost(url))
-        manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(url);
-    request.setTransferTimeout(int(timeout.count()));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(3);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    bool tooLarge = false;
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-                     [&](qint64 received, qint64 total) {
-                         if (received > maxBytes || total > maxBytes) {
-                             tooLarge = true;
-                             reply->abort();
-                         }
-                     });
-    // A redirect is followed only to an address the program may fetch.
-    QObject::connect(reply.get(), &QNetworkReply::redirected, reply.get(), [&](const QUrl& to) {
-        if (!isAllowed(to))
-            reply->abort();
-        else
-            emit reply->redirectAllowed();
-    });
-    deadline.start(timeout);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    if (tooLarge || reply->error() != QNetworkReply::NoError || !isAllowed(reply->url()))
+    // The network libraries are loaded with the module, on the first request of the run.
+    using Fetch = void (*)(const QUrl*, qint64, qint64, QString*);
+    QString why;
+    const auto fetch = module::entry<Fetch>("http", "bsz_http_get", &why);
+    if (!fetch) {
+        qWarning().noquote() << why;
         return {};
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
-        return {};
-    const QByteArray body = reply->readAll();
-    if (body.size() > maxBytes)
-        return {};
-    return QString::fromUtf8(body);
+    }
+    QString body;
+    fetch(&url, qint64(timeout.count()), maxBytes, &body);
+    return body;
 }
 
 } // namespace http

@@ -16,6 +16,10 @@ inline constexpr qint64 kDefaultMaxBytes = 4096;
 /// password in it is refused, so no secret travels in a link.
 bool isAllowed(const QUrl& url);
 
+/// Is the host of `url` an address of the loopback network (127.0.0.0/8, ::1, or the
+/// former written as an IPv6 address).
+bool isLoopbackHost(const QUrl& url);
+
 /// The address `server` (a setting: "https://host[:port][/prefix]", or a bare host, which
 /// means HTTPS) with `path` appended. An invalid QUrl when the server is blank, malformed
 /// or not allowed (see isAllowed), so that no request is made.

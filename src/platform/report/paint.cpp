@@ -7,7 +7,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
-#include <QPrinter>
 
 namespace rpt {
 
@@ -60,12 +59,9 @@ bool registerFonts()
     return ok;
 }
 
-bool paint(const Document& doc, QPagedPaintDevice& device)
+bool paint(const Document& doc, QPagedPaintDevice& device, bool printer)
 {
     registerFonts();
-    auto* printer = dynamic_cast<QPrinter*>(&device);
-    if (printer)
-        printer->setFullPage(true); // the origin is the paper's corner, as the layouts assume
     // The first page's layout is set before painting starts; a later page's only when it
     // differs, and never on a printer that cannot change it while it prints (the preview, a
     // printer driver): there a page of the other orientation is drawn turned on the sheet.
@@ -75,7 +71,7 @@ bool paint(const Document& doc, QPagedPaintDevice& device)
     if (!p.begin(&device))
         return false;
     const bool layoutFixed =
-        printer && printer->paintEngine() && printer->paintEngine()->type() != QPaintEngine::Pdf;
+        printer && device.paintEngine() && device.paintEngine()->type() != QPaintEngine::Pdf;
     for (size_t i = 0; i < doc.pages.size(); ++i) {
         const Page& page = doc.pages[i];
         if (i > 0) {

@@ -1,36 +1,52 @@
 #include "printdialogs.h"
 
 #include "paint.h"
+#include "platform/module/module.h"
+#include "print/printentry.h"
 
-#include <QGuiApplication>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QScreen>
+#include <QDebug>
+#include <utility>
 
 namespace rpt {
 
+namespace {
+
+std::function<void(const QString&)>& unavailableNotice()
+{
+    static std::function<void(const QString&)> notice;
+    return notice;
+}
+
+/// The dialog through the print module; false, the user told why, when it cannot be loaded.
+bool run(printing::Dialog dialog, const Document& doc, QWidget* parent)
+{
+    QString why;
+    const auto entry = module::entry<printing::Run>(printing::kModule, printing::kEntryPoint, &why);
+    if (!entry) {
+        if (unavailableNotice())
+            unavailableNotice()(why);
+        else
+            qWarning().noquote() << why;
+        return false;
+    }
+    return entry(dialog, &doc, parent, &paint);
+}
+
+} // namespace
+
 void preview(const Document& doc, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&doc](QPrinter* p) { paint(doc, *p); });
-    // Also the screen's size itself: without a window manager that honours the state, the
-    // preview would open at its small default size with the page a few pixels high.
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        dialog.setGeometry(screen->availableGeometry());
-    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
-    dialog.exec();
+    run(printing::Dialog::Preview, doc, parent);
 }
 
 bool printWithDialog(const Document& doc, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    return paint(doc, printer);
+    return run(printing::Dialog::Print, doc, parent);
+}
+
+void setUnavailableNotice(std::function<void(const QString&)> notice)
+{
+    unavailableNotice() = std::move(notice);
 }
 
 } // namespace rpt

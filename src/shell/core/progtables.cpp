@@ -168,11 +168,13 @@ void createDatabase(const QString& path)
 
 } // namespace
 
-void createbe(const QString& programFolder)
+void createbe(const QString& programFolder, const std::shared_ptr<tbl::Database>& open)
 {
     const QString path = databasePath(programFolder);
     try {
-        if (!QFileInfo::exists(path))
+        if (open)
+            addMissingTables(open);
+        else if (!QFileInfo::exists(path))
             createDatabase(path);
         // One try: while another user holds the database, the register check
         // that follows waits for it and reports it.

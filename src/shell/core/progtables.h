@@ -41,8 +41,9 @@ const tbl::Schema& schema();
 /// as they are. A new database is built under a temporary name and moved into
 /// place at the end, so a half-created file never stands under the real name.
 /// Reports nothing: a database that cannot be opened is reported by the
-/// register check that follows it at start-up.
-void createbe(const QString& programFolder);
+/// register check that follows it at start-up. `open`, when given, is the program folder's
+/// database already open shared, which is used rather than opened again.
+void createbe(const QString& programFolder, const std::shared_ptr<tbl::Database>& open = {});
 
 /// Does the register of definition `ceg` lack a column of this build, or
 /// hold one narrower than this build's?

@@ -1,9 +1,11 @@
 #include "statements/export/keszit_xlsx.h"
 
+#include "platform/module/module.h"
+#include "statements/export/xlsx/sheetwriter.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <xlsxwriter.h>
 
 #include <cstdio>
 
@@ -35,6 +37,11 @@ QStringList exportColumns(ExportOf what, const PrintOptions& options)
     return c << QStringLiteral("targyev");
 }
 
+bool xlsxWriterAvailable(QString* error)
+{
+    return module::resolve(xlsx::kModule, xlsx::kEntryPoint, error) != nullptr;
+}
+
 bool exportXlsx(const tbl::Cursor& cursor, ExportOf what, const PrintOptions& options,
                 const QString& path, QString* error)
 {
@@ -58,41 +65,33 @@ bool exportXlsx(const tbl::Cursor& cursor, ExportOf what, const PrintOptions& op
     reserve.setAutoRemove(false);
     reserve.close();
 
-    const QByteArray tempName = QFile::encodeName(temp);
-    lxw_workbook* book = workbook_new(tempName.constData());
-    if (!book)
-        return fail(QStringLiteral("the workbook could not be started"));
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    lxw_error status = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
-    for (int c = 0; c < columns.size() && status == LXW_NO_ERROR; ++c)
-        status = worksheet_write_string(sheet, 0, lxw_col_t(c), columns[c].toUtf8().constData(),
-                                        nullptr);
+    std::vector<xlsx::Cell> cells;
+    for (const QString& c : columns)
+        cells.push_back({xlsx::Cell::Kind::Text, c.toUtf8(), 0});
     tbl::Cursor rows = cursor;
-    lxw_row_t r = 1;
-    for (rows.goTop(); !rows.eof() && status == LXW_NO_ERROR; rows.skip(), ++r) {
-        for (int c = 0; c < columns.size() && status == LXW_NO_ERROR; ++c) {
-            const tbl::Value v = rows.value(columns[c]);
+    for (rows.goTop(); !rows.eof(); rows.skip()) {
+        for (const QString& c : columns) {
+            const tbl::Value v = rows.value(c);
             if (v.isNumber()) {
                 // Whole thousands of forints: exact in a double.
-                status = worksheet_write_number(sheet, r, lxw_col_t(c),
-                                                double(v.toDecimal().raw()) / tbl::Decimal::kScale,
-                                                nullptr);
+                cells.push_back({xlsx::Cell::Kind::Number,
+                                 {},
+                                 double(v.toDecimal().raw()) / tbl::Decimal::kScale});
             } else {
                 QString s = v.toString();
                 while (!s.isEmpty() && s.back().isSpace())
                     s.chop(1);
-                if (!s.isEmpty())
-                    status = worksheet_write_string(sheet, r, lxw_col_t(c), s.toUtf8().constData(),
-                                                    nullptr);
+                cells.push_back(s.isEmpty() ? xlsx::Cell{}
+                                            : xlsx::Cell{xlsx::Cell::Kind::Text, s.toUtf8(), 0});
             }
         }
     }
-    const lxw_error closed = workbook_close(book);
-    if (status == LXW_NO_ERROR)
-        status = closed;
-    if (status != LXW_NO_ERROR) {
+    QString why;
+    const auto write = module::entry<xlsx::WriteSheet>(xlsx::kModule, xlsx::kEntryPoint, &why);
+    const QByteArray tempName = QFile::encodeName(temp);
+    if (!write || !write(tempName.constData(), &cells, int(columns.size()), &why)) {
         QFile::remove(temp);
-        return fail(QString::fromUtf8(lxw_strerror(status)));
+        return fail(why);
     }
     // rename() replaces an existing file in one step.
     if (std::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0) {

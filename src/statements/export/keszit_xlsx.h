@@ -22,6 +22,10 @@ enum class ExportOf
 /// modifications and current year (the cash flow: its sign, previous and current year).
 QStringList exportColumns(ExportOf what, const PrintOptions& options);
 
+/// Can workbooks be written: the spreadsheet writer's module loads (on the first call).
+/// false and `error`, in words for the user, when it does not.
+bool xlsxWriterAvailable(QString* error = nullptr);
+
 /// Writes the columns of `exportColumns` of every row of `cursor` to `path`:
 /// a first row with the column names, then one row per data row; numbers as
 /// numbers. Written under a temporary name and renamed over an existing

@@ -193,6 +193,11 @@ bool keszitLogic::press(PrintButton button, tbl::WorkArea& table, const QString&
 bool keszitLogic::exportPress(tbl::WorkArea& table, const QString& version,
                               const PrintOptions& options, const PressClient& client)
 {
+    // Said before a file is asked for: without the writer no workbook can be made.
+    if (QString why; !xlsxWriterAvailable(&why)) {
+        uzen12(QStringLiteral("Az Excel táblázat nem készíthető el:"), why);
+        return false;
+    }
     QString path = askXlsxFile(client.clientFolder);
     if (path.isEmpty())
         return false;

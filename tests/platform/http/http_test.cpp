@@ -1,11 +1,13 @@
 #include "localserver.h"
 #include "platform/http/desktop.h"
 #include "platform/http/httpget.h"
+#include "platform/module/module.h"
 #include "tempfolder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -43,6 +45,63 @@ TEST(HttpUrls, OnlyHttpsOrTheLoopbackAddressIsAllowed)
         const QUrl url = http::joinUrl(QString::fromUtf8(c.server), u"/static/x.txt"_s);
         EXPECT_EQ(url.toString(), QString::fromUtf8(c.expected));
     }
+}
+
+// The loopback rule is decided without the network library: it must agree with the
+// network library's own reading of the address, however the address is written.
+TEST(HttpUrls, TheLoopbackRuleAgreesWithTheNetworkLibrary)
+{
+    const char* hosts[] = {
+        "127.0.0.1",
+        "127.255.3.4",
+        "127.1",
+        "0x7f.0.0.1",
+        "2130706433",
+        "0177.0.0.1",
+        "128.0.0.1",
+        "126.0.0.1",
+        "10.0.0.1",
+        "127.0.0.256",
+        "[::1]",
+        "[0:0:0:0:0:0:0:1]",
+        "[::ffff:127.0.0.1]",
+        "[::ffff:7f00:1]",
+        "[::ffff:10.0.0.1]",
+        "[::2]",
+        "[::]",
+        "localhost",
+        "127.0.0.1.example.hu",
+        "0.0.0.0",
+    };
+    for (const char* host : hosts) {
+        SCOPED_TRACE(host);
+        const QUrl url(u"http://%1:8080/x"_s.arg(QLatin1String(host)));
+        const QHostAddress address(url.host());
+        const bool loopback = !address.isNull() && address.isLoopback();
+        EXPECT_EQ(http::isLoopbackHost(url), loopback) << qPrintable(url.host());
+        EXPECT_EQ(http::isAllowed(url), loopback && url.isValid());
+    }
+}
+
+// The request is made by a module loaded on first use; one that is missing, or lacks its
+// entry point, is said in words for the user and nothing is called.
+TEST(Modules, AMissingModuleOrEntryPointIsReportedNotCalled)
+{
+    QString why;
+    EXPECT_NE(module::resolve("http", "bsz_http_get", &why), nullptr) << qPrintable(why);
+    EXPECT_TRUE(QFileInfo::exists(module::modulePath("http")));
+
+    why.clear();
+    EXPECT_EQ(module::resolve("nincsilyen", "bsz_x", &why), nullptr);
+    EXPECT_TRUE(why.startsWith(u"A(z) libbsz_nincsilyen.so programrész nem tölthető be"_s))
+        << qPrintable(why);
+
+    why.clear();
+    EXPECT_EQ(module::resolve("http", "bsz_nincs_ilyen", &why), nullptr);
+    EXPECT_TRUE(why.contains(u"libbsz_http.so"_s) && why.contains(u"bsz_nincs_ilyen"_s))
+        << qPrintable(why);
+    // The module stays usable after a failed look-up.
+    EXPECT_NE(module::resolve("http", "bsz_http_get"), nullptr);
 }
 
 TEST(HttpGet, ReturnsTheBodyOfOneGet)
