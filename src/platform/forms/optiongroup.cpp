@@ -3,8 +3,77 @@
 #include "platform/forms/inputbox.h"
 
 #include <QButtonGroup>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+/// An option whose caption wraps onto further lines when the page is narrower than it, so
+/// that a long option never pushes the page's buttons out of the window. Its text stays the
+/// button's own, and a click anywhere on the caption chooses it.
+class WrappingOption : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+    QSize minimumSizeHint() const override
+    {
+        // Room for the indicator and some twenty characters; the rest wraps.
+        const QSize one = QRadioButton::minimumSizeHint();
+        return {std::min(one.width(), textLeft() + fontMetrics().averageCharWidth() * 20),
+                one.height()};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const int lines = fontMetrics()
+                              .boundingRect(QRect(0, 0, std::max(1, width - textLeft()), 100000),
+                                            Qt::TextWordWrap, text())
+                              .height();
+        return std::max(QRadioButton::sizeHint().height(),
+                        lines + QRadioButton::sizeHint().height() - fontMetrics().height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        QStyleOptionButton indicator = opt;
+        indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+        // The indicator stands beside the caption's first line.
+        indicator.rect.moveTop((QRadioButton::sizeHint().height() - indicator.rect.height()) / 2);
+        style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &p, this);
+        // The first line where a one-line option has it, the others below.
+        const int top = (QRadioButton::sizeHint().height() - fontMetrics().height()) / 2;
+        const QRect textRect = rect().adjusted(textLeft(), top, 0, 0);
+        style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                              opt.palette, isEnabled(), text(), QPalette::WindowText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = textRect;
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    /// Where the caption starts: after the indicator and its spacing.
+    int textLeft() const
+    {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        return style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this).left();
+    }
+};
+
+} // namespace
 
 namespace vorlib {
 
@@ -27,7 +96,10 @@ void radio::setOptions(const QStringList& captions)
     }
     int id = 1;
     for (const QString& caption : captions) {
-        auto* b = new QRadioButton(caption, this);
+        auto* b = new WrappingOption(caption, this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        policy.setHeightForWidth(true);
+        b->setSizePolicy(policy);
         b->setFocusPolicy(Qt::ClickFocus);
         m_group->addButton(b, id++);
         m_layout->addWidget(b);

@@ -8,6 +8,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
+#include "platform/forms/optiongroup.h"
 #include "platform/forms/tablegrid.h"
 #include "printing/chapters.h"
 #include "shell/menu.h"
@@ -600,6 +601,43 @@ TEST_F(K02alt2Test, Page1ShowsEveryControlAndCaptionWhole)
         EXPECT_EQ(cutOff(s, 1), QStringList()) << size.width() << "x" << size.height();
     }
     s->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(K02alt2Test, LongOptionsWrapSoThePageFitsTheWindowAtADesktopFontSize)
+{
+    // The offscreen platform's default type is smaller than a desktop's. At 10 and 11 points
+    // the depreciation question's fourth option is wider than a 1600-pixel window: it must
+    // wrap rather than push the page, and the "Átvesz" button with it, out at the right.
+    const QFont before = QApplication::font();
+    for (int points : {10, 11}) {
+        SCOPED_TRACE(points);
+        QFont desktop = before;
+        desktop.setPointSize(points);
+        QApplication::setFont(desktop);
+        k02alt2* s = openScreen();
+        s->resize(1600, 1000);
+        s->setAktlap(1);
+        QTest::qWait(20); // the layout settles the wrapped heights in a second pass
+        auto* take = s->findChild<QAbstractButton*>(u"ertcs_at1"_s);
+        ASSERT_TRUE(take && take->isVisibleTo(s));
+        EXPECT_TRUE(s->rect().contains(QRect(take->mapTo(s, QPoint(0, 0)), take->size())));
+        auto* group = s->findChild<vorlib::radio*>(u"ertcsterv_opt"_s);
+        ASSERT_TRUE(group);
+        QRadioButton* longest = group->option(4);
+        EXPECT_TRUE(s->rect().contains(QRect(longest->mapTo(s, QPoint(0, 0)), longest->size())));
+        // Narrower than its one line, it takes a second.
+        EXPECT_TRUE(longest->width() >= longest->sizeHint().width() ||
+                    longest->height() > group->option(5)->height())
+            << longest->width() << " " << longest->sizeHint().width() << " " << longest->height();
+        EXPECT_TRUE(longest->text().contains(u"teljesítményarányos"_s)); // the caption whole
+        s->close();
+        QCoreApplication::processEvents();
+    }
+    QApplication::setFont(before);
 }
 
 } // namespace
