@@ -7,6 +7,9 @@
 #include <QSet>
 #include <QtDebug>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace tbl {
 
 EngineSettings& engineSettings()
@@ -55,7 +58,7 @@ QString canonicalPath(const QString& path)
     return QDir(dir).filePath(fi.fileName());
 }
 
-void configure(Database& db)
+void configure(Database& db, Durability durability = Durability::EachCommit)
 {
     sqlite3* h = db.handle();
     sqlite3_extended_result_codes(h, 1);
@@ -63,7 +66,12 @@ void configure(Database& db)
     // A double-quoted name that is no column is an error, never the text of the name.
     sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    db.impl().execSimple(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    if (durability == Durability::WhenFlushed) {
+        db.impl().execSimple(QStringLiteral("PRAGMA journal_mode=MEMORY"));
+        db.impl().execSimple(QStringLiteral("PRAGMA synchronous=OFF"));
+    } else {
+        db.impl().execSimple(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    }
     db.impl().execSimple(QStringLiteral("PRAGMA foreign_keys=OFF"));
     // Client databases are a few megabytes: keep them in memory while open.
     db.impl().execSimple(QStringLiteral("PRAGMA cache_size=-16384"));
@@ -181,7 +189,7 @@ Database::~Database()
     m_impl.reset(); // the lock goes last, once the file is closed
 }
 
-std::shared_ptr<Database> Database::create(const QString& path)
+std::shared_ptr<Database> Database::create(const QString& path, Durability durability)
 {
     const QString file = canonicalPath(path);
     if (file.isEmpty())
@@ -198,7 +206,7 @@ std::shared_ptr<Database> Database::create(const QString& path)
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
         throwSqlite(db->m_db, rc, QStringLiteral("create %1").arg(file));
-    configure(*db);
+    configure(*db, durability);
     // Left open: the first transaction carries them on (see Transaction).
     db->m_impl->execSimple(QStringLiteral("BEGIN IMMEDIATE"));
     db->m_impl->createEngineTables();
@@ -253,6 +261,16 @@ void Database::share()
         throw Error(Error::Kind::Io, QStringLiteral("cannot share %1").arg(m_path));
     m_mode = OpenMode::Shared;
     m_impl->readSchemaVersion();
+}
+
+bool Database::flushToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool Database::canOpen(const QString& path, OpenMode mode)

@@ -18,6 +18,18 @@ enum class OpenMode
     Shared
 };
 
+/// When a new database file's commits reach the disk.
+enum class Durability
+{
+    /// Each commit waits for the disk: a crash keeps what was committed.
+    EachCommit,
+    /// For a file nobody opens before it is renamed into place: commits do
+    /// not wait for the disk (and keep their undo in memory), and
+    /// Database::flushToDisk(), called once the handle is closed and before
+    /// the rename, waits once for all of them.
+    WhenFlushed
+};
+
 /// Engine-wide behaviour that the system's code relies on (the former
 /// environment settings). Tests may shorten the lock retry.
 struct EngineSettings
@@ -59,7 +71,11 @@ public:
     /// The engine's own tables are committed with the first transaction (or
     /// the first statement outside one), so a file made in one transaction
     /// is written with one commit.
-    static std::shared_ptr<Database> create(const QString& path);
+    static std::shared_ptr<Database> create(const QString& path,
+                                            Durability durability = Durability::EachCommit);
+    /// Waits for a closed database file to be on the disk (see Durability::WhenFlushed).
+    /// False when it cannot be opened or written out.
+    static bool flushToDisk(const QString& path);
     /// Opens an existing database. Throws Error(NotFound) when the file is
     /// missing, Error(InUse) when the lock cannot be had, Error(Corrupt) when
     /// the file is not a database of ours.

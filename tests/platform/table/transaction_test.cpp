@@ -1,5 +1,6 @@
 #include "table_fixture.h"
 
+#include <QFileInfo>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -140,9 +141,16 @@ TEST_F(Transactions, SkippingAfterAnotherAliasWroteSeesTheNewOrder)
 }
 
 // A file made in one transaction is written with one commit; undone, it is
-// the empty database it was when it was created.
-TEST_F(Transactions, ANewFileMadeInOneTransactionIsOneCommit)
+// the empty database it was when it was created. Both ways of making a new
+// file behave so; the one made for a rename keeps its undo in memory, and is
+// put on the disk once when it is closed.
+class NewFiles : public TableTest, public ::testing::WithParamInterface<Durability>
 {
+};
+
+TEST_P(NewFiles, AFileMadeInOneTransactionIsOneCommit)
+{
+    const bool flushed = GetParam() == Durability::WhenFlushed;
     const auto counter = [](void* n) {
         ++*static_cast<int*>(n);
         return 0;
@@ -150,24 +158,34 @@ TEST_F(Transactions, ANewFileMadeInOneTransactionIsOneCommit)
     const QString file = m_folder.file("uj.db");
     int commits = 0;
     {
-        auto fresh = Database::create(file);
+        auto fresh = Database::create(file, GetParam());
         sqlite3_commit_hook(fresh->handle(), counter, &commits);
         Transaction tx(*fresh);
         fresh->createTable(TableDef("egy").text("kod", 3).tag("kod", "kod"));
         fresh->createTable(TableDef("ketto", TableKind::OneRecord).number("n", 5));
         fresh->setMarker(Marker::CreatedCompletely, true);
+        // Its undo is kept in memory: no journal beside it.
+        EXPECT_EQ(QFileInfo::exists(file + "-journal"), !flushed);
         tx.commit();
         sqlite3_commit_hook(fresh->handle(), nullptr, nullptr);
     }
     EXPECT_EQ(commits, 1);
+    EXPECT_TRUE(Database::flushToDisk(file));
     auto again = Database::open(file);
-    EXPECT_EQ(again->tableNames(), (QStringList{"egy", "ketto"}));
     EXPECT_TRUE(again->marker(Marker::CreatedCompletely));
+    EXPECT_EQ(again->tableNames(), (QStringList{"egy", "ketto"}));
+    // Opened again, it is an ordinary file whose commits wait for the disk.
+    {
+        Transaction tx(*again);
+        again->setProperty("p", "2");
+        EXPECT_TRUE(QFileInfo::exists(file + "-journal"));
+        tx.commit();
+    }
     again.reset();
 
     const QString undone = m_folder.file("visszavont.db");
     {
-        auto fresh = Database::create(undone);
+        auto fresh = Database::create(undone, GetParam());
         {
             Transaction tx(*fresh);
             fresh->createTable(TableDef("egy").text("kod", 3));
@@ -184,8 +202,16 @@ TEST_F(Transactions, ANewFileMadeInOneTransactionIsOneCommit)
     }
     // Closed untouched, a new file is still an empty database of ours.
     const QString untouched = m_folder.file("ures.db");
-    Database::create(untouched).reset();
+    Database::create(untouched, GetParam()).reset();
     EXPECT_TRUE(Database::open(untouched)->tableNames().isEmpty());
+    EXPECT_FALSE(Database::flushToDisk(m_folder.file("nincs.db")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Durabilities, NewFiles,
+                         ::testing::Values(Durability::EachCommit, Durability::WhenFlushed),
+                         [](const ::testing::TestParamInfo<Durability>& info) {
+                             return info.param == Durability::WhenFlushed ? "WhenFlushed"
+                                                                          : "EachCommit";
+                         });
 
 } // namespace
