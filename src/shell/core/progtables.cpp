@@ -142,31 +142,65 @@ void removeFile(const QString& path)
         QFile::remove(path);
 }
 
+/// Copies the new database the build made into `path`; false when none is compiled in.
+bool copyNewDatabase(const QString& path)
+{
+    QFile image(QString::fromLatin1(kNewDatabaseResource));
+    if (!image.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = image.readAll();
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(bytes) != bytes.size() ||
+        !out.flush())
+        throw tbl::Error(tbl::Error::Kind::Io, u"cannot write %1"_s.arg(path));
+    out.close();
+    if (!tbl::Database::flushToDisk(path))
+        throw tbl::Error(tbl::Error::Kind::Io, u"cannot write %1"_s.arg(path));
+    return true;
+}
+
 void createDatabase(const QString& path)
 {
     const QString temp = path + u".new"_s + QString::number(QCoreApplication::applicationPid());
     try {
-        auto db = tbl::Database::create(temp);
-        // One commit for the whole file: each commit waits for the disk
-        // several times, and the first start of a program folder waits for it.
-        tbl::Transaction t(*db);
-        addMissingTables(db);
-        db->setMarker(tbl::Marker::IndexValid, true);
-        db->setMarker(tbl::Marker::CreatedCompletely, true);
-        t.commit();
+        // Removed before: a file of an earlier run of the same number would be in the way.
+        removeFile(temp);
+        if (!copyNewDatabase(temp))
+            writeNewDatabase(temp);
     } catch (const tbl::Error&) {
         removeFile(temp);
-        removeFile(temp + u".lock"_s);
         throw;
     }
     // QFile::rename never replaces: when another user's start-up got there
     // first, theirs stands and ours is dropped.
     if (!QFile::rename(temp, path))
         removeFile(temp);
-    removeFile(temp + u".lock"_s);
 }
 
 } // namespace
+
+void writeNewDatabase(const QString& path)
+{
+    try {
+        // Nobody opens the file before it is complete, so its commit need
+        // not wait for the disk: it is flushed once, at the end.
+        {
+            auto db = tbl::Database::create(path, tbl::Durability::WhenFlushed);
+            // One commit for the whole file.
+            tbl::Transaction t(*db);
+            addMissingTables(db);
+            db->setMarker(tbl::Marker::IndexValid, true);
+            db->setMarker(tbl::Marker::CreatedCompletely, true);
+            t.commit();
+        }
+        if (!tbl::Database::flushToDisk(path))
+            throw tbl::Error(tbl::Error::Kind::Io, u"cannot write %1"_s.arg(path));
+    } catch (const tbl::Error&) {
+        removeFile(path + u".lock"_s);
+        throw;
+    }
+    removeFile(path + u".lock"_s);
+}
 
 void createbe(const QString& programFolder, const std::shared_ptr<tbl::Database>& open)
 {

@@ -45,6 +45,15 @@ const tbl::Schema& schema();
 /// database already open shared, which is used rather than opened again.
 void createbe(const QString& programFolder, const std::shared_ptr<tbl::Database>& open = {});
 
+/// Writes a new program-folder database with every table at `path`, where nobody opens it
+/// yet (the file is on the disk when this returns). A new program folder gets a copy of
+/// the one the build made with it (`kNewDatabaseResource`); this makes that one, and
+/// serves when the copy is not linked in. Throws tbl::Error.
+void writeNewDatabase(const QString& path);
+
+/// Where the build's new program-folder database is compiled in.
+inline constexpr const char* kNewDatabaseResource = ":/progtables/beszamolo.db";
+
 /// Does the register of definition `ceg` lack a column of this build, or
 /// hold one narrower than this build's?
 bool cegNeedsUpgrade(const tbl::TableDef& ceg);
