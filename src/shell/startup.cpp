@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "platform/forms/fontwarmup.h"
 #include "platform/table/workarea.h"
 #include "shell/core/progtables.h"
 #include "shell/hooks.h"
@@ -33,10 +34,11 @@ double zoomOf(tbl::Decimal novel)
     return (f < 0.8 || f > 2.0) ? 1.0 : f;
 }
 
-/// The program database, opened shared for the steps of start-up, each of which would open
-/// it again: while this handle lives the run's session hands it out (also after its
-/// databases were closed). One try, as the table creation makes: while another user holds
-/// the database nothing is opened here, and the register check waits for it and reports it.
+/// The program database, opened shared for the steps of start-up and the selection that
+/// follows them, each of which would open it again: while this handle lives the run's
+/// session hands it out (also after its databases were closed). One try, as the table
+/// creation makes: while another user holds the database nothing is opened here, and the
+/// register check waits for it and reports it.
 std::shared_ptr<tbl::Database> openForStartUp(const QString& programFolder)
 {
     if (!tbl::Database::canOpen(progtables::databasePath(programFolder), OpenMode::Shared))
@@ -158,6 +160,7 @@ Result run(const QString& programFolder, const WindowSteps& window)
             hooks().recoverRestore ? hooks().recoverRestore(programFolder) : QString();
         !m.isEmpty()) {
         session().closeDatabases();
+        forms::awaitFontWarmUp(); // before the message's window
         return {Outcome::Failed, m};
     }
     auto database = openForStartUp(programFolder);
@@ -166,17 +169,18 @@ Result run(const QString& programFolder, const WindowSteps& window)
         database = openForStartUp(programFolder); // a new program folder's, just created
     callHook(window.defineMenu);
     Result r;
-    if (QString m = checkRegister(); !m.isEmpty()) {
+    if (QString m = checkRegister(); !m.isEmpty())
         r = {Outcome::Failed, m};
-    } else if (QString m = upgrade(); !m.isEmpty()) {
+    else if (QString m = upgrade(); !m.isEmpty())
         r = {Outcome::Failed, m};
-    } else {
+    else
         readInstallation();
-        if (!dueDialogs())
-            r = {Outcome::Download, {}};
-    }
-    database.reset();
+    // Every way on from here shows a window.
+    forms::awaitFontWarmUp();
+    if (r.outcome == Outcome::Selection && !dueDialogs())
+        r = {Outcome::Download, {}};
     session().closeDatabases();
+    // The selection opens the register from the handle start-up holds.
     if (r.outcome == Outcome::Selection)
         callHook(hooks().cegvalt);
     return r;
