@@ -42,7 +42,7 @@ constexpr double kLimit = 1.3;
 
 struct Options
 {
-    int rounds = 15;
+    int rounds = 31;
     std::string platform = "offscreen";
     std::string program = BSZ_PROGRAM;
     std::string bare = BSZ_BARE;
