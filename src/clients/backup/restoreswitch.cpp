@@ -2,6 +2,7 @@
 
 #include "platform/archive/sevenzip.h"
 #include "platform/table/database.h"
+#include "platform/table/filesync.h"
 #include "platform/table/lockfile.h"
 
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -46,18 +46,6 @@ QString errnoText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-/// Writes what the kernel holds of the file or folder to the disk.
-bool syncPath(const QString& path, bool folder)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 /// One rename, made durable: both folders synced after it.
 bool renameDurably(const QString& from, const QString& to, QString* error)
 {
@@ -65,9 +53,9 @@ bool renameDurably(const QString& from, const QString& to, QString* error)
         *error = from + u" -> "_s + to + u": "_s + errnoText();
         return false;
     }
-    syncPath(parentOf(to), true);
+    tbl::syncToDisk(parentOf(to), true);
     if (parentOf(from) != parentOf(to))
-        syncPath(parentOf(from), true);
+        tbl::syncToDisk(parentOf(from), true);
     return true;
 }
 
@@ -77,7 +65,7 @@ bool removeDurably(const QString& path, QString* error)
         *error = path + u": "_s + errnoText();
         return false;
     }
-    syncPath(parentOf(path), true);
+    tbl::syncToDisk(parentOf(path), true);
     return true;
 }
 
@@ -159,7 +147,7 @@ bool writeJournal(const QString& path, const Journal& j, QString* error)
         *error = path + u": "_s + f.errorString();
         return false;
     }
-    syncPath(parentOf(path), true);
+    tbl::syncToDisk(parentOf(path), true);
     return true;
 }
 
@@ -374,16 +362,16 @@ SwitchOutcome switchInto(const QString& programFolder, const QString& stagedRoot
         const QString folder = parentOf(s.target(e));
         if (!QDir().mkpath(folder))
             return {R::Failed, folder + u": cannot be made"_s};
-        if (!syncPath(s.staged(e), false))
+        if (!tbl::syncToDisk(s.staged(e), false))
             return {R::Failed, s.staged(e) + u": "_s + errnoText()};
-        syncPath(parentOf(s.staged(e)), true);
-        syncPath(folder, true);
+        tbl::syncToDisk(parentOf(s.staged(e)), true);
+        tbl::syncToDisk(folder, true);
         // A set-aside name must be free: an undo puts back whatever stands there.
         QFile::remove(s.aside(e));
         if (exists(s.aside(e)))
             return {R::Failed, s.aside(e) + u": in the way"_s};
     }
-    syncPath(programFolder, true);
+    tbl::syncToDisk(programFolder, true);
     QString error;
     if (!writeJournal(path, j, &error))
         return {R::Failed, error};

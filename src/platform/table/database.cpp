@@ -7,9 +7,6 @@
 #include <QSet>
 #include <QtDebug>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace tbl {
 
 EngineSettings& engineSettings()
@@ -261,16 +258,6 @@ void Database::share()
         throw Error(Error::Kind::Io, QStringLiteral("cannot share %1").arg(m_path));
     m_mode = OpenMode::Shared;
     m_impl->readSchemaVersion();
-}
-
-bool Database::flushToDisk(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 bool Database::canOpen(const QString& path, OpenMode mode)

@@ -25,7 +25,7 @@ enum class Durability
     EachCommit,
     /// For a file nobody opens before it is renamed into place: commits do
     /// not wait for the disk (and keep their undo in memory), and
-    /// Database::flushToDisk(), called once the handle is closed and before
+    /// syncToDisk() (filesync.h), called once the handle is closed and before
     /// the rename, waits once for all of them.
     WhenFlushed
 };
@@ -73,9 +73,6 @@ public:
     /// is written with one commit.
     static std::shared_ptr<Database> create(const QString& path,
                                             Durability durability = Durability::EachCommit);
-    /// Waits for a closed database file to be on the disk (see Durability::WhenFlushed).
-    /// False when it cannot be opened or written out.
-    static bool flushToDisk(const QString& path);
     /// Opens an existing database. Throws Error(NotFound) when the file is
     /// missing, Error(InUse) when the lock cannot be had, Error(Corrupt) when
     /// the file is not a database of ours.

@@ -1,6 +1,7 @@
 #include "shell/core/progtables.h"
 
 #include "platform/table/columnops.h"
+#include "platform/table/filesync.h"
 #include "platform/table/workarea.h"
 #include "shell/core/kozter.h"
 #include "shell/core/version.h"
@@ -154,7 +155,7 @@ bool copyNewDatabase(const QString& path)
         !out.flush())
         throw tbl::Error(tbl::Error::Kind::Io, u"cannot write %1"_s.arg(path));
     out.close();
-    if (!tbl::Database::flushToDisk(path))
+    if (!tbl::syncToDisk(path))
         throw tbl::Error(tbl::Error::Kind::Io, u"cannot write %1"_s.arg(path));
     return true;
 }
@@ -193,7 +194,7 @@ void writeNewDatabase(const QString& path)
             db->setMarker(tbl::Marker::CreatedCompletely, true);
             t.commit();
         }
-        if (!tbl::Database::flushToDisk(path))
+        if (!tbl::syncToDisk(path))
             throw tbl::Error(tbl::Error::Kind::Io, u"cannot write %1"_s.arg(path));
     } catch (const tbl::Error&) {
         removeFile(path + u".lock"_s);

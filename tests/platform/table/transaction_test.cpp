@@ -1,5 +1,7 @@
 #include "table_fixture.h"
 
+#include "platform/table/filesync.h"
+
 #include <QFileInfo>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -170,7 +172,7 @@ TEST_P(NewFiles, AFileMadeInOneTransactionIsOneCommit)
         sqlite3_commit_hook(fresh->handle(), nullptr, nullptr);
     }
     EXPECT_EQ(commits, 1);
-    EXPECT_TRUE(Database::flushToDisk(file));
+    EXPECT_TRUE(syncToDisk(file));
     auto again = Database::open(file);
     EXPECT_TRUE(again->marker(Marker::CreatedCompletely));
     EXPECT_EQ(again->tableNames(), (QStringList{"egy", "ketto"}));
@@ -204,7 +206,7 @@ TEST_P(NewFiles, AFileMadeInOneTransactionIsOneCommit)
     const QString untouched = m_folder.file("ures.db");
     Database::create(untouched, GetParam()).reset();
     EXPECT_TRUE(Database::open(untouched)->tableNames().isEmpty());
-    EXPECT_FALSE(Database::flushToDisk(m_folder.file("nincs.db")));
+    EXPECT_FALSE(syncToDisk(m_folder.file("nincs.db")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Durabilities, NewFiles,
