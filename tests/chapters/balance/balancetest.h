@@ -6,6 +6,7 @@
 
 #include "chapterfixture.h"
 #include "goldentext.h"
+#include "ledger/cellcode.h"
 
 #include <QDate>
 #include <map>
@@ -33,15 +34,18 @@ protected:
     // Rows of the chapters' lists.
 
     /// A movement row: letter and running number, name, opening, increase, decrease, the
-    /// fourth column; the closing is worked out as the screen does.
+    /// fourth column; the closing is worked out as the screen does (an impairment's
+    /// write-back lowers it).
     static Row movement(const QString& tkod, const QString& name, int nyit, int nov, int csok,
                         int at)
     {
         using namespace Qt::StringLiterals;
-        return {{u"tkod"_s, tkod},   {u"mod"_s, tkod.left(1)},
-                {u"eszkoz"_s, name}, {u"bnyit"_s, nyit},
-                {u"bnov"_s, nov},    {u"bcsok"_s, csok},
-                {u"bat"_s, at},      {u"bzar"_s, nyit + nov - csok + at}};
+        const tbl::Decimal zar =
+            ledger::movementClosing(tkod.at(0), tbl::Decimal(nyit), tbl::Decimal(nov),
+                                    tbl::Decimal(csok), tbl::Decimal(at));
+        return {{u"tkod"_s, tkod},  {u"mod"_s, tkod.left(1)}, {u"eszkoz"_s, name},
+                {u"bnyit"_s, nyit}, {u"bnov"_s, nov},         {u"bcsok"_s, csok},
+                {u"bat"_s, at},     {u"bzar"_s, zar}};
     }
 
     static Row provision(const QString& tkod, const QString& jogcim, int osszeg, int felh)
@@ -175,7 +179,7 @@ protected:
                   movement(u"B001"_s, u"Tartós részesedés"_s, 2000, 0, 500, 0),
                   movement(u"B002"_s, u"Csak átsorolás"_s, 0, 0, 0, 40),
                   movement(u"V001"_s, u"Szűrőberendezés"_s, 0, 0, 0, 0),
-                  movement(u"O001"_s, u"Részesedés értékvesztése"_s, 100, 20, 0, -10),
+                  movement(u"O001"_s, u"Részesedés értékvesztése"_s, 100, 20, 0, 10),
                   movement(u"Q001"_s, u"Nem nyomtatandó"_s, 1, 1, 1, 1)});
         fill(u"befmozgl"_s, Rows{movement(u"L001"_s, u"Vagyoni értékű jogok"_s, 300, 80, 0, 0)});
         fill(u"befmozlt"_s, Rows{movement(u"M001"_s, u"Ingatlanok"_s, 2400, 240, 0, 0),
