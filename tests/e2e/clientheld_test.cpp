@@ -133,8 +133,8 @@ protected:
     void expectReadableElsewhere(const QString& text)
     {
         EXPECT_FALSE(QFileInfo::exists(db() + u"-journal"_s));
-        EXPECT_EQ(readThroughTheEngine(db()), text);
-        EXPECT_EQ(readThroughSqlite(db()), text);
+        EXPECT_EQ(readThroughTheEngine(db()).toStdString(), text.toStdString());
+        EXPECT_EQ(readThroughSqlite(db()).toStdString(), text.toStdString());
 
         const QString out = ChildRun("ClientHeldReader.ReadsBox29", kReaderDatabase, db()).finish();
         EXPECT_TRUE(out.contains(u"engine: "_s + text + u'\n')) << out.toStdString();

@@ -55,13 +55,13 @@ TEST(Modules, ACopiedProgramLoadsOnlyWhatStandsBesideIt)
     const ProbeRun without = runCopy(alone);
     EXPECT_EQ(without.status, QProcess::NormalExit);
     EXPECT_EQ(without.code, 1);
-    EXPECT_EQ(without.out, kHttpMissing);
+    EXPECT_EQ(without.out.toStdString(), kHttpMissing.toStdString());
 
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(MODULE_DIR "/libbsz_http.so"), alone.file(u"libbsz_http.so"_s)));
     const ProbeRun beside = runCopy(alone);
     EXPECT_EQ(beside.status, QProcess::NormalExit);
-    EXPECT_EQ(beside.out, u"loaded"_s);
+    EXPECT_EQ(beside.out.toStdString(), "loaded");
 }
 
 // A module cut short in its copy (the loader would map segments past the file's end and the
@@ -92,7 +92,7 @@ TEST(Modules, AModuleThatIsNotWholeIsRefusedNotMapped)
         const ProbeRun r = runCopy(folder);
         EXPECT_EQ(r.status, QProcess::NormalExit);
         EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.out, kHttpMissing);
+        EXPECT_EQ(r.out.toStdString(), kHttpMissing.toStdString());
     }
 }
 
