@@ -66,6 +66,9 @@ bool SaveFile::commit()
     bool ok = !m_cancelled && flush() && ::fsync(handle()) == 0 && error() == NoError;
     close();
     ok = ok && error() == NoError;
+    if (!ok && error() == NoError)
+        setErrorString(m_cancelled ? u"writing %1 was cancelled"_s.arg(m_target)
+                                   : u"%1 cannot be written"_s.arg(m_target));
     if (ok && std::rename(QFile::encodeName(fileName()).constData(),
                           QFile::encodeName(m_target).constData()) != 0) {
         setErrorString(u"%1 cannot be replaced: %2"_s.arg(
