@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QKeyEvent>
 #include <QPalette>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using tbl::Decimal;
@@ -29,10 +30,15 @@ LedgerCells::LedgerCells(TableGrid* grid, std::shared_ptr<tbl::Database> db,
     m_on = rulesOn(m_db);
     m_grid->installEventFilter(this);
     TableGridModel* model = m_grid->gridModel();
-    // Asked once the edit is through, not inside the grid's commit.
-    connect(model, &TableGridModel::stored, this, [this](int row, int column) {
-        QMetaObject::invokeMethod(
-            this, [this, row, column] { typed(row, column); }, Qt::QueuedConnection);
+    // The question waits for the grid's commit to be through (the editor closed), and is
+    // asked then, before the grid tells anyone else of the commit: whatever ended the edit
+    // (a page turn, a closing) and whatever follows the cell judges the settled value.
+    connect(model, &TableGridModel::stored, this,
+            [this](int row, int column) { m_typedCell = {row, column}; });
+    m_grid->addSettling(this, [this](int row, int column) {
+        const std::pair<int, int> typedCell = std::exchange(m_typedCell, {-1, -1});
+        if (typedCell == std::pair{row, column})
+            typed(row, column);
     });
     connect(model, &TableGridModel::deleting, this, [this](int, qint64 recno) {
         if (!m_bindings.empty())
@@ -204,10 +210,8 @@ LedgerField::LedgerField(AmountBox* box, std::shared_ptr<tbl::Database> db, cons
     const RuleState rule = ruleState(m_db, m_code);
     m_on = rule.exists && rule.ath;
     m_box->installEventFilter(this);
-    connect(m_box, &InputBox::validated, this, [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { typed(); }, Qt::QueuedConnection);
-    });
+    // Asked at once, before whatever left the box (a page turn, a closing) goes on.
+    connect(m_box, &InputBox::validated, this, &LedgerField::typed);
     showBound();
 }
 

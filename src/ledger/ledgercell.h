@@ -37,6 +37,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class AmountBox;
@@ -114,6 +115,7 @@ private:
     QString m_question = QString::fromUtf8(kDropTakeOver);
     QWidget* m_hint = nullptr;
     QSet<QString> m_on;
+    std::pair<int, int> m_typedCell{-1, -1}; ///< stored by the open commit, not asked yet
 };
 
 /// A one-record chapter field bound to ledger accounts by a fixed code, on its amount box.

@@ -180,17 +180,8 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
         m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * m_grid->frameWidth());
     m_grid->setRefusalHandler([](const QStringList& lines) { badDataMessage(lines.join(u' ')); });
     (host ? host : m_layout)->addWidget(m_grid, 1);
-    // A stored amount is recomputed at once; leaving its cell afterwards is the same leave.
-    connect(m_model, &TableGridModel::stored, this, [this](int row, int column) {
-        amountLeft(row, column);
-        m_recomputed = {row, column};
-    });
-    connect(m_grid, &TableGrid::cellLeft, this, [this](int row, int column) {
-        const bool done = m_recomputed == std::pair{row, column};
-        m_recomputed = {-1, -1};
-        if (!done)
-            amountLeft(row, column);
-    });
+    // An amount is recomputed however its cell was committed.
+    connect(m_grid, &TableGrid::committed, this, &StatementScreen::amountLeft);
 
     // The print panel, and beside it the imports above the exit buttons: on one line they
     // would make the screen wider than a 1280-pixel screen.

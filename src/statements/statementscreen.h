@@ -111,7 +111,6 @@ private:
     DateBox* m_periodFrom = nullptr;
     DateBox* m_periodTo = nullptr;
     keszitPanel* m_print = nullptr;
-    std::pair<int, int> m_recomputed{-1, -1}; ///< the cell recomputed since it was entered
 };
 
 /// A button of a statement screen, under its object name.

@@ -94,7 +94,7 @@ public:
         m_list->model()->setRowStyle(m_cells->styled());
         connect(m_cells, &ledger::LedgerCells::takenOver, this,
                 [this](int row, int) { rowChanged(row); });
-        connect(m_list, &chapters::PageList::cellLeft, this, [this](int row, int column) {
+        connect(m_list, &chapters::PageList::committed, this, [this](int row, int column) {
             if (column >= 1 && column <= 4)
                 rowChanged(row);
         });

@@ -66,7 +66,7 @@ public:
                       u"nev"_s);
         m_sold->setObjectName(u"grid_ertekp"_s);
         m_sold->setEnterAppends(true);
-        connect(m_sold, &chapters::PageList::cellLeft, this, [this] { sums(); });
+        connect(m_sold, &chapters::PageList::committed, this, [this] { sums(); });
         m_totals = totalRow(column(), widget(), u"Ö s s z e s e n :"_s, u"ertekp"_s, 2, 10);
         auto* clear = new FocusButton(u"Összes sor törlése"_s, widget());
         clear->setObjectName(u"torol_ertekp"_s);
@@ -250,7 +250,7 @@ public:
         m_list->setObjectName(u"grid_erth"_s);
         m_list->setKeyField(u"nev"_s);
         m_list->setEnterAppends(true);
-        connect(m_list, &chapters::PageList::cellLeft, this, [this](int row, int column) {
+        connect(m_list, &chapters::PageList::committed, this, [this](int row, int column) {
             if (column < 1)
                 return;
             if (const qint64 recno = m_list->model()->recnoAt(row)) {
@@ -335,7 +335,7 @@ public:
         m_cells->bind(u"osszeg"_s, u"2"_s, u"E"_s);
         m_list->model()->setRowStyle(m_cells->styled());
         connect(m_cells, &ledger::LedgerCells::takenOver, this, [this] { sums(); });
-        connect(m_list, &chapters::PageList::cellLeft, this, [this] { sums(); });
+        connect(m_list, &chapters::PageList::committed, this, [this] { sums(); });
         target()->addWidget(m_list, 1);
         auto* remove = new FocusButton(u"Töröl"_s, parent);
         remove->setObjectName(u"torol_heszkoz"_s);

@@ -82,7 +82,7 @@ public:
                               GridColumn::ofField(u"elter"_s, u"Eltérés"_s, 110)},
                              u"nev"_s, nullptr, nullptr);
         m_totals = totalsLine(target(), parent, {u"oered"_s, u"omegv"_s, u"oelter"_s});
-        connect(m_list, &chapters::PageList::cellLeft, this, [this](int row, int column) {
+        connect(m_list, &chapters::PageList::committed, this, [this](int row, int column) {
             if (column != 1 && column != 2)
                 return;
             if (const qint64 recno = m_list->model()->recnoAt(row)) {
@@ -552,7 +552,7 @@ public:
         m_totals =
             totalsLine(target(), parent,
                        {u"h1"_s, u"h2"_s, u"h3"_s, u"h4"_s, u"h5"_s, u"h6"_s, u"h7"_s, u"h8"_s}, 9);
-        connect(m_list, &chapters::PageList::cellLeft, this, [this](int row, int column) {
+        connect(m_list, &chapters::PageList::committed, this, [this](int row, int column) {
             if (column < 1 || column > 6)
                 return;
             if (const qint64 recno = m_list->model()->recnoAt(row)) {

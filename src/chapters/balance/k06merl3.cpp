@@ -103,7 +103,7 @@ public:
         totals->addWidget(m_total);
         column->addLayout(totals);
         // The amount is the last column: leaving it sums the list (and stores the total).
-        connect(m_list, &chapters::PageList::cellLeft, this, [this](int, int col) {
+        connect(m_list, &chapters::PageList::committed, this, [this](int, int col) {
             if (col == m_list->model()->columnCount() - 1)
                 sum(true);
         });
@@ -553,7 +553,7 @@ public:
             m_totals.push_back(box);
         }
         target()->addLayout(line);
-        connect(m_list, &chapters::PageList::cellLeft, this, [this](int row, int column) {
+        connect(m_list, &chapters::PageList::committed, this, [this](int row, int column) {
             // The accumulated impairment follows its three impairment cells only.
             if (column >= 2 && column <= 4)
                 if (const qint64 recno = m_list->model()->recnoAt(row)) {

@@ -68,7 +68,7 @@ protected:
                   amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), closing},
                  u"nev"_s);
         l->setObjectName(u"grid_"_s + table);
-        connect(l, &chapters::PageList::cellLeft, this,
+        connect(l, &chapters::PageList::committed, this,
                 [l, changed = std::move(changed)](int row, int column) {
                     const qint64 recno = l->model()->recnoAt(row);
                     if (column < 1 || column > 3 || !recno)
@@ -207,7 +207,7 @@ public:
         m_cells->bind(u"osszeg"_s, u"2"_s, u"E"_s);
         m_list->model()->setRowStyle(m_cells->styled());
         connect(m_cells, &ledger::LedgerCells::takenOver, this, [this] { changed(); });
-        connect(m_list, &chapters::PageList::cellLeft, this, [this] { changed(); });
+        connect(m_list, &chapters::PageList::committed, this, [this] { changed(); });
         QLabel* amountHint = nullptr;
         std::tie(m_nameHint, amountHint) =
             takeOverHints(this, column, table, u"F1   -   Főkönyvi számla nevének átvétele"_s,

@@ -28,7 +28,7 @@ KeyedList::KeyedList(chapters::ChapterScreen& screen, const Schedule& s,
         recompute();
         emit rowEdited(row, col);
     });
-    connect(m_list, &chapters::PageList::cellLeft, this, [this](int row, int col) {
+    connect(m_list, &chapters::PageList::committed, this, [this](int row, int col) {
         emit rowEdited(row, col);
         recompute();
     });

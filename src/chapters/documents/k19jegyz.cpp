@@ -222,7 +222,7 @@ void k19jegyz::buildPage1()
     l->addWidget(m_attendees);
     connect(m_attendees->model(), &QAbstractItemModel::dataChanged, this,
             [this] { m_gridEdited = true; });
-    connect(m_attendees, &PageList::cellLeft, this, [this](int, int column) {
+    connect(m_attendees, &PageList::committed, this, [this](int, int column) {
         if (column == 1)
             refreshTotals();
     });

@@ -39,7 +39,7 @@ FeeTable::FeeTable(tbl::WorkArea& area, const QString& nameField, const QString&
     layout->addWidget(m_totalLabel, 2, 1, Qt::AlignRight);
     layout->addWidget(m_total, 2, 2);
     layout->setColumnStretch(0, 1);
-    connect(m_list, &PageList::cellLeft, this, [this](int, int column) {
+    connect(m_list, &PageList::committed, this, [this](int, int column) {
         if (column == 1)
             refreshTotal();
     });

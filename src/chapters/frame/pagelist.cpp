@@ -33,7 +33,7 @@ PageList::PageList(tbl::WorkArea& area, std::vector<GridColumn> columns, QWidget
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->installEventFilter(this);
     layout->addWidget(m_grid);
-    connect(m_grid, &TableGrid::cellLeft, this, &PageList::cellLeft);
+    connect(m_grid, &TableGrid::committed, this, &PageList::committed);
 }
 
 void PageList::setMoves(QWidget* up, QWidget* enter)

@@ -71,8 +71,9 @@ public:
     void reload();
 
 signals:
-    /// A cell was left (its value stored or refused).
-    void cellLeft(int row, int column);
+    /// The grid's one commit signal (TableGrid::committed): a cell's value was stored or
+    /// refused, or the cell was left, however that happened.
+    void committed(int row, int column);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

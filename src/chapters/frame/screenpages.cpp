@@ -103,9 +103,9 @@ bool ScreenPages::focusFirstInput(int n) const
 
 void commitOpenCells(QWidget& form)
 {
+    // As any other commit: stored, settled and told before the closing goes on.
     for (TableGrid* grid : form.findChildren<TableGrid*>())
-        if (QWidget* editor = grid->editing() ? grid->indexWidget(grid->currentIndex()) : nullptr)
-            QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+        grid->commitEdit();
 }
 
 void ScreenPages::refresh()

@@ -151,7 +151,7 @@ k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
     changes->setMoves(nullptr, erteljok->edit());
     erteljok->setMoves(changes->grid(), m_screen.command1());
     // The effect follows the two valuations as soon as either is left.
-    connect(changes, &chapters::PageList::cellLeft, this, [this](int row, int column) {
+    connect(changes, &chapters::PageList::committed, this, [this](int row, int column) {
         if (column != 1 && column != 2)
             return;
         TableGridModel* model = changes->model();

@@ -99,10 +99,7 @@ k03tajStaffPage::k03tajStaffPage(k03taj& screen) : k03tajPage(screen, 12)
     contributionCells->setHint(hint);
     contributions->model()->setRowStyle(contributionCells->styled());
     connect(contributionCells, &ledger::LedgerCells::takenOver, this, [this] { recount(); });
-    // The total follows every stored cell, however its editor was left (a click outside the
-    // grid stores the cell without moving the current cell).
-    connect(contributions->model(), &TableGridModel::stored, this, [this] { recount(); });
-    connect(contributions, &chapters::PageList::cellLeft, this, [this] { recount(); });
+    connect(contributions, &chapters::PageList::committed, this, [this] { recount(); });
 
     staff->setMoves(letszam->box(), [this]() -> QWidget* {
         return contributionBlock->isVisible() ? static_cast<QWidget*>(contributions->grid())

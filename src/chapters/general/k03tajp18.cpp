@@ -188,8 +188,8 @@ k03tajListPage* holdingsPage(k03taj& screen, const Holding& h)
     names->setMoves(question->box(), figures->grid());
     figures->setMoves(names->grid(), done);
     // A name typed in one grid shows in the other as soon as its cell is left.
-    QObject::connect(names, &chapters::PageList::cellLeft, figures, &chapters::PageList::reload);
-    QObject::connect(figures, &chapters::PageList::cellLeft, names, &chapters::PageList::reload);
+    QObject::connect(names, &chapters::PageList::committed, figures, &chapters::PageList::reload);
+    QObject::connect(figures, &chapters::PageList::committed, names, &chapters::PageList::reload);
     return p;
 }
 

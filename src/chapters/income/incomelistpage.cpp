@@ -94,7 +94,7 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage ite
     cells->setHint(amountHint);
     list->model()->setRowStyle(cells->styled());
     connect(cells, &ledger::LedgerCells::takenOver, this, [this] { recount(); });
-    connect(list, &chapters::PageList::cellLeft, this, [this] { recount(); });
+    connect(list, &chapters::PageList::committed, this, [this] { recount(); });
     if (m_items.nameTakeOver) {
         list->grid()->installEventFilter(this);
         m_nameHint = takeOverHint(group, u"F1   -   Főkönyvi számla nevének átvétele"_s);

@@ -184,7 +184,7 @@ k08ered1RegionPage::k08ered1RegionPage(k08ered1& s) : k08ered1Page(s, 2)
     osszert = amountBox(block, u"osszert"_s, 11, true);
     osszert2 = amountBox(block, u"osszert2"_s, 11, true);
     m_totals = ListTotals(list, u"terulet"_s, {{osszert, u"bevet"_s}, {osszert2, u"import"_s}});
-    connect(list, &chapters::PageList::cellLeft, this, [this] { m_totals.recount(); });
+    connect(list, &chapters::PageList::committed, this, [this] { m_totals.recount(); });
     totalRow->addStretch();
     totalRow->addWidget(osszert);
     totalRow->addWidget(osszert2);
@@ -356,7 +356,7 @@ k08ered1SubsidyPage::k08ered1SubsidyPage(k08ered1& s) : k08ered1Page(s, 6)
     }
     m_totals = ListTotals(list, u"fajta"_s,
                           {{sums[0], u"osszeg"_s}, {sums[1], u"kozv"_s}, {sums[2], u"elabe"_s}});
-    connect(list, &chapters::PageList::cellLeft, this, [this] { m_totals.recount(); });
+    connect(list, &chapters::PageList::committed, this, [this] { m_totals.recount(); });
     b->addLayout(totalRow);
     column()->addWidget(block, 1);
     connect(exporttam, &chapters::Question::answered, this, [this] { refresh(); });
@@ -422,7 +422,7 @@ k08ered1ProgrammePage::k08ered1ProgrammePage(k08ered1& s) : k08ered1Page(s, 7)
     cells->setHint(hint);
     list->model()->setRowStyle(cells->styled());
     connect(cells, &ledger::LedgerCells::takenOver, this, [this] { recount(); });
-    connect(list, &chapters::PageList::cellLeft, this, [this] { recount(); });
+    connect(list, &chapters::PageList::committed, this, [this] { recount(); });
     list->grid()->installEventFilter(this);
     auto* totalRow = new QHBoxLayout;
     totalRow->addWidget(new QLabel(u"Ö s s z e s e n :"_s, block));

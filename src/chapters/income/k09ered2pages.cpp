@@ -77,7 +77,7 @@ k09ered2CivilPage::k09ered2CivilPage(k09ered2& s) : k09ered2Page(s, 3)
     bottom->addWidget(ocivil);
     m_totals = ListTotals(list, u"nev"_s, {{ocivil, u"osszeg"_s}},
                           [](WorkArea& a) { ledger::ensureFirstRow(a, civilGrants()); });
-    connect(list, &chapters::PageList::cellLeft, this, [this] { m_totals.recount(); });
+    connect(list, &chapters::PageList::committed, this, [this] { m_totals.recount(); });
     b->addLayout(bottom);
     b->addWidget(newRowHint(block));
     column()->addWidget(block, 1);
@@ -181,7 +181,7 @@ k09ered2TaxPage::k09ered2TaxPage(k09ered2& s) : k09ered2Page(s, 7)
     totals->addWidget(otanov);
     totals->addWidget(otacsokk);
     m_totals = ListTotals(list, u"nev"_s, {{otanov, u"nov"_s}, {otacsokk, u"csokk"_s}});
-    connect(list, &chapters::PageList::cellLeft, this, [this] { m_totals.recount(); });
+    connect(list, &chapters::PageList::committed, this, [this] { m_totals.recount(); });
     b->addLayout(totals);
     b->addWidget(newRowHint(block));
     column()->addWidget(block, 1);

@@ -73,7 +73,7 @@ fokszkep::fokszkep(QWidget* parent) : kep1(runZoom(), parent)
     m_grid->setItemDelegateForColumn(kNumberColumn, new AccountNumberDelegate(m_grid));
     m_grid->setRefusalHandler([](const QStringList& lines) { uzen1(lines.join(u' ')); });
     m_grid->installEventFilter(this);
-    connect(m_grid, &TableGrid::cellLeft, this, &fokszkep::accountLeft);
+    connect(m_grid, &TableGrid::committed, this, &fokszkep::accountLeft);
     layout->addWidget(m_grid, 1);
 
     auto* legend = new QHBoxLayout;

@@ -242,8 +242,9 @@ void atvevbel::buildGrid()
                                        r.value(u"esedat"_s).toDate());
     };
     m_model->setRowPolicy(std::move(policy));
-    connect(m_model, &TableGridModel::stored, this, [this](int row, int column) {
-        if (column != kGrossColumn && column != kPaidColumn)
+    m_grid->setGridModel(m_model);
+    connect(m_grid, &TableGrid::committed, this, [this](int row, int column) {
+        if ((column != kGrossColumn && column != kPaidColumn) || row >= m_model->rowCount())
             return;
         m_model->refreshRow(row);
         recomputeTotals();
@@ -255,7 +256,6 @@ void atvevbel::buildGrid()
                 m_grid->setCurrentIndex(m_model->index(row, column));
         });
     });
-    m_grid->setGridModel(m_model);
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(0, 0));
 }

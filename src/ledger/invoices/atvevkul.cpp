@@ -244,11 +244,11 @@ void atvevkul::buildGrid()
                                           [&r](const QString& f) { return r.value(f).toDate(); });
     };
     m_model->setRowPolicy(std::move(policy));
-    connect(m_model, &TableGridModel::stored, this, [this](int, int column) {
+    m_grid->setGridModel(m_model);
+    connect(m_grid, &TableGrid::committed, this, [this](int, int column) {
         if (kTotalled.contains(m_model->column(column).field))
             showTotals();
     });
-    m_grid->setGridModel(m_model);
     // A refused direction is cleared and the cursor stays in its cell; any refused value
     // keeps the cursor where it was (after the grid has shown the message).
     connect(m_model, &TableGridModel::refused, this, [this](int row, int column) {

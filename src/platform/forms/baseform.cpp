@@ -1,6 +1,7 @@
 #include "platform/forms/baseform.h"
 
 #include "platform/forms/editcommit.h"
+#include "platform/forms/tablegrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -143,9 +144,10 @@ void ZoomForm::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Escape: {
         // The form sees a key only when the control with the focus passed it on; Esc closes
-        // the form only when no control holds the focus.
+        // the form when no control holds the focus, or from a grid: Esc in a cell being
+        // typed drops that edit, and the next one closes, as it does from the screen.
         QWidget* focus = focusWidget();
-        if (!focus || focus == this)
+        if (!focus || focus == this || qobject_cast<TableGrid*>(focus))
             close();
         event->accept();
         return;

@@ -206,17 +206,80 @@ bool TableGrid::commitEdit()
     // A refusal shown meanwhile may have closed it already.
     if (editing() && indexWidget(currentIndex()) == editor)
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+    tellCommit();
     return !m_refused;
+}
+
+bool TableGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (opened && editing()) {
+        m_edited = index;
+        m_told = QPersistentModelIndex();
+    }
+    return opened;
+}
+
+void TableGrid::commitData(QWidget* editor)
+{
+    QTableView::commitData(editor);
+    if (m_edited.isValid())
+        m_pending = m_edited;
+}
+
+void TableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    if (!editing())
+        m_edited = QPersistentModelIndex();
+    // A move tells its commit itself, once the current cell has changed.
+    if (!m_moving)
+        tellCommit();
+}
+
+void TableGrid::addSettling(QObject* owner, std::function<void(int, int)> step)
+{
+    m_settling.push_back({owner, std::move(step)});
+}
+
+void TableGrid::tellCommit()
+{
+    if (!m_pending.isValid())
+        return;
+    const int row = m_pending.row();
+    const int column = m_pending.column();
+    m_pending = QPersistentModelIndex();
+    tellCommitOf(row, column);
+}
+
+void TableGrid::tellCommitOf(int row, int column)
+{
+    if (!m_model)
+        return;
+    m_told = m_model->index(row, column);
+    const std::vector<Settling> steps = m_settling; // a step may add or end others
+    for (const Settling& s : steps)
+        if (s.owner)
+            s.step(row, column);
+    emit committed(row, column);
 }
 
 void TableGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    QTableView::currentChanged(current, previous); // commits an open editor
+    const bool outer = m_moving;
+    m_moving = true;
+    QTableView::currentChanged(current, previous); // commits and closes an open editor
+    m_moving = outer;
     if (!m_model)
         return;
-    if (previous.isValid())
-        emit cellLeft(previous.row(), previous.column());
-    QModelIndex now = current;
+    // A cell committed by the key that now moves on (Enter, an arrow past the text's end)
+    // was told already.
+    if (m_pending.isValid())
+        tellCommit();
+    else if (previous.isValid() && QModelIndex(m_told) != previous)
+        tellCommitOf(previous.row(), previous.column());
+    m_told = QPersistentModelIndex();
+    QModelIndex now = currentIndex(); // what the commit's followers did may have moved it
     if (previous.isValid() && now.isValid() && previous.row() != now.row() &&
         m_model->leaveRow(previous.row()))
         now = currentIndex(); // the rows below the one removed moved up

@@ -2,14 +2,16 @@
 
 #include "platform/forms/tablegridmodel.h"
 
+#include <QPointer>
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 /// The program's grid on a TableGridModel: the columns at their design widths (the form's
 /// zoom scales them), one line per row, a vertical scroll bar, the record marker in the row
 /// header on the current row, and the model's row policies as the user moves:
-/// - a typed value is stored as the cell is left (the editor commits), and `cellLeft`
-///   follows every time a cell is left, changed or not;
+/// - a typed value is stored as the cell is left (the editor commits), and `committed`
+///   follows, once, however the cell was committed or left (see there);
 /// - leaving a row offers it to the model's leaveRow() (a blank row goes);
 /// - Down on the last row asks the model for a new row (appendRow());
 /// - the work area's pointer follows the current row.
@@ -42,17 +44,46 @@ public:
     /// (shown by the refusal handler; the cell keeps its stored value). Nothing to store is
     /// true.
     bool commitEdit();
+    /// A step that settles a committed cell before `committed` is told (e.g. a question on
+    /// what was typed, whose answer may put another value in the cell): run in the order
+    /// added, while `owner` lives.
+    void addSettling(QObject* owner, std::function<void(int row, int column)> step);
 
 signals:
-    /// A cell was left (after its value was stored or refused).
-    void cellLeft(int row, int column);
+    /// The one commit signal of the grid: a cell's typed value was stored (or refused), or
+    /// the cell was left by a move with no editor open. It comes once for each, however the
+    /// edit ended: a move to another cell (Tab, an arrow, Enter, a click), commitEdit()
+    /// before a button, a page turn or a closing acts, or the editor losing the focus to
+    /// another box. It comes after the value is stored and the editor is closed, and before
+    /// whatever ended the edit goes on, so that what depends on the cell (a computed
+    /// column, a total, a follow-up question) is settled first. Esc in an open editor
+    /// drops the edit and commits nothing.
+    void committed(int row, int column);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    /// Emits `committed` for the commit waiting to be told, if any.
+    void tellCommit();
+    void tellCommitOf(int row, int column);
+
+    struct Settling
+    {
+        QPointer<QObject> owner;
+        std::function<void(int, int)> step;
+    };
+
     TableGridModel* m_model = nullptr;
+    std::vector<Settling> m_settling;
+    QPersistentModelIndex m_edited;  ///< the cell whose editor is open
+    QPersistentModelIndex m_pending; ///< committed, not told yet
+    QPersistentModelIndex m_told;    ///< told, and still current
+    bool m_moving = false;           ///< inside a move of the current cell
     std::function<void(const QStringList&)> m_refusal;
     bool m_refused = false; ///< the model refused a value since the flag was cleared
     bool m_enterOnlyStores = false;

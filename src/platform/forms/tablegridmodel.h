@@ -118,7 +118,7 @@ struct GridRowPolicy
 ///         GridColumn::ofField("mnev", caption, 380),
 ///         GridColumn::ofField("targyev", "Tárgyév", 110).editing()}, this);
 ///     m->setRowStyle([](const GridRow& r, int, int role) -> QVariant { ... level colours ... });
-///     grid->setGridModel(m);  // TableGrid: stores on cell leave, emits cellLeft(row, column)
+///     grid->setGridModel(m);  // TableGrid: stores on cell leave, emits committed(row, column)
 /// DisplayRole gives the formatted text, ValueRole the stored tbl::Value, AmountRole a
 /// number column's tbl::Decimal, RecnoRole the row's record number.
 class TableGridModel : public QAbstractTableModel

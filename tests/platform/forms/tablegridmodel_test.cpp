@@ -1,4 +1,5 @@
 #include "../table/table_fixture.h"
+#include "platform/forms/editcommit.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/forms/tablegridmodel.h"
 #include "platform/text/numberformat.h"
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using tbl::Decimal;
@@ -379,7 +381,7 @@ TEST_F(GridModel, TheGridStoresOnLeavingAndKeepsThePolicies)
     grid.setGridModel(&m);
     QStringList shown;
     grid.setRefusalHandler([&](const QStringList& lines) { shown += lines; });
-    QSignalSpy left(&grid, &TableGrid::cellLeft);
+    QSignalSpy left(&grid, &TableGrid::committed);
     grid.resize(600, 300);
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
@@ -473,6 +475,134 @@ TEST_F(GridModel, AnAmountCellGroupsWhileTyped)
     EXPECT_EQ(grid.focusWidget(), &grid);
     EXPECT_EQ(stored(1, u"ar"_s), Value(98765));
     EXPECT_EQ(text(m, 0, 2), u"98.765"_s);
+}
+
+// However an edit ends, the grid tells it once, after the value is stored and the editor is
+// closed, and its settling steps run before anyone is told; Esc drops the edit and tells
+// nothing.
+TEST_F(GridModel, EveryWayOfEndingAnEditCommitsOnceAfterTheValueIsStored)
+{
+    enum class Way
+    {
+        Tab,
+        Enter,
+        RightPastTheEnd,
+        ClickOnAnotherCell,
+        CommitEditsBeforeAButton,
+        ClickIntoAnotherBox,
+        Esc,
+    };
+    const struct
+    {
+        Way way;
+        const char* name;
+    } ways[] = {{Way::Tab, "Tab"},
+                {Way::Enter, "Enter"},
+                {Way::RightPastTheEnd, "Right past the end"},
+                {Way::ClickOnAnotherCell, "a click on another cell"},
+                {Way::CommitEditsBeforeAButton, "commitEdits before a button acts"},
+                {Way::ClickIntoAnotherBox, "a click into another box"},
+                {Way::Esc, "Esc"}};
+    add(u"A1"_s, u"Alma"_s, 100, 1);
+    add(u"A2"_s, u"Barack"_s, 200, 1);
+    tetel().setOrder(u"kod"_s);
+    TableGridModel m(tetel(), columns());
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new TableGrid(&window);
+    grid->setGridModel(&m);
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(grid);
+    layout->addWidget(other);
+    window.resize(700, 400);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    struct Told
+    {
+        int row;
+        int column;
+        bool editorClosed;
+        Value stored;
+        bool settled;
+    };
+    std::vector<Told> told;
+    int settlings = 0;
+    grid->addSettling(&window, [&](int, int) { ++settlings; });
+    QObject::connect(grid, &TableGrid::committed, grid, [&](int row, int column) {
+        told.push_back({row, column, !grid->editing(), stored(m.recnoAt(row), u"ar"_s),
+                        settlings > 0});
+    });
+
+    int price = 300;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        grid->setFocus();
+        grid->setCurrentIndex(m.index(0, 2));
+        QCoreApplication::processEvents();
+        const Value before = stored(1, u"ar"_s);
+        told.clear();
+        settlings = 0;
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(grid->focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::number(++price));
+        switch (w.way) {
+        case Way::Tab:
+            QTest::keyClick(editor, Qt::Key_Tab);
+            break;
+        case Way::Enter:
+            QTest::keyClick(editor, Qt::Key_Return);
+            break;
+        case Way::RightPastTheEnd:
+            editor->end(false);
+            QTest::keyClick(editor, Qt::Key_Right);
+            break;
+        case Way::ClickOnAnotherCell:
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(m.index(1, 1)).center());
+            break;
+        case Way::CommitEditsBeforeAButton:
+            EXPECT_TRUE(commitEdits(grid));
+            break;
+        case Way::ClickIntoAnotherBox:
+            QTest::mouseClick(other, Qt::LeftButton);
+            break;
+        case Way::Esc:
+            QTest::keyClick(editor, Qt::Key_Escape);
+            break;
+        }
+        QCoreApplication::processEvents();
+        if (w.way == Way::Tab) {
+            // Tab opens the next cell, as spreadsheets do.
+            EXPECT_EQ(grid->currentIndex(), m.index(0, 3));
+            if (grid->editing())
+                QTest::keyClick(grid->focusWidget(), Qt::Key_Escape);
+        }
+        EXPECT_FALSE(grid->editing());
+        if (w.way == Way::Esc) {
+            EXPECT_TRUE(told.empty());
+            EXPECT_EQ(stored(1, u"ar"_s), before);
+            continue;
+        }
+        EXPECT_EQ(stored(1, u"ar"_s), Value(price));
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].row, 0);
+        EXPECT_EQ(told[0].column, 2);
+        EXPECT_TRUE(told[0].editorClosed);
+        EXPECT_EQ(told[0].stored, Value(price));
+        EXPECT_TRUE(told[0].settled);
+    }
+
+    // A move with no editor open is told as well, once.
+    grid->setFocus();
+    grid->setCurrentIndex(m.index(0, 1));
+    told.clear();
+    QTest::keyClick(grid, Qt::Key_Right);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].column, 1);
 }
 
 } // namespace
