@@ -279,8 +279,8 @@ TEST_F(TakeOver, ASourceCurrentYearHoldingTextIsRefusedAndNamed)
     fill(m_own, u"merlega"_s, u"elozo"_s, [](qint64) { return 7; });
     fill(m_own, u"eredmko"_s, u"elozo"_s, [](qint64) { return 8; });
     fill(m_source, u"merlegb"_s, u"targyev"_s, [](qint64) { return 3; });
-    ASSERT_TRUE(relayout::storeText(containerPath(m_source), u"eredmkf"_s, u"targyev"_s,
-                                    u"harminc"_s));
+    ASSERT_TRUE(
+        relayout::storeText(containerPath(m_source), u"eredmkf"_s, u"targyev"_s, u"harminc"_s));
     const QString fault = u"eredmkf.targyev: %1 sor értéke nem szám"_s.arg(
         column(m_source, u"eredmkf"_s, u"kod"_s, u"targyev"_s).size());
     const Column balance = column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s);
@@ -295,8 +295,8 @@ TEST_F(TakeOver, ASourceCurrentYearHoldingTextIsRefusedAndNamed)
     d.answer(Qt::Key_I).answer(Qt::Key_Return);
     EXPECT_FALSE(ledger::runAtemk({u"002"_s, 2022}));
     ASSERT_EQ(d.shown().size(), 2u);
-    EXPECT_EQ(d.shown()[1].lines, (QStringList{QString::fromUtf16(kSourceFaulty), fault,
-                                               u"Az átvétel sikertelen!"_s}));
+    EXPECT_EQ(d.shown()[1].lines,
+              (QStringList{QString::fromUtf16(kSourceFaulty), fault, u"Az átvétel sikertelen!"_s}));
     session().closeDatabases();
     EXPECT_EQ(column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s), balance);
     EXPECT_EQ(column(m_own, u"eredmko"_s, u"kod"_s, u"elozo"_s), income);

@@ -9,9 +9,9 @@
 #include "database/takeover.h"
 #include "docscreen_fixture.h"
 #include "goldentext.h"
-#include "relayout.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
+#include "relayout.h"
 #include "shell/menu.h"
 #include "shell/pagedframe.h"
 
@@ -232,8 +232,7 @@ TEST_F(AttorneyScreen, WitnessesOfAPreviousYearLackingAFieldAreNotTaken)
     for (const Case& c : cases) {
         const QString previous = makeYear(2022);
         setMegh({{u"tanu1nev"_s, u"Kiss Anna"_s}, {u"tanu2nev"_s, u"Tóth Béla"_s}}, previous);
-        ASSERT_TRUE(c.damage(containerPath(previous), u"megh"_s,
-                             QString::fromLatin1(c.field)))
+        ASSERT_TRUE(c.damage(containerPath(previous), u"megh"_s, QString::fromLatin1(c.field)))
             << c.what;
         setMegh({{u"tanu1nev"_s, u"Mostani"_s}, {u"tanu2nev"_s, u"Marad"_s}});
         k22megh* s = openDocument<k22megh>();

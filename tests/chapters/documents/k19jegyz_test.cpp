@@ -458,8 +458,8 @@ TEST_F(K19jegyzTakeOver, AVoteTypeOrWeightsThatCannotBeTakenAsTheyAreChangeNothi
     }
     // The weights holding text, which would be read as 0: the list is named, nothing taken.
     const QString previous = previousYear();
-    ASSERT_TRUE(relayout::storeText(containerPath(previous), u"kepvis2"_s, u"szarany"_s,
-                                    u"harminc"_s));
+    ASSERT_TRUE(
+        relayout::storeText(containerPath(previous), u"kepvis2"_s, u"szarany"_s, u"harminc"_s));
     k19jegyz* s = openMinutes();
     ASSERT_TRUE(s);
     const QString sz2 = jegyzk(u"sz2"_s);

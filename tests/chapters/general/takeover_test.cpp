@@ -198,7 +198,9 @@ TEST_F(TakeOverTest, ScreenOneTakesNothingFromARecordLackingAFieldOrHoldingItDam
          [](const QString& p) { return relayout::retypeToNumber(p, u"bemutat"_s, u"mforme"_s); },
          u"bemutat.mforme más típusú"},
         {"the legal form holding text",
-         [](const QString& p) { return relayout::storeText(p, u"bemutat"_s, u"mform"_s, u"Kft"_s); },
+         [](const QString& p) {
+             return relayout::storeText(p, u"bemutat"_s, u"mform"_s, u"Kft"_s);
+         },
          u"bemutat.mform: 1 sor értéke nem szám"},
         {"a field of a group there a number",
          [](const QString& p) {
@@ -244,7 +246,10 @@ TEST_F(TakeOverTest, InformativeScreenTakesNothingFromARecordLackingAnAnswerOrHo
     for (const RecordCase& c : cases) {
         const QString previous = remakePrevious();
         edit(
-            u"tajek"_s, [](tbl::WorkArea& t) { t.replace({{u"leany"_s, 2}, {u"tobb1"_s, 2}}); },
+            u"tajek"_s,
+            [](tbl::WorkArea& t) {
+                t.replace({{u"leany"_s, 2}, {u"tobb1"_s, 2}});
+            },
             previous);
         rows(u"leanyv"_s, {{{u"nev"_s, u"Előző Kft."_s}}}, previous);
         ASSERT_TRUE(c.damage(clientDatabasePath(previous))) << c.what;

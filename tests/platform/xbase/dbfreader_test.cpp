@@ -202,7 +202,11 @@ TEST(DbfReader, TextWithoutAKnownMarkIsReadInThePageItsLettersReadAs)
          "windows"},
         {"plain text", 0, xbase::Layout::Windows, {"Kovacs", "Fokonyv"}, std::nullopt, "windows"},
         // One É of 1250 (C9), a box corner in 852, is enough.
-        {"a single letter", 0, xbase::Layout::Dos, {"\xC9", "Nagy"}, xbase::Layout::Windows,
+        {"a single letter",
+         0,
+         xbase::Layout::Dos,
+         {"\xC9", "Nagy"},
+         xbase::Layout::Windows,
          "windows"},
         // Ö of 1250 is Í of 852: a letter in both tells nothing.
         {"a letter of both pages", 0, xbase::Layout::Dos, {"\xD6", "Nagy"}, std::nullopt, "dos"},
@@ -216,7 +220,8 @@ TEST(DbfReader, TextWithoutAKnownMarkIsReadInThePageItsLettersReadAs)
         w.addRecord({"Nagy", "Pest", "1"});
         w.addRecord({c.names.at(0), c.names.at(1), "2"});
         ASSERT_TRUE(w.write(dir.file("cegek.dbf"))) << c.what;
-        const std::optional<xbase::CodePageEvidence> e = xbase::codePageEvidence(dir.file("cegek.dbf"));
+        const std::optional<xbase::CodePageEvidence> e =
+            xbase::codePageEvidence(dir.file("cegek.dbf"));
         ASSERT_TRUE(e) << c.what;
         EXPECT_EQ(e->mark, c.mark) << c.what;
         EXPECT_EQ(e->byText, c.byText) << c.what;
@@ -229,9 +234,9 @@ TEST(DbfReader, TextWithoutAKnownMarkIsReadInThePageItsLettersReadAs)
         ASSERT_TRUE(r.read(1));
         EXPECT_EQ(r.text("nev"), QString::fromLatin1(c.decodedBy) + latin1(c.names.at(0)))
             << c.what;
-        EXPECT_EQ(r.codePageEvidence().reading(c.chosen),
-                  QString::fromLatin1(c.decodedBy) == u"dos" ? xbase::Layout::Dos
-                                                             : xbase::Layout::Windows)
+        EXPECT_EQ(r.codePageEvidence().reading(c.chosen), QString::fromLatin1(c.decodedBy) == u"dos"
+                                                              ? xbase::Layout::Dos
+                                                              : xbase::Layout::Windows)
             << c.what;
     }
 }
