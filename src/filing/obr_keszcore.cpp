@@ -3,6 +3,7 @@
 #include "filing/obrtext.h"
 #include "filing/xml_keszitcore.h"
 #include "platform/archive/sevenzip.h"
+#include "platform/files/savefile.h"
 #include "platform/text/conversions.h"
 
 #include <QDir>
@@ -47,15 +48,19 @@ ObrOutcome buildObr(const QString& sevenZip, const QString& xmlFolder, const QSt
     // The archiver adds a folder only when it is there; an archive without attachments
     // still holds the empty folder.
     QDir(xmlFolder).mkpath(kAttachmentFolder);
-    const QString temporary = obr.filePath(u"."_s + name + u".tmp"_s);
-    QFile::remove(temporary);
+    // Made in a work folder of this run beside its place: what a killed run left goes first.
+    const std::unique_ptr<files::WorkFolder> work = files::workFolderFor(out.path);
+    if (!work->isValid()) {
+        out.error = work->errorString();
+        return out;
+    }
+    const QString temporary = QDir(work->path()).filePath(name);
 
     archive::SevenZip zip(sevenZip);
     zip.setWorkingDirectory(xmlFolder);
     const archive::Result made =
         zip.create(temporary, {kBalanceFormName, kAttachmentFolder}, u"zip"_s);
     if (!made.ok) {
-        QFile::remove(temporary);
         out.error = made.error;
         return out;
     }
@@ -66,7 +71,6 @@ ObrOutcome buildObr(const QString& sevenZip, const QString& xmlFolder, const QSt
             return !e.isFolder && e.path == kBalanceFormName;
         });
     if (!hasForm) {
-        QFile::remove(temporary);
         out.error = entries ? u"BalanceForm.xml is not in the archive"_s : listed.error;
         return out;
     }
@@ -75,7 +79,6 @@ ObrOutcome buildObr(const QString& sevenZip, const QString& xmlFolder, const QSt
     std::filesystem::rename(QFile::encodeName(temporary).toStdString(),
                             QFile::encodeName(out.path).toStdString(), failed);
     if (failed) {
-        QFile::remove(temporary);
         out.error =
             u"cannot rename "_s + temporary + u": "_s + QString::fromStdString(failed.message());
         return out;

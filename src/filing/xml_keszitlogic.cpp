@@ -1,5 +1,6 @@
 #include "filing/xml_keszitlogic.h"
 
+#include "platform/files/savefile.h"
 #include "platform/table/error.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -115,7 +115,7 @@ XmlRun xml_keszit(tbl::DataSession& session, const std::shared_ptr<tbl::Database
     }
     const QString path = QDir(run.folder).filePath(kBalanceFormName);
     const QByteArray bytes = balanceForm(values, catalogue, statements, formVersion);
-    QSaveFile file(path);
+    files::SaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         uzen2(u"File írási hiba!"_s, u"("_s + path + u")"_s);
         return run;

@@ -1,9 +1,8 @@
 #include "rtf/rtfnyomcore.h"
 
+#include "platform/files/savefile.h"
 #include "platform/text/conversions.h"
 #include "rtf/docwriters.h"
-
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +41,7 @@ QString alapnev(const QString& vnev, int pev, Document d)
 
 WriteOutcome writeRtfFile(const QString& path, const std::function<void(RtfWriter&)>& body)
 {
-    QSaveFile file(path);
+    files::SaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return WriteOutcome::CannotCreate;
     RtfWriter w(&file);

@@ -62,11 +62,14 @@ void openDialog(const QString& name)
         hooks().kezleir ? hooks().kezleir() : kezleir();
 }
 
-/// Opens the client's database in the run's data session behind the open-error trap.
+/// Opens the client's database in the run's data session behind the open-error trap. Asked
+/// for exclusively, the opening is the test that nobody took the client meanwhile; the run then
+/// holds it shared, as the client selection leaves it, so that what the screens write reaches
+/// every other reader at once.
 bool reopenClientDatabase(OpenMode mode)
 {
     const QString path = clientDatabasePath(state().pkonyv);
-    return nyithiba([&] { session().openDatabase(path, mode); });
+    return nyithiba([&] { session().openDatabase(path, mode)->share(); });
 }
 
 void runScreen(const QString& name)

@@ -16,7 +16,8 @@ void run(const BarDef& bar);
 /// exclusively (and the backup form is there), then ends the program.
 void exitSequence();
 /// "Mentés (aktuális cég )": the backup form, a pause that a key ends, then the client's
-/// database opened exclusively again; the program ends when it cannot be.
+/// database opened exclusively again as the test that nobody took it meanwhile, and held
+/// shared from then on, as after the client selection; the program ends when it cannot be.
 void clientBackupSequence();
 /// "Mentés (teljes állomány)": the backup form for every client, then the end of the program.
 void fullBackupSequence();

@@ -61,10 +61,12 @@ TEST_F(IndexTest, MenuRunShowsTheWindowAndLeavesTheContainerOpen)
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<ProgressWindow*>(w) && w->isVisible());
 
-    // The container stays open exclusively in the run's session.
-    EXPECT_FALSE(Database::canOpen(containerPath(m_folder), OpenMode::Shared));
-    EXPECT_EQ(session().openDatabase(containerPath(m_folder), OpenMode::Exclusive)->mode(),
-              OpenMode::Exclusive);
+    // The container stays open in the run's session as the selection leaves it: shared, so
+    // that another reader sees what the screens write, and held, so that another program's
+    // selection is refused.
+    EXPECT_TRUE(Database::canOpen(containerPath(m_folder), OpenMode::Shared));
+    EXPECT_FALSE(Database::canOpen(containerPath(m_folder), OpenMode::Exclusive));
+    EXPECT_EQ(session().openDatabase(containerPath(m_folder))->mode(), OpenMode::Shared);
     session().closeDatabases();
     EXPECT_EQ(reccount(u"vevbel"_s), 2);
 }
@@ -118,7 +120,8 @@ TEST_F(IndexTest, RepairOfTheOpenClientSaysNothingAndKeepsTheContainer)
     DialogResponder responder;
     EXPECT_TRUE(clients::helyreallit().isEmpty());
     EXPECT_EQ(responder.shown().size(), 0u);
-    EXPECT_FALSE(Database::canOpen(containerPath(m_folder), OpenMode::Shared));
+    EXPECT_FALSE(Database::canOpen(containerPath(m_folder), OpenMode::Exclusive));
+    EXPECT_TRUE(Database::canOpen(containerPath(m_folder), OpenMode::Shared));
 }
 
 } // namespace

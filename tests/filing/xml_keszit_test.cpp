@@ -5,6 +5,7 @@
 #include "filing/obr_keszcore.h"
 #include "filing/obrtext.h"
 #include "filing/xml_keszitlogic.h"
+#include "leftovers.h"
 #include "obrfile_fixture.h"
 #include "platform/archive/sevenzip.h"
 #include "platform/forms/dialogresponder.h"
@@ -345,8 +346,11 @@ TEST_F(BalanceForm, TheObrArchiveHoldsTheFormAndTheAttachmentsAndReadsBack)
     const QString name = filing::obrFileName(u"Minta Kft."_s, 2023, u"v114"_s,
                                              QDateTime(QDate(2024, 5, 30), QTime(14, 5)));
     writeAll(obrFolder + name, "an earlier, broken archive of the same minute");
+    // A run killed while its archiver wrote, and one still writing (another workstation's).
+    const Leftovers left(obrFolder, name);
     const filing::ObrOutcome made = filing::buildObr(*sevenZip, folder, obrFolder, name);
     ASSERT_TRUE(made.ok) << made.error.toStdString();
+    left.expectOnlyTheRunningOnesLeft();
     EXPECT_EQ(made.path, obrFolder + u"Minta_Kft_2023_v114_20240530_1405.obr"_s);
     EXPECT_EQ(QDir(obrFolder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 

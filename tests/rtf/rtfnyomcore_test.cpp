@@ -1,7 +1,10 @@
+#include "childrun.h"
 #include "rtf/rtfnyomcore.h"
 #include "tempfolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -84,4 +87,70 @@ TEST(RtfDriver, AWholeFileOrTheOldOneKept)
 
     EXPECT_EQ(rtf::writeRtfFile(dir.file(u"nincs/ilyen/mappa.rtf"_s), [](rtf::RtfWriter&) {}),
               rtf::WriteOutcome::CannotCreate);
+}
+
+namespace {
+
+const char kChildDocument[] = "BSZ_RTF_CHILD_DOCUMENT";
+
+/// A run of this program in a process of its own, writing `document` and stopped half-way
+/// through it until it is killed.
+struct HalfWrittenRun : ChildRun
+{
+    explicit HalfWrittenRun(const QString& document)
+        : ChildRun("RtfDriverChild.StopsHalfWay", kChildDocument, document)
+    {
+        EXPECT_TRUE(waitFor("half written"));
+    }
+};
+
+QStringList everything(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(RtfDriverChild, StopsHalfWay)
+{
+    const QString document = qEnvironmentVariable(kChildDocument);
+    if (document.isEmpty())
+        GTEST_SKIP() << "run by RtfDriver.AKilledRunsLeftoversGoAtTheNextDocument";
+    rtf::writeRtfFile(document, [](rtf::RtfWriter& w) {
+        w.szovegny(u"félig"_s);
+        ChildRun::stopHere("half written");
+    });
+}
+
+// A run killed while it wrote a document leaves nothing that stays: the next document written
+// in the export folder removes it. What a run still writing there (another workstation's) has
+// made so far stays, and the documents in place are whole.
+TEST(RtfDriver, AKilledRunsLeftoversGoAtTheNextDocument)
+{
+    TempFolder dir;
+    const QString minutes = dir.file(u"Minta Kft 2023 jegyzokonyv.rtf"_s);
+    ASSERT_EQ(rtf::writeRtfFile(minutes, [](rtf::RtfWriter& w) { w.szovegny(u"régi"_s); }),
+              rtf::WriteOutcome::Done);
+    QFile f(minutes);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray old = f.readAll();
+    f.close();
+
+    HalfWrittenRun running(dir.file(u"Minta Kft 2023 merleg.rtf"_s));
+    const QStringList whileRunning = everything(dir.path());
+    HalfWrittenRun killed(minutes);
+    killed.kill();
+    EXPECT_GT(everything(dir.path()).size(), whileRunning.size()) << "the killed run left nothing";
+
+    const QString cover = dir.file(u"Minta Kft 2023 fedolap beszamolo.rtf"_s);
+    ASSERT_EQ(rtf::writeRtfFile(cover, [](rtf::RtfWriter& w) { w.szovegny(u"fedőlap"_s); }),
+              rtf::WriteOutcome::Done);
+    QStringList expected = whileRunning;
+    expected << QFileInfo(cover).fileName();
+    expected.sort();
+    QStringList left = everything(dir.path());
+    left.sort();
+    EXPECT_EQ(left, expected);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
 }

@@ -325,7 +325,7 @@ TEST_F(MenuTest, ExitWithoutABackupFormEndsWithoutTheQuestion)
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(MenuTest, ClientBackupPausesUntilAKeyAndKeepsTheDatabaseExclusively)
+TEST_F(MenuTest, ClientBackupPausesUntilAKeyAndHoldsTheDatabaseAsTheSelectionDoes)
 {
     QAction* item = window->bar(u"EGYÉBFUNKC"_s, 9);
     EXPECT_FALSE(item->isEnabled());
@@ -345,7 +345,11 @@ TEST_F(MenuTest, ClientBackupPausesUntilAKeyAndKeepsTheDatabaseExclusively)
     EXPECT_EQ(kinds, std::vector<QChar>{u'A'});
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(state().menutilt);
-    EXPECT_FALSE(tbl::Database::canOpen(clientDb(), OpenMode::Shared));
+    // Tested exclusively, then held shared: another program's selection is refused, another
+    // reader is not.
+    EXPECT_FALSE(tbl::Database::canOpen(clientDb(), OpenMode::Exclusive));
+    EXPECT_TRUE(tbl::Database::canOpen(clientDb(), OpenMode::Shared));
+    EXPECT_EQ(session().openDatabase(clientDb())->mode(), OpenMode::Shared);
 }
 
 TEST_F(MenuTest, ClientBackupEndsTheProgramWhenTheDatabaseCannotBeReopened)

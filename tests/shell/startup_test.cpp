@@ -1,3 +1,4 @@
+#include "leftovers.h"
 #include "shell/core/kozter.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
@@ -70,6 +71,19 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderCreatesEveryTable)
     // Nothing but the database and its lock file is left in the folder.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               (QStringList{u"beszamolo.db"_s, u"beszamolo.db.lock"_s}));
+}
+
+// A first start killed while it made the database left its work folder; the next first start
+// removes it, and that of another workstation's first start under way stays.
+TEST_F(StartupTest, AKilledFirstStartsLeftoversGoAndARunningOnesStay)
+{
+    const Leftovers left(folder.path(), u"beszamolo.db"_s);
+    startOk();
+    left.expectOnlyTheRunningOnesLeft();
+    EXPECT_TRUE(openDb()->marker(tbl::Marker::CreatedCompletely));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QFileInfo(left.running()).fileName(), u"beszamolo.db"_s,
+                           u"beszamolo.db.lock"_s}));
 }
 
 /// Everything a database file holds, as text: its schema and every row of every table.

@@ -1,47 +1,24 @@
 #pragma once
 
-// Work folders of backups and restores, and the switch that puts a restore's files in place as
-// one step across a crash: a journal beside the data names every rename before the first one is
-// made, and a switch that was cut off is finished or undone from it at the next start or opening.
+// The prefixes of the backups' and restores' work folders, and the switch that puts a
+// restore's files in place as one step across a crash: a journal beside the data names every rename
+// before the first one is made, and a switch that was cut off is finished or undone from it at the
+// next start or opening.
+
+#include "platform/files/workfolder.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
-#include <memory>
-
-namespace tbl {
-class LockFile;
-}
 
 namespace clients {
 
 inline constexpr char kRestoreWorkPrefix[] = ".visszat-";
 inline constexpr char kBackupWorkPrefix[] = ".ment-";
 
-/// A work folder "<parent>/<prefix>XXXXXX", held by a lock inside it while the object lives
-/// and removed with it. A run that was killed leaves it unheld, for removeStaleWorkFolders().
-class WorkFolder
-{
-public:
-    WorkFolder(const QString& parent, const QString& prefix);
-    ~WorkFolder();
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-
-    bool isValid() const { return m_lock != nullptr; }
-    QString path() const { return m_dir.path(); } ///< without a trailing '/'
-    QString errorString() const { return m_error; }
-
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<tbl::LockFile> m_lock;
-    QString m_error;
-};
-
-/// Removes the work folders "<prefix>*" directly in `parent` that no running backup or restore
-/// holds. Returns those that could not be removed.
-QStringList removeStaleWorkFolders(const QString& parent, const QString& prefix);
+// The backups' and restores' work folders are the platform's.
+using files::removeStaleWorkFolders;
+using files::WorkFolder;
 
 /// Called after each step of a switch (tests stop the process there).
 using SwitchStepHook = std::function<void(const QString& step)>;

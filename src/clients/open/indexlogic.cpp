@@ -31,6 +31,17 @@ IndexResult withWindow(const std::function<IndexResult(const IndexOptions&)>& ru
     return r;
 }
 
+/// The rebuilt container, tested exclusively by the rebuild, from now on used shared.
+void holdShared(const std::shared_ptr<Database>& db)
+{
+    try {
+        db->share();
+    } catch (const Error&) {
+        // The screens open it again shared when they need it.
+        session().closeDatabases();
+    }
+}
+
 } // namespace
 
 namespace clients {
@@ -86,8 +97,8 @@ bool index(const QString& folder)
     const FolderSalvage salvaged = salvageFolder(cy.folder, cy.programFolder);
     if (!salvaged.lines.isEmpty() && !salvaged.unreadable)
         uzen2(salvaged.lines.value(0), salvaged.lines.value(1));
+    std::shared_ptr<Database> db;
     const bool done = reportIndexResult(withWindow([&](const IndexOptions& o) {
-        std::shared_ptr<Database> db;
         try {
             // Opened in the run's session, where it stays as the current database.
             // Exclusive use is the test that nobody else works on the client's data.
@@ -100,7 +111,11 @@ bool index(const QString& folder)
         }
         return rebuildContainer(db, cy, o);
     }));
-    if (!done)
+    // The work goes on shared, as after the client selection: held exclusively, the
+    // database would keep every other reader out until the program ends.
+    if (done)
+        holdShared(db);
+    else
         session().closeDatabases();
     return done;
 }
@@ -119,7 +134,7 @@ QStringList helyreallit()
 {
     if (!index())
         return {};
-    const auto db = session().openDatabase(containerPath(state().pkonyv), tbl::OpenMode::Exclusive);
+    const auto db = session().openDatabase(containerPath(state().pkonyv), tbl::OpenMode::Shared);
     const QStringList problems = db->integrityCheck() + numberDamage(*db);
     if (!problems.isEmpty())
         uzen2(u"Az adatbázis ellenőrzése hibát talált!"_s, problems.first());

@@ -27,7 +27,8 @@ bool reportIndexResult(const IndexResult& r);
 /// When another user holds the client it shows "Jelenleg másik felhasználó is
 /// használja az ügyfél adatait!" / "Az adatok rendezése nem történt meg!" and
 /// changes nothing. After a completed rebuild the container is open in the
-/// run's data session, exclusively. Returns whether the rebuild was done.
+/// run's data session as the client selection leaves it: tested exclusively,
+/// then shared. Returns whether the rebuild was done.
 bool index();
 
 /// The same on another client/year folder (state().pakonyv stays the program folder).

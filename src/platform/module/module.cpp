@@ -1,16 +1,28 @@
 #include "platform/module/module.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QtDebug>
+#include <algorithm>
+#include <cstring>
+#include <elf.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace module {
 
 namespace {
+
+QString& testFolder()
+{
+    static QString folder;
+    return folder;
+}
 
 QString programFolder()
 {
@@ -24,14 +36,66 @@ QString fileName(const char* name)
     return QStringLiteral("libbsz_%1.so").arg(QLatin1String(name));
 }
 
+template <typename T> bool readAt(QFile& f, qint64 offset, T* out)
+{
+    return f.seek(offset) && f.read(reinterpret_cast<char*>(out), sizeof(T)) == qint64(sizeof(T));
+}
+
+/// How far the file must reach by what its ELF header says: its program headers, the end of
+/// every segment's bytes in the file, and its section headers. The loader maps the segments
+/// without looking at the file's size, and touching a page past the end is a bus error.
+template <typename Ehdr, typename Phdr> std::optional<quint64> elfEnd(QFile& f)
+{
+    Ehdr eh;
+    if (!readAt(f, 0, &eh) || eh.e_phentsize != sizeof(Phdr))
+        return std::nullopt;
+    quint64 end = quint64(eh.e_phoff) + quint64(eh.e_phnum) * sizeof(Phdr);
+    for (unsigned i = 0; i < eh.e_phnum; ++i) {
+        Phdr ph;
+        if (!readAt(f, qint64(eh.e_phoff + i * sizeof(Phdr)), &ph))
+            return std::nullopt;
+        end = std::max(end, quint64(ph.p_offset) + quint64(ph.p_filesz));
+    }
+    if (eh.e_shnum > 0)
+        end = std::max(end, quint64(eh.e_shoff) + quint64(eh.e_shnum) * eh.e_shentsize);
+    return end;
+}
+
+/// Why the file cannot be a whole shared module, in words for the log; empty when it can.
+QString wholeModule(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString();
+    unsigned char ident[EI_NIDENT];
+    if (f.read(reinterpret_cast<char*>(ident), EI_NIDENT) != EI_NIDENT ||
+        std::memcmp(ident, ELFMAG, SELFMAG) != 0)
+        return QStringLiteral("not an ELF file");
+    std::optional<quint64> end;
+    if (ident[EI_CLASS] == ELFCLASS64)
+        end = elfEnd<Elf64_Ehdr, Elf64_Phdr>(f);
+    else if (ident[EI_CLASS] == ELFCLASS32)
+        end = elfEnd<Elf32_Ehdr, Elf32_Phdr>(f);
+    if (!end)
+        return QStringLiteral("the ELF headers cannot be read");
+    if (quint64(f.size()) < *end)
+        return QStringLiteral("cut short: %1 bytes of %2").arg(f.size()).arg(*end);
+    return {};
+}
+
 } // namespace
+
+void setTestFolder(const QString& folder)
+{
+    testFolder() = folder;
+}
 
 QString modulePath(const char* name)
 {
     const QString beside = programFolder() + QLatin1Char('/') + fileName(name);
-    if (QFileInfo::exists(beside))
+    if (testFolder().isEmpty() || QFileInfo::exists(beside))
         return beside;
-    return QStringLiteral(BSZ_BUILD_MODULE_DIR) + QLatin1Char('/') + fileName(name);
+    return testFolder() + QLatin1Char('/') + fileName(name);
 }
 
 QFunctionPointer resolve(const char* name, const char* symbol, QString* error)
@@ -45,13 +109,20 @@ QFunctionPointer resolve(const char* name, const char* symbol, QString* error)
         library = std::make_unique<QLibrary>(modulePath(name));
     QString why;
     QFunctionPointer f = nullptr;
-    if (!library->isLoaded() && !library->load())
-        why = library->errorString();
-    else if (!(f = library->resolve(symbol)))
-        why = QStringLiteral("nincs benne %1 belépési pont").arg(QLatin1String(symbol));
-    if (!f && error)
-        *error = QStringLiteral("A(z) %1 programrész nem tölthető be (%2).")
-                     .arg(QFileInfo(library->fileName()).fileName(), why);
+    if (!library->isLoaded()) {
+        why = wholeModule(library->fileName());
+        if (why.isEmpty() && !library->load())
+            why = library->errorString();
+    }
+    if (why.isEmpty() && !(f = library->resolve(symbol)))
+        why = QStringLiteral("no entry point %1").arg(QLatin1String(symbol));
+    if (!f) {
+        // The loader's words and the path are for the log; the user is told what is missing.
+        qWarning().noquote() << library->fileName() << why;
+        if (error)
+            *error =
+                QStringLiteral("A(z) %1 programrész hiányzik vagy sérült.").arg(fileName(name));
+    }
     return f;
 }
 

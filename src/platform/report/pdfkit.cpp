@@ -1,11 +1,11 @@
 #include "pdfkit.h"
 
 #include "paint.h"
+#include "platform/files/savefile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -88,7 +88,7 @@ bool writePdf(const Document& doc, const QString& path, QString* error, const Pd
     };
     if (!canReplace(path, error))
         return false;
-    QSaveFile file(path);
+    files::SaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
     {

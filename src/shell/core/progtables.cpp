@@ -1,12 +1,13 @@
 #include "shell/core/progtables.h"
 
+#include "platform/files/savefile.h"
 #include "platform/table/columnops.h"
 #include "platform/table/filesync.h"
 #include "platform/table/workarea.h"
 #include "shell/core/kozter.h"
 #include "shell/core/version.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -162,20 +163,17 @@ bool copyNewDatabase(const QString& path)
 
 void createDatabase(const QString& path)
 {
-    const QString temp = path + u".new"_s + QString::number(QCoreApplication::applicationPid());
-    try {
-        // Removed before: a file of an earlier run of the same number would be in the way.
-        removeFile(temp);
-        if (!copyNewDatabase(temp))
-            writeNewDatabase(temp);
-    } catch (const tbl::Error&) {
-        removeFile(temp);
-        throw;
-    }
+    // Made in a work folder of this start beside its place, which goes with whatever is in
+    // it; the work folders of starts that were killed go first.
+    const std::unique_ptr<files::WorkFolder> work = files::workFolderFor(path);
+    if (!work->isValid())
+        throw tbl::Error(tbl::Error::Kind::Io, work->errorString());
+    const QString temp = QDir(work->path()).filePath(QFileInfo(path).fileName());
+    if (!copyNewDatabase(temp))
+        writeNewDatabase(temp);
     // QFile::rename never replaces: when another user's start-up got there
     // first, theirs stands and ours is dropped.
-    if (!QFile::rename(temp, path))
-        removeFile(temp);
+    QFile::rename(temp, path);
 }
 
 } // namespace

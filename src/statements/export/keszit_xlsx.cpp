@@ -1,11 +1,11 @@
 #include "statements/export/keszit_xlsx.h"
 
+#include "platform/files/savefile.h"
 #include "platform/module/module.h"
 #include "statements/export/xlsx/sheetwriter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cstdio>
 
@@ -57,13 +57,12 @@ bool exportXlsx(const tbl::Cursor& cursor, ExportOf what, const PrintOptions& op
     if (QFileInfo(path).isDir())
         return fail(QStringLiteral("%1 is a folder").arg(path));
 
-    // A name of our own beside the target; the workbook is written there and renamed at the end.
-    QTemporaryFile reserve(QFileInfo(path).absolutePath() + QStringLiteral("/.xlsx-XXXXXX"));
-    if (!reserve.open())
-        return fail(reserve.errorString());
-    const QString temp = reserve.fileName();
-    reserve.setAutoRemove(false);
-    reserve.close();
+    // The workbook is written in a work folder of this run beside the target and renamed at
+    // the end; what a killed run left there goes first.
+    const std::unique_ptr<files::WorkFolder> work = files::workFolderFor(path);
+    if (!work->isValid())
+        return fail(work->errorString());
+    const QString temp = work->path() + QLatin1Char('/') + QFileInfo(path).fileName();
 
     std::vector<xlsx::Cell> cells;
     for (const QString& c : columns)
@@ -89,15 +88,11 @@ bool exportXlsx(const tbl::Cursor& cursor, ExportOf what, const PrintOptions& op
     QString why;
     const auto write = module::entry<xlsx::WriteSheet>(xlsx::kModule, xlsx::kEntryPoint, &why);
     const QByteArray tempName = QFile::encodeName(temp);
-    if (!write || !write(tempName.constData(), &cells, int(columns.size()), &why)) {
-        QFile::remove(temp);
+    if (!write || !write(tempName.constData(), &cells, int(columns.size()), &why))
         return fail(why);
-    }
     // rename() replaces an existing file in one step.
-    if (std::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temp);
+    if (std::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0)
         return fail(QStringLiteral("%1 cannot be replaced").arg(path));
-    }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
     return true;

@@ -93,13 +93,11 @@ TEST(Modules, AMissingModuleOrEntryPointIsReportedNotCalled)
 
     why.clear();
     EXPECT_EQ(module::resolve("nincsilyen", "bsz_x", &why), nullptr);
-    EXPECT_TRUE(why.startsWith(u"A(z) libbsz_nincsilyen.so programrész nem tölthető be"_s))
-        << qPrintable(why);
+    EXPECT_EQ(why, u"A(z) libbsz_nincsilyen.so programrész hiányzik vagy sérült."_s);
 
     why.clear();
     EXPECT_EQ(module::resolve("http", "bsz_nincs_ilyen", &why), nullptr);
-    EXPECT_TRUE(why.contains(u"libbsz_http.so"_s) && why.contains(u"bsz_nincs_ilyen"_s))
-        << qPrintable(why);
+    EXPECT_EQ(why, u"A(z) libbsz_http.so programrész hiányzik vagy sérült."_s);
     // The module stays usable after a failed look-up.
     EXPECT_NE(module::resolve("http", "bsz_http_get"), nullptr);
 }

@@ -1,3 +1,4 @@
+#include "leftovers.h"
 #include "platform/report/pdfkit.h"
 #include "report_fixture.h"
 
@@ -118,6 +119,20 @@ TEST_F(PdfKitTest, AnExistingFileIsReplaced)
     kit.render(listLayout("ÚJ"), someRows(1));
     ASSERT_TRUE(kit.finish());
     EXPECT_TRUE(contents(path).startsWith("%PDF"));
+}
+
+// A conversion killed half-way left its work folder in the export folder: the next PDF made
+// there removes it; the one of a conversion still running (another workstation's) stays.
+TEST_F(PdfKitTest, AKilledConversionsLeftoversGoAndARunningOnesStay)
+{
+    const QString path = m_folder.file("merleg.pdf");
+    const Leftovers left(m_folder.path(), "merleg.pdf");
+    ASSERT_TRUE(writePdf(render(listLayout("ÚJ"), someRows(1)), path));
+    EXPECT_TRUE(contents(path).startsWith("%PDF"));
+    left.expectOnlyTheRunningOnesLeft();
+    EXPECT_EQ(
+        QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{QFileInfo(left.running()).fileName(), "merleg.pdf"}));
 }
 
 TEST_F(PdfKitTest, AFileInUseIsReportedAndKept)

@@ -1,4 +1,5 @@
 #include "client_fixture.h"
+#include "leftovers.h"
 #include "statements/export/keszit_xlsx.h"
 
 #include <QFile>
@@ -111,8 +112,22 @@ TEST_F(Export, TheIncomeStatementSheetHoldsTheColumnsAndRowsInOrder)
     tbl::Cursor c = rows;
     c.goTo(rows.count());
     EXPECT_EQ(sheet.back().value(2), c.value("mnev2").toString());
-    EXPECT_EQ(QDir(m_dir.path()).entryList({".xlsx-*"}, QDir::Files | QDir::Hidden), QStringList())
-        << "no temporary file is left";
+    EXPECT_EQ(QDir(m_dir.path())
+                  .entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList())
+        << "no temporary file or work folder is left";
+}
+
+// An export killed while the workbook was written left its work folder; the next export there
+// removes it, and that of an export still running (another workstation's) stays.
+TEST_F(Export, AKilledExportsLeftoversGoAndARunningOnesStay)
+{
+    const QString path = m_dir.file("cash.xlsx");
+    const Leftovers left(m_dir.path(), "cash.xlsx");
+    ASSERT_TRUE(exportXlsx(keszitCash(m_session.use(m_db, "cash")), ExportOf::Cash,
+                           PrintOptions{3, 1, 1}, path));
+    left.expectOnlyTheRunningOnesLeft();
+    EXPECT_EQ(sheetOf(path)[0], (QStringList{"szam", "cnev", "elo", "elozo", "targyev"}));
 }
 
 TEST_F(Export, TheCashFlowSheetIsInHungarianAndReplacesAnOldFile)

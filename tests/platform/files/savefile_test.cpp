@@ -1,0 +1,148 @@
+// Files made in a work folder and put in place in one rename; what a run killed half-way leaves
+// is removed by the next writing in the same folder, and what a running process is writing
+// there stays.
+
+#include "childrun.h"
+#include "leftovers.h"
+#include "platform/files/savefile.h"
+#include "tempfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char kChildTarget[] = "BSZ_SAVEFILE_TARGET";
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+/// Everything in `folder`, hidden entries and folders too.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    files::SaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
+/// A writer in a process of its own, stopped half-way through `target` until it is killed.
+struct ChildWriter : ChildRun
+{
+    explicit ChildWriter(const QString& target)
+        : ChildRun("SaveFileChild.WritesHalfAndWaits", kChildTarget, target)
+    {
+        EXPECT_TRUE(waitFor("half written"));
+    }
+};
+
+} // namespace
+
+// The child role of the tests below.
+TEST(SaveFileChild, WritesHalfAndWaits)
+{
+    const QString target = qEnvironmentVariable(kChildTarget);
+    if (target.isEmpty())
+        GTEST_SKIP() << "run by the tests below";
+    files::SaveFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("half of the new ");
+    f.flush();
+    ChildRun::stopHere("half written");
+}
+
+TEST(SaveFile, TheFileIsWholeOrAsItWas)
+{
+    TempFolder dir;
+    const QString path = dir.file(u"Minta Kft 2023 merleg.rtf"_s);
+    ASSERT_TRUE(write(path, "first"));
+    EXPECT_EQ(contents(path), "first");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(write(path, "second"));
+    EXPECT_EQ(contents(path), "second");
+    // The permissions of the file it replaces stay.
+    EXPECT_EQ(QFile::permissions(path),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    {
+        files::SaveFile cancelled(path);
+        ASSERT_TRUE(cancelled.open(QIODevice::WriteOnly));
+        cancelled.write("third");
+        cancelled.cancelWriting();
+        EXPECT_FALSE(cancelled.commit());
+    }
+    {
+        files::SaveFile dropped(path); // destroyed unfinished
+        ASSERT_TRUE(dropped.open(QIODevice::WriteOnly));
+        dropped.write("fourth");
+    }
+    EXPECT_EQ(contents(path), "second");
+    // Nothing is left beside it.
+    EXPECT_EQ(entries(dir.path()), QStringList{u"Minta Kft 2023 merleg.rtf"_s});
+
+    // A folder in the file's place, a folder that is not there: refused, nothing made.
+    QDir().mkpath(dir.file(u"mappa.rtf"_s));
+    files::SaveFile onFolder(dir.file(u"mappa.rtf"_s));
+    EXPECT_FALSE(onFolder.open(QIODevice::WriteOnly));
+    files::SaveFile nowhere(dir.file(u"nincs/a.rtf"_s));
+    EXPECT_FALSE(nowhere.open(QIODevice::WriteOnly));
+    EXPECT_EQ(entries(dir.path()), (QStringList{u"Minta Kft 2023 merleg.rtf"_s, u"mappa.rtf"_s}));
+}
+
+// Two writers in processes of their own: one is killed half-way, the other is still writing
+// when this process writes in the same folder. The killed one's leftovers go, the running
+// one's stay, and the files in place are whole.
+TEST(SaveFile, AKilledRunsLeftoversGoAtTheNextWritingThere)
+{
+    TempFolder dir;
+    const QString doc = dir.file(u"jegyzokonyv.rtf"_s);
+    ASSERT_TRUE(write(doc, "old minutes"));
+    ChildWriter running(dir.file(u"merleg.pdf"_s));
+    const QStringList whileRunning = entries(dir.path());
+    ASSERT_EQ(whileRunning.size(), 2); // the document and the running writer's work folder
+    ChildWriter killed(doc);
+    killed.kill();
+    ASSERT_EQ(entries(dir.path()).size(), 3); // and the killed one's
+    EXPECT_EQ(contents(doc), "old minutes");
+
+    ASSERT_TRUE(write(dir.file(u"fedolap.rtf"_s), "cover"));
+    const QStringList after = entries(dir.path());
+    EXPECT_EQ(after.size(), 3) << after.join(u' ').toStdString();
+    EXPECT_TRUE(after.contains(u"fedolap.rtf"_s));
+    EXPECT_TRUE(after.contains(u"jegyzokonyv.rtf"_s));
+    EXPECT_EQ(contents(doc), "old minutes");
+    // What is left is the running writer's work folder, with its file in it.
+    QStringList left = after;
+    left.removeAll(u"fedolap.rtf"_s);
+    left.removeAll(u"jegyzokonyv.rtf"_s);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(whileRunning.contains(left[0]));
+    EXPECT_EQ(contents(dir.file(left[0] + u"/merleg.pdf"_s)), "half of the new ");
+}
+
+// A work folder without its lock file may be one whose run is between making it and locking
+// it: it stays while young. The planted leftovers of a killed run go, the running one's stays.
+TEST(SaveFile, OnlyUnheldWorkFoldersGo)
+{
+    TempFolder dir;
+    const Leftovers left(dir.path(), u"a.pdf"_s);
+    const QString unlocked = dir.file(QString::fromLatin1(files::kSaveWorkPrefix) + u"new"_s);
+    QDir().mkpath(unlocked);
+    // Another program's hidden folder of a similar name is no work folder of ours.
+    const QString foreign = dir.file(u".keszul"_s);
+    QDir().mkpath(foreign);
+    ASSERT_TRUE(write(dir.file(u"a.pdf"_s), "whole"));
+    left.expectOnlyTheRunningOnesLeft();
+    EXPECT_TRUE(QFileInfo(unlocked).isDir());
+    EXPECT_TRUE(QFileInfo(foreign).isDir());
+    EXPECT_EQ(contents(dir.file(u"a.pdf"_s)), "whole");
+}
