@@ -349,7 +349,7 @@ RepairResult repairDatabase(const ClientYear& cy, const IndexOptions& options)
     RepairResult r;
     r.index = rebuildFolder(cy, options);
     if (r.index.outcome == IndexOutcome::Done)
-        r.problems = r.index.container->integrityCheck();
+        r.problems = r.index.container->integrityCheck() + numberDamage(*r.index.container);
     return r;
 }
 

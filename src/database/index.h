@@ -112,8 +112,9 @@ QStringList newerBuildMessage(const QString& stored);
 struct RepairResult
 {
     IndexResult index;
-    /// The container's consistency check after the rebuild; empty when healthy
-    /// (or when the rebuild did not run).
+    /// The container's consistency check after the rebuild, then the number fields holding
+    /// values that are not numbers (numberDamage()); empty when healthy (or when the rebuild
+    /// did not run).
     QStringList problems;
 };
 

@@ -3,6 +3,7 @@
 #include "database/createab.h"
 #include "platform/table/database.h"
 #include "platform/table/salvage.h"
+#include "platform/table/valuecheck.h"
 #include "shell/core/progtables.h"
 
 #include <QDir>
@@ -138,4 +139,14 @@ FolderSalvage salvageFolder(const QString& folder, const QString& programFolder)
             out.unreadable |= !salvageFile(program, held.get(), out.lines);
     }
     return out;
+}
+
+QStringList numberDamage(const Database& db)
+{
+    QStringList lines;
+    for (const QString& table : db.tableNames())
+        for (const tbl::NonNumbers& n : tbl::nonNumbers(db, table))
+            lines << u"Sérült adat: %1.%2, %3 sor értéke nem szám."_s.arg(table.toLower(), n.field)
+                         .arg(n.rows);
+    return lines;
 }

@@ -32,3 +32,10 @@ FolderSalvage salvageFolder(const QString& folder, const QString& programFolder)
 /// exclusive handle on it) or, when it cannot be opened as ours, from the
 /// file itself. Appends its report lines to `lines`; false when nothing could be saved.
 bool salvageFile(const QString& path, const tbl::Database* held, QStringList& lines);
+
+/// The number fields of `db` in which some rows hold a value that is not a number (which
+/// every reader would take for 0, and which every take-over refuses), one Hungarian line per
+/// field for the repair's report: "Sérült adat: eredmko.targyev, 2 sor értéke nem szám.".
+/// The values are left as they are: what the figure was is not known, so only the user can
+/// type it again. Empty when every number reads as stored.
+QStringList numberDamage(const tbl::Database& db);

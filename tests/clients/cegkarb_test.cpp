@@ -404,6 +404,103 @@ TEST_F(ClientData, TakeOverFromAFileInTheOtherCodePageAsks)
     EXPECT_EQ(logic.row.varos, u"Főkönyv"_s);
 }
 
+/// A header mark the program does not know, or none while the text reads as the other
+/// layout's: asked like a contradicting mark; "Nem" takes nothing, "Igen" reads the text in
+/// the page the question names. A known mark of code page 852 is read as such without a word.
+TEST_F(ClientData, TakeOverAsksAboutAnUnknownMarkOrTextOfTheOtherCodePage)
+{
+    const QByteArray dosName("Kov\xA0"
+                             "cs \x90va Kft"),
+        dosTown("F\x8Bk\x94nyv");
+    const QByteArray windowsName("Kov\xE1"
+                                 "cs \xC9va Kft"),
+        windowsTown("F\xF5k\xF6nyv");
+    const QString own = u"Átveszi az adatokat az állomány saját kódlapjával?"_s;
+    struct Case
+    {
+        const char* what;
+        int mark;
+        int ktip; ///< 1 DOS, 2 Windows
+        bool dosText;
+        QStringList question; ///< empty: none is asked
+    };
+    const Case cases[] = {
+        {"an unknown mark (866) on DOS text",
+         0x26,
+         1,
+         true,
+         {u"A(z) CEGEK.DBF állomány fejléce szerinti kódlap (866) a program számára ismeretlen, "
+          u"a választott formátum DOS (852-es kódlap)."_s,
+          u"Átveszi az adatokat a választott formátum kódlapjával?"_s}},
+        {"an unknown mark (866) on Windows text",
+         0x26,
+         1,
+         false,
+         {u"A(z) CEGEK.DBF állomány fejléce szerinti kódlap (866) a program számára ismeretlen, "
+          u"a választott formátum DOS (852-es kódlap). A szövege 1250-es (Windows) kódlapúnak "
+          u"látszik."_s,
+          own}},
+        {"an unknown mark without a code page the program names",
+         0x9F,
+         1,
+         true,
+         {u"A(z) CEGEK.DBF állomány fejléce szerinti kódlap (jelzés: 9Fh) a program számára "
+          u"ismeretlen, a választott formátum DOS (852-es kódlap)."_s,
+          u"Átveszi az adatokat a választott formátum kódlapjával?"_s}},
+        {"the mark 1Fh of code page 852", 0x1F, 1, true, {}},
+        {"no mark, Windows text, DOS chosen",
+         0,
+         1,
+         false,
+         {u"A(z) CEGEK.DBF állomány fejléce nem jelöl kódlapot, de a szövege 1250-es (Windows) "
+          u"kódlapúnak látszik, a választott formátum DOS (852-es kódlap)."_s,
+          own}},
+        {"no mark, DOS text, Windows chosen",
+         0,
+         2,
+         true,
+         {u"A(z) CEGEK.DBF állomány fejléce nem jelöl kódlapot, de a szövege 852-es (DOS) "
+          u"kódlapúnak látszik, a választott formátum Windows (1250-es kódlap)."_s,
+          own}},
+        {"no mark, DOS text, DOS chosen", 0, 1, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* f : {"DEROVEV", "DIZORIRI"})
+            QDir(driveC() + QString::fromLatin1(f)).removeRecursively();
+        const QString folder = driveC() + (c.ktip == 1 ? u"DEROVEV"_s : u"DIZORIRI"_s);
+        QDir().mkpath(folder);
+        DbfWriter w(c.ktip == 1 ? DbfWriter::Layout::Dos : DbfWriter::Layout::Windows,
+                    cegekFields());
+        w.setCodePageMark(c.mark);
+        QList<QByteArray> cells(cegekFields().size());
+        cells[0] = "012";
+        cells[1] = c.dosText ? dosName : windowsName;
+        cells[3] = c.dosText ? dosTown : windowsTown;
+        w.addRecord(cells);
+        ASSERT_TRUE(w.write(folder + u"/CEGEK.DBF"_s));
+
+        DialogResponder r;
+        cegkarbLogic logic(registerOn(u"001"_s), false, true);
+        logic.row.atkod = u"012"_s;
+        logic.row.ktip = c.ktip;
+        if (!c.question.isEmpty()) {
+            const QString before = logic.row.vnev;
+            r.click(u"Nem"_s);
+            EXPECT_FALSE(logic.takeOver().done);
+            ASSERT_EQ(r.shown().size(), 1u);
+            EXPECT_EQ(r.shown()[0].lines, c.question);
+            EXPECT_EQ(logic.row.vnev, before);
+            r.clearShown();
+            r.click(u"Igen"_s);
+        }
+        EXPECT_TRUE(logic.takeOver().done);
+        EXPECT_EQ(r.shown().size(), c.question.isEmpty() ? 0u : 1u);
+        EXPECT_EQ(logic.row.vnev, u"Kovács Éva Kft"_s);
+        EXPECT_EQ(logic.row.varos, u"Főkönyv"_s);
+    }
+}
+
 TEST_F(ClientData, TakeOverRefusals)
 {
     DialogResponder r;

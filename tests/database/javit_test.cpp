@@ -5,6 +5,7 @@
 #include "database/index.h"
 #include "platform/table/salvage.h"
 #include "platform/table/workarea.h"
+#include "relayout.h"
 #include "shell/core/progtables.h"
 #include "shell/state.h"
 #include "tempfolder.h"
@@ -184,4 +185,19 @@ TEST_F(DamagedFiles, TruncatedAndForeignFiles)
         // The repair as a whole never throws, whatever it finds.
         EXPECT_NO_THROW(repairDatabase(clientYear()));
     }
+}
+
+// Text in a number field reads as 0 everywhere: the repair names each such field and leaves
+// the value to the user, who alone knows the figure.
+TEST_F(DamagedFiles, RepairNamesNumbersHoldingText)
+{
+    const QString container = containerPath(m_folder);
+    ASSERT_TRUE(relayout::storeText(container, u"eredmko"_s, u"targyev"_s, u"harminc"_s));
+    const qint64 rows = reccount(container, u"eredmko"_s);
+    ASSERT_GT(rows, 0);
+    RepairResult r = repairDatabase(clientYear());
+    ASSERT_EQ(r.index.outcome, IndexOutcome::Done) << r.index.error.toStdString();
+    EXPECT_EQ(r.problems,
+              QStringList{u"Sérült adat: eredmko.targyev, %1 sor értéke nem szám."_s.arg(rows)});
+    EXPECT_EQ(numberDamage(*r.index.container), r.problems);
 }

@@ -349,6 +349,48 @@ TEST_F(TakeOverButton, WithoutTheFollowingYearThePreparationDateIsRefused)
     EXPECT_EQ(r.unexpected(), 0);
 }
 
+// A partner file without a mark of its code page whose names read as 852 while the client
+// keeps the Windows layout: named and asked before anything is read; "Igen" reads it in 852.
+TEST_F(TakeOverButton, AnUnmarkedPartnerFileOfTheOtherCodePageAsks)
+{
+    DbfWriter v(DbfWriter::Layout::Windows, {{u"VSZ"_s, 'C', 6}, {u"VSZNEV"_s, 'C', 30}});
+    v.setCodePageMark(0);
+    for (const auto& [code, name] : {std::pair{"K1", "Alfa Kft"}, std::pair{"K2", "Béta Bt"}})
+        v.addRecord({code, text::toCodePage(QString::fromUtf8(name), text::CodePage::Cp852)});
+    ASSERT_TRUE(v.write(state().atkonyv + u"vevo.dbf"_s));
+    const QStringList question{
+        u"A(z) vevo.dbf állomány fejléce nem jelöl kódlapot, de a szövege 852-es (DOS) "
+        u"kódlapúnak látszik, a választott formátum Windows (1250-es kódlap)."_s,
+        u"Átveszi az adatokat az állomány saját kódlapjával?"_s};
+
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    r.click(u"Nem"_s);
+    click(s, u"atvetel"_s);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines, question);
+    EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s), QStringList{u"Kézzel"_s});
+
+    r.clearShown();
+    r.click(u"Igen"_s);
+    r.answer(Qt::Key_Return); // the unknown partner's warning
+    ASSERT_TRUE(s);
+    click(s, u"atvetel"_s);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[0].lines, question);
+    QPointer<atvevbel> again = openScreen();
+    ASSERT_TRUE(again);
+    again->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s),
+              (QStringList{u"Béta Bt"_s, u"Béta Bt"_s, u"Alfa Kft"_s, u"(K99)"_s}));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
 // A bookkeeping file that opens but is no table is said to be damaged, by name: it is not in
 // use, and closing the bookkeeping program would not help.
 TEST_F(TakeOverButton, ADamagedInvoiceFileIsNamedAndChangesNothing)

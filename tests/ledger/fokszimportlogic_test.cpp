@@ -128,6 +128,42 @@ TEST_F(FokszImportLogic, BookkeepingLayoutAndOpeningJournalComeFromTheRegister)
     EXPECT_FALSE(session().isOpen(u"foksz"_s));
 }
 
+/// A DOS-layout client whose account file carries no code-page mark but reads as 1250: the
+/// file is named and the user asked; "Nem" leaves the table, "Igen" reads the names in 1250.
+TEST_F(FokszImportLogic, AnUnmarkedAccountFileOfTheOtherCodePageAsks)
+{
+    writeBookkeeping(state().atkonyv, Layout::Windows,
+                     {{u"381"_s, u"Házipénztár"_s, u"1"_s, u"2"_s, u"1400"_s},
+                      {u"466"_s, u"Előzetesen felszámított ÁFA"_s, u"1"_s}},
+                     {});
+    // Neither file marks its code page; the journal holds no letters.
+    for (const QString& name : {u"fokszam.dbf"_s, u"nt.dbf"_s}) {
+        QFile f(state().atkonyv + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(29));
+        ASSERT_EQ(f.write("\0", 1), 1);
+    }
+    openFoksz();
+    DialogResponder r;
+    r.click(u"Nem"_s);
+    EXPECT_FALSE(fokszimportLogic::fromBookkeeping(nullptr));
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines,
+              (QStringList{u"A(z) fokszam.dbf állomány fejléce nem jelöl kódlapot, de a szövege "
+                           u"1250-es (Windows) kódlapúnak látszik, a választott formátum DOS "
+                           u"(852-es kódlap)."_s,
+                           u"Átveszi az adatokat az állomány saját kódlapjával?"_s}));
+    EXPECT_EQ(table(), kOldTable);
+
+    r.clearShown();
+    r.click(u"Igen"_s);
+    EXPECT_TRUE(fokszimportLogic::fromBookkeeping(nullptr));
+    EXPECT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(table(), (std::vector<std::string>{"381|Házipénztár|1|2|1|0|0|0",
+                                                 "466|Előzetesen felszámított ÁFA|1|2|0|0|0|0"}));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
 TEST_F(FokszImportLogic, RefusedBookkeepingTakeOversLeaveTheTableAsItWas)
 {
     const QString book = state().atkonyv;

@@ -224,6 +224,21 @@ TEST(ImpinfotCsv, TextIsTrimmedCutAndDecodedFromUtf8OrCodePage1250)
     EXPECT_EQ(r.rows[1].fnev, QString(50, u'n'));
 }
 
+TEST(ImpinfotCsv, AnExportOfADosProgramIsToldByItsLetters)
+{
+    // "Pénztár" in 852, in 1250 and in UTF-8; plain ASCII tells nothing.
+    const QByteArray dos = kHeading + "\n;381;P\x82nzt\xA0r;0;0;1500;0\n";
+    const QByteArray windows = kHeading + "\n;381;P\xE9nzt\xE1r;0;0;1500;0\n";
+    EXPECT_TRUE(ledger::trialCsvReadsAs852(dos));
+    EXPECT_FALSE(ledger::trialCsvReadsAs852(windows));
+    EXPECT_FALSE(ledger::trialCsvReadsAs852(kHeading + "\n;381;Pénztár;0;0;1500;0\n"));
+    EXPECT_FALSE(ledger::trialCsvReadsAs852(kHeading + "\n;381;Penztar;0;0;1500;0\n"));
+    const TrialRead r = ledger::readTrialCsv(dos, text::CodePage::Cp852);
+    ASSERT_EQ(r.outcome, TrialRead::Outcome::Done);
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].fnev, u"Pénztár"_s);
+}
+
 TEST(ImpinfotAmount, DecimalCommaOrPointAndGroupingReadWhole)
 {
     struct Case

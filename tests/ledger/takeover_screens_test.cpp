@@ -195,6 +195,52 @@ TEST_F(TakeOverScreens, InfotekaRefusalsLeaveTheAccountTable)
     EXPECT_EQ(r.unexpected(), 0);
 }
 
+// An export written in code page 852 has no mark of it: its letters tell, and the user is
+// asked before it is read, as for a file of the bookkeeping program in another code page.
+TEST_F(TakeOverScreens, InfotekaExportInCodePage852Asks)
+{
+    append(u"foksz"_s, {{u"fokszam"_s, u"111"_s}, {u"konyvel"_s, u"1"_s}});
+    // "Pénztár", "Vevők és szállítók" in code page 852.
+    const QString dos = writeFile(u"dos.csv"_s, "Ossz;Szamla;Nev;T;K;ET;EK\n"
+                                                ";381;P\x82nzt\xA0r;0;0;1500;0\n"
+                                                ";311;Vev\x8Bk \x82s sz\xA0ll\xA1t\xA2k;0;0;0;0\n");
+    DialogResponder r;
+    QPointer<fokszkep> s = fokszkep::run();
+    ASSERT_TRUE(s);
+    auto* w = new impinfot(s->logic().foksz(), s);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setModal(false);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->findChild<QLineEdit*>(u"path"_s)->setText(dos);
+    const QStringList question{u"A(z) dos.csv állomány szövege 852-es (DOS) kódlapúnak "
+                               u"látszik, a program 1250-es (Windows) kódlappal olvasná."_s,
+                               u"Átveszi az adatokat az állomány saját kódlapjával?"_s};
+
+    r.click(u"Nem"_s);
+    click(w, u"csv"_s);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines, question);
+    EXPECT_FALSE(enabled(w, u"ment"_s));
+    EXPECT_EQ(w->logic().tabla().count(), 0);
+
+    r.clearShown();
+    r.click(u"Igen"_s);
+    r.answer(Qt::Key_Return); // "Az importálás befejeződött!"
+    click(w, u"csv"_s);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[0].lines, question);
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"Az importálás befejeződött!"_s);
+    click(w, u"ment"_s);
+    EXPECT_EQ(column(u"foksz"_s, u"foknev"_s),
+              (QStringList{u"Pénztár"_s, u"Vevők és szállítók"_s}));
+    click(s, u"kilep"_s);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
 TEST_F(TakeOverScreens, PreviousYearWindowFromTheMenu)
 {
     addClient(u"002"_s, u"Második Bt"_s, {{u"mmod16"_s, u"A"_s}, {u"emod16"_s, u"O"_s}});

@@ -3,6 +3,7 @@
 
 #include "clients_fixture.h"
 #include "database/createab.h"
+#include "database/takeover.h"
 #include "ledger/fromyear/atemkcore.h"
 #include "ledger/fromyear/atemklogic.h"
 #include "ledger/fromyear/atszovcore.h"
@@ -272,6 +273,36 @@ TEST_F(TakeOver, ASourceStatementOfAnotherLayoutChangesNothing)
     EXPECT_EQ(column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s), before);
 }
 
+// A current year holding text would be read as 0 and taken over as such: refused and named.
+TEST_F(TakeOver, ASourceCurrentYearHoldingTextIsRefusedAndNamed)
+{
+    fill(m_own, u"merlega"_s, u"elozo"_s, [](qint64) { return 7; });
+    fill(m_own, u"eredmko"_s, u"elozo"_s, [](qint64) { return 8; });
+    fill(m_source, u"merlegb"_s, u"targyev"_s, [](qint64) { return 3; });
+    ASSERT_TRUE(
+        relayout::storeText(containerPath(m_source), u"eredmkf"_s, u"targyev"_s, u"harminc"_s));
+    const QString fault = u"eredmkf.targyev: %1 sor értéke nem szám"_s.arg(
+        column(m_source, u"eredmkf"_s, u"kod"_s, u"targyev"_s).size());
+    const Column balance = column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s);
+    const Column income = column(m_own, u"eredmko"_s, u"kod"_s, u"elozo"_s);
+
+    const ledger::AtemkResult r = ledger::atemk(input());
+    EXPECT_EQ(r.outcome, ledger::AtemkResult::Outcome::SourceUnfit);
+    EXPECT_EQ(r.unfit, QStringList{u"eredmkf"_s});
+    EXPECT_EQ(r.faults, QStringList{fault});
+
+    DialogResponder d;
+    d.answer(Qt::Key_I).answer(Qt::Key_Return);
+    EXPECT_FALSE(ledger::runAtemk({u"002"_s, 2022}));
+    ASSERT_EQ(d.shown().size(), 2u);
+    EXPECT_EQ(d.shown()[1].lines,
+              (QStringList{QString::fromUtf16(kSourceFaulty), fault, u"Az átvétel sikertelen!"_s}));
+    session().closeDatabases();
+    EXPECT_EQ(column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s), balance);
+    EXPECT_EQ(column(m_own, u"eredmko"_s, u"kod"_s, u"elozo"_s), income);
+    EXPECT_EQ(d.unexpected(), 0);
+}
+
 TEST_F(TakeOver, AStatementFailingAfterItsColumnWasZeroedKeepsItsFormerFigures)
 {
     fill(m_own, u"merlega"_s, u"elozo"_s, [](qint64) { return 7; });
@@ -477,6 +508,17 @@ TEST_F(Fokat, ASourceTableOfAnotherLayoutChangesNothing)
     EXPECT_EQ(dump(m_own), before);
 }
 
+TEST_F(Fokat, ASourceNumberHoldingTextChangesNothingAndIsNamed)
+{
+    const QStringList before = dump(m_own);
+    ASSERT_TRUE(relayout::storeText(containerPath(m_source), u"celtart"_s, u"felh"_s, u"öt"_s));
+    const ledger::FokatResult r = ledger::fokat(open(m_own), open(m_source));
+    EXPECT_EQ(r.outcome, ledger::FokatResult::Outcome::SourceUnfit);
+    EXPECT_EQ(r.unfit, QStringList{u"celtart"_s});
+    EXPECT_EQ(r.faults, QStringList{u"celtart.felh: 2 sor értéke nem szám"_s});
+    EXPECT_EQ(dump(m_own), before);
+}
+
 TEST_F(Fokat, AsTheWindowRunsItWithoutOwnAccounts)
 {
     {
@@ -548,6 +590,23 @@ TEST_F(TakeOver, GeneralPartTextsOverwriteTheOwnOnesAndNothingElse)
     }
     EXPECT_EQ(rowValue(m_own, u"kesz"_s, u"lap"_s).toString(), firstPage);
     EXPECT_TRUE(rowValue(m_own, u"kesz"_s, u"lkesz"_s).toBool());
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+TEST_F(TakeOver, GeneralPartTextsFromASourceLackingOneChangeNothing)
+{
+    setRow(m_source, u"bemutat"_s, {{u"kolthasz"_s, u"Forrás"_s}});
+    setRow(m_own, u"bemutat"_s, {{u"kolthasz"_s, u"Régi szöveg"_s}});
+    ASSERT_TRUE(relayout::dropField(containerPath(m_source), u"bemutat"_s, u"celk"_s));
+    DialogResponder r;
+    r.answer(Qt::Key_I).answer(Qt::Key_Return);
+    EXPECT_FALSE(ledger::runAtszov({u"002"_s, 2022}));
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[1].lines,
+              (QStringList{QString::fromUtf16(kSourceFaulty), u"bemutat.celk hiányzik"_s,
+                           u"Az átvétel sikertelen!"_s}));
+    session().closeDatabases();
+    EXPECT_EQ(rowValue(m_own, u"bemutat"_s, u"kolthasz"_s).toString(), u"Régi szöveg"_s);
     EXPECT_EQ(r.unexpected(), 0);
 }
 

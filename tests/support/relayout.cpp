@@ -125,4 +125,12 @@ bool retypeToNumber(const QString& path, const QString& table, const QString& fi
            f.run(QStringLiteral("COMMIT"));
 }
 
+bool storeText(const QString& path, const QString& table, const QString& field, const QString& text)
+{
+    File f(path);
+    return f.run(
+        QStringLiteral("UPDATE %1 SET %2 = '%3'")
+            .arg(quoted(table), quoted(field), QString(text).replace(u'\'', QStringLiteral("''"))));
+}
+
 } // namespace relayout

@@ -13,5 +13,9 @@ namespace relayout {
 bool dropField(const QString& path, const QString& table, const QString& field);
 /// Makes `field` of `table` a number field (10 digits) holding 0 in every row.
 bool retypeToNumber(const QString& path, const QString& table, const QString& field);
+/// Stores `text` as the value of `field` in every row of `table`, as a program writing past
+/// the engine would: in a number field it stays text, which the engine reads as 0.
+bool storeText(const QString& path, const QString& table, const QString& field,
+               const QString& text);
 
 } // namespace relayout

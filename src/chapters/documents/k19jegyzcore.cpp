@@ -216,8 +216,8 @@ AttendeesTakeOver takeOverAttendees(tbl::Database& own, tbl::WorkArea& jegyzk,
             tbl::WorkArea& from =
                 s.use(source, u"jegyzk"_s, u"elozo_jegyzk"_s, tbl::OpenMode::Exclusive);
             from.goTop();
-            const tbl::FieldDef* field = from.def().field(u"szavtip"_s);
-            if (from.eof() || !field || field->type != tbl::FieldType::Number)
+            out.faults = sourceFaults(*source, copiedFields(jegyzk.def(), {u"szavtip"_s}));
+            if (from.eof() || !out.faults.isEmpty())
                 out.unfit << u"jegyzk"_s;
             else
                 voteType = from.value(u"szavtip"_s);
@@ -231,7 +231,7 @@ AttendeesTakeOver takeOverAttendees(tbl::Database& own, tbl::WorkArea& jegyzk,
             throw tbl::Error(tbl::Error::Kind::NotFound, u"kepvis2"_s);
         tbl::WorkArea& list =
             s.use(source, u"kepvis2"_s, u"elozo_kepvis2"_s, tbl::OpenMode::Exclusive);
-        if (!unfitFields(list.def(), kepvis2.def()).isEmpty())
+        if (!sourceFaults(*source, kepvis2.def()).isEmpty())
             out.unfit << u"kepvis2"_s;
         else
             for (list.goTop(); !list.eof(); list.skip())

@@ -82,9 +82,11 @@ struct AttendeesTakeOver
     /// The tables of the source that could not be read: missing, or held by another user
     /// ("jegyzk", "kepvis2").
     QStringList unreadable;
-    /// The tables of the source of another layout: without a field the copy needs, or with
-    /// it in another type. Any table in either list: nothing was taken over.
+    /// The tables of the source that do not fit (sourceFaults()): a field the copy needs
+    /// missing, of another type or damaged. Any table in either list: nothing was taken over.
     QStringList unfit;
+    /// What of the source's record does not fit (the vote type), as sourceFaults() names it.
+    QStringList faults;
     bool done = false; ///< the vote type and the attendees were replaced
 };
 

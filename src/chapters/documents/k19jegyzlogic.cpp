@@ -2,6 +2,7 @@
 
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/listrows.h"
+#include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -141,8 +142,11 @@ bool k19jegyzLogic::takeOverPreviousYear()
         return false;
     for (const QString& table : std::as_const(done.unreadable))
         previous.missing(table);
+    if (!done.faults.isEmpty())
+        ledger::sourceFaulty(done.faults);
     for (const QString& table : std::as_const(done.unfit))
-        previous.missing(table, QString::fromUtf16(kSourceUnfit));
+        if (table != u"jegyzk" || done.faults.isEmpty())
+            previous.missing(table, QString::fromUtf16(kSourceUnfit));
     return done.done;
 }
 

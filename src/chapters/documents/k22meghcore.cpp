@@ -227,11 +227,13 @@ const QStringList& witnessFields()
     return fields;
 }
 
-bool takeOverWitnesses(tbl::Database& own, tbl::WorkArea& megh,
-                       const std::shared_ptr<tbl::Database>& source, const TakeOverHooks& hooks)
+WitnessTakeOver takeOverWitnesses(tbl::Database& own, tbl::WorkArea& megh,
+                                  const std::shared_ptr<tbl::Database>& source,
+                                  const TakeOverHooks& hooks)
 {
+    WitnessTakeOver out;
     if (!source)
-        return false;
+        return out;
     tbl::Fields values;
     try {
         tbl::DataSession s;
@@ -239,15 +241,14 @@ bool takeOverWitnesses(tbl::Database& own, tbl::WorkArea& megh,
         tbl::WorkArea& from = s.use(source, u"megh"_s, u"elozo_megh"_s, tbl::OpenMode::Exclusive);
         from.goTop();
         if (from.eof())
-            return false;
-        for (const QString& f : witnessFields()) {
-            const tbl::FieldDef* d = from.def().field(f);
-            if (!d || d->type != tbl::FieldType::Text)
-                return false;
+            return out;
+        out.faults = sourceFaults(*source, copiedFields(megh.def(), witnessFields()));
+        if (!out.faults.isEmpty())
+            return out;
+        for (const QString& f : witnessFields())
             values.emplace_back(f, from.value(f));
-        }
     } catch (const tbl::Error&) {
-        return false;
+        return out;
     }
     tbl::Transaction tx(own);
     megh.goTop();
@@ -255,7 +256,8 @@ bool takeOverWitnesses(tbl::Database& own, tbl::WorkArea& megh,
     if (hooks.afterTable)
         hooks.afterTable(u"megh"_s);
     tx.commit();
-    return true;
+    out.done = true;
+    return out;
 }
 
 } // namespace chapters::documents

@@ -79,12 +79,18 @@ QString attorneyText(const AttorneyFacts& f);
 /// The six witness fields of the power of attorney.
 const QStringList& witnessFields();
 
+struct WitnessTakeOver
+{
+    bool done = false;  ///< the witnesses were replaced
+    QStringList faults; ///< what of the source's record does not fit (sourceFaults())
+};
+
 /// Takes over the witnesses of `source`'s power of attorney (the previous year's database,
 /// null when it could not be opened) into `megh` of `own`, its record held alone while it is
-/// read, in one transaction. False, with nothing changed, when the source cannot be read or
-/// lacks the witnesses' fields.
-bool takeOverWitnesses(tbl::Database& own, tbl::WorkArea& megh,
-                       const std::shared_ptr<tbl::Database>& source,
-                       const TakeOverHooks& hooks = {});
+/// read, in one transaction. Nothing changes when the source cannot be read or cannot give
+/// every witness field as it is (then its faults are told).
+WitnessTakeOver takeOverWitnesses(tbl::Database& own, tbl::WorkArea& megh,
+                                  const std::shared_ptr<tbl::Database>& source,
+                                  const TakeOverHooks& hooks = {});
 
 } // namespace chapters::documents

@@ -2,6 +2,7 @@
 
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/listrows.h"
+#include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -97,15 +98,17 @@ AutomaticAttachments k22meghLogic::automaticAttachments() const
 bool k22meghLogic::takeOverWitnesses()
 {
     const PreviousYear previous = previousYear();
-    bool done = false;
+    WitnessTakeOver done;
     if (!nyithiba([&] {
             done = documents::takeOverWitnesses(*m_db, area(u"megh"_s), previous.source,
                                                 takeOverHooks);
         }))
         return false;
-    if (!done)
+    if (!done.faults.isEmpty())
+        ledger::sourceFaulty(done.faults);
+    else if (!done.done)
         previous.missing(u"megh"_s);
-    return done;
+    return done.done;
 }
 
 } // namespace chapters::documents

@@ -315,7 +315,7 @@ std::optional<std::vector<tbl::Record>> sourceRows(tbl::DataSession& s,
         if (!source->hasTable(table))
             return std::nullopt;
         tbl::WorkArea& list = s.use(source, table, u"elozo_"_s + table, tbl::OpenMode::Shared);
-        if (!unfitFields(list.def(), into.def()).isEmpty()) {
+        if (!sourceFaults(*source, into.def()).isEmpty()) {
             unfit << table;
             return std::nullopt;
         }
@@ -358,20 +358,23 @@ TakeOver takeOverPreviousYear(tbl::Database& own, tbl::WorkArea& bemutat, tbl::W
         if (from.eof())
             return out;
         const tbl::TableDef& def = from.def();
-        for (const QString& f : takeOverFields())
-            if (def.field(f))
-                values.emplace_back(f, from.value(f));
+        QStringList fields = takeOverFields();
         for (const FieldGroup& g : takeOverGroups()) {
             bool whole = true;
             for (const QString& f : g.fields)
                 whole = whole && def.field(f) != nullptr;
-            if (!whole) {
+            if (whole)
+                fields << g.fields;
+            else
                 out.missingGroups << g.name;
-                continue;
-            }
-            for (const QString& f : g.fields)
-                values.emplace_back(f, from.value(f));
         }
+        // Only a group that older data lack is passed over: any other field that cannot be
+        // taken as it is stops the take-over, rather than leave a record of two years.
+        out.faults = sourceFaults(*source, copiedFields(bemutat.def(), fields));
+        if (!out.faults.isEmpty())
+            return out;
+        for (const QString& f : std::as_const(fields))
+            values.emplace_back(f, from.value(f));
     } catch (const tbl::Error&) {
         return out;
     }

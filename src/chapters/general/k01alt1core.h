@@ -112,6 +112,7 @@ const std::vector<FieldGroup>& takeOverGroups();
 struct TakeOver
 {
     bool done = false;          ///< the source record was read and the fields copied
+    QStringList faults;         ///< what of the record the source cannot give: nothing copied
     QStringList missingGroups;  ///< names of the groups the source lacked
     bool membersCopied = false; ///< `tagok` replaced by the source's rows
     bool sitesCopied = false;   ///< `telhely` replaced by the source's rows
@@ -122,8 +123,9 @@ struct TakeOver
 /// previous year's database, or null when it could not be opened) over the open client's
 /// `bemutat`, `tagok` and `telhely` (work areas open in `own`'s session), in one transaction.
 /// The source record is held exclusively while it is read. A source whose record cannot be
-/// read (missing, or open elsewhere) changes nothing; a list that cannot be read, or whose
-/// source lacks a field of the current list in its type, keeps its rows.
+/// read (missing, or open elsewhere), or lacks one of the copied fields outside the groups
+/// or holds it in another type or damaged (sourceFaults()), changes nothing; a list that
+/// cannot be read, or whose source does not fit the current list so, keeps its rows.
 TakeOver takeOverPreviousYear(tbl::Database& own, tbl::WorkArea& bemutat, tbl::WorkArea& tagok,
                               tbl::WorkArea& telhely, const std::shared_ptr<tbl::Database>& source,
                               const TakeOverHooks& hooks = {});

@@ -4,6 +4,7 @@
 #include "clients/clientpaths.h"
 #include "database/createab.h"
 #include "ledger/fromyear/forrascore.h"
+#include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
@@ -99,6 +100,10 @@ bool k01alt1Logic::takeOverPreviousYear()
     });
     if (!wrote)
         return false;
+    if (!done.faults.isEmpty()) {
+        ledger::sourceFaulty(done.faults);
+        return false;
+    }
     if (!done.done) {
         sourceMissing(QString::fromUtf16(kSourceMissing), st.pvkod, year, file + u" (bemutat)"_s);
         return false;

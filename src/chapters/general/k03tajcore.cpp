@@ -230,9 +230,12 @@ PreviousYear readPreviousYear(const std::shared_ptr<tbl::Database>& source)
         tajek.goTop();
         if (tajek.eof())
             return out;
+        out.faults = sourceFaults(
+            *source, copiedFields(*clientSchema().find(u"tajek"_s), takeOverSwitches()));
+        if (!out.faults.isEmpty())
+            return out;
         for (const QString& f : takeOverSwitches())
-            if (tajek.def().field(f))
-                out.switches.emplace_back(f, tajek.value(f));
+            out.switches.emplace_back(f, tajek.value(f));
     } catch (const tbl::Error&) {
         return out;
     }
@@ -242,7 +245,7 @@ PreviousYear readPreviousYear(const std::shared_ptr<tbl::Database>& source)
             if (!source->hasTable(name))
                 throw tbl::Error(tbl::Error::Kind::NotFound, name);
             WorkArea& list = s.use(source, name, u"elozo_"_s + name, tbl::OpenMode::Shared);
-            if (!unfitFields(list.def(), *clientSchema().find(name)).isEmpty()) {
+            if (!sourceFaults(*source, *clientSchema().find(name)).isEmpty()) {
                 out.unfit << name;
                 continue;
             }

@@ -99,16 +99,17 @@ const QStringList& takeOverLists();
 struct PreviousYear
 {
     bool readable = false; ///< its `tajek` record was read
+    QStringList faults;    ///< what of the answers the source cannot give: nothing is to be taken
     tbl::Fields switches;
     std::vector<std::pair<QString, std::vector<tbl::Record>>> lists; ///< readable lists
     QStringList unreadable; ///< lists missing or held by another user
-    QStringList unfit;      ///< lists whose source lacks a field of this program's list in its type
+    QStringList unfit;      ///< lists whose source does not fit this program's (sourceFaults())
 };
 
 /// Reads the previous year's answers and lists from `source` (null when its database could
 /// not be opened), holding its `tajek` exclusively meanwhile. Never throws: what cannot be
-/// read, and each list that does not have this program's fields in their types, is told in
-/// the result and not read.
+/// read, answers that cannot be taken as they are (then no list is read), and each list that
+/// does not fit this program's list, is told in the result and not read.
 PreviousYear readPreviousYear(const std::shared_ptr<tbl::Database>& source);
 /// The open lists (work areas of `own`) that the take-over would replace and that hold a
 /// named row now.

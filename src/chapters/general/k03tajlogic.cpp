@@ -5,6 +5,7 @@
 #include "clients/clientpaths.h"
 #include "database/createab.h"
 #include "ledger/fromyear/forrascore.h"
+#include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
@@ -113,6 +114,10 @@ bool k03tajLogic::takeOverPreviousYear()
     }
     // The whole source is read before anything is asked or written.
     const PreviousYear from = readPreviousYear(source);
+    if (!from.faults.isEmpty()) {
+        ledger::sourceFaulty(from.faults);
+        return false;
+    }
     if (!from.readable) {
         uzen2(QString::fromUtf16(kSourceBusy), QString::fromUtf16(kTakeOverFailed));
         return false;

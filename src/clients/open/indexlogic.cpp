@@ -135,7 +135,7 @@ QStringList helyreallit()
     if (!index())
         return {};
     const auto db = session().openDatabase(containerPath(state().pkonyv), tbl::OpenMode::Shared);
-    const QStringList problems = db->integrityCheck();
+    const QStringList problems = db->integrityCheck() + numberDamage(*db);
     if (!problems.isEmpty())
         uzen2(u"Az adatbázis ellenőrzése hibát talált!"_s, problems.first());
     return problems;

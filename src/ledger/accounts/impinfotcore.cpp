@@ -112,19 +112,37 @@ std::optional<Decimal> trialAmount(const QString& text)
     return Decimal::parse(s);
 }
 
-TrialRead readTrialCsv(const QByteArray& bytes)
+namespace {
+
+bool isUtf8(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString whole = utf8.decode(bytes);
+    Q_UNUSED(whole);
+    return !utf8.hasError();
+}
+
+} // namespace
+
+bool trialCsvReadsAs852(const QByteArray& bytes)
+{
+    if (isUtf8(bytes))
+        return false;
+    text::CodePageGuess guess;
+    guess.add(bytes);
+    return guess.better() == text::CodePage::Cp852;
+}
+
+TrialRead readTrialCsv(const QByteArray& bytes, text::CodePage page)
 {
     TrialRead out;
     if (!bytes.contains(';')) {
         out.outcome = TrialRead::Outcome::NoSeparator;
         return out;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString whole = utf8.decode(bytes);
-    Q_UNUSED(whole);
-    const bool isUtf8 = !utf8.hasError();
-    const auto decoded = [isUtf8](const QByteArray& b) {
-        return isUtf8 ? QString::fromUtf8(b) : text::fromCodePage(b, text::CodePage::Cp1250);
+    const bool utf8 = isUtf8(bytes);
+    const auto decoded = [utf8, page](const QByteArray& b) {
+        return utf8 ? QString::fromUtf8(b) : text::fromCodePage(b, page);
     };
 
     std::vector<TrialRow> rows;

@@ -9,6 +9,7 @@
 #include "ledger/accounts/fokszimportcore.h"
 #include "platform/table/decimal.h"
 #include "platform/table/schema.h"
+#include "platform/text/codepage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -69,8 +70,12 @@ std::optional<tbl::Decimal> trialAmount(const QString& text);
 /// A cell may be quoted as spreadsheet programs save it (`"1 234,00"`, `"Pénztár ""A"""`):
 /// the quotes are not kept, and a semicolon or line break inside them belongs to the cell
 /// (a line break read as a blank). `line` counts the file's lines, so a fault names the
-/// line an editor shows. Text is UTF-8 when it is valid UTF-8, else code page 1250.
-TrialRead readTrialCsv(const QByteArray& bytes);
+/// line an editor shows. Text is UTF-8 when it is valid UTF-8, else in code page `page`.
+TrialRead readTrialCsv(const QByteArray& bytes, text::CodePage page = text::CodePage::Cp1250);
+
+/// The text file is not UTF-8, and its letters read clearly better in code page 852 than in
+/// 1250, in which it would be read (text::CodePageGuess): an export made in a DOS program.
+bool trialCsvReadsAs852(const QByteArray& bytes);
 
 /// The first worksheet: row 1 is the heading; every later row is taken, also one without an
 /// account number. A numeric cell in a text column becomes its whole-number text.

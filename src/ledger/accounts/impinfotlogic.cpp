@@ -1,5 +1,6 @@
 #include "ledger/accounts/impinfotlogic.h"
 
+#include "clients/codepagelogic.h"
 #include "ledger/accounts/impinfotcore.h"
 #include "platform/sheet/sheet.h"
 #include "platform/table/workarea.h"
@@ -118,7 +119,16 @@ impinfotLogic::Outcome impinfotLogic::importCsv(const QString& given)
     const QByteArray bytes = file.readAll();
     file.close();
 
-    const TrialRead read = readTrialCsv(bytes);
+    // An export without a mark of its code page, made in a DOS program: asked, as a file of
+    // the bookkeeping program whose header names another code page is.
+    text::CodePage page = text::CodePage::Cp1250;
+    if (trialCsvReadsAs852(bytes)) {
+        if (!clients::textCodePageAccepted(QFileInfo(path).fileName(), text::CodePage::Cp852,
+                                           page))
+            return refuse(Focus::None);
+        page = text::CodePage::Cp852;
+    }
+    const TrialRead read = readTrialCsv(bytes, page);
     if (read.outcome != TrialRead::Outcome::Done) {
         readFault(read, false);
         return refuse(Focus::None);

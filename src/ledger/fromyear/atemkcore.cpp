@@ -125,8 +125,11 @@ AtemkResult atemk(const AtemkInput& in)
         if (table.isEmpty() || !in.source->hasTable(table))
             continue;
         const tbl::TableDef copied = tbl::TableDef(table).text(key, 1).number(u"targyev"_s, 1);
-        if (!unfitFields(in.source->tableDef(table), copied).isEmpty())
+        const QStringList faults = sourceFaults(*in.source, copied);
+        if (!faults.isEmpty()) {
             out.unfit << table;
+            out.faults << faults;
+        }
     }
     if (!out.unfit.isEmpty()) {
         out.outcome = AtemkResult::Outcome::SourceUnfit;

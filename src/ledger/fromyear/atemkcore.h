@@ -42,10 +42,12 @@ struct AtemkResult
         BalanceInUse, ///< nothing taken over
         IncomeInUse,  ///< the balance sheet taken over
         CashInUse,    ///< the balance sheet and income statement taken over
-        SourceUnfit,  ///< a source statement lacks its key or its current year: nothing taken over
+        SourceUnfit,  ///< a source statement lacks its key or its current year, or holds a
+                      ///< current year that is no number: nothing taken over
     };
     Outcome outcome = Outcome::Done;
     QStringList unfit;        ///< SourceUnfit: the source tables concerned
+    QStringList faults;       ///< SourceUnfit: what of them does not fit (sourceFaults())
     bool cashRefused = false; ///< the open year is 2019: the cash flow was left alone
     QString ownBalance, sourceBalance, ownIncome, sourceIncome; ///< the tables concerned
 };

@@ -87,7 +87,7 @@ bool runAtemk(const ClientYearRef& source)
               u"Csak a mérleg átvétele történt meg!"_s);
         return false;
     case AtemkResult::Outcome::SourceUnfit:
-        sourceUnfit(result.unfit);
+        sourceFaulty(result.faults);
         return false;
     case AtemkResult::Outcome::CashInUse:
         uzen2(u"Átveendő cash flow használatban van!"_s, u"Átvétele nem történt meg!"_s);

@@ -1,5 +1,7 @@
 #include "ledger/fromyear/atszovcore.h"
 
+#include "database/schema.h"
+#include "database/takeover.h"
 #include "platform/table/workarea.h"
 
 using namespace Qt::StringLiterals;
@@ -19,24 +21,33 @@ const QStringList& atszovFields()
     return fields;
 }
 
-bool atszov(const std::shared_ptr<tbl::Database>& own, const std::shared_ptr<tbl::Database>& source)
+AtszovResult atszov(const std::shared_ptr<tbl::Database>& own,
+                    const std::shared_ptr<tbl::Database>& source)
 {
+    AtszovResult out;
     tbl::DataSession s;
     tbl::Fields texts;
     try {
         tbl::WorkArea& from = s.use(source, u"bemutat"_s, u"forras"_s, tbl::OpenMode::Shared);
+        out.faults = sourceFaults(
+            *source, copiedFields(*clientSchema().find(u"bemutat"_s), atszovFields()));
+        if (!out.faults.isEmpty()) {
+            out.outcome = AtszovResult::Outcome::SourceUnfit;
+            return out;
+        }
         from.goTop();
         for (const QString& f : atszovFields())
             texts.emplace_back(f, from.eof() ? tbl::Value(QString()) : from.value(f));
     } catch (const tbl::Error&) {
-        return false;
+        out.outcome = AtszovResult::Outcome::SourceInUse;
+        return out;
     }
     tbl::WorkArea& to = s.use(own, u"bemutat"_s, u"sajat"_s, tbl::OpenMode::Shared);
     to.goTop();
     if (to.eof())
         throw tbl::Error(tbl::Error::Kind::NotFound, u"bemutat"_s);
     to.replace(texts);
-    return true;
+    return out;
 }
 
 } // namespace ledger

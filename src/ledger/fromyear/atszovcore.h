@@ -16,9 +16,21 @@ namespace ledger {
 /// The 22 fields copied: those of general-part screen 1, then those of screen 2.
 const QStringList& atszovFields();
 
-/// Copies the fields, in one write. False when the source's `bemutat` cannot be opened (held
-/// by its user): nothing changed. Failures of the own record throw tbl::Error.
-bool atszov(const std::shared_ptr<tbl::Database>& own,
-            const std::shared_ptr<tbl::Database>& source);
+struct AtszovResult
+{
+    enum class Outcome
+    {
+        Done,
+        SourceInUse, ///< the source's `bemutat` cannot be opened (held by its user)
+        SourceUnfit, ///< it lacks a text or holds one in another type
+    };
+    Outcome outcome = Outcome::Done;
+    QStringList faults; ///< SourceUnfit: what does not fit (sourceFaults())
+};
+
+/// Copies the fields, in one write; a source that cannot give every one of them changes
+/// nothing. Failures of the own record throw tbl::Error.
+AtszovResult atszov(const std::shared_ptr<tbl::Database>& own,
+                    const std::shared_ptr<tbl::Database>& source);
 
 } // namespace ledger

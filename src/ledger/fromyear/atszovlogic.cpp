@@ -24,15 +24,21 @@ bool runAtszov(const ClientYearRef& source)
     const std::shared_ptr<tbl::Database> from = openSourceOrSay(*folder);
     if (!from)
         return false;
-    bool copied = false;
+    AtszovResult copied;
     const bool ran = nyithiba(
         [&] { copied = atszov(session().openDatabase(clientDatabasePath(st.pkonyv)), from); });
     allbe();
     if (!ran)
         return false;
-    if (!copied) {
+    switch (copied.outcome) {
+    case AtszovResult::Outcome::SourceInUse:
         sourceInUse();
         return false;
+    case AtszovResult::Outcome::SourceUnfit:
+        sourceFaulty(copied.faults);
+        return false;
+    case AtszovResult::Outcome::Done:
+        break;
     }
     return true;
 }

@@ -62,9 +62,13 @@ FokatResult fokat(const std::shared_ptr<tbl::Database>& own,
         out.outcome = FokatResult::Outcome::SourceInUse;
         return out;
     }
-    for (const QString& t : fokatTables())
-        if (!unfitFields(from.area(t).def(), *clientSchema().find(t)).isEmpty())
+    for (const QString& t : fokatTables()) {
+        const QStringList faults = sourceFaults(*source, *clientSchema().find(t));
+        if (!faults.isEmpty()) {
             out.unfit << t;
+            out.faults << faults;
+        }
+    }
     if (!out.unfit.isEmpty()) {
         out.outcome = FokatResult::Outcome::SourceUnfit;
         return out;

@@ -38,17 +38,19 @@ struct FokatResult
     {
         Done,
         SourceInUse, ///< a source table could not be opened: nothing was changed
-        SourceUnfit, ///< a source table lacks fields of this program's table: nothing was changed
+        SourceUnfit, ///< a source table lacks fields of this program's table, or holds a value
+                     ///< that is no number in a number field: nothing was changed
     };
     Outcome outcome = Outcome::Done;
     QStringList unfit;        ///< SourceUnfit: the source tables that do not fit
+    QStringList faults;       ///< SourceUnfit: what of them does not fit (sourceFaults())
     FokfrissResult recompute; ///< Done: how the recompute went
 };
 
 /// Replaces the rows of every table of fokatTables() in `own` by the source's rows, clears
 /// the amounts and runs the recompute. The own tables must not be open elsewhere. A source
 /// table held by its user gives SourceInUse, one without every field of this program's table
-/// in its type SourceUnfit; other failures throw, and in every case of failure nothing of
+/// in its type, or with a number field holding something else than numbers, SourceUnfit; other failures throw, and in every case of failure nothing of
 /// `own` has changed.
 FokatResult fokat(const std::shared_ptr<tbl::Database>& own,
                   const std::shared_ptr<tbl::Database>& source, const FokatOptions& options = {});

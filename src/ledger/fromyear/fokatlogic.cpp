@@ -70,7 +70,7 @@ bool runFokat(const ClientYearRef& source)
     if (!ran)
         return false;
     if (result.outcome == FokatResult::Outcome::SourceUnfit) {
-        sourceUnfit(result.unfit);
+        sourceFaulty(result.faults);
         return false;
     }
     fokfrissMessage(result.recompute);

@@ -52,10 +52,9 @@ void sourceInUse()
           u"Az átvétel sikertelen!"_s);
 }
 
-void sourceUnfit(const QStringList& tables)
+void sourceFaulty(const QStringList& faults)
 {
-    uzen3sok(QString::fromUtf16(kSourceUnfit), u"Eltérő szerkezetű: "_s + tables.join(u", "_s),
-             u"Az átvétel sikertelen!"_s);
+    uzen3sok(QString::fromUtf16(kSourceFaulty), faults.join(u", "_s), u"Az átvétel sikertelen!"_s);
 }
 
 std::shared_ptr<tbl::Database> openSourceOrSay(const QString& folder)

@@ -143,4 +143,47 @@ bool isCodePageAvailable(CodePage page)
     return table(page).available;
 }
 
+namespace {
+
+/// +1 for each byte that is a Hungarian letter in the page, -1 for each other byte above 127.
+std::array<signed char, 256> letterScores(CodePage page)
+{
+    static const QString hungarian = QStringLiteral("áéíóöőúüűÁÉÍÓÖŐÚÜŰ");
+    std::array<signed char, 256> scores{};
+    const PageTable& t = table(page);
+    for (int b = 128; b < 256; ++b) {
+        const char32_t c = t.toUnicode[b];
+        scores[b] = c < 0x10000 && hungarian.contains(QChar(char16_t(c))) ? 1 : -1;
+    }
+    if (page == CodePage::Cp852 && t.available)
+        scores[199] = 1; // Á as the bookkeeping program writes it
+    return scores;
+}
+
+} // namespace
+
+void CodePageGuess::add(QByteArrayView bytes)
+{
+    static const std::array<signed char, 256> cp852 = letterScores(CodePage::Cp852);
+    static const std::array<signed char, 256> cp1250 = letterScores(CodePage::Cp1250);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 128)
+            continue;
+        m_852 += cp852[b];
+        m_1250 += cp1250[b];
+    }
+}
+
+std::optional<CodePage> CodePageGuess::better() const
+{
+    // One letter against one look-alike is already a difference of two.
+    constexpr qint64 kClearly = 2;
+    if (m_852 > 0 && m_852 - m_1250 >= kClearly)
+        return CodePage::Cp852;
+    if (m_1250 > 0 && m_1250 - m_852 >= kClearly)
+        return CodePage::Cp1250;
+    return std::nullopt;
+}
+
 } // namespace text

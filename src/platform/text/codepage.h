@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 namespace text {
 
@@ -31,5 +33,25 @@ QByteArray toCodePage(const QString& text, CodePage page, int* replaced = nullpt
 /// are missing); then bytes above 127 decode to U+FFFD and such characters
 /// encode as kUnmappableByte.
 bool isCodePageAvailable(CodePage page);
+
+/// Which of the two pages Hungarian text without a mark of its page was written in, told by
+/// its letters. Each byte above 127 counts for a page in which it is one of the Hungarian
+/// accented letters (á é í ó ö ő ú ü ű in both cases; in 852 also 199, the bookkeeping
+/// program's Á) and against a page in which it is anything else: box drawing, a symbol,
+/// another language's letter, or a byte the page leaves undefined. The letters read in the
+/// wrong page are mostly such look-alikes, so the right page wins by far; a few bytes are a
+/// Hungarian letter in both pages (é of 1250 is Ú of 852) and tell nothing.
+class CodePageGuess
+{
+public:
+    void add(QByteArrayView bytes);
+    /// The page the text reads clearly better in than in the other; nothing when both read
+    /// alike (plain ASCII, or only letters both pages have).
+    std::optional<CodePage> better() const;
+
+private:
+    qint64 m_852 = 0;
+    qint64 m_1250 = 0;
+};
 
 } // namespace text

@@ -1,6 +1,7 @@
 #include "platform/xbase/dbfreader.h"
 
 #include "platform/table/error.h"
+#include "platform/text/codepage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,8 @@ std::optional<Layout> markedLayout(int mark)
 {
     switch (mark) {
     case 0x64:
+    case 0x1F:
+    case 0x22:
         return Layout::Dos;
     case 0xC8:
     case 0x03:
@@ -35,6 +38,43 @@ std::optional<Layout> markedLayout(int mark)
     default:
         return std::nullopt;
     }
+}
+
+std::optional<int> markedCodePage(int mark)
+{
+    switch (mark) {
+    case 0x01:
+        return 437;
+    case 0x02:
+        return 850;
+    case 0x03:
+    case 0x57:
+    case 0x58:
+        return 1252;
+    case 0x1F:
+    case 0x22:
+    case 0x64:
+        return 852;
+    case 0x26:
+    case 0x65:
+        return 866;
+    case 0xC8:
+        return 1250;
+    case 0xC9:
+        return 1251;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<CodePageEvidence> codePageEvidence(const QString& path)
+{
+    // Read as the imports read it, so that the evidence is the reader's own.
+    DbfReader r([](const QByteArray&) { return QString(); },
+                [](const QByteArray&) { return QString(); }, Layout::Dos);
+    if (!r.open(path))
+        return std::nullopt;
+    return r.codePageEvidence();
 }
 
 std::optional<Layout> fileLayout(const QString& path)
@@ -75,6 +115,7 @@ void DbfReader::close()
     m_memoSize = 0;
     m_foxMemo = false;
     m_cpMark = 0;
+    m_evidence = {};
 }
 
 namespace {
@@ -140,10 +181,8 @@ bool DbfReader::open(const QString& path)
     m_headerLength = qFromLittleEndian<quint16>(h + 8);
     m_recordLength = qFromLittleEndian<quint16>(h + 10);
     m_cpMark = h[29];
-    if (m_dos && m_windows) {
-        const Layout page = markedLayout(m_cpMark).value_or(m_chosen);
-        m_decode = page == Layout::Dos ? m_dos : m_windows;
-    }
+    m_evidence.mark = m_cpMark;
+    m_evidence.marked = markedLayout(m_cpMark);
     const qint64 size = m_file.size();
     if (m_headerLength < 32 + 32 + 1 || m_recordLength < 2)
         return refuse(QStringLiteral("not an xBase table"));
@@ -190,7 +229,35 @@ bool DbfReader::open(const QString& path)
         needsMemo = needsMemo || isMemoType(f);
     if (needsMemo && !openMemo(path))
         return false;
+    if (m_dos && m_windows) {
+        if (!m_evidence.marked)
+            m_evidence.byText = textLayout();
+        m_decode = m_evidence.reading(m_chosen) == Layout::Dos ? m_dos : m_windows;
+    }
     return true;
+}
+
+std::optional<Layout> DbfReader::textLayout()
+{
+    // The character fields of the records, up to a few megabytes: a file whose letters
+    // show only further on is as rare as a bookkeeping file that large.
+    constexpr qint64 kLookedAt = qint64(8) << 20;
+    text::CodePageGuess guess;
+    const qint64 records = qMin(m_count, qMax<qint64>(1, kLookedAt / m_recordLength));
+    if (!m_file.seek(m_headerLength))
+        return std::nullopt;
+    for (qint64 i = 0; i < records; ++i) {
+        const QByteArray record = m_file.read(m_recordLength);
+        if (record.size() != m_recordLength)
+            break;
+        for (const FieldInfo& f : std::as_const(m_fields))
+            if (f.type == 'C')
+                guess.add(QByteArrayView(record).sliced(f.offset, f.length));
+    }
+    const std::optional<text::CodePage> page = guess.better();
+    if (!page)
+        return std::nullopt;
+    return *page == text::CodePage::Cp852 ? Layout::Dos : Layout::Windows;
 }
 
 bool DbfReader::openMemo(const QString& path)

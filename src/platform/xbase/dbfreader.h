@@ -24,14 +24,39 @@ enum class Layout
     Windows,
 };
 
-/// The layout whose code page a header's language-driver mark (byte 29) names: 0x64 (852)
-/// the DOS one; 0xC8 (1250) and the Windows ANSI marks 0x03 and 0x57 the Windows one.
-/// Nothing for an unmarked header (0) or a mark of another code page.
+/// The layout whose code page a header's language-driver mark (byte 29) names: the 852
+/// marks 0x64, 0x1F and 0x22 the DOS one; 0xC8 (1250) and the Windows ANSI marks 0x03 and
+/// 0x57 the Windows one. Nothing for an unmarked header (0) or a mark of another code page.
 std::optional<Layout> markedLayout(int mark);
+
+/// The code page a header's mark names as far as the program knows it (852, 1250, 437, 866
+/// ...); nothing for 0 and for marks it does not know.
+std::optional<int> markedCodePage(int mark);
 
 /// The layout the header of the xBase file `path` names (see markedLayout()); nothing when
 /// it names none or the file cannot be read.
 std::optional<Layout> fileLayout(const QString& path);
+
+/// What an xBase file tells of its code page: its header's mark and, where the mark names
+/// neither layout, its text.
+struct CodePageEvidence
+{
+    int mark = 0;                 ///< the header's language-driver byte
+    std::optional<Layout> marked; ///< the layout the mark names (markedLayout())
+    /// Without a mark that names a layout: the layout in whose code page the text of the
+    /// character fields reads clearly better (text::CodePageGuess); nothing when it reads
+    /// alike in both.
+    std::optional<Layout> byText;
+
+    /// The layout the text is read in when `chosen` is the client's: the one the mark
+    /// names, else the one the text reads as, else the chosen one.
+    Layout reading(Layout chosen) const { return marked ? *marked : byText.value_or(chosen); }
+    /// A mark the program does not know: the file says it is in some other code page.
+    bool unknownMark() const { return mark != 0 && !marked; }
+};
+
+/// The evidence of the xBase table `path`; nothing when it cannot be opened as a table.
+std::optional<CodePageEvidence> codePageEvidence(const QString& path);
 
 struct FieldInfo
 {
@@ -55,8 +80,9 @@ public:
     /// Text always through `decode`, whatever the header names.
     explicit DbfReader(Decoder decode);
     /// Text in the code page the header names (`dos` for 852, `windows` for 1250 and the
-    /// Windows ANSI marks), and in `chosen`'s where it names none: text is never read in a
-    /// code page the file says it is not in.
+    /// Windows ANSI marks); where it names neither, in the one the text reads as, else in
+    /// `chosen`'s (CodePageEvidence::reading()): text is never read in a code page the file
+    /// says it is not in.
     DbfReader(Decoder dos, Decoder windows, Layout chosen);
     ~DbfReader();
 
@@ -80,6 +106,9 @@ public:
     qint64 recordCount() const { return m_count; }
     /// The code-page mark of the header (0x64 for 852, 0xC8 for 1250, 0 when unmarked).
     int codePageMark() const { return m_cpMark; }
+    /// What the open file tells of its code page (its text is looked at only where the mark
+    /// names no layout).
+    const CodePageEvidence& codePageEvidence() const { return m_evidence; }
     /// The open file's header names the other layout's code page than the chosen one (its
     /// text is then read in the page the header names).
     bool contradictsLayout() const;
@@ -104,6 +133,7 @@ public:
 
 private:
     bool refuse(const QString& why);
+    std::optional<Layout> textLayout();
     bool openMemo(const QString& path);
     qint64 memoBlock(const FieldInfo& f) const; ///< -1 when it is no number
     bool memoFits(const FieldInfo& f);
@@ -123,6 +153,7 @@ private:
     int m_headerLength = 0;
     int m_recordLength = 0;
     int m_cpMark = 0;
+    CodePageEvidence m_evidence;
     QList<FieldInfo> m_fields;
     QByteArray m_record;
     qint64 m_current = -1; ///< the record read last

@@ -5,14 +5,18 @@
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/screenlogic.h"
+#include "database/createab.h"
+#include "database/takeover.h"
 #include "docscreen_fixture.h"
 #include "goldentext.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
+#include "relayout.h"
 #include "shell/menu.h"
 #include "shell/pagedframe.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -209,6 +213,42 @@ TEST_F(AttorneyScreen, TheWitnessesOfThePreviousYear)
     EXPECT_EQ(megh(u"sz1"_s), text);
     s->close();
     EXPECT_TRUE(printed(u"95"_s).join(u'\n').contains(u"Tóth Béla"_s));
+}
+
+TEST_F(AttorneyScreen, WitnessesOfAPreviousYearLackingAFieldAreNotTaken)
+{
+    struct Case
+    {
+        const char* what;
+        bool (*damage)(const QString&, const QString&, const QString&);
+        const char* field;
+        const char16_t* fault;
+    };
+    const Case cases[] = {
+        {"a field dropped", &relayout::dropField, "tanu2cim2", u"megh.tanu2cim2 hiányzik"},
+        {"a name a number", &relayout::retypeToNumber, "tanu1nev", u"megh.tanu1nev más típusú"},
+    };
+    coverSheet();
+    for (const Case& c : cases) {
+        const QString previous = makeYear(2022);
+        setMegh({{u"tanu1nev"_s, u"Kiss Anna"_s}, {u"tanu2nev"_s, u"Tóth Béla"_s}}, previous);
+        ASSERT_TRUE(c.damage(containerPath(previous), u"megh"_s, QString::fromLatin1(c.field)))
+            << c.what;
+        setMegh({{u"tanu1nev"_s, u"Mostani"_s}, {u"tanu2nev"_s, u"Marad"_s}});
+        k22megh* s = openDocument<k22megh>();
+        ASSERT_TRUE(s) << c.what;
+        dialogs.clearShown();
+        QTest::mouseClick(s->findChild<QPushButton*>(u"tanukElozo"_s), Qt::LeftButton);
+        ASSERT_EQ(dialogs.shown().size(), 1u) << c.what;
+        EXPECT_EQ(dialogs.shown()[0].lines,
+                  (QStringList{QString::fromUtf16(kSourceFaulty), QString::fromUtf16(c.fault),
+                               u"Az átvétel sikertelen!"_s}))
+            << c.what;
+        EXPECT_EQ(megh(u"tanu1nev"_s), u"Mostani"_s) << c.what;
+        EXPECT_EQ(megh(u"tanu2nev"_s), u"Marad"_s) << c.what;
+        s->close();
+        ASSERT_TRUE(QDir(previous).removeRecursively());
+    }
 }
 
 TEST(AttorneyCore, PrincipalsOrganisationAndAddresses)

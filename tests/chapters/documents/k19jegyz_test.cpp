@@ -7,6 +7,7 @@
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/screenlogic.h"
+#include "database/createab.h"
 #include "database/takeover.h"
 #include "docscreen_fixture.h"
 #include "platform/forms/amountbox.h"
@@ -15,6 +16,7 @@
 #include "platform/forms/tablegrid.h"
 #include "platform/table/columnops.h"
 #include "printing/chapters.h"
+#include "relayout.h"
 #include "shell/menu.h"
 #include "shell/pagedframe.h"
 
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -428,6 +431,38 @@ TEST_F(K19jegyzTakeOver, ABusyOrDamagedListChangesNothingAndIsNamed)
     }
     s = openMinutes();
     ASSERT_TRUE(s);
+    clickTakeOver(s);
+    expectNamed({u"kepvis2"_s}, QString::fromUtf16(kSourceUnfit));
+    expectUnchanged(sz2);
+    s->close();
+}
+
+TEST_F(K19jegyzTakeOver, AVoteTypeOrWeightsThatCannotBeTakenAsTheyAreChangeNothing)
+{
+    company();
+    {
+        // The vote type's field lacking: the record's faults named, nothing taken.
+        const QString previous = previousYear();
+        ASSERT_TRUE(relayout::dropField(containerPath(previous), u"jegyzk"_s, u"szavtip"_s));
+        k19jegyz* s = openMinutes();
+        ASSERT_TRUE(s);
+        const QString sz2 = jegyzk(u"sz2"_s);
+        clickTakeOver(s);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].lines,
+                  (QStringList{QString::fromUtf16(kSourceFaulty), u"jegyzk.szavtip hiányzik"_s,
+                               u"Az átvétel sikertelen!"_s}));
+        expectUnchanged(sz2);
+        s->close();
+        ASSERT_TRUE(QDir(previous).removeRecursively());
+    }
+    // The weights holding text, which would be read as 0: the list is named, nothing taken.
+    const QString previous = previousYear();
+    ASSERT_TRUE(
+        relayout::storeText(containerPath(previous), u"kepvis2"_s, u"szarany"_s, u"harminc"_s));
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    const QString sz2 = jegyzk(u"sz2"_s);
     clickTakeOver(s);
     expectNamed({u"kepvis2"_s}, QString::fromUtf16(kSourceUnfit));
     expectUnchanged(sz2);

@@ -171,6 +171,99 @@ TEST_F(TakeOverTest, InformativeScreenKeepsAListWhosePreviousYearLacksItsNameFie
     }
 }
 
+// --- a previous-year record that cannot give a field as it is ---
+
+/// Damage done to the previous year's database file `path`.
+struct RecordCase
+{
+    const char* what;
+    std::function<bool(const QString& path)> damage;
+    const char16_t* fault; ///< how the message names it
+};
+
+/// The one message of a take-over refused for `fault`.
+QStringList faultyMessage(const char16_t* fault)
+{
+    return {QString::fromUtf16(kSourceFaulty), QString::fromUtf16(fault),
+            u"Az átvétel sikertelen!"_s};
+}
+
+TEST_F(TakeOverTest, ScreenOneTakesNothingFromARecordLackingAFieldOrHoldingItDamaged)
+{
+    const RecordCase cases[] = {
+        {"the legal form dropped",
+         [](const QString& p) { return relayout::dropField(p, u"bemutat"_s, u"mform"_s); },
+         u"bemutat.mform hiányzik"},
+        {"the other legal form a number",
+         [](const QString& p) { return relayout::retypeToNumber(p, u"bemutat"_s, u"mforme"_s); },
+         u"bemutat.mforme más típusú"},
+        {"the legal form holding text",
+         [](const QString& p) {
+             return relayout::storeText(p, u"bemutat"_s, u"mform"_s, u"Kft"_s);
+         },
+         u"bemutat.mform: 1 sor értéke nem szám"},
+        {"a field of a group there a number",
+         [](const QString& p) {
+             return relayout::retypeToNumber(p, u"bemutat"_s, u"kvcnyilvsz"_s);
+         },
+         u"bemutat.kvcnyilvsz más típusú"},
+    };
+    for (const RecordCase& c : cases) {
+        const QString previous = remakePrevious();
+        edit(
+            u"bemutat"_s,
+            [](tbl::WorkArea& b) {
+                b.replace({{u"mform"_s, 3}, {u"tevkor"_s, u"Előző tevékenység"_s}});
+            },
+            previous);
+        rows(u"tagok"_s, {{{u"nev"_s, u"Előző Tag"_s}}}, previous);
+        ASSERT_TRUE(c.damage(clientDatabasePath(previous))) << c.what;
+        edit(u"bemutat"_s, [](tbl::WorkArea& b) {
+            b.replace({{u"mform"_s, 4}, {u"tevkor"_s, u"Mostani tevékenység"_s}});
+        });
+        onlyRow(u"tagok"_s, u"Marad"_s);
+        k01alt1* s = open();
+        ASSERT_TRUE(s) << c.what;
+        EXPECT_EQ(takeOverMessage(s->page(1)), faultyMessage(c.fault)) << c.what;
+        // Not a record of two years: nothing of the previous one is taken.
+        EXPECT_EQ(bemutat(u"mform"_s).toDecimal().toInt64(), 4) << c.what;
+        EXPECT_EQ(bemutat(u"tevkor"_s).toString(), u"Mostani tevékenység"_s) << c.what;
+        s->close();
+        EXPECT_EQ(column(u"tagok"_s, u"nev"_s), QStringList{u"Marad"_s}) << c.what;
+    }
+}
+
+TEST_F(TakeOverTest, InformativeScreenTakesNothingFromARecordLackingAnAnswerOrHoldingItDamaged)
+{
+    const RecordCase cases[] = {
+        {"the subsidiaries' answer dropped",
+         [](const QString& p) { return relayout::dropField(p, u"tajek"_s, u"leany"_s); },
+         u"tajek.leany hiányzik"},
+        {"the joint undertakings' answer holding text",
+         [](const QString& p) { return relayout::storeText(p, u"tajek"_s, u"kozos"_s, u"igen"_s); },
+         u"tajek.kozos: 1 sor értéke nem szám"},
+    };
+    for (const RecordCase& c : cases) {
+        const QString previous = remakePrevious();
+        edit(
+            u"tajek"_s,
+            [](tbl::WorkArea& t) {
+                t.replace({{u"leany"_s, 2}, {u"tobb1"_s, 2}});
+            },
+            previous);
+        rows(u"leanyv"_s, {{{u"nev"_s, u"Előző Kft."_s}}}, previous);
+        ASSERT_TRUE(c.damage(clientDatabasePath(previous))) << c.what;
+        onlyRow(u"leanyv"_s, u"Mostani Kft."_s);
+        k03taj* s = openTaj();
+        ASSERT_TRUE(s) << c.what;
+        EXPECT_EQ(takeOverMessage(s->page(1)), faultyMessage(c.fault)) << c.what;
+        EXPECT_EQ(answer(u"leany"_s), 1) << c.what;
+        EXPECT_EQ(answer(u"tobb1"_s), 1) << c.what;
+        s->close();
+        EXPECT_EQ(column(u"leanyv"_s, u"nev"_s), QStringList{u"Mostani Kft."_s}) << c.what;
+    }
+}
+
 TEST(UnfitFields, NamesEveryFieldMissingOrOfAnotherType)
 {
     const tbl::TableDef copied =

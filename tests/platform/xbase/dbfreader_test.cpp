@@ -128,7 +128,8 @@ TEST(DbfReader, TextGoesThroughTheDecoder)
 }
 
 // Text follows the code page the header names, whatever layout was chosen; an unmarked
-// header leaves the chosen one. The file in the other layout's page says so.
+// header leaves the chosen one for text that reads alike in both. The file in the other
+// layout's page says so.
 TEST(DbfReader, TextFollowsTheCodePageTheHeaderNames)
 {
     struct Case
@@ -149,12 +150,14 @@ TEST(DbfReader, TextFollowsTheCodePageTheHeaderNames)
         {0x00, xbase::Layout::Dos, "dos", false, std::nullopt},
         {0x00, xbase::Layout::Windows, "windows", false, std::nullopt},
         {0x65, xbase::Layout::Windows, "windows", false, std::nullopt}, // another page: unknown
+        {0x1F, xbase::Layout::Windows, "dos", true, xbase::Layout::Dos},
+        {0x22, xbase::Layout::Dos, "dos", false, xbase::Layout::Dos},
     };
     TempFolder dir;
     for (const Case& c : cases) {
         DbfWriter w(DbfWriter::Layout::Dos, {{"NEV", 'C', 10}, {"M", 'M', 0}});
         w.setCodePageMark(c.mark);
-        w.addRecord({QByteArray("Kov\xA0"), QByteArray("F\xA2")});
+        w.addRecord({QByteArray("Kovacs"), QByteArray("F\xA2")});
         ASSERT_TRUE(w.write(dir.file("cegek.dbf")));
         EXPECT_EQ(xbase::fileLayout(dir.file("cegek.dbf")), c.marked) << c.mark;
         const auto by = [](const char* name) {
@@ -163,9 +166,78 @@ TEST(DbfReader, TextFollowsTheCodePageTheHeaderNames)
         DbfReader r(by("dos"), by("windows"), c.chosen);
         ASSERT_TRUE(r.open(dir.file("cegek.dbf"))) << c.mark;
         ASSERT_TRUE(r.read(0));
-        EXPECT_EQ(r.text("nev"), QString::fromLatin1(c.decodedBy) + latin1("Kov\xA0")) << c.mark;
+        EXPECT_EQ(r.text("nev"), QString::fromLatin1(c.decodedBy) + latin1("Kovacs")) << c.mark;
         EXPECT_EQ(r.text("m"), QString::fromLatin1(c.decodedBy) + latin1("F\xA2")) << c.mark;
         EXPECT_EQ(r.contradictsLayout(), c.contradicts) << c.mark;
+    }
+}
+
+// Without a mark that names a layout, the letters of the character fields tell the page:
+// Hungarian letters in one page are box drawing, symbols or other letters in the other.
+TEST(DbfReader, TextWithoutAKnownMarkIsReadInThePageItsLettersReadAs)
+{
+    struct Case
+    {
+        const char* what;
+        int mark;
+        xbase::Layout chosen;
+        QList<QByteArray> names;
+        std::optional<xbase::Layout> byText;
+        const char* decodedBy;
+    };
+    // "Kovács Éva", "Főkönyvelő Ügyfél" in 852 and in 1250; "Élő" reads "Élő" in both.
+    const QList<QByteArray> dos{"Kov\xA0"
+                                "cs \x90va",
+                                "F\x8Bk\x94nyvel\x8B \x9Agyf\x82l"};
+    const QList<QByteArray> windows{"Kov\xE1"
+                                    "cs \xC9va",
+                                    "F\xF5k\xF6nyvel\xF5 \xDCgyf\xE9l"};
+    const Case cases[] = {
+        {"no mark, 1250 text, DOS chosen", 0, xbase::Layout::Dos, windows, xbase::Layout::Windows,
+         "windows"},
+        {"no mark, 852 text, Windows chosen", 0, xbase::Layout::Windows, dos, xbase::Layout::Dos,
+         "dos"},
+        {"no mark, 852 text, DOS chosen", 0, xbase::Layout::Dos, dos, xbase::Layout::Dos, "dos"},
+        {"an unknown mark, 1250 text", 0x26, xbase::Layout::Dos, windows, xbase::Layout::Windows,
+         "windows"},
+        {"plain text", 0, xbase::Layout::Windows, {"Kovacs", "Fokonyv"}, std::nullopt, "windows"},
+        // One É of 1250 (C9), a box corner in 852, is enough.
+        {"a single letter",
+         0,
+         xbase::Layout::Dos,
+         {"\xC9", "Nagy"},
+         xbase::Layout::Windows,
+         "windows"},
+        // Ö of 1250 is Í of 852: a letter in both tells nothing.
+        {"a letter of both pages", 0, xbase::Layout::Dos, {"\xD6", "Nagy"}, std::nullopt, "dos"},
+        // A mark that names a layout wins; the text is not looked at.
+        {"a known mark", 0x64, xbase::Layout::Dos, windows, std::nullopt, "dos"},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        DbfWriter w(DbfWriter::Layout::Dos, {{"NEV", 'C', 12}, {"CIM", 'C', 20}, {"N", 'N', 5}});
+        w.setCodePageMark(c.mark);
+        w.addRecord({"Nagy", "Pest", "1"});
+        w.addRecord({c.names.at(0), c.names.at(1), "2"});
+        ASSERT_TRUE(w.write(dir.file("cegek.dbf"))) << c.what;
+        const std::optional<xbase::CodePageEvidence> e =
+            xbase::codePageEvidence(dir.file("cegek.dbf"));
+        ASSERT_TRUE(e) << c.what;
+        EXPECT_EQ(e->mark, c.mark) << c.what;
+        EXPECT_EQ(e->byText, c.byText) << c.what;
+        EXPECT_EQ(e->unknownMark(), c.mark == 0x26) << c.what;
+        const auto by = [](const char* name) {
+            return [name](const QByteArray& b) { return QString::fromLatin1(name) + latin1(b); };
+        };
+        DbfReader r(by("dos"), by("windows"), c.chosen);
+        ASSERT_TRUE(r.open(dir.file("cegek.dbf"))) << c.what;
+        ASSERT_TRUE(r.read(1));
+        EXPECT_EQ(r.text("nev"), QString::fromLatin1(c.decodedBy) + latin1(c.names.at(0)))
+            << c.what;
+        EXPECT_EQ(r.codePageEvidence().reading(c.chosen), QString::fromLatin1(c.decodedBy) == u"dos"
+                                                              ? xbase::Layout::Dos
+                                                              : xbase::Layout::Windows)
+            << c.what;
     }
 }
 
