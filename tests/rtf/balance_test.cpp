@@ -442,6 +442,53 @@ TEST_F(RtfBalance, EquitySectionsInEveryBranch)
     EXPECT_TRUE(matches(texts, simplified, u"equity_simplified"_s));
 }
 
+/// The other equity elements, in print and in RTF: their table stands in both when the answer
+/// is 2 and the table has rows; their sentence stands in print on the answer alone, in the RTF
+/// document only above the table. The answer 1 leaves both out, rows or not.
+TEST_F(RtfBalance, OtherEquityElementsByTheirAnswerAndRows)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    const QString sentence = u"Jegyzett tőkén kívüli egyéb tőkeelemek változása:"_s;
+    struct Case
+    {
+        int st;
+        bool rows;
+        bool printedSentence, table, rtfSentence;
+    };
+    const Case cases[] = {
+        {2, true, true, true, true},
+        {2, false, true, false, false},
+        {1, true, false, false, false},
+    };
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}, {u"jt"_s, 1}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.st * 10 + c.rows);
+        fill(u"merlk"_s, {{u"st"_s, c.st}});
+        fill(u"sajatt"_s, c.rows ? Rows{{{u"nev"_s, u"Tőketartalék"_s},
+                                         {u"no"_s, 1000},
+                                         {u"csok"_s, 200},
+                                         {u"ok"_s, u"Apport"_s}}}
+                                 : Rows{});
+        const QStringList printed = chapter(chapters::nymerl4Program());
+        EXPECT_EQ(printed.contains(sentence), c.printedSentence)
+            << printed.join(u'\n').toStdString();
+        EXPECT_EQ(printed.join(u'\n').contains(u"Tőketartalék"_s), c.table);
+        // The equity heading goes with the answer, whatever the rows.
+        EXPECT_EQ(printed.contains(u"S a j á t   t ő k e"_s), c.st == 2);
+
+        const QString file = chapter3(u"sajat%1%2"_s.arg(c.st).arg(c.rows));
+        const auto texts = readBack({file});
+        const auto it = texts.find(file);
+        ASSERT_NE(it, texts.end());
+        const QStringList& lines = it->second;
+        EXPECT_EQ(lines.contains(sentence), c.rtfSentence) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(lines.contains(u"SAJÁT TŐKE"_s), c.table);
+        EXPECT_EQ(lines.contains(u"Tőketartalék"_s), c.table);
+        EXPECT_EQ(lines.contains(u"Saját tőke"_s), c.st == 2);
+    }
+}
+
 /// The equity, tax-base and accrual tables carry the printed chapter 34's amounts.
 TEST_F(RtfBalance, EquityAmountsEqualThePrintedChapter)
 {

@@ -110,7 +110,7 @@ void equity(printing::TextRun& run, WorkArea& merlk)
     out.kim = crlf + u"Jegyzett tőkén kívüli egyéb tőkeelemek változása:"_s;
     out.szakaszir();
     WorkArea& t = run.table(u"sajatt"_s);
-    if (!hasRows(t))
+    if (!otherEquityListed(merlk, t))
         return;
     out.vcs1 = u"   Saját tőke              Növekedés    Csökkenés     Változás oka "_s;
     out.vcs2 = repeat(u'=', 75);
@@ -305,6 +305,11 @@ void accruals(printing::TextRun& run)
 }
 
 } // namespace
+
+bool otherEquityListed(const WorkArea& merlk, WorkArea& sajatt)
+{
+    return !merlk.eof() && answer(merlk, u"st"_s) == 2 && hasRows(sajatt);
+}
 
 void nymerl4(printing::TextRun& run)
 {
