@@ -282,8 +282,6 @@ TEST_P(Widest, NoTwoAmountsTouchInPrintAndEachStandsWholeInItsRtfCell)
     const int digits = widen(program) + 2;
 
     const QStringList printed = chapter(program);
-    if (qEnvironmentVariableIsSet("WIDEST_DUMP"))
-        std::cerr << printed.join(u'\n').toStdString() << "\n";
     ASSERT_FALSE(printed.isEmpty());
     EXPECT_EQ(linesWithTouchingAmounts(printed, digits).join(u'\n').toStdString(), "")
         << printed.join(u'\n').toStdString();
