@@ -13,6 +13,7 @@
 #include "platform/forms/optiongroup.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/report/pdfkit.h"
+#include "platform/text/dateformat.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "xlswriter.h"
@@ -59,6 +60,16 @@ protected:
         for (int c = 0; c < cells.size(); ++c)
             if (!cells[c].isNull())
                 type(g, row, c, cells[c], 0);
+    }
+    /// Types `keys` one by one into whatever has the focus, as a keyboard does: the first key
+    /// on a grid cell opens its editor, the rest go there.
+    static void keyboard(const QString& keys)
+    {
+        for (const QChar c : keys) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            QTest::keyClick(w, c.toLatin1());
+        }
     }
     static QStringList shownColumn(TableGrid* g, int column)
     {
@@ -144,6 +155,93 @@ TEST_F(InvoiceLists, SuppliersEnterInThePaidColumnGoesOnToTheNextRow)
     click(s, u"kilep"_s);
     QCoreApplication::processEvents();
     EXPECT_EQ(column(u"szallbel"_s, u"fizossz"_s), (QStringList{u"100"_s, u"500"_s}));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// A row typed as the user types it, the dates as bare digits: Tab leaves each cell, and
+// every date is stored.
+TEST_F(InvoiceLists, DatesTypedAsDigitsAreStoredAndTabGoesOn)
+{
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    TableGrid* g = s->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 0));
+    const QStringList cells{u"Alfa Kft"_s, u"A-1"_s,    u"20240701"_s, u"2024.07.02"_s,
+                            u"20240801"_s, u"125000"_s, u"25000"_s};
+    for (int c = 0; c < cells.size(); ++c) {
+        keyboard(cells[c]);
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << cells[c].toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->currentIndex().column(), c + 1) << "Tab after " << cells[c].toStdString();
+    }
+    EXPECT_EQ(r.shown().size(), 0u);
+    EXPECT_EQ(cellText(g, 0, 2), u"2024.07.01"_s);
+    EXPECT_EQ(cellText(g, 0, 3), u"2024.07.02"_s);
+    EXPECT_EQ(cellText(g, 0, 4), u"2024.08.01"_s);
+    EXPECT_EQ(cellText(g, 0, 7), u"100.000"_s);
+    s->close();
+    EXPECT_EQ(column(u"vevbel"_s, u"kibdat"_s), QStringList{u"20240701"_s});
+    EXPECT_EQ(column(u"vevbel"_s, u"teljdat"_s), QStringList{u"20240702"_s});
+    EXPECT_EQ(column(u"vevbel"_s, u"esedat"_s), QStringList{u"20240801"_s});
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// Every date cell takes what the date box takes, keystroke for keystroke; what it cannot read
+// keeps the cell (and its stored date) and says why.
+TEST_F(InvoiceLists, DateCellsTakeWhatTheDateBoxTakes)
+{
+    invoice(u"vevbel"_s, u"Alfa Kft"_s, u"A-1"_s, QDate(2023, 11, 2), 100, 0);
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    TableGrid* g = s->grid();
+    // A date box alone, reading what is typed into it; its own refusal on leaving is not
+    // what is compared here.
+    struct Probe : DateBox
+    {
+        bool acceptLeave() override { return true; }
+    } probe;
+    const QString typings[] = {u"20240701"_s,   u"2024.07.01"_s, u"2024.7.1"_s, u"2024/07/01"_s,
+                               u"2024 07 01"_s, u"20240230"_s,   u"2024.07"_s,  u"202407011"_s};
+    for (const QString& keys : typings) {
+        SCOPED_TRACE(keys.toStdString());
+        probe.clear();
+        QTest::keyClicks(&probe, keys);
+        const QDate boxDate = probe.date();
+        const bool boxTakes = probe.isBlank() || boxDate.isValid();
+
+        r.clearShown();
+        if (!boxTakes)
+            r.answer(Qt::Key_Return);
+        s->activateWindow(); // the probe, a window of its own, may have taken the activation
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, 3));
+        keyboard(keys);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        if (boxTakes) {
+            EXPECT_EQ(r.shown().size(), 0u);
+            EXPECT_EQ(cellText(g, 0, 3), text::formatDate(boxDate));
+            EXPECT_EQ(g->currentIndex().column(), 4);
+        } else {
+            ASSERT_EQ(r.shown().size(), 1u);
+            EXPECT_EQ(r.shown()[0].lines.value(0),
+                      u"Érvénytelen dátum: „"_s + probe.displayText().trimmed() +
+                          u"”! A dátum év.hó.nap: 2024.07.01 vagy 20240701."_s);
+            EXPECT_EQ(g->currentIndex().column(), 3) << "the cell is kept";
+            EXPECT_EQ(cellText(g, 0, 3), u"2024.07.01"_s) << "the stored date stays";
+        }
+        // The next typing starts from a known date.
+        g->model()->setData(g->model()->index(0, 3), u"2024.07.01"_s, Qt::EditRole);
+    }
+    s->close();
     EXPECT_EQ(r.unexpected(), 0);
 }
 
