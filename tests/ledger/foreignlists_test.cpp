@@ -353,15 +353,27 @@ TEST_F(ForeignSheets, RowsReplaceTheListCheckedWholeAndShownInTheChosenOrder)
     DialogResponder r;
     QPointer<atvevkul> s = atvevkul::run();
     ASSERT_TRUE(s);
-    r.answer(Qt::Key_Return).answer(Qt::Key_Return);
+    // "Nem" to the question before the list's four invoices are replaced keeps them.
+    r.answer(Qt::Key_Return).click(u"Nem"_s);
+    import(s, path);
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[1].name, u"uzen4"_s);
+    EXPECT_EQ(r.shown()[1].lines,
+              (QStringList{u"A listában már 4 számla van, az importálás felülírja őket."_s,
+                           u"Folytatja az importálást?"_s}));
+    EXPECT_EQ(column(u"vevkul"_s, u"szamla"_s).size(), 4);
+    r.clearShown();
+    r.answer(Qt::Key_Return).click(u"Igen"_s).answer(Qt::Key_Return);
     import(s, path);
     EXPECT_EQ(m_layoutCode, u"DV"_s);
     // The unreadable grouped amounts of column G are told once and count as 0.
-    ASSERT_EQ(r.shown().size(), 2u);
+    ASSERT_EQ(r.shown().size(), 3u);
     EXPECT_EQ(r.shown()[0].lines.value(0),
               u"Az EXCEL tábla G (Ft_vegössz.) oszlopából a program nem megfelelően importálja "
               u"a számokat!"_s);
-    EXPECT_EQ(r.shown()[1].lines.value(0), u"Az importálás befejeződött!"_s);
+    EXPECT_EQ(r.shown()[1].lines.value(0),
+              u"A listában már 4 számla van, az importálás felülírja őket."_s);
+    EXPECT_EQ(r.shown()[2].lines.value(0), u"Az importálás befejeződött!"_s);
 
     EXPECT_EQ(column(u"vevkul"_s, u"szamla"_s), (QStringList{u"S-2"_s, u"S-1"_s, u"S-3"_s}));
     EXPECT_EQ(column(u"vevkul"_s, u"vegoft"_s), (QStringList{u"410000"_s, u"0"_s, u"0"_s}));

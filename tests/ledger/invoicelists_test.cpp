@@ -404,6 +404,13 @@ TEST_F(InvoiceLists, PrintedListsShowRowsBalancesAndTotals)
 
 // --- the spreadsheet import ----------------------------------------------------------------
 
+/// The question before an import replaces a list that holds `n` invoices.
+QStringList replaceQuestion(int n)
+{
+    return {u"A listában már %1 számla van, az importálás felülírja őket."_s.arg(n),
+            u"Folytatja az importálást?"_s};
+}
+
 class InvoiceSheets : public InvoiceLists
 {
 protected:
@@ -449,18 +456,20 @@ TEST_F(InvoiceSheets, RowsReplaceTheListWithTheirDatesAndAmounts)
     DialogResponder r;
     QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
     ASSERT_TRUE(s);
-    r.answer(Qt::Key_Return).answer(Qt::Key_Return).answer(Qt::Key_Return);
+    r.answer(Qt::Key_Return).answer(Qt::Key_Return).click(u"Igen"_s).answer(Qt::Key_Return);
     import(s, path);
     EXPECT_EQ(m_layoutCode, u"BV"_s);
     // Each unreadable column is told once; its amounts count as 0.
-    ASSERT_EQ(r.shown().size(), 3u);
+    ASSERT_EQ(r.shown().size(), 4u);
     EXPECT_EQ(r.shown()[0].lines.value(0),
               u"Az EXCEL tábla F (Bruttó össz.) oszlopából a program nem megfelelően importálja a "
               u"számokat!"_s);
     EXPECT_EQ(r.shown()[1].lines.value(0),
               u"Az EXCEL tábla G (Teljesített) oszlopából a program nem megfelelően importálja a "
               u"számokat!"_s);
-    EXPECT_EQ(r.shown()[2].lines.value(0), u"Az importálás befejeződött!"_s);
+    // The list held an invoice: asked before it is replaced.
+    EXPECT_EQ(r.shown()[2].lines, replaceQuestion(1));
+    EXPECT_EQ(r.shown()[3].lines.value(0), u"Az importálás befejeződött!"_s);
 
     // The former rows are gone, a row without a partner name is passed over.
     EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s),
@@ -472,6 +481,56 @@ TEST_F(InvoiceSheets, RowsReplaceTheListWithTheirDatesAndAmounts)
     EXPECT_EQ(s->totals().gross, Decimal(125000));
     EXPECT_EQ(s->grid()->model()->rowCount(), 3);
     s->close();
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// Invoices typed into the list are replaced by an import only when the user says so; a list
+// without invoices (the blank row of an empty list) is replaced without a question.
+TEST_F(InvoiceSheets, TypedInvoicesAreReplacedOnlyWhenTheUserSaysSo)
+{
+    const QString path =
+        workbook(u"bvevo.xls"_s, {{u"Alfa Kft"_s, u"A-1"_s, QDate(2023, 11, 2), QDate(2023, 11, 3),
+                                   QDate(2023, 12, 3), 125000, 0}});
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    TableGrid* g = s->grid();
+    type(g, 0, 0, u"Kovacs Kft"_s, 0);
+    type(g, 0, 1, u"K-1"_s, 0);
+    type(g, 0, 5, u"5000"_s, 0);
+
+    r.click(u"Nem"_s);
+    import(s, path);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].name, u"uzen4"_s);
+    EXPECT_EQ(r.shown()[0].lines, replaceQuestion(1));
+    EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s), QStringList{u"Kovacs Kft"_s});
+    EXPECT_EQ(s->totals().gross, Decimal(5000));
+    EXPECT_EQ(cellText(g, 0, 0), u"Kovacs Kft"_s);
+
+    r.clearShown();
+    r.click(u"Igen"_s).answer(Qt::Key_Return);
+    import(s, path);
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[0].lines, replaceQuestion(1));
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"Az importálás befejeződött!"_s);
+    EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s), QStringList{u"Alfa Kft"_s});
+    EXPECT_EQ(s->totals().gross, Decimal(125000));
+    s->close();
+
+    // The suppliers' list, empty but for its blank row: no question.
+    const QString suppliers =
+        workbook(u"bszall.xls"_s, {{u"Beta Bt"_s, u"B-1"_s, QDate(2023, 11, 2), QDate(2023, 11, 3),
+                                    QDate(2023, 12, 3), 700, 0}});
+    QPointer<atvevbel> t = atvevbel::run(InvoiceSide::Suppliers);
+    ASSERT_TRUE(t);
+    r.clearShown();
+    r.answer(Qt::Key_Return);
+    import(t, suppliers);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), u"Az importálás befejeződött!"_s);
+    EXPECT_EQ(column(u"szallbel"_s, u"vsznev"_s), QStringList{u"Beta Bt"_s});
+    t->close();
     EXPECT_EQ(r.unexpected(), 0);
 }
 

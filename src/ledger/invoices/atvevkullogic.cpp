@@ -127,7 +127,7 @@ bool atvevkulLogic::fromSpreadsheet()
     if (!first)
         return false;
     const ForeignSheetRead read = readForeignSheet(*first);
-    if (!sheetReadUsable(read, file, u"L"_s, foreignSheetColumn))
+    if (!sheetReadUsable(read, file, u"L"_s, foreignSheetColumn) || !replacingAsked(invoices()))
         return false;
     return nyithiba([&] {
         replaceInvoiceRows(invoices(), read.invoices);

@@ -1,6 +1,7 @@
 #include "ledger/invoices/sheetopen.h"
 
 #include "ledger/accounts/fokszimportcore.h"
+#include "platform/table/workarea.h"
 #include "shell/uzen.h"
 
 #include <QFileDialog>
@@ -44,6 +45,15 @@ std::optional<sheet::Sheet> openImportSheet(const QString& layoutCode, const QSt
         uzen12(u"A "_s + path.trimmed() + u" fájl nem lehet megynyitni!"_s,
                u"Használatban van, vagy nem megfelelő formátumú."_s);
     return first;
+}
+
+bool replacingAsked(tbl::WorkArea& list)
+{
+    const qint64 invoices =
+        list.count([](const tbl::WorkArea& l) { return !l.text(u"vsznev"_s).trimmed().isEmpty(); });
+    return invoices == 0 ||
+           uzen4(u"A listában már %1 számla van, az importálás felülírja őket."_s.arg(invoices),
+                 u"Folytatja az importálást?"_s);
 }
 
 void tellUnreadableColumn(const QString& column)

@@ -12,6 +12,9 @@
 #include <optional>
 
 class QWidget;
+namespace tbl {
+class WorkArea;
+}
 
 namespace ledger {
 
@@ -27,6 +30,10 @@ QString askImportFile(QWidget* parent, const QString& fileName);
 std::optional<sheet::Sheet> openImportSheet(const QString& layoutCode, const QString& fileName,
                                             const std::function<int(const QString&)>& askLayout,
                                             const std::function<QString()>& askFile);
+
+/// Before an import replaces `list`: when it holds invoices (rows with a partner name), says
+/// how many and asks whether to go on. True to replace it.
+bool replacingAsked(tbl::WorkArea& list);
 
 /// The warning of an amount column whose texts could not be read as numbers, e.g.
 /// `column` "G (Ft_vegössz.)".
