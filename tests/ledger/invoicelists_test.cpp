@@ -639,6 +639,50 @@ TEST_F(InvoiceSheets, EveryRefusalLeavesTheListAsItWas)
     EXPECT_EQ(r.unexpected(), 0);
 }
 
+// A workbook of the newer format, chosen under its own name or saved under the list's, is
+// refused saying that the import needs an .xls file; the list stays.
+TEST_F(InvoiceSheets, AnXlsxWorkbookIsRefusedSayingAnXlsIsNeeded)
+{
+    invoice(u"vevbel"_s, u"Régi Kft"_s, u"R-1"_s, QDate(2023, 2, 1), 999, 0);
+    QDir().mkpath(settings.path() + u"xlsx"_s);
+    // What the newer format's files begin with: a ZIP archive.
+    const auto zipped = [&](const QString& name) {
+        const QString path = settings.path() + u"xlsx/"_s + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("PK\x03\x04\x14\x00\x06\x00", 8) + QByteArray(200, '\0'));
+        return path;
+    };
+    const QString needed = u"Az .xlsx munkafüzetet mentse el Excel 97-2003 (.xls) formátumban!"_s;
+    const struct
+    {
+        const char* what;
+        QString path;
+        QStringList lines;
+    } cases[] = {
+        {"named .xlsx",
+         zipped(u"bvevo.xlsx"_s),
+         {u"Az import fájl neve   bvevo.xls   legyen!"_s, needed}},
+        {"saved as .xlsx under the list's name",
+         zipped(u"bvevo.xls"_s),
+         {u"A "_s + settings.path() + u"xlsx/bvevo.xls fájl nem lehet megynyitni!"_s, needed}},
+    };
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.clearShown();
+        r.answer(Qt::Key_Return);
+        import(s, c.path);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines, c.lines);
+        EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s), QStringList{u"Régi Kft"_s});
+    }
+    s->close();
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
 TEST_F(InvoiceLists, MenuOpensBothListsAndTheChainGoesOn)
 {
     registerLedgerScreens();

@@ -46,9 +46,11 @@ void tellOutOfRange(int row, const QString& column, const QString& unchanged);
 /// What a list's read sheet lets through: too few columns (the sheet must be filled up to
 /// `lastColumn`) and an amount beyond its field or a bad direction are told and refused;
 /// the warnings of unreadable amount columns come before any but the first. `column` names
-/// an amount column by its index in the layout, e.g. "G (Teljesített)". True when the rows
-/// may be stored.
+/// an amount column by its index in the layout, e.g. "G (Teljesített)". A bad direction is
+/// explained in the list's own trade: the sales of a customers' list, the purchases of a
+/// suppliers' list (`purchases`). True when the rows may be stored.
 bool sheetReadUsable(const InvoiceSheetStatus& read, const QString& fileName,
-                     const QString& lastColumn, const std::function<QString(int)>& column);
+                     const QString& lastColumn, const std::function<QString(int)>& column,
+                     bool purchases = false);
 
 } // namespace ledger
