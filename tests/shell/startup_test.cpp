@@ -52,7 +52,7 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderCreatesEveryTable)
     EXPECT_EQ(b.text(u"meghajt"_s), u"A:"_s);
     EXPECT_EQ(b.text(u"verzio"_s), u"838"_s);
     EXPECT_TRUE(b.logical(u"modkell"_s));
-    EXPECT_EQ(b.text(u"mentm"_s), u"C:\\RUDOZUDI"_s);
+    EXPECT_EQ(b.text(u"mentm"_s), u"MENTES"_s);
     EXPECT_EQ(b.number(u"mentpr"_s), tbl::Decimal(1));
     EXPECT_EQ(b.text(u"cegkod"_s), QString());
     EXPECT_FALSE(b.logical(u"szerzod"_s));
