@@ -3,6 +3,7 @@
 #include "clients/register/clientrow.h"
 
 #include "printing/justify.h"
+#include "printing/nyomtatcore.h"
 #include "printing/sections.h"
 #include "statements/export/keszit.h"
 #include "statements/layouts/layout_frame.h"
@@ -271,6 +272,29 @@ rpt::Document notesDocument(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, tbl::Wo
                                rpt::RenderOptions{client.nydat}));
     }
     return doc;
+}
+
+rpt::Document outputDocument(Output output, tbl::WorkArea& nyom, tbl::WorkArea& csopfej,
+                             tbl::WorkArea& cash, const PrintClient& client)
+{
+    switch (output) {
+    case Output::Notes:
+        return notesDocument(nyom, csopfej, cash, client);
+    case Output::Cover:
+        return fedolap3(client);
+    case Output::Business: {
+        rpt::Document doc = fedolapu(client);
+        doc.append(linesDocument(nyomu(client), nyom, csopfej, linesOf(u"96"_s), client));
+        return doc;
+    }
+    case Output::Balance:
+    case Output::Income:
+        break;
+    default:
+        return linesDocument(nyom4(client), nyom, csopfej, linesOf(outputDef(output).prefix),
+                             client);
+    }
+    return {};
 }
 
 } // namespace printing

@@ -2,7 +2,8 @@
 
 // The printed notes and documents: the prepared print lines of `nyom` in one fixed-width
 // layout with their sections' header lines, the cover pages, and which lines each output
-// takes.
+// takes. The pages are laid out with the printer's text measures (rpt::render), so this
+// stands on the painting side of platform/report, above the printing core.
 
 #include "platform/report/document.h"
 #include "platform/table/workarea.h"
@@ -65,5 +66,11 @@ rpt::Document linesDocument(const rpt::Layout& layout, tbl::WorkArea& nyom, tbl:
 /// `nyom`, and for an annual report (`beszmod` "2") the cash-flow statement over `cash`.
 rpt::Document notesDocument(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, tbl::WorkArea& cash,
                             const PrintClient& client);
+
+enum class Output;
+/// Every output but the statements as pages: the notes with their cover and, for an annual
+/// report, the cash flow; the report's cover; a document's lines. `nyom` in print order.
+rpt::Document outputDocument(Output output, tbl::WorkArea& nyom, tbl::WorkArea& csopfej,
+                             tbl::WorkArea& cash, const PrintClient& client);
 
 } // namespace printing

@@ -2,6 +2,7 @@
 // equity items, the tied-up reserve, the tax-base items of asset valuation, the accruals and
 // deferrals, and the free text that closes the balance-sheet part.
 
+#include "chapters/balance/nymerl4.h"
 #include "rtf/balancewriters.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ public:
         const bool limited = m_c.bemutat.number(u"kmod"_s) == 2;
         if (code == u"34011"_s)
             capital();
-        else if (code == u"34021"_s && answer(u"st"_s) == 2 && hasRows(u"sajatt"_s)) {
+        else if (code == u"34021"_s && otherEquityListed()) {
             sentence(u"Jegyzett tőkén kívüli egyéb tőkeelemek változása:"_s);
             listTable(u"sajatt"_s, {3300, 4800, 6300, kLapszel},
                       {u"SAJÁT TŐKE"_s, u"Növekedés \\line (e Ft)"_s, u"Csökkenés \\line (e Ft)"_s,
@@ -77,6 +78,11 @@ private:
         return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == u' '; });
     }
     bool hasRows(const QString& table) { return rtf::hasRows(m_c.db, table); }
+    bool otherEquityListed()
+    {
+        OwnTable sajatt(m_c.db, u"sajatt"_s);
+        return chapters::otherEquityListed(m_merlk, *sajatt);
+    }
     void sentence(const Markup& text) { rtf::sentence(m_w, text); }
     /// Opening, increase, decrease and closing of a list of items under `head`.
     void movementTable(const QString& table, const QString& head)

@@ -388,8 +388,8 @@ void General::bookkeeping()
                  par();
         if (kedij2 == 1 && kedij == 2)
             m += Markup(u"A könyvvizsgáló részére az üzleti évben egyéb bizonyosságot nyújtó "
-                        u"szolgáltatásért, adótanácsadói szolgáltatásért és egyéb, nem "
-                        u"könyvvizsgálói szolgáltatásért díjfizetés nem történt."_s) +
+                        u"szolgáltatásért, adótanácsadói szolgáltatásért, és egyéb nem "
+                        u"könyvvizsgálói szolgáltatásért díj kifizetése nem történt."_s) +
                  par();
         else if (kedij2 == 1 && kedij == 1 && fees)
             m += Markup(u"A könyvvizsgáló az üzleti évben a könyvvizsgálói díjon felül az alábbi "

@@ -269,6 +269,58 @@ TEST_F(RtfBalance, AssetAmountsEqualThePrintedChapter)
     EXPECT_EQ(joined(amountsIn(it->second)), joined(amountsIn(printed)));
 }
 
+/// The securities sold are listed, in print and in RTF alike, when they have a name and an
+/// expense or a revenue that is not zero: one of the two amounts is enough; a blank name or
+/// two zeros leave the row out, and the totals are those of the rows listed.
+TEST_F(RtfBalance, SecuritiesSoldAreListedByTheirNameAndEitherAmount)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}});
+    const auto security = [](const char* tkod, const QString& nev, int raf, int bev) {
+        return Row{{u"tkod"_s, QString::fromLatin1(tkod)},
+                   {u"nev"_s, nev},
+                   {u"raf"_s, raf},
+                   {u"bev"_s, bev}};
+    };
+    fill(u"ertekp"_s,
+         Rows{security("11101", u"Kötvény"_s, 1500, 0), security("11102", u"Részvény"_s, 0, 2700),
+              security("11103", u"Befektetési jegy"_s, 40, 60), security("11104", u"Nulla"_s, 0, 0),
+              security("11105", u"  "_s, 99, 99)});
+    // 1500 + 0 + 40 and 0 + 2700 + 60.
+    const QStringList printed = chapter(chapters::nymerl1Program());
+    const auto title = std::find_if(printed.begin(), printed.end(), [](const QString& l) {
+        return l.startsWith(u"Értékpapírok"_s);
+    });
+    ASSERT_NE(title, printed.end()) << printed.join(u'\n').toStdString();
+    const QStringList rows = printed.mid(title - printed.begin());
+    const auto listed = [&](const QString& name) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const QString& l) { return l.trimmed().startsWith(name); });
+    };
+    for (const QString& name : {u"Kötvény"_s, u"Részvény"_s, u"Befektetési jegy"_s})
+        EXPECT_TRUE(listed(name)) << name.toStdString();
+    EXPECT_FALSE(listed(u"Nulla"_s));
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString& l) {
+        return l.contains(u"Ö  s  s  z  e  s  e  n"_s) && l.simplified().endsWith(u"1.540 2.760"_s);
+    })) << rows.join(u'\n').toStdString();
+
+    const QString file = chapter3(u"ertekpapirok"_s);
+    const auto texts = readBack({file});
+    const auto it = texts.find(file);
+    ASSERT_NE(it, texts.end());
+    const QStringList& lines = it->second;
+    const qsizetype at = lines.indexOf(u"Értékpapírok értékesítése, beváltása, törlesztése kapcsán "
+                                       u"elszámolt ráfordítások, bevételek"_s);
+    ASSERT_GE(at, 0) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(
+        lines.mid(at + 1, 17),
+        (QStringList{u"Megnevezés"_s, u"Ráfordítás"_s, u"(e Ft)"_s, u"Bevétel"_s, u"(e Ft)"_s,
+                     u"Kötvény"_s, u"1500"_s, u"0"_s, u"Részvény"_s, u"0"_s, u"2700"_s,
+                     u"Befektetési jegy"_s, u"40"_s, u"60"_s, u"Összesen"_s, u"1540"_s, u"2760"_s}))
+        << lines.join(u'\n').toStdString();
+}
+
 /// Every branch of the provisions' and environmental sections with their tables
 /// (answerChapter32); then the "none" sentences, and the leave-out answers that write
 /// nothing.
@@ -388,6 +440,53 @@ TEST_F(RtfBalance, EquitySectionsInEveryBranch)
     const auto texts = readBack({full, simplified});
     EXPECT_TRUE(matches(texts, full, u"equity_full"_s));
     EXPECT_TRUE(matches(texts, simplified, u"equity_simplified"_s));
+}
+
+/// The other equity elements, in print and in RTF: their table stands in both when the answer
+/// is 2 and the table has rows; their sentence stands in print on the answer alone, in the RTF
+/// document only above the table. The answer 1 leaves both out, rows or not.
+TEST_F(RtfBalance, OtherEquityElementsByTheirAnswerAndRows)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    const QString sentence = u"Jegyzett tőkén kívüli egyéb tőkeelemek változása:"_s;
+    struct Case
+    {
+        int st;
+        bool rows;
+        bool printedSentence, table, rtfSentence;
+    };
+    const Case cases[] = {
+        {2, true, true, true, true},
+        {2, false, true, false, false},
+        {1, true, false, false, false},
+    };
+    fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}, {u"jt"_s, 1}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.st * 10 + c.rows);
+        fill(u"merlk"_s, {{u"st"_s, c.st}});
+        fill(u"sajatt"_s, c.rows ? Rows{{{u"nev"_s, u"Tőketartalék"_s},
+                                         {u"no"_s, 1000},
+                                         {u"csok"_s, 200},
+                                         {u"ok"_s, u"Apport"_s}}}
+                                 : Rows{});
+        const QStringList printed = chapter(chapters::nymerl4Program());
+        EXPECT_EQ(printed.contains(sentence), c.printedSentence)
+            << printed.join(u'\n').toStdString();
+        EXPECT_EQ(printed.join(u'\n').contains(u"Tőketartalék"_s), c.table);
+        // The equity heading goes with the answer, whatever the rows.
+        EXPECT_EQ(printed.contains(u"S a j á t   t ő k e"_s), c.st == 2);
+
+        const QString file = chapter3(u"sajat%1%2"_s.arg(c.st).arg(c.rows));
+        const auto texts = readBack({file});
+        const auto it = texts.find(file);
+        ASSERT_NE(it, texts.end());
+        const QStringList& lines = it->second;
+        EXPECT_EQ(lines.contains(sentence), c.rtfSentence) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(lines.contains(u"SAJÁT TŐKE"_s), c.table);
+        EXPECT_EQ(lines.contains(u"Tőketartalék"_s), c.table);
+        EXPECT_EQ(lines.contains(u"Saját tőke"_s), c.st == 2);
+    }
 }
 
 /// The equity, tax-base and accrual tables carry the printed chapter 34's amounts.

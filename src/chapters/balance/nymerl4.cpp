@@ -27,33 +27,12 @@ WorkArea& byTkod(printing::TextRun& run, const QString& name)
     return a;
 }
 
-/// A row's cells beside a name that may take several lines: line k holds name line k padded
-/// to `width`, then `first` on the first line and `others[k-1]` on the others.
-QString nameRows(const QStringList& names, int width, const QString& first,
-                 const QStringList& others = {})
-{
-    QString s;
-    const qsizetype lines = std::max(names.size(), others.size() + 1);
-    for (qsizetype k = 0; k < lines; ++k) {
-        const QString name = k < names.size() ? names.at(k) : QString();
-        QString line = column(name, width);
-        if (k == 0)
-            line += first;
-        else if (k - 1 < others.size())
-            line += others.at(k - 1);
-        while (line.endsWith(u' ') && k > 0)
-            line.chop(1);
-        s += (k ? crlf : QString()) + line;
-    }
-    return s;
-}
-
 // --- the capital and equity ---
 
 /// A table of items with an opening, increase, decrease and closing amount (`nev`, `nyit`,
 /// `no`, `csok`, `zar`), the name in a column of `nameWidth`, then an empty line.
 void itemTable(SectionWriter& out, WorkArea& t, const QStringList& headers, int nameWidth,
-               const std::function<QString(Decimal, Decimal, Decimal, Decimal)>& cells,
+               const std::function<void(Row&, Decimal, Decimal, Decimal, Decimal)>& cells,
                const QString& totalLabel)
 {
     out.vcs1 = headers.value(0);
@@ -62,9 +41,11 @@ void itemTable(SectionWriter& out, WorkArea& t, const QStringList& headers, int 
     out.vcs4 = headers.value(3);
     Decimal nyit, no, csok, zar;
     for (t.goTop(); !t.eof();) {
-        out.kim += nameRows(nameLines(t.text(u"nev"_s), nameWidth), nameWidth,
-                            cells(t.number(u"nyit"_s), t.number(u"no"_s), t.number(u"csok"_s),
-                                  t.number(u"zar"_s))) +
+        out.kim += namedRow(nameLines(t.text(u"nev"_s), nameWidth), nameWidth,
+                            [&](Row& r) {
+                                cells(r, t.number(u"nyit"_s), t.number(u"no"_s),
+                                      t.number(u"csok"_s), t.number(u"zar"_s));
+                            }) +
                    crlf;
         nyit += t.number(u"nyit"_s);
         no += t.number(u"no"_s);
@@ -73,7 +54,10 @@ void itemTable(SectionWriter& out, WorkArea& t, const QStringList& headers, int 
         t.skip();
         out.kim += (t.eof() ? repeat(u'=', 75) : repeat(emDash, 75)) + crlf;
     }
-    out.kim += totalLabel + cells(nyit, no, csok, zar);
+    Row total;
+    total.label(totalLabel, nameWidth);
+    cells(total, nyit, no, csok, zar);
+    out.kim += total.joined();
     out.szakaszir();
     out.uressor();
 }
@@ -82,8 +66,8 @@ void holderTable(SectionWriter& out, WorkArea& t, const QStringList& headers)
 {
     itemTable(
         out, t, headers, 23,
-        [](Decimal a, Decimal b, Decimal c, Decimal d) {
-            return plain(a, 12) + u' ' + plain(b, 12) + u' ' + plain(c, 12) + u' ' + plain(d, 12);
+        [](Row& r, Decimal a, Decimal b, Decimal c, Decimal d) {
+            r.plain(a, 12).gap(1).plain(b, 12).gap(1).plain(c, 12).gap(1).plain(d, 12);
         },
         u"     Ö s s z e s e n   "_s);
 }
@@ -126,27 +110,30 @@ void equity(printing::TextRun& run, WorkArea& merlk)
     out.kim = crlf + u"Jegyzett tőkén kívüli egyéb tőkeelemek változása:"_s;
     out.szakaszir();
     WorkArea& t = run.table(u"sajatt"_s);
-    if (!hasRows(t))
+    if (!otherEquityListed(merlk, t))
         return;
     out.vcs1 = u"   Saját tőke              Növekedés    Csökkenés     Változás oka "_s;
     out.vcs2 = repeat(u'=', 75);
     Decimal no, csok;
     for (t.goTop(); !t.eof();) {
-        QStringList reasons = printing::sortores(t.text(u"ok"_s), 23);
-        QStringList further;
-        for (qsizetype k = 1; k < reasons.size(); ++k)
-            further << QString(29, u' ') + reasons.at(k);
-        out.kim += nameRows(nameLines(t.text(u"nev"_s), 23), 23,
-                            plain(t.number(u"no"_s), 12) + u' ' + plain(t.number(u"csok"_s), 12) +
-                                u"    "_s + reasons.value(0),
-                            further) +
+        // The reason's further lines stand under its first.
+        const QStringList reasons = printing::sortores(t.text(u"ok"_s), 23);
+        out.kim += namedRow(nameLines(t.text(u"nev"_s), 23), 23,
+                            [&](Row& r) {
+                                r.plain(t.number(u"no"_s), 12)
+                                    .gap(1)
+                                    .plain(t.number(u"csok"_s), 12)
+                                    .gap(4)
+                                    .lines(reasons, 23);
+                            }) +
                    crlf;
         no += t.number(u"no"_s);
         csok += t.number(u"csok"_s);
         t.skip();
         out.kim += (t.eof() ? repeat(u'=', 75) : repeat(emDash, 75)) + crlf;
     }
-    out.kim += u"     Ö s s z e s e n   "_s + plain(no, 12) + u' ' + plain(csok, 12);
+    out.kim +=
+        Row().label(u"     Ö s s z e s e n   "_s).plain(no, 12).gap(1).plain(csok, 12).joined();
     out.szakaszir();
     out.uressor();
 }
@@ -161,15 +148,18 @@ void indentedList(SectionWriter& out, WorkArea& t, const QString& title)
     out.vcs2 = in + repeat(u'=', 64);
     Decimal sum;
     for (t.goTop(); !t.eof();) {
-        QStringList names = nameLines(t.text(u"nev"_s), 50);
-        for (QString& n : names)
-            n.prepend(in);
-        out.kim += nameRows(names, 55, grouped(t.number(u"osszeg"_s), 13)) + crlf;
+        out.kim += namedRow(
+                       nameLines(t.text(u"nev"_s), 50), 50,
+                       [&](Row& r) { r.grouped(t.number(u"osszeg"_s), 13); }, 5) +
+                   crlf;
         sum += t.number(u"osszeg"_s);
         t.skip();
         out.kim += in + (t.eof() ? repeat(u'=', 64) : repeat(emDash, 64)) + crlf;
     }
-    out.kim += in + u"                            Ö s s z e s e n :     "_s + grouped(sum, 13);
+    out.kim += Row(5)
+                   .label(u"                            Ö s s z e s e n :     "_s)
+                   .grouped(sum, 13)
+                   .joined();
     out.szakaszir();
     out.uressor();
 }
@@ -240,13 +230,11 @@ void reserveAndTax(printing::TextRun& run, WorkArea& merlk, bool simplified)
     out.vcs1 = u"         Megnevezés        Összeg (e Ft)             Jövőbeni hatás        "_s;
     out.vcs2 = repeat(u'=', 75);
     for (atmenet.goTop(); !atmenet.eof();) {
-        QStringList effects = nameLines(atmenet.text(u"hatas"_s), 30);
-        QStringList further;
-        for (qsizetype k = 1; k < effects.size(); ++k)
-            further << QString(13, u' ') + effects.at(k);
-        out.kim +=
-            nameRows(nameLines(atmenet.text(u"nev"_s), 32), 32,
-                     plain(atmenet.number(u"osszeg"_s), 9) + u"    "_s + effects.value(0), further);
+        // The effect's further lines stand under its first.
+        const QStringList effects = nameLines(atmenet.text(u"hatas"_s), 30);
+        out.kim += namedRow(nameLines(atmenet.text(u"nev"_s), 32), 32, [&](Row& r) {
+            r.plain(atmenet.number(u"osszeg"_s), 9).gap(4).lines(effects, 30);
+        });
         atmenet.skip();
         if (!atmenet.eof())
             out.kim += crlf + repeat(emDash, 75) + crlf;
@@ -275,8 +263,8 @@ void accrualSide(printing::TextRun& run, const QString& page, const QString& hea
         return;
     out.kim = heading;
     out.szakaszir();
-    const auto cells = [](Decimal a, Decimal b, Decimal c, Decimal d) {
-        return plain(a, 10) + plain(b, 10) + plain(c, 10) + plain(d, 10);
+    const auto cells = [](Row& r, Decimal a, Decimal b, Decimal c, Decimal d) {
+        r.plain(a, 10).plain(b, 10).plain(c, 10).plain(d, 10);
     };
     for (const Accrual& a : tables) {
         WorkArea& t = run.table(QString::fromUtf16(a.table));
@@ -317,6 +305,11 @@ void accruals(printing::TextRun& run)
 }
 
 } // namespace
+
+bool otherEquityListed(const WorkArea& merlk, WorkArea& sajatt)
+{
+    return !merlk.eof() && answer(merlk, u"st"_s) == 2 && hasRows(sajatt);
+}
 
 void nymerl4(printing::TextRun& run)
 {

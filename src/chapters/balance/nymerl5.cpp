@@ -36,22 +36,22 @@ int countListed(WorkArea& a, const std::function<bool(const WorkArea&)>& listed)
     return n;
 }
 
-/// The row's name in a column of `width` with the rest of the row, and below it the name's
-/// further lines, each after `indent` blanks.
-QString namedRow(const QString& name, int width, const QString& cells, int indent = 0)
+/// The row's name in a column of `width` after `indent` blanks, broken as the tables break
+/// it, and the rest of the row as `cells` adds it.
+QString namedRow(const QString& name, int width, const std::function<void(Row&)>& cells,
+                 int indent = 0)
 {
-    const QStringList names = nameLines(name, width);
-    const QString in(indent, u' ');
-    QString s = in + column(names.first(), width) + cells;
-    for (qsizetype k = 1; k < names.size(); ++k)
-        s += crlf + in + names.at(k);
-    return s;
+    return cols::namedRow(nameLines(name, width), width, cells, indent);
 }
 
-/// The total label at column `labelColumn` (1-based), padded to `width` before the sums.
-QString totalLabel(int labelColumn, int width)
+/// A total line: the label at column `labelColumn` (1-based), padded to `width`, then the
+/// sums as `cells` adds them.
+QString totalLine(int labelColumn, int width, const std::function<void(Row&)>& cells)
 {
-    return (QString(labelColumn - 1, u' ') + osszesen).leftJustified(width);
+    Row row;
+    row.label((QString(labelColumn - 1, u' ') + osszesen).leftJustified(width));
+    cells(row);
+    return row.joined();
 }
 
 struct TableLayout
@@ -96,9 +96,11 @@ void writeTable(SectionWriter& out, WorkArea& a, const TableLayout& t)
     out.szakaszir();
 }
 
-QString p10(Decimal v)
+/// Amounts in columns of 10, one blank before each.
+void p10s(Row& r, std::initializer_list<Decimal> values)
 {
-    return plain(v, 10);
+    for (const Decimal& v : values)
+        r.gap(1).plain(v, 10);
 }
 
 // --- off-balance-sheet deals ---
@@ -123,13 +125,14 @@ void valueTable(SectionWriter& out, WorkArea& a, bool contingent)
           u"       kötelezettség                                    sz. érték    érték "_s,
           repeat(u'=', 75)},
          [](const WorkArea& r) {
-             return namedRow(r.text(u"nev"_s), 42,
-                             u' ' + dotDate10(r.date(u"lejar"_s)) + u' ' +
-                                 p10(r.number(u"szertek"_s)) + u' ' + p10(r.number(u"vertek"_s)));
+             return namedRow(r.text(u"nev"_s), 42, [&](Row& row) {
+                 row.gap(1).label(dotDate10(r.date(u"lejar"_s)));
+                 p10s(row, {r.number(u"szertek"_s), r.number(u"vertek"_s)});
+             });
          },
          {u"szertek"_s, u"vertek"_s},
          [](const std::vector<Decimal>& s) {
-             return totalLabel(6, 54) + p10(s[0]) + u' ' + p10(s[1]);
+             return totalLine(6, 54, [&](Row& row) { row.plain(s[0], 10).gap(1).plain(s[1], 10); });
          }});
 }
 
@@ -146,15 +149,17 @@ void effectTable(SectionWriter& out, WorkArea& a, bool contingent)
               : u"       kötelezettség                hatás     hatás       hatás     hatás  "_s,
           repeat(u'=', 75)},
          [](const WorkArea& r) {
-             return namedRow(r.text(u"nev"_s), 31,
-                             u' ' + p10(r.number(u"ehat"_s)) + u' ' + p10(r.number(u"cfhat"_s)) +
-                                 u' ' + p10(r.number(u"eehat"_s)) + u' ' +
-                                 p10(r.number(u"ecfhat"_s)));
+             return namedRow(r.text(u"nev"_s), 31, [&](Row& row) {
+                 p10s(row, {r.number(u"ehat"_s), r.number(u"cfhat"_s), r.number(u"eehat"_s),
+                            r.number(u"ecfhat"_s)});
+             });
          },
          {u"ehat"_s, u"cfhat"_s, u"eehat"_s, u"ecfhat"_s},
          [](const std::vector<Decimal>& s) {
-             return totalLabel(6, 32) + p10(s[0]) + u' ' + p10(s[1]) + u' ' + p10(s[2]) + u' ' +
-                    p10(s[3]);
+             return totalLine(6, 32, [&](Row& row) {
+                 row.plain(s[0], 10);
+                 p10s(row, {s[1], s[2], s[3]});
+             });
          }});
 }
 
@@ -213,13 +218,18 @@ void closedDeals(printing::TextRun& run, WorkArea& merlk, const char16_t* sw, co
                  in + repeat(u'=', 60)},
                 [](const WorkArea& r) {
                     // The name column holds the whole field, so it is never broken.
-                    return QString(8, u' ') + column(r.text(u"nev"_s), 30) + u' ' +
-                           grouped(r.number(u"ehat"_s), 13) + u' ' +
-                           grouped(r.number(u"cfhat"_s), 13);
+                    return Row(8)
+                        .label(r.text(u"nev"_s), 30)
+                        .gap(1)
+                        .grouped(r.number(u"ehat"_s), 13)
+                        .gap(1)
+                        .grouped(r.number(u"cfhat"_s), 13)
+                        .joined();
                 },
                 {u"ehat"_s, u"cfhat"_s},
                 [](const std::vector<Decimal>& s) {
-                    return totalLabel(10, 39) + grouped(s[0], 13) + u' ' + grouped(s[1], 13);
+                    return totalLine(
+                        10, 39, [&](Row& row) { row.grouped(s[0], 13).gap(1).grouped(s[1], 13); });
                 },
                 7,
                 60});
@@ -288,14 +298,17 @@ void fairValuation(printing::TextRun& run, WorkArea& merlk)
          u"                                                        elszámolásra került"_s,
          repeat(u'=', 75)},
         [](const WorkArea& r) {
-            return namedRow(r.text(u"nev"_s), 31,
-                            u' ' + p10(r.number(u"ossz"_s)) + u' ' + p10(r.number(u"valt"_s)) +
-                                u' ' + p10(r.number(u"ered"_s)) + u' ' + p10(r.number(u"stoke"_s)));
+            return namedRow(r.text(u"nev"_s), 31, [&](Row& row) {
+                p10s(row, {r.number(u"ossz"_s), r.number(u"valt"_s), r.number(u"ered"_s),
+                           r.number(u"stoke"_s)});
+            });
         },
         {u"ossz"_s, u"valt"_s, u"ered"_s, u"stoke"_s},
         [](const std::vector<Decimal>& s) {
-            return totalLabel(6, 32) + p10(s[0]) + u' ' + p10(s[1]) + u' ' + p10(s[2]) + u' ' +
-                   p10(s[3]);
+            return totalLine(6, 32, [&](Row& row) {
+                row.plain(s[0], 10);
+                p10s(row, {s[1], s[2], s[3]});
+            });
         }};
     const bool differences =
         answer(merlk, u"ertkulv"_s) == 2 &&
@@ -314,11 +327,16 @@ void fairValuation(printing::TextRun& run, WorkArea& merlk)
                   in + repeat(u'=', 64)},
                  [](const WorkArea& r) {
                      // The name column holds the whole field: never broken.
-                     return QString(6, u' ') + column(r.text(u"nev"_s), 50) + u"  "_s +
-                            p10(r.number(u"veertek"_s));
+                     return Row(6)
+                         .label(r.text(u"nev"_s), 50)
+                         .gap(2)
+                         .plain(r.number(u"veertek"_s), 10)
+                         .joined();
                  },
                  {u"veertek"_s},
-                 [](const std::vector<Decimal>& s) { return totalLabel(10, 58) + p10(s[0]); },
+                 [](const std::vector<Decimal>& s) {
+                     return totalLine(10, 58, [&](Row& row) { row.plain(s[0], 10); });
+                 },
                  5,
                  64});
 
@@ -329,14 +347,19 @@ void fairValuation(printing::TextRun& run, WorkArea& merlk)
                   u"      csoportjai                   érték                       hatás       "_s,
                   repeat(u'=', 75)},
                  [](const WorkArea& r) {
-                     return column(r.text(u"nev"_s), 30) + u' ' + p10(r.number(u"szertek"_s)) +
-                            u"  "_s + dotDate10(r.date(u"lejar"_s)) + u' ' +
-                            p10(r.number(u"erhat"_s)) + u' ' + p10(r.number(u"cfhat"_s));
+                     Row row;
+                     row.label(r.text(u"nev"_s), 30);
+                     p10s(row, {r.number(u"szertek"_s)});
+                     row.gap(2).label(dotDate10(r.date(u"lejar"_s)));
+                     p10s(row, {r.number(u"erhat"_s), r.number(u"cfhat"_s)});
+                     return row.joined();
                  },
                  {u"szertek"_s, u"erhat"_s, u"cfhat"_s},
                  [](const std::vector<Decimal>& s) {
-                     return totalLabel(4, 31) + p10(s[0]) + QString(13, u' ') + p10(s[1]) + u' ' +
-                            p10(s[2]);
+                     return totalLine(4, 31, [&](Row& row) {
+                         row.plain(s[0], 10).gap(13).plain(s[1], 10);
+                         p10s(row, {s[2]});
+                     });
                  }});
 
     titledTable(
@@ -346,14 +369,19 @@ void fairValuation(printing::TextRun& run, WorkArea& merlk)
           u"                                            eredménye  eredményre   tőkére "_s,
           repeat(u'=', 75)},
          [](const WorkArea& r) {
-             return namedRow(r.text(u"nev"_s), 40,
-                             u' ' + p10(r.number(u"eredm"_s)) + u' ' + p10(r.number(u"erhat"_s)) +
-                                 u' ' + p10(r.number(u"sthat"_s)),
-                             1);
+             return namedRow(
+                 r.text(u"nev"_s), 40,
+                 [&](Row& row) {
+                     p10s(row, {r.number(u"eredm"_s), r.number(u"erhat"_s), r.number(u"sthat"_s)});
+                 },
+                 1);
          },
          {u"eredm"_s, u"erhat"_s, u"sthat"_s},
          [](const std::vector<Decimal>& s) {
-             return totalLabel(4, 42) + p10(s[0]) + u' ' + p10(s[1]) + u' ' + p10(s[2]);
+             return totalLine(4, 42, [&](Row& row) {
+                 row.plain(s[0], 10);
+                 p10s(row, {s[1], s[2]});
+             });
          }});
 
     out.kim = memoParagraph(merlk, u"erttartsz"_s) + memoParagraph(merlk, u"attersz"_s);

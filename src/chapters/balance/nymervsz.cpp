@@ -113,6 +113,13 @@ QString nameRest(const QStringList& names, int indent)
     return s;
 }
 
+/// An amount in its currency: two decimals in a column of `width`, a blank and the currency's
+/// code `cur` (3 characters).
+Row& inCurrency(Row& r, Decimal v, int width, const QString& cur)
+{
+    return r.twoDecimals(v, width).gap(1).label(cur);
+}
+
 QString directionTitle(const QString& irany, bool oneAmount)
 {
     const QString d = irany.trimmed();
@@ -204,8 +211,8 @@ void domesticList(SectionWriter& out, const Side& side, WorkArea& merlk, WorkAre
 
     const QString partner =
         side.supplier ? u"       Belföldi száll.        "_s : u"       Belföldi vevő          "_s;
-    const auto amounts = [](Decimal g, Decimal p) {
-        return plain(g, 11) + plain(p, 12) + plain(g - p, 12);
+    const auto amounts = [](Row& r, Decimal g, Decimal p) {
+        return r.plain(g, 11).plain(p, 12).plain(g - p, 12).joined();
     };
     QString& kim = out.kim;
     if (sor >= 1 && sor <= 3) {
@@ -215,11 +222,13 @@ void domesticList(SectionWriter& out, const Side& side, WorkArea& merlk, WorkAre
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const Invoice& i = rows[k];
             const QStringList names = nameLines(i.vsznev, 28);
-            kim += column(names.first(), 28) + u"  "_s + invoiceNumber(i.szamla) + u"  "_s +
-                   amounts(i.vegossz, i.fizossz) + crlf + dates(i) + nameRest(names, 0) + crlf;
+            kim +=
+                amounts(Row().label(names.first(), 28).gap(2).label(invoiceNumber(i.szamla)).gap(2),
+                        i.vegossz, i.fizossz) +
+                crlf + dates(i) + nameRest(names, 0) + crlf;
             kim += (k + 1 < rows.size() ? repeat(emDash, 75) : repeat(u'=', 75)) + crlf;
         }
-        kim += u"                    Ö s s z e s e n :   "_s + amounts(gross, paid);
+        kim += amounts(Row().label(u"                    Ö s s z e s e n :   "_s), gross, paid);
         out.szakaszirAs(side.first + u'3');
         return;
     }
@@ -260,12 +269,12 @@ void domesticList(SectionWriter& out, const Side& side, WorkArea& merlk, WorkAre
     out.vcs2 = u"     "_s + repeat(u'=', 65);
     for (std::size_t k = 0; k < totals.size(); ++k) {
         const QStringList names = nameLines(totals[k].label, 28);
-        kim += u"     "_s + column(names.first(), 28) + u"  "_s +
-               amounts(totals[k].gross, totals[k].paid) + nameRest(names, 5) + crlf;
+        kim += amounts(Row(5).label(names.first(), 28).gap(2), totals[k].gross, totals[k].paid) +
+               nameRest(names, 5) + crlf;
         kim += u"     "_s + (k + 1 < totals.size() ? repeat(emDash, 65) : repeat(u'=', 65)) + crlf;
     }
     if (sor == 4 || totals.size() > 1)
-        kim += u"     "_s + u"          Ö s s z e s e n :   "_s + amounts(gross, paid);
+        kim += amounts(Row(5).label(u"          Ö s s z e s e n :   "_s), gross, paid);
     out.szakaszirAs(side.first + u'3');
 }
 
@@ -296,10 +305,22 @@ QString directionHeading(const QString& irany, bool first)
 /// The three total lines of a group or of the whole list; `label` is the first line's label.
 QString totalLines(const Side& side, const Sums& s, const QString& label, int indent, int width)
 {
-    const QString pad(indent, u' ');
-    return label + plain(s.vegoft, width) + u" Ft "_s + plain(s.fizft, width) + u" Ft "_s + crlf +
-           pad + u"Egyenleg  :   "_s + plain(balance(side, s), width) + u" Ft "_s + crlf +
-           pad.left(indent - 8) + u"Árfolyam nyereség :   "_s + plain(s.arfnyer, width) + u" Ft "_s;
+    const QString ft = u" Ft "_s;
+    return QStringList{
+        Row()
+            .label(label)
+            .plain(s.vegoft, width)
+            .label(ft)
+            .plain(s.fizft, width)
+            .label(ft)
+            .joined(),
+        Row(indent).label(u"Egyenleg  :   "_s).plain(balance(side, s), width).label(ft).joined(),
+        Row(indent - 8)
+            .label(u"Árfolyam nyereség :   "_s)
+            .plain(s.arfnyer, width)
+            .label(ft)
+            .joined()}
+        .join(crlf);
 }
 
 QString grandTotal(const Side& side, const Sums& s, bool perInvoice)
@@ -337,10 +358,20 @@ void foreignPerInvoice(SectionWriter& out, const Side& side, const std::vector<I
             const Invoice& i = rows[k];
             const QString cur = column(i.penznem, 3);
             const QStringList names = nameLines(i.vsznev, 30);
-            kim += column(names.first(), 30) + u"  "_s + invoiceNumber(i.szamla) + u' ' +
-                   twoDecimals(i.vegossz, 12) + u' ' + cur + twoDecimals(i.fizossz, 12) + u' ' +
-                   cur + crlf + dates(i) + u"      "_s + plain(i.vegoft, 12) + u" Ft "_s +
-                   plain(i.fizft, 12) + u" Ft"_s + nameRest(names, 0) + crlf;
+            Row first;
+            first.label(names.first(), 30).gap(2).label(invoiceNumber(i.szamla)).gap(1);
+            inCurrency(first, i.vegossz, 12, cur);
+            inCurrency(first, i.fizossz, 12, cur);
+            kim += first.joined() + crlf +
+                   Row()
+                       .label(dates(i))
+                       .gap(6)
+                       .plain(i.vegoft, 12)
+                       .label(u" Ft "_s)
+                       .plain(i.fizft, 12)
+                       .label(u" Ft"_s)
+                       .joined() +
+                   nameRest(names, 0) + crlf;
             kim += (k + 1 < groups[g].second ? repeat(emDash, 75) : repeat(u'=', 75)) + crlf;
             s.add(i.vegoft, i.fizft, i.arfnyer);
         }
@@ -437,12 +468,17 @@ void foreignSummary(SectionWriter& out, const Side& side, WorkArea& table,
             const Summary& r = summary[k];
             const QString cur = column(r.penznem, 3);
             const QStringList names = nameLines(r.label, 30);
-            const auto huf = [&](Decimal v) {
-                return side.supplier ? twoDecimals(v, 14) : plain(v, 14);
+            const auto huf = [&](Row& row, Decimal v) -> Row& {
+                return side.supplier ? row.twoDecimals(v, 14) : row.plain(v, 14);
             };
-            kim += u"  "_s + column(names.first(), 30) + u"     "_s + twoDecimals(r.vego, 14) +
-                   u' ' + cur + twoDecimals(r.fizo, 14) + u' ' + cur + crlf + QString(37, u' ') +
-                   huf(r.vegfto) + u" Ft "_s + huf(r.fizfto) + u" Ft"_s + nameRest(names, 2) + crlf;
+            Row first(2);
+            first.label(names.first(), 30).gap(5);
+            inCurrency(first, r.vego, 14, cur);
+            inCurrency(first, r.fizo, 14, cur);
+            Row forints(37);
+            huf(forints, r.vegfto).label(u" Ft "_s);
+            huf(forints, r.fizfto).label(u" Ft"_s);
+            kim += first.joined() + crlf + forints.joined() + nameRest(names, 2) + crlf;
             kim += (k + 1 < groups[g].second ? repeat(emDash, 75) : repeat(u'=', 75)) + crlf;
             s.add(r.vegfto, r.fizfto, r.arfnyer);
         }

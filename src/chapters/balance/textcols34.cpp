@@ -10,6 +10,15 @@ bool hasRows(tbl::WorkArea& a)
     return !a.eof();
 }
 
+QString namedRow(const QStringList& names, int width, const std::function<void(Row&)>& cells,
+                 int indent)
+{
+    Row row(indent);
+    row.lines(names, width);
+    cells(row);
+    return row.joined();
+}
+
 QString repeat(QChar c, int n)
 {
     return QString(n, c);

@@ -17,10 +17,7 @@ k19jegyzLogic::k19jegyzLogic()
                    {u"jegyzk"_s},
                    {u"obradat"_s},
                    {u"tagok"_s},
-                   {u"kesz"_s, OpenMode::Shared, u"lap"_s},
-                   {u"kepvis2"_s, OpenMode::Exclusive},
-                   {u"csopfej"_s, OpenMode::Exclusive},
-                   {u"nyom"_s, OpenMode::Exclusive}},
+                   {u"kepvis2"_s, OpenMode::Exclusive}},
                   ScreenTables::Statements)
 {
 }

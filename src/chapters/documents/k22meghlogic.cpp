@@ -13,13 +13,7 @@ using tbl::OpenMode;
 namespace chapters::documents {
 
 k22meghLogic::k22meghLogic()
-    : ScreenLogic({{u"bemutat"_s},
-                   {u"megh"_s},
-                   {u"obradat"_s},
-                   {u"obradat2"_s},
-                   {u"kesz"_s, OpenMode::Shared, u"lap"_s},
-                   {u"csopfej"_s, OpenMode::Exclusive},
-                   {u"nyom"_s, OpenMode::Exclusive}},
+    : ScreenLogic({{u"bemutat"_s}, {u"megh"_s}, {u"obradat"_s}, {u"obradat2"_s}},
                   ScreenTables::Register)
 {
 }

@@ -263,6 +263,14 @@ Row& Row::text(const QString& s, int width, bool keepBlank)
     return *this;
 }
 
+Row& Row::lines(const QStringList& parts, int width)
+{
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        put(i, m_pos, parts.at(i).left(width).leftJustified(width));
+    m_pos += width;
+    return *this;
+}
+
 Row& Row::label(const QString& s, int width)
 {
     put(0, m_pos, s.left(width).leftJustified(width));
@@ -306,6 +314,11 @@ Row& Row::grouped(tbl::Decimal v, int width)
     return amount(groupedText(v), width);
 }
 
+Row& Row::twoDecimals(tbl::Decimal v, int width)
+{
+    return amount(text::formatNumber(v, 2, text::Grouping::None), width);
+}
+
 Row& Row::right(const QString& s, int width)
 {
     return amount(s.trimmed(), width);
@@ -317,6 +330,11 @@ QStringList Row::lines() const
     for (const QString& l : m_lines)
         out << l;
     return out;
+}
+
+QString Row::joined() const
+{
+    return lines().join(crlf);
 }
 
 QString tableBody(const std::vector<QStringList>& rows, const QStringList& total, int indent,

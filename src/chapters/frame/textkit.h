@@ -5,8 +5,11 @@
 // columns, names continued below their column, and the fixed-width tables (rows, em-dash
 // separators, the closing rule and the total line).
 //
-// An amount never loses a digit: one wider than its column takes the blanks before it. A
-// name never loses a word: what does not fit its column goes on below.
+// An amount never loses a digit and never touches the figure or the word before it: one
+// that fills or outgrows its column takes the blanks before it, keeping one, and where there
+// are none it goes on the line below, still ending in its column (Row). A name never loses a
+// word: what does not fit its column goes on below. Every table row with amounts side by
+// side is built as a Row, so that no line of a table outgrows the print line.
 //
 // An area's text programs include this kit; they never include another area's files.
 
@@ -110,6 +113,9 @@ public:
     /// A text column: the first line holds what fits, the rest continues below. With
     /// `keepBlank` its last column stays blank, so that a text column after it never touches it.
     Row& text(const QString& s, int width, bool keepBlank = false);
+    /// A text column of lines already broken (each cut to the width): the first on the row's
+    /// line, the others below it.
+    Row& lines(const QStringList& parts, int width);
     /// A text column cut to its width (labels).
     Row& label(const QString& s, int width);
     Row& label(const QString& s) { return label(s, int(s.size())); }
@@ -119,10 +125,13 @@ public:
     /// below, still ending in its column.
     Row& plain(tbl::Decimal v, int width);
     Row& grouped(tbl::Decimal v, int width);
+    Row& twoDecimals(tbl::Decimal v, int width);
     /// A text right-aligned in `width` columns (as typed, trimmed).
     Row& right(const QString& s, int width);
     int column() const { return m_pos; }
     QStringList lines() const;
+    /// The lines joined by line ends, as a section's text holds them.
+    QString joined() const;
 
 private:
     Row& amount(const QString& s, int width);

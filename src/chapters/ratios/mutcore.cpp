@@ -313,8 +313,11 @@ RatioSet k11mut2Ratios(const RatioStatements& s)
     const auto cash = [&](Year y) { return I("260", y) + I("540", y); };
     both("cf2e", "cf2t", [&](Year y) { return amount(cash(y)); });
     both("cf3e", "cf3t", [&](Year y) { return quotient(cash(y), I("030", y), 100); });
-    both("cf4e", "cf4t",
-         [&](Year y) { return quotient(cash(y), B("53", y) - B("56", y) - B("60", y), 100); });
+    // Line 56 is stored negative, as the statement screen asks: it is deducted by its size,
+    // as in the capital sums above.
+    both("cf4e", "cf4t", [&](Year y) {
+        return quotient(cash(y), B("53", y) - magnitude(B("56", y)) - B("60", y), 100);
+    });
 
     if (s.emod16 == u'O') {
         const LineAmount income = I("300", kCurrent) + I("320", kCurrent);

@@ -197,31 +197,53 @@ TEST_F(K08ered1Test, RevenueListTakesAccountsKeepsKeysAndDropsTheRulesOfRemovedR
     EXPECT_EQ(column(u"tevbev"_s, u"tkod"_s), QStringList{u"83001"_s});
 }
 
-TEST_F(K08ered1Test, KilepOnPage3WarnsOfADifferentNetSalesAndJavitasStays)
+TEST_F(K08ered1Test, KilepOnPages3And13WarnsOfADifferentLineAndJavitasStays)
 {
-    line(u"eredmko"_s, u"030"_s, 1000);
-    eredmk({{u"tev"_s, 2}});
-    rows(u"tevbev"_s, {{{u"tkod"_s, u"83001"_s}, {u"nev"_s, u"Termék"_s}, {u"osszeg"_s, 900}},
-                       {{u"tkod"_s, u"83002"_s}, {u"osszeg"_s, 50}}});
-    k08ered1* s = open1();
-    ASSERT_TRUE(s);
-    s->setAktlap(3);
-    dialogs.clearShown();
-    dialogs.click(u"Javítás"_s);
-    QTest::mouseClick(s->kiButton(), Qt::LeftButton);
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(
-        dialogs.shown().front().lines,
-        (QStringList{u"A táblázatban megadott bevételek összege nem egyenlő "_s,
-                     u"az eredménykimutatás megfelelő sorának értékével ( 1000 <> 900 ) !"_s}));
-    EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(s->aktlap(), 3);
-    // The nameless row went at the check.
-    EXPECT_EQ(column(u"tevbev"_s, u"tkod"_s), QStringList{u"83001"_s});
-    dialogs.click(u"Kilépés"_s);
-    QTest::mouseClick(s->kiButton(), Qt::LeftButton);
-    EXPECT_EQ(chained, 0);
-    EXPECT_FALSE(state().menutilt);
+    // The two pages that hold "Kilép" back, each against its statement line (by nature).
+    struct Case
+    {
+        int page;
+        const char* table;
+        const char* prefix;
+        const char* line;
+        const char* answer; // the page's switch, when it has one
+        QString first;
+    };
+    const Case cases[] = {
+        {3, "tevbev", "83", "030", "tev",
+         u"A táblázatban megadott bevételek összege nem egyenlő "_s},
+        {13, "nemany", "87", "100", nullptr,
+         u"A táblázatban megadott költségek összege nem egyenlő "_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        const QString table = QString::fromLatin1(c.table);
+        const QString key = QString::fromLatin1(c.prefix) + u"001"_s;
+        line(u"eredmko"_s, QString::fromLatin1(c.line), 1000);
+        if (c.answer)
+            eredmk({{QString::fromLatin1(c.answer), 2}});
+        rows(table, {{{u"tkod"_s, key}, {u"nev"_s, u"Tétel"_s}, {u"osszeg"_s, 900}},
+                     {{u"tkod"_s, QString::fromLatin1(c.prefix) + u"002"_s}, {u"osszeg"_s, 50}}});
+        k08ered1* s = open1();
+        ASSERT_TRUE(s);
+        s->setAktlap(c.page);
+        dialogs.clearShown();
+        dialogs.click(u"Javítás"_s);
+        QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown().front().lines,
+                  (QStringList{c.first, u"az eredménykimutatás megfelelő sorának értékével ( "
+                                        u"1000 <> 900 ) !"_s}));
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_EQ(s->aktlap(), c.page);
+        // The nameless row went at the check.
+        EXPECT_EQ(column(table, u"tkod"_s), QStringList{key});
+        dialogs.click(u"Kilépés"_s);
+        QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+        EXPECT_EQ(chained, 0);
+        EXPECT_FALSE(state().menutilt);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(K08ered1Test, CostPagesCompareOnlyWhereTheLayoutHasTheirLine)

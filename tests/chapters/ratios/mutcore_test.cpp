@@ -39,7 +39,9 @@ const std::vector<Line> kBalanceA = {{"01", 400, 450},
                                      {"52", 1000, 1000},
                                      {"53", 300, 330},
                                      {"54", 100, 100},
-                                     {"56", 0, 10},
+                                     // D.II, the subscribed capital not paid in: stored
+                                     // negative, as the statement screen asks for it.
+                                     {"56", 0, -10},
                                      {"57", 20, 20},
                                      {"58", 130, 160},
                                      {"59", 0, 0},
@@ -193,7 +195,7 @@ const Expected kExpectedAO = {
     {"eszkt", "4.85"},
     // 365 × (200 + 150) / 4800 = 26.6146
     {"keszlt", "26.61"},
-    // capital sums 100+20+130+0+40−0 = 290 and 100+20+160+0+50−10 = 320: 4800/610 = 7.8689
+    // capital sums 100+20+130+0+40−0 = 290 and 100+20+160+0+50−|−10| = 320: 4800/610 = 7.8689
     {"toket", "7.87"},
     // 100 × 300/2000; 100 × 360/2400
     {"nyar", "15"},
@@ -202,7 +204,7 @@ const Expected kExpectedAO = {
     {"ott", "14.55"},
     // 200 × 50 / (290 + 330) = 16.129
     {"stjt", "16.13"},
-    // 100 × 290 / (100 − 10) = 322.222
+    // 100 × 290 / (100 − |−10|) = 322.222
     {"ajt", "322.22"},
     // 100 + 260; 120 + 290
     {"cf2e", "360"},
@@ -210,7 +212,7 @@ const Expected kExpectedAO = {
     // 100 × 360/2000; 100 × 410/2400 = 17.0833
     {"cf3e", "18"},
     {"cf3t", "17.08"},
-    // 100 × 360/(300 − 0 − 10) = 124.1379; 100 × 410/(330 − 10 − 10) = 132.2581
+    // 100 × 360/(300 − 0 − 10) = 124.1379; 100 × 410/(330 − |−10| − 10) = 132.2581
     {"cf4e", "124.14"},
     {"cf4t", "132.26"},
     // 100 × (5 + 1)/60
@@ -798,6 +800,29 @@ TEST_F(MutChapters, BothChaptersFromTheComputedRecordOfVersionAByNature)
     const QStringList c52 = chapter(chapters::nymut2Program());
     EXPECT_TRUE(matchesGolden(c51, golden("51_szamolt.txt")));
     EXPECT_TRUE(matchesGolden(c52, golden("52_szamolt.txt")));
+}
+
+// The cash income to equity deducts the subscribed capital not paid in by its size, as the
+// capital sums do: line 56 is stored negative. Balance sheet A, by nature (previous / current):
+// D. (53) 500/560, D.II (56) −20/−20, D.VI revaluation reserve (60) 40/40; depreciation (260)
+// 50/70, after-tax profit (540) 210/195.
+//   previous: 100 × (50 + 210) / (500 − |−20| − 40) = 26000/440 = 59.0909 → 59,09
+//   current:  100 × (70 + 195) / (560 − |−20| − 40) = 26500/500 = 53.00
+// (Subtracting −20 with its sign would give 26000/480 = 54.17 and 26500/540 = 49.07.)
+TEST_F(MutChapters, CashIncomeToEquityDeductsTheUnpaidCapitalStoredNegative)
+{
+    typeStatements('A', 'O', kBalanceA, kIncomeO);
+    statement("merlega", {{"53", 500, 560}, {"56", -20, -20}, {"60", 40, 40}});
+    statement("eredmko", {{"260", 50, 70}, {"540", 210, 195}});
+    options(blocks52(), 2);
+    ratios({{u"cf"_s, 1}});
+    compute('A', 'O');
+    EXPECT_EQ(field(u"cf4e"_s).toDecimal(), dec("59.09"));
+    EXPECT_EQ(field(u"cf4t"_s).toDecimal(), dec("53"));
+    const QString printed = chapter(chapters::nymut2Program()).join(u' ').simplified();
+    EXPECT_TRUE(printed.contains(
+        u"A tőkearányos pénzjövedelem a tárgyévben 53,00%, az előző évben 59,09% volt."_s))
+        << printed.toStdString();
 }
 
 // Without a previous year every both-years block prints its current year only; without trade
