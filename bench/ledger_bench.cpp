@@ -6,6 +6,7 @@
 // and summed as the import does it, for 10 000 and 100 000 accounts (one summary
 // account over every nine postable ones, two levels of summary accounts), and the
 // same accounts stored into the account table.
+#include "gbench.h"
 #include "bookkeeping_fixture.h"
 #include "database/createab.h"
 #include "ledger/accounts/fokszimportcore.h"
@@ -155,8 +156,5 @@ BENCHMARK(BM_BookkeepingReadAndStore)->Arg(10000)->Arg(100000)->Unit(benchmark::
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // The time of one full recompute (the full pass that every statement screen runs when it
 // opens) of each statement version, on its default rows filled with amounts.
+#include "gbench.h"
 #include "database/defaultrows.h"
 #include "database/schema.h"
 #include "platform/table/workarea.h"
@@ -42,8 +43,5 @@ BENCHMARK_CAPTURE(BM_FullPass, cash, Kind::Cash)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -212,7 +212,7 @@ std::shared_ptr<Database> Database::create(const QString& path, Durability durab
     return db;
 }
 
-std::shared_ptr<Database> Database::open(const QString& path, OpenMode mode)
+std::shared_ptr<Database> Database::open(const QString& path, OpenMode mode, Durability durability)
 {
     const QFileInfo fi(path);
     if (!fi.isFile())
@@ -227,7 +227,7 @@ std::shared_ptr<Database> Database::open(const QString& path, OpenMode mode)
         throwSqlite(db->m_db, rc == SQLITE_CANTOPEN ? SQLITE_IOERR : rc,
                     QStringLiteral("open %1").arg(file));
     try {
-        configure(*db);
+        configure(*db, durability);
         if (db->m_impl->meta(kFormatKey) != kFormat)
             throw Error(Error::Kind::Corrupt, QString());
         db->m_impl->currentGeneration(); // the schema record is there; each is parsed when used
