@@ -128,9 +128,19 @@ private:
 };
 
 /// A table as the engine handles it: its definition, compiled keys and SQL.
+/// The stored columns a table must have, as the engine makes them: each field's column
+/// (lower-case name, declared type) and each tag's key column, in UTF-8 for SQLite.
+struct StoredColumns
+{
+    QByteArray table; ///< the SQL name, lower case
+    std::vector<std::pair<QByteArray, QByteArray>> fields;
+    std::vector<QByteArray> keys;
+};
+
 struct TableInfo
 {
     std::shared_ptr<const TableDef> def;
+    std::shared_ptr<const StoredColumns> stored; ///< made once per model, shared by its copies
     std::vector<KeyExpr> keys;     ///< per def->tags
     std::vector<Value> initialRow; ///< stored form of a new row's values
     QHash<QString, int> byName;    ///< lower-case field name -> index
