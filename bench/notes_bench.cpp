@@ -31,10 +31,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -245,13 +247,14 @@ std::size_t writeNotesPdf(Client& c, benchmark::State& bs)
     tbl::WorkArea& nyom = c.session.isOpen(u"nyom"_s)
                               ? c.session.area(u"nyom"_s)
                               : c.session.use(c.db, u"nyom"_s, u"nyom"_s, tbl::OpenMode::Exclusive);
-    tbl::WorkArea& csopfej = c.session.isOpen(u"csopfej"_s) ? c.session.area(u"csopfej"_s)
-                                                            : c.session.use(c.db, u"csopfej"_s);
-    tbl::WorkArea& nyomsorol = c.session.isOpen(u"nyomsorol"_s)
-                                   ? c.session.area(u"nyomsorol"_s)
-                                   : c.session.use(c.db, u"nyomsorol"_s);
-    tbl::WorkArea& cash =
-        c.session.isOpen(u"cash"_s) ? c.session.area(u"cash"_s) : c.session.use(c.db, u"cash"_s);
+    // As the print dialog opens them: `nyom` exclusively, the others shared.
+    const auto shared = [&](const QString& table) -> tbl::WorkArea& {
+        return c.session.isOpen(table) ? c.session.area(table)
+                                       : c.session.use(c.db, table, table, tbl::OpenMode::Shared);
+    };
+    tbl::WorkArea& csopfej = shared(u"csopfej"_s);
+    tbl::WorkArea& nyomsorol = shared(u"nyomsorol"_s);
+    tbl::WorkArea& cash = shared(u"cash"_s);
     printing::PrintClient client;
     client.vnev = u"Árvíztűrő Tükörfúrógép Kft."_s;
     client.beszmod = u"2"_s;
@@ -432,20 +435,33 @@ void BM_WholeReportOfALargeClient(benchmark::State& bs)
     const std::vector<printing::ChapterProgram> all = programsBelow(u"99"_s);
     const QString out = c.pdf().section(u'/', 0, -2) + u'/';
     std::size_t pages = 0;
+    // What each step takes, in milliseconds an iteration (wall clock).
+    double steps[5] = {};
+    QElapsedTimer clock;
+    const auto step = [&](int n, const std::function<void()>& fn) {
+        clock.start();
+        fn();
+        steps[n] += double(clock.nsecsElapsed()) / 1e6;
+    };
     for (auto _ : bs) {
-        regenerate(c, all, bs);
-        pages = writeNotesPdf(c, bs);
-        printing::PrintClient client;
-        client.vnev = u"Árvíztűrő Tükörfúrógép Kft."_s;
-        client.beszmod = u"2"_s;
-        client.pev = 2023;
-        writePdf(printing::outputDocument(printing::Output::Minutes, c.session.area(u"nyom"_s),
-                                          c.session.area(u"csopfej"_s),
-                                          c.session.area(u"cash"_s), client),
-                 out + u"jegyzokonyv.pdf"_s, bs);
-        writeRtfNotes(c, out + u"kiegeszito melleklet.rtf"_s, bs);
-        writeFiling(c, c.pdf(), bs);
+        step(0, [&] { regenerate(c, all, bs); });
+        step(1, [&] { pages = writeNotesPdf(c, bs); });
+        step(2, [&] {
+            printing::PrintClient client;
+            client.vnev = u"Árvíztűrő Tükörfúrógép Kft."_s;
+            client.beszmod = u"2"_s;
+            client.pev = 2023;
+            writePdf(printing::outputDocument(printing::Output::Minutes, c.session.area(u"nyom"_s),
+                                              c.session.area(u"csopfej"_s),
+                                              c.session.area(u"cash"_s), client),
+                     out + u"jegyzokonyv.pdf"_s, bs);
+        });
+        step(3, [&] { writeRtfNotes(c, out + u"kiegeszito melleklet.rtf"_s, bs); });
+        step(4, [&] { writeFiling(c, c.pdf(), bs); });
     }
+    const char* names[5] = {"regen_ms", "notes_ms", "minutes_ms", "rtf_ms", "filing_ms"};
+    for (int n = 0; n < 5; ++n)
+        bs.counters[names[n]] = steps[n] / double(bs.iterations());
     bs.counters["programs"] = double(all.size());
     bs.counters["lines"] = double(c.lines());
     bs.counters["pages"] = double(pages);

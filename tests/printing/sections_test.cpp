@@ -20,6 +20,28 @@ namespace {
 
 using Sections = PrintingClient;
 
+/// A section of a document, written under its own code, with its first header line.
+struct DocumentSection
+{
+    QString cskod, text, header;
+};
+
+/// The program of document `nykod` that writes these sections in this order.
+ChapterProgram documentOf(const QString& nykod, std::vector<DocumentSection> sections)
+{
+    ChapterProgram p;
+    p.nykod = nykod;
+    p.name = u"proba"_s + nykod;
+    p.program = [sections = std::move(sections)](TextRun& run) {
+        for (const DocumentSection& s : sections) {
+            run.out().vcs1 = s.header;
+            run.out().kim = s.text;
+            run.out().szakaszirAs(s.cskod);
+        }
+    };
+    return p;
+}
+
 TEST_F(Sections, WritersNumberTheSectionsOfEveryPageAndPart)
 {
     tbl::WorkArea& csopfej = m_session.use(m_db, u"csopfej"_s);
@@ -306,15 +328,9 @@ TEST_F(Sections, ADocumentReadsItsOwnLinesByTheirKeyRange)
     const QStringList chapter{paragraphs.join(u"\r\n"_s)}; // one section of 300 lines
     printing::regenerate(m_session, m_db, sectionsOf(u"34"_s, chapter));
     printing::regenerate(m_session, m_db, sectionsOf(u"11"_s, chapter));
-    ChapterProgram minutes = sectionsOf(u"91"_s, {});
-    minutes.program = [](TextRun& run) {
-        run.out().vcs1 = u"Jelenléti ív"_s;
-        run.out().kim = u"Jelen vannak:"_s;
-        run.out().szakaszirAs(u"9102"_s);
-        run.out().kim = u"JEGYZŐKÖNYV"_s;
-        run.out().szakaszirAs(u"9101"_s);
-    };
-    printing::regenerate(m_session, m_db, minutes);
+    printing::regenerate(m_session, m_db,
+                         documentOf(u"91"_s, {{u"9102"_s, u"Jelen vannak:"_s, u"Jelenléti ív"_s},
+                                              {u"9101"_s, u"JEGYZŐKÖNYV"_s, {}}}));
     printing::regenerate(m_session, m_db, sectionsOf(u"92"_s, {u"Határozat."_s}));
 
     tbl::WorkArea& nyom = m_session.use(m_db, u"nyom"_s);
@@ -483,14 +499,9 @@ TEST_F(Sections, ExplicitCodesSortAndPrintWhereThePrintOrderExpectsThem)
         run.out().szakaszir(); // the running number was not touched
     };
     printing::regenerate(m_session, m_db, lists);
-    ChapterProgram minutes = sectionsOf(u"91"_s, {});
-    minutes.program = [](TextRun& run) {
-        run.out().kim = u"JEGYZŐKÖNYV"_s;
-        run.out().szakaszirAs(u"9101"_s);
-        run.out().kim = u"Jelen vannak:"_s;
-        run.out().szakaszirAs(u"9102"_s);
-    };
-    printing::regenerate(m_session, m_db, minutes);
+    printing::regenerate(m_session, m_db,
+                         documentOf(u"91"_s, {{u"9101"_s, u"JEGYZŐKÖNYV"_s, {}},
+                                              {u"9102"_s, u"Jelen vannak:"_s, {}}}));
     printing::regenerate(m_session, m_db, sectionsOf(u"11"_s, {u"Általános rész."_s}));
     EXPECT_EQ(sections(u"34"_s),
               (QStringList{u"3409101"_s, u"3409102"_s, u"340911"_s, u"340923"_s}));
