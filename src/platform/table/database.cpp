@@ -311,6 +311,15 @@ void Database::createTable(const TableDef& def)
         del.run();
     }
     m_impl->createStorage(model->storage, def.name);
+    {
+        // SQLite reads its sequence table row by row at every INSERT until it meets the
+        // table's row: made with the table, the row stands where the table stands in the
+        // creation order, not behind every table that got its first row before.
+        Statement seq =
+            m_impl->prepare(QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES(?1, 0)"));
+        seq.bindText(1, def.name.toLower());
+        seq.run();
+    }
     createTagIndexes(*m_impl, def);
     m_impl->writeSchemaRecord(def, json, model);
     if (def.kind == TableKind::OneRecord) {

@@ -988,8 +988,10 @@ void WorkArea::Impl::zap()
         Statement del = dbi().prepare(QStringLiteral("DELETE FROM _deleted WHERE tbl = ?1"));
         del.bindText(1, m_handle->table());
         del.run();
+        // The numbers start from 1 again; the table's sequence row keeps its place (see
+        // Database::createTable()).
         Statement seq =
-            dbi().prepare(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?1"));
+            dbi().prepare(QStringLiteral("UPDATE sqlite_sequence SET seq = 0 WHERE name = ?1"));
         seq.bindText(1, m_handle->table());
         seq.run();
         tx.commit();
