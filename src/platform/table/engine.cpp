@@ -503,6 +503,7 @@ std::shared_ptr<TableInfo> makeTableInfo(const TableDef& def, quint64 generation
         insertCols << quoted(keyColumn(tag.name));
     }
     t->columns = cols.join(u',');
+    t->selectOne = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(t->columns, t->q);
     auto stored = std::make_shared<StoredColumns>();
     stored->table = def.name.toLower().toUtf8();
     for (const FieldDef& f : def.fields)
@@ -616,6 +617,12 @@ Statement Database::Impl::prepare(const QString& sql)
         it->pop_back();
         return Statement(this, sql, s);
     }
+    return prepareAnew(sql);
+}
+
+Statement Database::Impl::prepareAnew(const QString& sql)
+{
+    settle();
     sqlite3_stmt* s = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v3(handle(), utf8.constData(), int(utf8.size()),
@@ -850,11 +857,18 @@ qint64 Database::Impl::reccount(const TableInfo& t)
 QStringList Database::Impl::storageProblems(const TableInfo& t, bool* missing)
 {
     // Asked of SQLite's own parse of the schema, which every statement on the file has
-    // loaded already: column by column, nothing prepared, stepped or copied, so the check
-    // costs the columns of the table it is asked for and nothing else.
+    // loaded already, so the check costs the columns of the table it is asked for and
+    // nothing else. First the read of a whole row as a work area's first read prepares it
+    // (which then takes it from the statements kept): that every field's column is there
+    // is its preparing, their types are its declared types.
     const QString& name = t.def->name;
     const StoredColumns& stored = *t.stored;
     sqlite3* h = m_db.handle();
+    if (wholeRowIsSound(t)) {
+        if (missing)
+            *missing = false;
+        return {};
+    }
     // True when there is such a column (with no column: such a table); a schema SQLite
     // cannot read is thrown on, as a statement on it would be.
     const auto declared = [&](const char* column, const char** type) {
@@ -890,6 +904,27 @@ QStringList Database::Impl::storageProblems(const TableInfo& t, bool* missing)
             problems << QStringLiteral("table %1: the key column of tag %2 is missing")
                             .arg(name, t.def->tags[i].name);
     return problems;
+}
+
+bool Database::Impl::wholeRowIsSound(const TableInfo& t)
+{
+    const StoredColumns& stored = *t.stored;
+    sqlite3* h = m_db.handle();
+    for (const QByteArray& key : stored.keys)
+        if (sqlite3_table_column_metadata(h, "main", stored.table.constData(), key.constData(),
+                                          nullptr, nullptr, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+    try {
+        const Statement s = prepareAnew(t.selectOne);
+        for (size_t i = 0; i < stored.fields.size(); ++i) {
+            const char* type = sqlite3_column_decltype(s.get(), int(i) + 1);
+            if (qstricmp(type ? type : "", stored.fields[i].second.constData()) != 0)
+                return false;
+        }
+        return true;
+    } catch (const Error&) {
+        return false; // a column is missing, or the schema cannot be read: said column by column
+    }
 }
 
 void Database::Impl::requireSoundStorage(const QString& table)

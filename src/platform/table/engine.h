@@ -148,6 +148,7 @@ struct TableInfo
     QString columns;               ///< "_r", then every field, quoted
     QString insertSql;             ///< _r, every field and every key column, as ?1..?n
     QString insertTail;            ///< insertSql after "INSERT INTO <table>"
+    QString selectOne;             ///< "_r" and every field of the row ?1, as a first read asks
     QString storage;               ///< storageColumns() of the definition (in modelOf()'s only)
     quint64 generation = 0;        ///< of the schema cache that last confirmed it
 
@@ -187,6 +188,10 @@ public:
 
     /// A cached prepared statement (prepared now when none is free).
     Statement prepare(const QString& sql);
+    /// The same, prepared now rather than taken from those kept, whose columns may be those
+    /// of before another handle changed the table (they are prepared again only when run);
+    /// kept afterwards like every other.
+    Statement prepareAnew(const QString& sql);
     void giveBack(const QString& sql, sqlite3_stmt* s);
     void finalizeAll();
     /// Runs statements without parameters or results ("BEGIN", "PRAGMA ...").
@@ -281,6 +286,9 @@ public:
     /// Throws Error(Corrupt) naming the table when its stored columns differ from its
     /// record, so that nothing is read from it; checked once while the record stays.
     void requireSoundStorage(const QString& table);
+    /// Every field's column of the declared type and every key column there (the quick
+    /// answer of storageProblems()).
+    bool wholeRowIsSound(const TableInfo& t);
     /// The same for every table of the record that `sql` names (a statement that failed:
     /// a damaged table is the likelier cause than the statement).
     void requireSoundTablesOf(const QString& sql);
