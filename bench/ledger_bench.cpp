@@ -6,9 +6,9 @@
 // and summed as the import does it, for 10 000 and 100 000 accounts (one summary
 // account over every nine postable ones, two levels of summary accounts), and the
 // same accounts stored into the account table.
-#include "gbench.h"
 #include "bookkeeping_fixture.h"
 #include "database/createab.h"
+#include "gbench.h"
 #include "ledger/accounts/fokszimportcore.h"
 #include "ledger/fokfriss.h"
 #include "platform/table/workarea.h"

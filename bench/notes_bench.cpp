@@ -6,7 +6,6 @@
 // notes, and the whole report (the notes and the minutes as PDF, the RTF notes, the form-data
 // file and the ".obr").
 //
-#include "gbench.h"
 #include "chapters/balance/nymerl4.h"
 #include "chapters/textprograms.h"
 #include "database/createab.h"
@@ -15,6 +14,7 @@
 #include "filing/obr_keszcore.h"
 #include "filing/xml_keszitcore.h"
 #include "fullclient.h"
+#include "gbench.h"
 #include "platform/archive/sevenzip.h"
 #include "platform/report/pdfkit.h"
 #include "platform/table/workarea.h"
@@ -348,10 +348,12 @@ void writePdf(const rpt::Document& doc, const QString& path, benchmark::State& b
 void writeRtfNotes(Client& c, const QString& path, benchmark::State& bs)
 {
     tbl::DataSession& s = c.session;
-    tbl::WorkArea& bemutat = s.isOpen(u"bemutat"_s) ? s.area(u"bemutat"_s)
-                                                    : s.use(c.db, u"bemutat"_s, {}, tbl::OpenMode::Shared);
-    tbl::WorkArea& obradat = s.isOpen(u"obradat"_s) ? s.area(u"obradat"_s)
-                                                    : s.use(c.db, u"obradat"_s, {}, tbl::OpenMode::Shared);
+    tbl::WorkArea& bemutat = s.isOpen(u"bemutat"_s)
+                                 ? s.area(u"bemutat"_s)
+                                 : s.use(c.db, u"bemutat"_s, {}, tbl::OpenMode::Shared);
+    tbl::WorkArea& obradat = s.isOpen(u"obradat"_s)
+                                 ? s.area(u"obradat"_s)
+                                 : s.use(c.db, u"obradat"_s, {}, tbl::OpenMode::Shared);
     tbl::WorkArea& merleg =
         s.isOpen(statements::kMerlegAlias)
             ? s.area(statements::kMerlegAlias)
@@ -370,7 +372,7 @@ void writeRtfNotes(Client& c, const QString& path, benchmark::State& bs)
     options.title = u"Beszámolókészítő program"_s;
     const rtf::WriteOutcome outcome = rtf::writeRtfFile(path, [&](rtf::RtfWriter& w) {
         rtf::RtfTable t(w);
-        rtf::DocContext context{w,       t,       options, c.db, s.area(u"ceg"_s),
+        rtf::DocContext context{w,       t,       options, c.db,  s.area(u"ceg"_s),
                                 bemutat, obradat, &merleg, &eredm};
         rtf::writeBody(rtf::Document::Notes, context);
     });
@@ -394,14 +396,15 @@ void writeFiling(Client& c, const QString& notesPdf, benchmark::State& bs)
     const std::vector<filing::CatalogueRow> catalogue = filing::readCatalogue(obr);
     filing::StatementRows rows;
     for (filing::Statement st : {filing::Statement::Balance, filing::Statement::Income}) {
-        tbl::WorkArea& t = s.use(c.db, filing::statementTable(values, st), u"xml"_s,
-                                 tbl::OpenMode::Shared);
+        tbl::WorkArea& t =
+            s.use(c.db, filing::statementTable(values, st), u"xml"_s, tbl::OpenMode::Shared);
         t.setOrder(filing::statementOrder(st));
         (st == filing::Statement::Balance ? rows.balance : rows.income) =
             filing::readStatement(t, st);
         s.close(u"xml"_s);
     }
-    const filing::XmlFolder place = filing::xmlFolder(values.text(u"e3301"_s), values.text(u"e3301"_s));
+    const filing::XmlFolder place =
+        filing::xmlFolder(values.text(u"e3301"_s), values.text(u"e3301"_s));
     QDir().mkpath(place.folder + filing::kAttachmentFolder);
     const QString attached = place.folder + filing::kAttachmentFolder + u"/melleklet.pdf"_s;
     QFile::remove(attached);

@@ -59,8 +59,8 @@ inline Options parseOptions(int argc, char** argv, int rounds = 9)
             o.smoke = true;
             o.rounds = 1;
         } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc &&
-                 (std::strcmp(argv[i + 1], "engine") == 0 ||
-                  std::strcmp(argv[i + 1], "plain") == 0))
+                   (std::strcmp(argv[i + 1], "engine") == 0 ||
+                    std::strcmp(argv[i + 1], "plain") == 0))
             o.only = argv[++i];
         else {
             std::fprintf(stderr,

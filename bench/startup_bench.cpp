@@ -65,10 +65,11 @@ Options parseOptions(int argc, char** argv)
             o.smoke = true;
             o.rounds = 1;
         } else {
-            std::fprintf(stderr,
-                         "usage: %s [--rounds N] [--platform offscreen|xcb] [--program PATH] [--smoke]\n"
-                         "  xcb needs a display (e.g. under xvfb-run)\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--rounds N] [--platform offscreen|xcb] [--program PATH] [--smoke]\n"
+                "  xcb needs a display (e.g. under xvfb-run)\n",
+                argv[0]);
             std::exit(2);
         }
     }

@@ -1,8 +1,8 @@
 // The time of one full recompute (the full pass that every statement screen runs when it
 // opens) of each statement version, on its default rows filled with amounts.
-#include "gbench.h"
 #include "database/defaultrows.h"
 #include "database/schema.h"
+#include "gbench.h"
 #include "platform/table/workarea.h"
 #include "statements/statementcore.h"
 

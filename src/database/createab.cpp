@@ -232,7 +232,7 @@ void removeFile(const QString& path)
 /// no file under the real name, the half-made one it had, or the whole new one. `step` is
 /// given to the failure hook once the copy has its values, and with " flushed" once it is on
 /// the disk.
-template<typename Fill>
+template <typename Fill>
 void placeCopy(QByteArrayView image, const QString& path, const Creation& c, MadeFiles& made,
                const QString& step, const Fill& fill)
 {
@@ -250,7 +250,8 @@ void placeCopy(QByteArrayView image, const QString& path, const Creation& c, Mad
             throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(temp));
     }
     {
-        const auto db = Database::open(temp, tbl::OpenMode::Exclusive, tbl::Durability::WhenFlushed);
+        const auto db =
+            Database::open(temp, tbl::OpenMode::Exclusive, tbl::Durability::WhenFlushed);
         tbl::Transaction tx(*db);
         fill(db);
         tx.commit();

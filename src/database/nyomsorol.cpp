@@ -98,7 +98,9 @@ void tolmszovYear(tbl::WorkArea& mszov, int year)
         return;
     mszov.replaceAll(
         u"avalt"_s,
-        [](const tbl::WorkArea& a) { return tbl::Value(before2013(a.text(u"standkod"_s).trimmed())); },
+        [](const tbl::WorkArea& a) {
+            return tbl::Value(before2013(a.text(u"standkod"_s).trimmed()));
+        },
         [](const tbl::WorkArea& a) {
             return !before2013(a.text(u"standkod"_s).trimmed()).isEmpty();
         });

@@ -358,7 +358,8 @@ TEST_F(Createab, CompiledInLayoutsAreLoaded)
 std::string leftIn(const QString& folder)
 {
     QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& lock : {creationLockPath(folder), containerPath(folder), cegallPath(folder)})
+    for (const QString& lock :
+         {creationLockPath(folder), containerPath(folder), cegallPath(folder)})
         files.removeAll(QFileInfo(lock).fileName() + ".lock");
     return files.join(", ").toStdString();
 }

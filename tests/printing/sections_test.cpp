@@ -220,8 +220,8 @@ QString committedLine(const QString& file, const QString& nykod)
 {
     sqlite3* db = nullptr;
     QString text = u"cannot read"_s;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, "SELECT szov1 FROM nyom WHERE substr(cskod, 1, 2) = ?1 ORDER BY _r",
                            -1, &st, nullptr);
@@ -264,8 +264,7 @@ TEST_F(Sections, SeveralChaptersRegenerateInOneWriteEachFailureApart)
         const Commits commits(*m_db);
         failed = printing::regenerate(
             m_session, m_db,
-            {{sectionsOf(u"21"_s, {u"Új 21."_s}), false}, {failing, false}, {last, false}},
-            client);
+            {{sectionsOf(u"21"_s, {u"Új 21."_s}), false}, {failing, false}, {last, false}}, client);
         EXPECT_EQ(commits.count, 1);
     }
     EXPECT_EQ(seenMeanwhile, u"Régi."_s);

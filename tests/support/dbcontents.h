@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <string>
 #include <sqlite3.h>
+#include <string>
 
 /// The schema objects in type and name order, each table followed by its rows in stored
 /// order, one line each ("a | b | c"; NULL for a null).

@@ -338,8 +338,8 @@ int lapform::nyomtatas(const QStringList& codes)
             const auto db = clientDatabase();
             useTable(u"csopfej"_s);
             useTable(u"nyom"_s);
-            failed += int(
-                printing::regenerate(session(), db, runs, clients::runClientYear()).size());
+            failed +=
+                int(printing::regenerate(session(), db, runs, clients::runClientYear()).size());
         } catch (const std::exception&) {
             failed = int(codes.size());
         }

@@ -890,8 +890,8 @@ QStringList Database::Impl::storageProblems(const TableInfo& t, bool* missing)
         const auto& [column, expected] = stored.fields[size_t(i)];
         const char* type = nullptr;
         if (!declared(column.constData(), &type)) {
-            problems << QStringLiteral("table %1: field %2 is missing")
-                            .arg(name, t.def->fields[i].name);
+            problems
+                << QStringLiteral("table %1: field %2 is missing").arg(name, t.def->fields[i].name);
             continue;
         }
         if (qstricmp(type ? type : "", expected.constData()) != 0)

@@ -229,8 +229,8 @@ TEST_F(Editing, ATablesSequenceRowStandsInCreationOrder)
             out << c.value(0).toString() + '=' + c.value(1).toString();
         return out;
     };
-    EXPECT_EQ(sequence(), (QStringList{"merlega=0", "_tables=4", "elso=1", "masodik=1",
-                                       "harmadik=1"}));
+    EXPECT_EQ(sequence(),
+              (QStringList{"merlega=0", "_tables=4", "elso=1", "masodik=1", "harmadik=1"}));
 }
 
 TEST_F(Editing, BulkReplaceAndDelete)

@@ -236,18 +236,24 @@ TEST_F(Restructure, OpeningATableFindsEveryColumnThatDiffersFromItsRecord)
         bool whileOpen; ///< changed by another user while this handle has the file open
     };
     const Case cases[] = {
-        {"a field's column missing", "ALTER TABLE vevbel DROP COLUMN szamla;",
-         {"table vevbel: field szamla is missing"}, false},
+        {"a field's column missing",
+         "ALTER TABLE vevbel DROP COLUMN szamla;",
+         {"table vevbel: field szamla is missing"},
+         false},
         {"a field's column of another type",
          "ALTER TABLE vevbel RENAME COLUMN vegossz TO regi; ALTER TABLE vevbel ADD COLUMN "
          "vegossz TEXT NOT NULL DEFAULT '';",
-         {"table vevbel: field vegossz is TEXT, not NUMBER_INT(11,0)"}, false},
+         {"table vevbel: field vegossz is TEXT, not NUMBER_INT(11,0)"},
+         false},
         {"a key column missing",
          "DROP INDEX \"_i_vevbel$teljdat\"; ALTER TABLE vevbel DROP COLUMN _k_teljdat;",
-         {"table vevbel: the key column of tag teljdat is missing"}, false},
+         {"table vevbel: the key column of tag teljdat is missing"},
+         false},
         {"the table missing", "DROP TABLE vevbel;", {"table vevbel is missing"}, false},
-        {"a column dropped by another user", "ALTER TABLE vevbel DROP COLUMN vsznev;",
-         {"table vevbel: field vsznev is missing"}, true},
+        {"a column dropped by another user",
+         "ALTER TABLE vevbel DROP COLUMN vsznev;",
+         {"table vevbel: field vsznev is missing"},
+         true},
         {"an extra column of its own", "ALTER TABLE vevbel ADD COLUMN megjegyzes TEXT;", {}, false},
     };
     const QString model = m_folder.file("model.db");
