@@ -295,6 +295,47 @@ TEST_F(Restructure, OpeningATableFindsEveryColumnThatDiffersFromItsRecord)
     }
 }
 
+/// The check costs the table it opens and nothing besides: opening a table and reading a row
+/// of it runs no statement but the reads of that table (the check prepares the whole-row read
+/// that the first read of a field then runs), however many columns the table has.
+TEST_F(Restructure, TheCheckOnOpeningRunsNoStatementOfItsOwn)
+{
+    TableDef wide("szeles");
+    for (int i = 0; i < 200; ++i)
+        wide.text(QStringLiteral("m%1").arg(i), 10);
+    db().createTable(wide);
+    use("szeles").appendBlank();
+    session().closeDatabases();
+    m_db.reset();
+    m_db = Database::open(path(), OpenMode::Shared);
+    use("vevbel"); // the file's schema read, as every opening has it
+    session().closeTables();
+    QStringList run;
+    sqlite3_trace_v2(
+        db().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* out, void* stmt, void*) {
+            static_cast<QStringList*>(out)->append(
+                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
+            return 0;
+        },
+        &run);
+    WorkArea& w = use("szeles");
+    EXPECT_EQ(w.text("m150"), "");
+    sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
+    // Besides the table's own reads: the engine's look at whether another user changed the
+    // schema, and the table's record.
+    const auto allowed = [](const QString& sql) {
+        return (sql.startsWith("SELECT ") && sql.contains("FROM \"szeles\"")) ||
+               sql == "PRAGMA schema_version" || sql.contains("FROM _tables");
+    };
+    int reads = 0;
+    for (const QString& sql : std::as_const(run)) {
+        EXPECT_TRUE(allowed(sql)) << sql.toStdString();
+        reads += sql.contains("FROM \"szeles\"");
+    }
+    EXPECT_GE(reads, 1);
+}
+
 /// SQL text never turns a double-quoted name into a string: a name that is no column is an
 /// error, in a selection and in a statement alike.
 TEST_F(Restructure, ADoubleQuotedNameIsAlwaysAColumn)
