@@ -9,6 +9,7 @@
 #include "ledger/fokfriss.h"
 #include "ledger/accounts/fokszkep.h"
 #include "platform/table/workarea.h"
+#include "shell/hooks.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -27,6 +28,7 @@ bool runFokfriss()
     allbe();
     if (!ran)
         return false;
+    storedInto(session(), result.tables);
     return fokfrissMessage(result);
 }
 

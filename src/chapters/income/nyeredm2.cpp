@@ -208,7 +208,8 @@ printing::ChapterProgram nyeredm2Program()
         u"nyeredm2"_s,
         nyeredm2,
         {},
-        {u"eredmk"_s, u"egyebk"_s, u"rendki"_s, u"forg"_s, u"puraf"_s, u"civilsz"_s, u"tamod"_s}};
+        {u"eredmk"_s, u"egyebk"_s, u"rendki"_s, u"forg"_s, u"puraf"_s, u"civilsz"_s, u"tamod"_s,
+         u"ceg"_s}};
 }
 
 } // namespace chapters
