@@ -1,11 +1,14 @@
 // What the screens away from the chapter screens store reaches the notes without the chapter
 // screen opened again: the invoice lists typed and imported after balance-sheet notes screen
 // 4 was closed, the balance sheet typed after screen 3, the ledger recompute run after
-// screen 2. Each time the notes' PDF, as the print dialog writes it, prints the new data.
+// screen 2, the signatory typed on the cover sheet after the general part's first screen.
+// Each time the notes' PDF, as the print dialog writes it, prints the new data.
 
 #include "chapters/balance/k05merl2.h"
 #include "chapters/balance/k06merl3.h"
 #include "chapters/balance/k07merl4.h"
+#include "filing/k00obr.h"
+#include "filing/screens.h"
 #include "ledger/invoices/atvevbel.h"
 #include "ledger/invoices/atvevkul.h"
 #include "ledger/screens.h"
@@ -33,6 +36,7 @@ protected:
         registerLedgerScreens();
         registerStatementScreens();
         registerPrintingScreens();
+        registerFilingScreens();
         window->updateMenu();
     }
 
@@ -205,6 +209,35 @@ TEST_F(StoredTables, TheLedgerRecomputeAfterScreenTwoPrintsTheNewBalance)
     const QString printed = provision(notesPdfLines());
     EXPECT_TRUE(printed.contains(u" 70"_s)) << printed.toStdString();
     EXPECT_FALSE(printed.contains(u" 50"_s)) << printed.toStdString();
+}
+
+TEST_F(StoredTables, ASignatoryTypedOnTheCoverSheetAfterScreenOneIsPrinted)
+{
+    // The first screen closed with its representatives asked for and none on the sheet.
+    edit(u"bemutat"_s, [](tbl::WorkArea& a) { a.replace(u"kepvis"_s, 2); });
+    general::k01alt1* one = open();
+    ASSERT_TRUE(one);
+    closeScreen(one);
+    ASSERT_TRUE(printsAll(chapterText(u"11"_s), {"Képviseletre jogosult:"}));
+    ASSERT_EQ(lineOf(chapterText(u"11"_s), u"Kovacs"_s), -1);
+
+    // The first signatory's family and first name.
+    auto* cover = fromMenu<k00obr>(u"OBR fedőlap kitöltése"_s, u"k00obr"_s);
+    ASSERT_TRUE(cover);
+    for (const auto& [field, text] : {std::pair{u"a140202"_s, u"Kovacs"_s},
+                                      std::pair{u"a140203"_s, u"Anna"_s}}) {
+        auto* box = cover->findChild<InputBox*>(field);
+        ASSERT_NE(box, nullptr) << field.toStdString();
+        box->setFocus();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    QPointer<k00obr> guard = cover;
+    cover->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(guard);
+
+    EXPECT_TRUE(printsAll(notesPdfLines(), {"Képviseletre jogosult: Kovacs Anna"}));
 }
 
 } // namespace
