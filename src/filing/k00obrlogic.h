@@ -119,7 +119,8 @@ private:
     std::vector<std::pair<QString, tbl::WorkArea*>> printedTables();
 
     tbl::DataSession m_session;
-    std::vector<std::vector<tbl::Value>> m_openedRows; ///< printedTables() as the opening found them
+    /// The rows of printedTables() as the opening found them.
+    std::vector<std::vector<tbl::Value>> m_openedRows;
     std::unique_ptr<CoverRecord> m_record;
     QList<bool> m_flags;
     std::function<void(const QString& table)> m_closingHook;

@@ -289,8 +289,9 @@ std::vector<ChapterProgram> readersOf(const QStringList& tables)
 {
     std::vector<ChapterProgram> out;
     for (const ChapterProgram& p : registry())
-        if (std::any_of(tables.begin(), tables.end(),
-                        [&](const QString& t) { return p.tables.contains(t, Qt::CaseInsensitive); }))
+        if (std::any_of(tables.begin(), tables.end(), [&](const QString& t) {
+                return p.tables.contains(t, Qt::CaseInsensitive);
+            }))
             out.push_back(p);
     return out;
 }
@@ -324,8 +325,8 @@ QString textFailedMessage(const QString& nykod)
 {
     if (isDocumentCode(nykod)) {
         const std::optional<ChapterProgram> p = chapterProgram(nykod);
-        return u"A %1 dokumentum nyomtatási szövegét nem sikerült elkészíteni!"_s.arg(
-            p ? p->name : nykod);
+        const QString name = p ? p->name : nykod;
+        return u"A %1 dokumentum nyomtatási szövegét nem sikerült elkészíteni!"_s.arg(name);
     }
     // "az 51.", "a 34.": the article goes by the number's first sound.
     return u"%1 %2. fejezet nyomtatási szövegét nem sikerült elkészíteni!"_s.arg(

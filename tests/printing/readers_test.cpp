@@ -67,9 +67,9 @@ protected:
     QStringList linesOf(const QString& nykod)
     {
         tbl::DataSession s;
-        tbl::Cursor c = s.select(
-            *m_db, u"SELECT szov1 FROM nyom WHERE cskod LIKE ? ORDER BY cskod, sor"_s,
-            {nykod + u'%'});
+        tbl::Cursor c =
+            s.select(*m_db, u"SELECT szov1 FROM nyom WHERE cskod LIKE ? ORDER BY cskod, sor"_s,
+                     {nykod + u'%'});
         QStringList out;
         for (c.goTop(); !c.eof(); c.skip())
             out << c.value(0).toString();

@@ -224,8 +224,8 @@ TEST_F(StoredTables, ASignatoryTypedOnTheCoverSheetAfterScreenOneIsPrinted)
     // The first signatory's family and first name.
     auto* cover = fromMenu<k00obr>(u"OBR fedőlap kitöltése"_s, u"k00obr"_s);
     ASSERT_TRUE(cover);
-    for (const auto& [field, text] : {std::pair{u"a140202"_s, u"Kovacs"_s},
-                                      std::pair{u"a140203"_s, u"Anna"_s}}) {
+    for (const auto& [field, text] :
+         {std::pair{u"a140202"_s, u"Kovacs"_s}, std::pair{u"a140203"_s, u"Anna"_s}}) {
         auto* box = cover->findChild<InputBox*>(field);
         ASSERT_NE(box, nullptr) << field.toStdString();
         box->setFocus();
