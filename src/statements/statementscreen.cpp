@@ -36,6 +36,8 @@ StatementScreen::StatementScreen(const QString& name, QWidget* parent)
     setModal(false);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setKeyPreview(true);
+    // The statement's rows take the whole height the screen gives the window.
+    setFillsScreenHeight(true);
     m_layout = new QVBoxLayout(this);
 }
 
