@@ -185,15 +185,16 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
     // An amount is recomputed however its cell was committed.
     connect(m_grid, &TableGrid::committed, this, &StatementScreen::amountLeft);
 
-    // The print panel, and beside it the imports above the exit buttons: on one line they
-    // would make the screen wider than a 1280-pixel screen.
+    // The print panel, and beside it the imports one below the other above the exit buttons:
+    // side by side they would make the window wider than a 1280-pixel screen at a desktop
+    // font; so the statement's columns set its width.
     auto* bottom = new QHBoxLayout;
     m_layout->addLayout(bottom);
     m_bottom = bottom;
     addPrintPanel();
     auto* right = new QVBoxLayout;
     bottom->addLayout(right);
-    m_buttons = new QHBoxLayout;
+    m_buttons = new QVBoxLayout;
     right->addLayout(m_buttons);
     m_exits = new QHBoxLayout;
     m_exits->addStretch();

@@ -5,6 +5,7 @@
 
 #include "chapters/balance/k06merl3.h"
 #include "chapters/balance/k07merl5.h"
+#include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/general/k02alt3.h"
 #include "chapters/income/k08ered1.h"
@@ -20,8 +21,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -300,6 +305,78 @@ TEST_F(Focus, TheDividendTypedAfterTheProposalAnswerIsStoredInItsProposal)
     EXPECT_TRUE(proposal->toPlainText().startsWith(
         u"A tárgyévi adózott eredményből 5000 ezer Ft osztalékként"_s))
         << proposal->toPlainText().toStdString();
+    EXPECT_EQ(r.unexpected(), 0);
+    delete s.data();
+}
+
+// --- a click while a page or a form grows ---
+
+/// A press and its release on `w` (at `where`, its centre by default) through its window, as
+/// the window system delivers them, with the program's turn between them (where the layout
+/// may change).
+void pressAndRelease(QWidget* w, std::optional<QPoint> where = {})
+{
+    QWidget* top = w->window();
+    const QPoint at = w->mapTo(top, where.value_or(w->rect().center()));
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::qWait(50);
+    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::qWait(50);
+}
+
+// A page scrolls to the control the keyboard puts the focus on, not to one the user clicks:
+// an option near the foot of the page area, chosen with the mouse, is chosen, and the page
+// stays where it was under the pointer.
+TEST_F(Focus, AClickNearTheFootOfAPageLandsWhereItWasAimed)
+{
+    DialogResponder r;
+    QPointer<QWidget> s = chapterPage<general::k02alt3>(9)();
+    ASSERT_TRUE(s);
+    s->resize(s->width(), 240); // the page scrolls
+    QTest::qWait(50);
+    auto* question = s->findChild<chapters::Question*>(u"erfelhtip_kerdes"_s);
+    ASSERT_TRUE(question);
+    QRadioButton* option = question->option(5);
+    QScrollArea* area = nullptr;
+    for (QWidget* at = option->parentWidget(); at && !area; at = at->parentWidget())
+        area = qobject_cast<QScrollArea*>(at);
+    ASSERT_TRUE(area);
+    // The option's caption half in view at the area's foot, where the user clicks it (a page
+    // that follows the focus into view would scroll it up under the pointer).
+    const int top = option->mapTo(area->widget(), QPoint(0, 0)).y();
+    area->verticalScrollBar()->setValue(top + 12 - area->viewport()->height());
+    const int scrolled = area->verticalScrollBar()->value();
+    ASSERT_EQ(option->mapTo(area->viewport(), QPoint(0, 12)).y(), area->viewport()->height());
+
+    pressAndRelease(option, QPoint(8, 6));
+    EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(question->value(), 5);
+    EXPECT_EQ(r.unexpected(), 0);
+    delete s.data();
+}
+
+// The client form grows when the bookkeeping code is left (its program kind and drive appear):
+// a click on "Mentés" that left the box still lands on "Mentés", and the client is saved with
+// the code.
+TEST_F(Focus, AClickThatLeavesABoxWhoseLeavingGrowsTheFormLandsWhereItWasAimed)
+{
+    DialogResponder r;
+    QPointer<QWidget> s = screens::clientForm();
+    ASSERT_TRUE(s);
+    auto* atkod = s->findChild<InputBox*>(u"atkod"_s);
+    auto* kind = s->findChild<DigitBox*>(u"ktip"_s);
+    QPushButton* save = nullptr;
+    for (QPushButton* b : s->findChildren<QPushButton*>())
+        if (b->text() == u"Mentés"_s)
+            save = b;
+    ASSERT_TRUE(atkod && kind && save);
+    ASSERT_FALSE(kind->isVisible());
+    atkod->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(atkod, u"12"_s);
+
+    pressAndRelease(save);
+    EXPECT_TRUE(s.isNull() || !s->isVisible()) << "saved and closed";
+    EXPECT_EQ(cegField(u"001"_s, u"atkod"_s).toString(), u"12"_s);
     EXPECT_EQ(r.unexpected(), 0);
     delete s.data();
 }

@@ -4,10 +4,12 @@
 #include "platform/text/dateformat.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -105,6 +107,34 @@ private:
         parent()->removeEventFilter(this);
         deleteLater();
     }
+};
+
+/// Runs its step once the mouse button held now is released (after the release has done
+/// what it does).
+class AfterRelease : public QObject
+{
+public:
+    AfterRelease(QObject* parent, std::function<void()> step)
+        : QObject(parent), m_step(std::move(step))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && !m_released) {
+            m_released = true;
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), m_step);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+    bool m_released = false;
 };
 
 } // namespace
@@ -391,7 +421,7 @@ void InputBox::focusOutEvent(QFocusEvent* event)
         // runs the check itself (commitEdit).
         m_pending = true;
         QPointer<InputBox> self(this);
-        QTimer::singleShot(0, this, [self] {
+        const auto check = [self] {
             if (!self || !self->m_pending)
                 return;
             if (!self->isVisible()) {
@@ -399,7 +429,13 @@ void InputBox::focusOutEvent(QFocusEvent* event)
                 return;
             }
             self->runPendingCheck();
-        });
+        };
+        // Left by a press still held: what the check shows or hides waits for its release,
+        // so that nothing moves under the pointer and the click lands where it was aimed.
+        if (event->reason() == Qt::MouseFocusReason && QGuiApplication::mouseButtons())
+            new AfterRelease(this, check);
+        else
+            QTimer::singleShot(0, this, check);
         break;
     }
     default:
