@@ -176,10 +176,15 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
     m_grid->setObjectName(def.table);
     m_grid->setGridModel(m_model);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // scrolls vertically only
-    // Nothing scrolls sideways, so the grid is never narrower than its columns.
-    m_grid->setMinimumWidth(
-        m_grid->horizontalHeader()->length() + m_grid->verticalHeader()->width() +
-        m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * m_grid->frameWidth());
+    // Nothing scrolls sideways, so the grid is never narrower than its columns, also when a
+    // column widens for its caption later.
+    const auto columnsWhole = [grid = m_grid] {
+        grid->setMinimumWidth(grid->horizontalHeader()->length() + grid->verticalHeader()->width() +
+                              grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                              2 * grid->frameWidth());
+    };
+    columnsWhole();
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, m_grid, columnsWhole);
     m_grid->setRefusalHandler([](const QStringList& lines) { badDataMessage(lines.join(u' ')); });
     (host ? host : m_layout)->addWidget(m_grid, 1);
     // An amount is recomputed however its cell was committed.

@@ -101,9 +101,9 @@ void ZoomForm::fitOnScreen()
     if (width() > room.width() || height() > room.height()) {
         const double fits =
             m_factor * std::min(double(room.width()) / width(), double(room.height()) / height());
-        // Smaller than the design only where the design itself does not fit, and never
-        // below the smallest zoom there is.
-        const double f = std::max(fits, std::min(m_factor, 0.8));
+        // Never smaller than the design (or the smaller zoom the user chose): a design that
+        // does not fit keeps its scale and is cut to the screen, its pages scrolling.
+        const double f = std::max(fits, std::min(m_factor, 1.0));
         if (m_recorded && f < m_factor - 1e-9) {
             walk(this, 1.0 / m_factor);
             if (std::abs(f - 1.0) > 1e-9)

@@ -13,8 +13,8 @@
 /// Derived forms build their controls in their constructor; `init` runs once, right
 /// before the form is first shown. However it was scaled, a form opens inside the screen's
 /// free area: where the run's factor (set by maximising another window) would make it
-/// larger, this form takes the largest scale at which it fits (below its design only where
-/// the design itself does not fit, and not below 0.8); the run's factor stays. Before the form
+/// larger, this form takes the largest scale at which it fits, down to its design (a design
+/// larger than the screen is cut to it); the run's factor stays. Before the form
 /// closes (close(), Esc, the close box) the value still being typed is stored (`commitEdits`); a
 /// refused value keeps the form open.
 class ZoomForm : public QDialog
