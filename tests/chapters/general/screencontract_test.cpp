@@ -17,6 +17,7 @@
 #include "chapters/documents/k23uzlj.h"
 #include "chapters/documents/screens.h"
 #include "chapters/documents/texts.h"
+#include "chapters/frame/answerpair.h"
 #include "chapters/frame/chapterscreen.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/general/k01alt1.h"
@@ -35,6 +36,7 @@
 #include "chapters/ratios/texts.h"
 #include "general_fixture.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/inputbox.h"
 #include "printing/chapters.h"
 #include "shell/menu.h"
 #include "shell/openscreen.h"
@@ -444,6 +446,42 @@ TEST_P(EveryScreen, APageBroughtToTheFrontHasTheKeysInItsFirstField)
     }
     EXPECT_GT(visited, 0);
     delete s;
+}
+
+// Every box an answer opens (shown or enabled) is a tab stop: the keyboard reaches it right
+// after the answer, the way the answer's own move goes on to it.
+TEST_P(EveryScreen, EveryBoxAnAnswerOpensIsATabStop)
+{
+    const Screen& row = GetParam();
+    QPointer<lapform> s = openScreen(row);
+    ASSERT_TRUE(s);
+    QStringList unreachable;
+    for (int n = 1; s && n <= s->pageCount(); ++n) {
+        if (!s->pageEnabled(n))
+            continue;
+        s->setAktlap(n);
+        for (chapters::Question* q : s->page(n)->findChildren<chapters::Question*>()) {
+            for (int d : q->box()->allowed()) {
+                if (!s || !q->box()->isVisible() || !q->box()->isEnabled())
+                    break;
+                QSet<const QWidget*> before;
+                for (const QWidget* w : s->findChildren<QWidget*>())
+                    if (w->isVisible() && w->isEnabled())
+                        before.insert(w);
+                q->box()->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(q->box(), QString::number(d));
+                for (const InputBox* b : s ? s->findChildren<InputBox*>() : QList<InputBox*>())
+                    if (b->isVisible() && b->isEnabled() && !b->isReadOnly() &&
+                        !before.contains(b) && !(b->focusPolicy() & Qt::TabFocus))
+                        unreachable << u"page %1, %2 = %3: %4"_s.arg(n)
+                                           .arg(q->field())
+                                           .arg(d)
+                                           .arg(b->objectName());
+            }
+        }
+    }
+    EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(u'\n').toStdString();
+    delete s.data();
 }
 
 std::string screenName(const ::testing::TestParamInfo<Screen>& info)
