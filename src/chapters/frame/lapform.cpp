@@ -525,6 +525,10 @@ void lapform::frontChanged(int n)
         setNextStepCaptions(m_front == lastPage);
     }
     pageActivated(m_front);
+    // However the page came to the front (a click on its tab, the wheel, paging), what is
+    // typed next goes into its first field, not to the tab bar or the page left.
+    if (m_opened == 1 && isVisible())
+        atlep();
 }
 
 void lapform::setNextStepCaptions(bool on)
