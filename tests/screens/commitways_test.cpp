@@ -24,6 +24,7 @@
 #include "printing/chapters.h"
 #include "screenkeys.h"
 #include "shell/routines.h"
+#include "statements/keredmk.h"
 #include "statements/kmerleg.h"
 
 #include "chapters/balance/k04merl1.h"
@@ -52,7 +53,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -404,6 +404,15 @@ public:
     {
         return s->findChild<QPushButton*>(name);
     }
+    static void click(QWidget* s, const QString& name)
+    {
+        QPushButton* b = button(s, name);
+        if (!b) {
+            ADD_FAILURE() << "no button " << name.toStdString();
+            return;
+        }
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
 
     /// Whatever the screens open after closing (a chain) closes again.
     static void closeLeftovers()
@@ -418,7 +427,8 @@ public:
     }
 
     /// Answers the rule's question with the case's answer (telling whether the screen was
-    /// still open), a way-out question with "Kilépés", any other message with its default.
+    /// still open) and a way-out question with "Kilépés"; any other message is closed
+    /// unanswered (a message that only tells has nothing to choose).
     void answering(const GridCase& c, Outcome& o, QPointer<QWidget>& screen)
     {
         dialogs.onOpen([this, &c, &o, &screen](QWidget* d) {
@@ -452,6 +462,17 @@ public:
         c.seed(*this);
         QPointer<QWidget> s;
         answering(c, o, s);
+        // However the run ends, the answering goes with it, and a screen a failure left open.
+        struct Done
+        {
+            GridCommits& t;
+            QPointer<QWidget>& screen;
+            ~Done()
+            {
+                t.dialogs.onOpen({});
+                delete screen.data();
+            }
+        } done{*this, s};
         s = c.open();
         if (!s) {
             ADD_FAILURE() << "the screen did not open";
@@ -495,6 +516,10 @@ public:
                 QTest::keyClick(editor, Qt::Key_Return);
                 break;
             case Way::PageTab: {
+                if (!paged) {
+                    ADD_FAILURE() << "no pages";
+                    break;
+                }
                 int other = 0;
                 for (int n = 1; n <= paged->pageCount() && other == 0; ++n)
                     if (n != paged->aktlap() && paged->pageEnabled(n))
@@ -505,10 +530,13 @@ public:
                 break;
             }
             case Way::KeszLapoz:
-                QTest::mouseClick(paged->command1(), Qt::LeftButton);
+                if (paged)
+                    QTest::mouseClick(paged->command1(), Qt::LeftButton);
+                else
+                    ADD_FAILURE() << "no pages";
                 break;
             case Way::Kilep:
-                QTest::mouseClick(button(s, c.exit), Qt::LeftButton);
+                click(s, c.exit);
                 break;
             case Way::CloseBox:
                 s->close();
@@ -548,7 +576,7 @@ public:
             o.shown = shownOn(g, row, c.wholeGrid);
             o.cellAfter = g->model()->index(row, column).data(Qt::EditRole).toString();
             o.cellAfter.remove(QRegularExpression(u"[^0-9-]"_s));
-            QTest::mouseClick(button(s, c.exit), Qt::LeftButton);
+            click(s, c.exit);
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_FALSE(s) << "the screen did not close";
@@ -558,7 +586,6 @@ public:
             if (dialogText(d).contains(kRuleQuestion))
                 ++o.asked;
         }
-        dialogs.onOpen({});
         closeLeftovers();
         for (const QString& t : c.tables)
             o.stored << dump(t);
@@ -603,11 +630,13 @@ std::vector<GridCase> makeCases()
         .otherBox = u"erteljok"_s,
     });
 
-    // Balance-sheet notes, screen 1, page 2: a tangible asset's closing.
+    // Balance-sheet notes, screen 1, page 2: a tangible asset's closing, and the net summary
+    // built from it.
     out.push_back(GridCase{
         .name = "TangibleAssets",
         .seed =
             [](GridCommits& t) {
+                t.record(u"merlk"_s, {{u"teosz"_s, 2}});
                 t.listRows(
                     u"befmozg"_s,
                     {{{u"tkod"_s, u"T001"_s}, {u"mod"_s, u"T"_s}, {u"eszkoz"_s, u"Gépek"_s}}});
@@ -617,8 +646,9 @@ std::vector<GridCase> makeCases()
         .grid = u"grid_T"_s,
         .field = u"bnyit"_s,
         .typed = u"500"_s,
-        .tables = {u"befmozg"_s},
-        .expect = {u"bzar=500"_s, u"total_T_5=500"_s},
+        .tables = {u"befmozg"_s, u"teo"_s},
+        .expect = {u"bzar=500"_s, u"total_T_5=500"_s,
+                   u"teo: eszkoz=Tárgyi eszközök bruttó összesen, bnyit=500, bzar=500"_s},
         .chapter = u"31"_s,
         .otherBox = u"tfel"_s,
     });
@@ -1080,23 +1110,38 @@ std::vector<GridCase> makeCases()
         .escKeeps = true,
     });
 
-    // The balance sheet: its sum rows follow an amount (Esc leaves storing it).
-    out.push_back(GridCase{
-        .name = "BalanceSheet",
-        .seed = [](GridCommits&) {},
-        .open = [] { return static_cast<QWidget*>(activated(kmerleg::run())); },
-        .grid = u"merlega"_s,
-        .rowKey = u"mkod=005"_s,
-        .field = u"targyev"_s,
-        .typed = u"1234"_s,
-        .tables = {u"merlega"_s},
-        .expect = {u"targyev=1234"_s},
-        .otherBox = u"nydat"_s,
-        .ways = kWindowWays,
-        .exit = u"Kilep1"_s,
-        .escKeeps = true,
-        .wholeGrid = true,
-    });
+    // The statements: their sum rows follow an amount (Esc leaves storing it).
+    const struct
+    {
+        const char* name;
+        std::function<QWidget*()> open;
+        QString table;
+        QString row;
+        QString typed;
+        QString exit;
+    } statements[] = {
+        {"BalanceSheet", [] { return static_cast<QWidget*>(activated(kmerleg::run())); },
+         u"merlega"_s, u"mkod=005"_s, u"1234"_s, u"Kilep1"_s},
+        {"IncomeStatement", [] { return static_cast<QWidget*>(activated(keredmk::run())); },
+         u"eredmko"_s, u"ekod=01"_s, u"750"_s, u"Kilep2"_s},
+    };
+    for (const auto& st : statements)
+        out.push_back(GridCase{
+            .name = st.name,
+            .seed = [](GridCommits&) {},
+            .open = st.open,
+            .grid = st.table,
+            .rowKey = st.row,
+            .field = u"targyev"_s,
+            .typed = st.typed,
+            .tables = {st.table},
+            .expect = {u"targyev="_s + st.typed},
+            .otherBox = u"nydat"_s,
+            .ways = kWindowWays,
+            .exit = st.exit,
+            .escKeeps = true,
+            .wholeGrid = true,
+        });
 
     // The invoice lists: the totals under the list and the row's balance.
     const auto invoice = [](const QString& table) {
