@@ -382,6 +382,16 @@ protected:
                 a.append(v);
         });
     }
+    /// Account 9111, postable, with a closing credit balance of 1250.
+    void postableAccount()
+    {
+        write(u"foksz"_s, [](tbl::WorkArea& a) {
+            a.append({{u"fokszam"_s, u"9111"_s},
+                      {u"foknev"_s, u"ÁRBEVÉTEL BELFÖLD"_s},
+                      {u"konyvel"_s, u"1"_s},
+                      {u"ikov"_s, 1250}});
+        });
+    }
     /// A take-over rule, on, with its sum.
     void rule(const QString& code, int sum)
     {
@@ -754,12 +764,7 @@ TEST_F(BoundListTest, ARowPastTheLastRunningNumberIsRefused)
 // kept, the question, and on "Igen" the amount bound to the account and counted.
 TEST_F(BoundListTest, F1NamesARowAndOnRequestBindsItsAmount)
 {
-    write(u"foksz"_s, [](tbl::WorkArea& a) {
-        a.append({{u"fokszam"_s, u"9111"_s},
-                  {u"foknev"_s, u"ÁRBEVÉTEL BELFÖLD"_s},
-                  {u"konyvel"_s, u"1"_s},
-                  {u"ikov"_s, 1250}});
-    });
+    postableAccount();
     seed(kinds().front());
     KitScreen* s = open(1);
     ASSERT_TRUE(s);
@@ -957,6 +962,41 @@ TEST_F(BoundListTest, TheNotesListsKeepTheirPartsWhereTheyStoodAndTheirRefusalNo
         EXPECT_EQ(dialogs.shown()[0].lines, r.lines);
     }
     closeScreen(s);
+}
+
+// F1 on a name asks to bind the account's balance as a take-over asks, or plainly where the
+// list has always asked so (the subordinated assets, the tax-base and temporary items); "Igen"
+// binds it either way.
+TEST_F(BoundListTest, F1AsksToBindAsTheListAsks)
+{
+    postableAccount();
+    const struct
+    {
+        int page;
+        const char* table;
+        const char* dialog;
+        const char* rule;
+    } cases[] = {
+        {1, "tevbev", "uzen3m", "830012"},
+        {9, "heszkoz", "uzen3", "150012"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        rows(QString::fromLatin1(c.table), {});
+        KitScreen* s = open(c.page);
+        ASSERT_TRUE(s);
+        TableGrid* g = s->kitPage(c.page)->list->grid();
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, 0));
+        dialogs.clearShown();
+        dialogs.answer(Qt::Key_Return).click(u"Igen"_s);
+        QTest::keyClick(g, Qt::Key_F1);
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[1].name, QString::fromLatin1(c.dialog));
+        EXPECT_EQ(dialogs.shown()[1].lines.value(0), kBindQuestion);
+        EXPECT_TRUE(ruleOn(QString::fromLatin1(c.rule)));
+        closeScreen(s);
+    }
 }
 
 // The securities' rows go on leaving when they have no name or neither amount, and their
