@@ -7,12 +7,15 @@
 
 #include "chapters/balance/k07merl4.h"
 #include "chapters/balance/k07merl4core.h"
-#include "chapters/balance/keyedlist.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
+#include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
+#include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/tablegrid.h"
+#include "shell/uzen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,46 +55,28 @@ public:
     using Page::Page;
 
 protected:
-    /// A movement list (opening, increase, decrease and the closing worked out); `changed`
-    /// runs when an amount was left.
-    chapters::PageList* movementList(const QString& table, const QString& caption,
-                                     std::function<void()> changed = {})
+    /// A movement list (opening, increase, decrease and the closing worked out), with its
+    /// four totals ("total_<table>_1" to "_4") when `totalled`.
+    chapters::BoundListWidget* movementList(const QString& table, const QString& caption,
+                                            bool totalled = false)
     {
         GridColumn closing = GridColumn::ofField(u"zar"_s, u"Záró"_s, 100);
         closing.enabled = [](const GridRow&) { return false; };
-        chapters::PageList* l =
-            list(table,
-                 {nameColumn(caption), amountColumn("nyit", "Nyitó"),
-                  amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), closing},
-                 u"nev"_s);
-        l->setObjectName(u"grid_"_s + table);
-        connect(l, &chapters::PageList::committed, this,
-                [l, changed = std::move(changed)](int row, int column) {
-                    const qint64 recno = l->model()->recnoAt(row);
-                    if (column < 1 || column > 3 || !recno)
-                        return;
-                    l->area().goTo(recno);
-                    setMovementClosing(l->area());
-                    l->model()->refreshRow(row);
-                    if (changed)
-                        changed();
-                });
+        std::vector<chapters::ListTotal> totals;
+        if (totalled)
+            for (const char* field : {"nyit", "no", "csok", "zar"})
+                totals.emplace_back(QString::fromLatin1(field),
+                                    u"total_%1_%2"_s.arg(table).arg(totals.size() + 1));
+        chapters::ListTexts texts;
+        texts.totalCaption = u"Összesen (eFt):  "_s;
+        texts.totalWidth = 9;
+        chapters::BoundListWidget* l =
+            boundList(chapters::ListRows::plain(table, {u"nev"_s}),
+                      {nameColumn(caption), amountColumn("nyit", "Nyitó"),
+                       amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), closing},
+                      std::move(totals), texts);
+        l->derive({1, 2, 3}, [](WorkArea& row) { setMovementClosing(row); });
         return l;
-    }
-
-    /// The four totals under a movement list.
-    std::array<AmountBox*, 4> movementTotalsRow(const QString& table)
-    {
-        auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(u"Összesen (eFt):  "_s, widget()), 1, Qt::AlignRight);
-        std::array<AmountBox*, 4> boxes{};
-        for (int i = 0; i < 4; ++i) {
-            boxes[size_t(i)] = totalBox(widget());
-            boxes[size_t(i)]->setObjectName(u"total_%1_%2"_s.arg(table).arg(i + 1));
-            row->addWidget(boxes[size_t(i)]);
-        }
-        column()->addLayout(row);
-        return boxes;
     }
 
     chapters::Question* governing(const QString& field, const QString& text,
@@ -128,19 +113,19 @@ public:
                                  : static_cast<QWidget*>(m_lists[i - 1]->grid());
             QWidget* down = i + 1 < m_lists.size() ? static_cast<QWidget*>(m_lists[i + 1]->grid())
                                                    : static_cast<QWidget*>(s.command1());
-            m_lists[i]->setMoves(up, down);
+            m_lists[i]->list()->setMoves(up, down);
         }
         setFirstInput(m_question->box());
     }
     void refresh() override
     {
-        for (chapters::PageList* l : m_lists)
+        for (chapters::BoundListWidget* l : m_lists)
             l->setVisible(fields().number(u"jt"_s) != 1);
     }
 
 private:
     chapters::Question* m_question = nullptr;
-    std::vector<chapters::PageList*> m_lists;
+    std::vector<chapters::BoundListWidget*> m_lists;
 };
 
 class EquityPage : public K4Page
@@ -159,12 +144,11 @@ public:
         column()->addWidget(m_note);
         reference(u"90.§ (9) g"_s);
         GridColumn reason = GridColumn::ofField(u"ok"_s, u"Változás oka"_s, 220).editing();
-        m_list = list(u"sajatt"_s,
+        m_list =
+            boundList(chapters::ListRows::plain(u"sajatt"_s, {u"nev"_s}),
                       {nameColumn(u"Saját tőke (jegyzett tőkén kívüli)"_s),
-                       amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), reason},
-                      u"nev"_s);
-        m_list->setObjectName(u"grid_sajatt"_s);
-        m_list->setMoves(m_question->box(), s.command1());
+                       amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), reason});
+        m_list->list()->setMoves(m_question->box(), s.command1());
         setFirstInput(m_question->box());
     }
     void refresh() override
@@ -177,7 +161,7 @@ public:
 private:
     chapters::Question* m_question = nullptr;
     QLabel* m_note = nullptr;
-    chapters::PageList* m_list = nullptr;
+    chapters::BoundListWidget* m_list = nullptr;
 };
 
 // --- pages 3 to 5: the keyed lists ---
@@ -218,8 +202,11 @@ public:
                            {{u"osszeg"_s, u"vcel"_s}}, keyedTexts(true));
         auto* row = new QHBoxLayout;
         row->addWidget(new QLabel(u"Mérleg sora:"_s, targetWidget()), 1, Qt::AlignRight);
-        m_line = totalBox(targetWidget(), 10);
+        m_line = new AmountBox(10, 0, targetWidget());
         m_line->setObjectName(u"mlekot"_s);
+        m_line->setReadOnly(true);
+        m_line->setFocusPolicy(Qt::NoFocus);
+        m_line->setNegativesAllowed(true);
         row->addWidget(m_line);
         target()->addLayout(row);
         target()->addWidget(new QLabel(kNewRowHint, targetWidget()));
@@ -327,13 +314,9 @@ public:
             {"ekop", "Költségek, ráfordítások passzív időbeli elhat."},
             {"ebev", "Halasztott bevételek"},
             {"ebep", "Bevételek passzív időbeli elhat."}};
-        for (const auto& [table, caption] : n == 6 ? six : seven) {
-            const int i = int(m_lists.size());
-            chapters::PageList* l = movementList(
-                QString::fromLatin1(table), QString::fromUtf8(caption), [this, i] { sums(i); });
-            m_lists.push_back(l);
-            m_totals.push_back(movementTotalsRow(QString::fromLatin1(table)));
-        }
+        for (const auto& [table, caption] : n == 6 ? six : seven)
+            m_lists.push_back(
+                movementList(QString::fromLatin1(table), QString::fromUtf8(caption), true));
         m_hint = label(n == 6 ? kNewRowHint
                               : u"A táblázatokokban új sort  lefelé mutató nyíllal vehet fel!"_s);
         column()->addWidget(m_hint);
@@ -343,7 +326,7 @@ public:
                                        : nullptr;
             QWidget* down = i + 1 < m_lists.size() ? static_cast<QWidget*>(m_lists[i + 1]->grid())
                                                    : static_cast<QWidget*>(s.command1());
-            m_lists[i]->setMoves(up, down);
+            m_lists[i]->list()->setMoves(up, down);
         }
         setFirstInput(m_question ? static_cast<QWidget*>(m_question->box())
                                  : static_cast<QWidget*>(m_lists[0]->grid()));
@@ -352,33 +335,20 @@ public:
     {
         if (!m_question)
             return;
+        // The grids and their amounts go; the total captions stay.
         const bool shown = fields().number(u"elhat"_s) != 1;
-        for (chapters::PageList* l : m_lists)
-            l->setVisible(shown);
-        for (const auto& row : m_totals)
-            for (AmountBox* b : row)
-                b->setVisible(shown);
+        for (chapters::BoundListWidget* l : m_lists) {
+            l->list()->setVisible(shown);
+            for (const char* field : {"nyit", "no", "csok", "zar"})
+                l->totalBox(QString::fromLatin1(field))->setVisible(shown);
+        }
         m_hint->setVisible(shown);
-    }
-    void entered() override
-    {
-        K4Page::entered();
-        for (size_t i = 0; i < m_lists.size(); ++i)
-            sums(int(i));
     }
 
 private:
-    void sums(int i)
-    {
-        const MovementTotals t = movementTotals(m_lists[size_t(i)]->area());
-        const Decimal values[] = {t.nyit, t.no, t.csok, t.zar};
-        for (int c = 0; c < 4; ++c)
-            m_totals[size_t(i)][size_t(c)]->setAmount(values[c]);
-    }
     chapters::Question* m_question = nullptr;
     QLabel* m_hint = nullptr;
-    std::vector<chapters::PageList*> m_lists;
-    std::vector<std::array<AmountBox*, 4>> m_totals;
+    std::vector<chapters::BoundListWidget*> m_lists;
 };
 
 class DeferredRevenuePage : public K4Page
