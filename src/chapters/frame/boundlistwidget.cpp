@@ -128,12 +128,15 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
         m_list->model()->setRowPolicy(policy);
     }
     g->setRefusalHandler([this, g](const QStringList& lines) {
-        if (lines.value(0) != QString::fromUtf8(ledger::kListFull)) {
+        const bool full = lines.value(0) == QString::fromUtf8(ledger::kListFull);
+        if (!full && !m_texts.refusalsAsMessage) {
             badDataBox(g, lines.join(u' '));
             return;
         }
-        uzen2(lines.value(0),
-              m_rows.ledgerBound ? QString::fromUtf8(ledger::kListFullDetail) : QString());
+        const QString detail = !full                ? lines.value(1)
+                               : m_rows.ledgerBound ? QString::fromUtf8(ledger::kListFullDetail)
+                                                    : QString();
+        uzen2(lines.value(0), detail);
     });
 
     if (m_rows.ledgerBound) {
@@ -159,6 +162,8 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
     // Whatever committed the cell (a move, Enter, a page turn, a closing, a click elsewhere).
     connect(m_list, &PageList::committed, this, &BoundListWidget::edited);
 
+    for (const QString& note : m_texts.notes)
+        column->addWidget(caption(this, note));
     if (!m_totalled.empty()) {
         auto* line = new QHBoxLayout;
         line->addWidget(new QLabel(m_texts.totalCaption, this), 1, Qt::AlignRight);
@@ -408,7 +413,8 @@ void BoundListWidget::showNameHint()
 {
     TableGrid* g = m_list->grid();
     QWidget* focus = QApplication::focusWidget();
-    const bool inGrid = focus && (focus == g || g->isAncestorOf(focus));
+    const bool inGrid =
+        !m_texts.nameHintFollowsFocus || (focus && (focus == g || g->isAncestorOf(focus)));
     m_nameHint->setVisible(inGrid && g->currentIndex().isValid() &&
                            g->currentIndex().column() == 0);
 }

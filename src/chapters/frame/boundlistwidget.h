@@ -121,6 +121,14 @@ struct ListTexts
     QString dropQuestion;
     QString removeButton;     ///< the caption of the button removing the current row; none
     bool clearButton = false; ///< "Összes sor törlése"
+    /// Lines under the rows, above the totals (what the amounts are in, the new-row hint).
+    QStringList notes;
+    /// A refused value is told in the plain two-line message, as a full list is, rather than
+    /// in the bad-data box.
+    bool refusalsAsMessage = false;
+    /// The name hint shows only while the grid has the focus; false: whenever a name cell is
+    /// current, wherever the focus is.
+    bool nameHintFollowsFocus = true;
 };
 
 class BoundListWidget : public QWidget
