@@ -13,6 +13,7 @@
 
 #include "chapters/balance/k04merl1core.h"
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/boundrows.h"
 #include "chapters/frame/chapterscreen.h"
 #include "chapters/frame/pagelist.h"
@@ -239,6 +240,22 @@ private:
     std::vector<Block> m_blocks;
     std::vector<std::pair<std::function<void()>, std::function<void()>>> m_lists;
 };
+
+/// What a ledger-bound list of the second and third screens shows and asks: with `bind`,
+/// F1 on a name offers to bind the row's amount to the account; typing over a bound amount
+/// asks the screens' own question; a refused value is told in the plain message; the name
+/// hint shows while a name cell is current.
+inline chapters::ListTexts keyedListTexts(bool bind)
+{
+    chapters::ListTexts t;
+    if (bind)
+        t.bindQuestion =
+            QStringLiteral("Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?");
+    t.dropQuestion = QStringLiteral("Az adatok automatikus (F3-mal beállított) átvételét törli?");
+    t.refusalsAsMessage = true;
+    t.nameHintFollowsFocus = false;
+    return t;
+}
 
 /// One keyed list table on a page: its grid, the ledger-bound amount columns of its schedule,
 /// the name take-over with F1 and the totals of its amount columns.
