@@ -133,11 +133,10 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
             badDataBox(g, lines.join(u' '));
             return;
         }
-        if (!full)
-            uzen2(lines.value(0), lines.value(1));
-        else
-            uzen2(lines.value(0),
-                  m_rows.ledgerBound ? QString::fromUtf8(ledger::kListFullDetail) : QString());
+        const QString detail = !full                ? lines.value(1)
+                               : m_rows.ledgerBound ? QString::fromUtf8(ledger::kListFullDetail)
+                                                    : QString();
+        uzen2(lines.value(0), detail);
     });
 
     if (m_rows.ledgerBound) {
@@ -163,6 +162,8 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
     // Whatever committed the cell (a move, Enter, a page turn, a closing, a click elsewhere).
     connect(m_list, &PageList::committed, this, &BoundListWidget::edited);
 
+    for (const QString& note : m_texts.notes)
+        column->addWidget(caption(this, note));
     QHBoxLayout* totalsLine = nullptr;
     if (!m_totalled.empty()) {
         totalsLine = new QHBoxLayout;
@@ -436,7 +437,8 @@ void BoundListWidget::showNameHint()
         return;
     TableGrid* g = m_list->grid();
     QWidget* focus = QApplication::focusWidget();
-    const bool inGrid = focus && (focus == g || g->isAncestorOf(focus));
+    const bool inGrid =
+        !m_texts.nameHintFollowsFocus || (focus && (focus == g || g->isAncestorOf(focus)));
     m_nameHint->setVisible(inGrid && g->currentIndex().isValid() &&
                            g->currentIndex().column() == 0);
 }

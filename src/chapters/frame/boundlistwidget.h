@@ -131,6 +131,11 @@ struct ListTexts
     /// Every value the grid refuses shown as a full list's refusal is (the two-line notice),
     /// not in the grid's "Hibás adat!" box.
     bool refusalsAsNotice = false;
+    /// Lines under the rows, above the totals (what the amounts are in, the new-row hint).
+    QStringList notes;
+    /// The name hint shows only while the grid has the focus; false: whenever a name cell is
+    /// current, wherever the focus is.
+    bool nameHintFollowsFocus = true;
 };
 
 class BoundListWidget : public QWidget

@@ -1026,3 +1026,106 @@ TEST_F(BoundListTest, APlainListWithItsOwnBlankTestDropsThoseRowsAndClears)
 }
 
 } // namespace
+// --- the balance-sheet notes, screens 2 and 3 (k05merl2, k06merl3) ---
+
+/// What a list shows of one option: its notes' place, how a refused value is told, whether
+/// the name hint shows with the focus elsewhere.
+using Probe = std::function<QString(BoundListWidget*, KitScreen*, DialogResponder&)>;
+
+/// An option those screens' lists keep from before the kit: the list kind it is set on, the
+/// option, what the list shows with the kit's default and with the option set.
+struct OptionRow
+{
+    const char* name;
+    int page;
+    std::function<void(chapters::ListTexts&)> set;
+    Probe probe;
+    QString byDefault;
+    QString withOption;
+};
+
+const std::vector<OptionRow>& options()
+{
+    static const std::vector<OptionRow> all = {
+        {"notes between the rows and the totals", 4,
+         [](chapters::ListTexts& t) {
+             t.notes = {u"A mennyiség   kg  -ban az érték   eFt  -ban szerepeljen!"_s};
+         },
+         [](BoundListWidget* l, KitScreen*, DialogResponder&) {
+             QLabel* note = nullptr;
+             for (QLabel* label : l->findChildren<QLabel*>())
+                 if (label->text().contains(u"kg"_s))
+                     note = label;
+             if (!note)
+                 return u"no note"_s;
+             const int below = l->grid()->mapTo(l, QPoint(0, l->grid()->height())).y();
+             const int totals = l->totalBox(u"osszeg"_s)->mapTo(l, QPoint(0, 0)).y();
+             return note->y() >= below && note->y() + note->height() <= totals
+                        ? u"under the rows, above the totals"_s
+                        : u"elsewhere"_s;
+         },
+         u"no note"_s, u"under the rows, above the totals"_s},
+        {"a refused value", 4, [](chapters::ListTexts& t) { t.refusalsAsNotice = true; },
+         [](BoundListWidget* l, KitScreen*, DialogResponder& dialogs) {
+             dialogs.clearShown();
+             dialogs.answer(Qt::Key_Return);
+             typeCell(l->grid(), 0, 1, u"500"_s);
+             if (dialogs.shown().empty())
+                 return u"none"_s;
+             const ShownDialog& d = dialogs.shown().back();
+             return d.name + u": "_s + d.lines.join(u'|');
+         },
+         u"badData: Legfeljebb 100 eFt. Ennyit sem?"_s,
+         u"uzen2: Legfeljebb 100 eFt.|Ennyit sem?"_s},
+        {"the name hint with the focus elsewhere", 1,
+         [](chapters::ListTexts& t) { t.nameHintFollowsFocus = false; },
+         [](BoundListWidget* l, KitScreen* s, DialogResponder&) {
+             TableGrid* g = l->grid();
+             g->setFocus();
+             g->setCurrentIndex(g->model()->index(1, 0));
+             s->kitPage(1)->other->setFocus();
+             QCoreApplication::processEvents();
+             auto* hint = l->findChild<QLabel*>(u"atfok1_tevbev"_s);
+             return hint && !hint->isHidden() ? u"shown"_s : u"hidden"_s;
+         },
+         u"hidden"_s, u"shown"_s},
+    };
+    return all;
+}
+
+TEST_F(BoundListTest, TheOptionsTheNotesScreensKeepShowWhatTheyShowedBefore)
+{
+    for (const OptionRow& o : options()) {
+        SCOPED_TRACE(o.name);
+        seed(kinds()[o.page == 1 ? 0 : 3]);
+        KitScreen* s = open(o.page);
+        ASSERT_TRUE(s);
+        for (const bool set : {false, true}) {
+            chapters::ListTexts texts;
+            if (set)
+                o.set(texts);
+            // A second list of the page's table, laid out on the page in front; its amounts
+            // refuse more than 100 with two lines.
+            const bool bound = o.page == 1;
+            GridColumn amount = editable("osszeg", "Összeg");
+            amount.validate = [](const tbl::Value& v, const GridRow&) {
+                return v.toDecimal() > Decimal(100)
+                           ? QStringList{u"Legfeljebb 100 eFt."_s, u"Ennyit sem?"_s}
+                           : QStringList();
+            };
+            auto* list = new BoundListWidget(
+                *s, bound ? ListRows::bound(revenue()) : ListRows::plain(u"mkivul"_s, {u"nev"_s}),
+                {editable("nev", "Megnevezés", 260), amount}, {u"osszeg"_s}, texts,
+                s->content(o.page));
+            list->setGeometry(0, 0, 600, 400);
+            list->show();
+            list->entered();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(o.probe(list, s, dialogs), set ? o.withOption : o.byDefault)
+                << (set ? "with the option" : "by default");
+            delete list;
+        }
+        closeScreen(s);
+    }
+}
+
