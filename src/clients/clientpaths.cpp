@@ -1,6 +1,6 @@
 #include "clients/clientpaths.h"
 
-#include "shell/state.h"
+#include "shell/core/version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,14 +41,23 @@ QString clientFolder(const QString& programFolder, const QString& code, int year
     return programFolder + code + yearDigits(year) + u'/';
 }
 
+namespace {
+
+QString edition()
+{
+    return QString::fromLatin1(kEdition);
+}
+
+} // namespace
+
 int editionYear()
 {
-    return 2000 + state().pverzio.left(2).toInt();
+    return 2000 + edition().left(2).toInt();
 }
 
 QString editionName()
 {
-    return state().pverzio.left(5);
+    return edition().left(5);
 }
 
 QString padCode(const QString& typed)
@@ -144,8 +153,8 @@ QString cegekFolderText(int ktip, const QString& megh, const QString& utv)
 
 QString openedCaption(const QString& vkod, const QString& vnev, int year)
 {
-    const RunState& st = state();
-    return u"Beszámolókészítő program  "_s + st.pverzio + u"     (20"_s + st.pverzio.left(2) +
+    const QString pverzio = edition();
+    return u"Beszámolókészítő program  "_s + pverzio + u"     (20"_s + pverzio.left(2) +
            u". évről szóló beszámolóhoz, OBR rendszerhez)"_s + u"   -  "_s + vkod + u"   "_s +
            vnev.trimmed() + u"   "_s + QString::number(year).rightJustified(4, u' ');
 }

@@ -140,6 +140,17 @@ std::vector<std::vector<tbl::Value>> listRows(tbl::Database& db, const BoundList
     return out;
 }
 
+std::vector<Decimal> listTotals(tbl::Database& db, const BoundList& list, const QStringList& fields)
+{
+    std::vector<Decimal> sums(size_t(fields.size()));
+    if (fields.isEmpty())
+        return sums;
+    for (const auto& r : listRows(db, list, fields))
+        for (size_t i = 0; i < sums.size(); ++i)
+            sums[i] += r[i].toDecimal();
+    return sums;
+}
+
 std::optional<QString> nextKey(WorkArea& area, const BoundList& list)
 {
     const int highest = runningNumber(list, lastKey(area.database(), list));

@@ -84,6 +84,12 @@ struct BoundList
 std::vector<std::vector<tbl::Value>> listRows(tbl::Database& db, const BoundList& list,
                                               const QStringList& fields);
 
+/// The sums of `fields` over the list's rows as the database holds them (listRows): what a
+/// list's totals show, whatever the area shows. A list without keys is a BoundList of its
+/// table alone.
+std::vector<tbl::Decimal> listTotals(tbl::Database& db, const BoundList& list,
+                                     const QStringList& fields);
+
 /// The key after the highest running number present; none when that is 999.
 std::optional<QString> nextKey(tbl::WorkArea& area, const BoundList& list);
 /// The fields of a new row of the list: its next key (and letter); none when full.

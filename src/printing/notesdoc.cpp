@@ -3,6 +3,7 @@
 #include "clients/register/clientrow.h"
 
 #include "printing/justify.h"
+#include "printing/nyomtatcore.h"
 #include "printing/sections.h"
 #include "statements/export/keszit.h"
 #include "statements/layouts/layout_frame.h"
@@ -140,21 +141,75 @@ QString periodText(const PrintClient& c)
 
 } // namespace
 
+bool LineFilter::takes(const QString& cskod) const
+{
+    return notes ? !isDocumentCode(cskod) : cskod.startsWith(prefix);
+}
+
 LineFilter notesLines()
 {
-    return [](const QString& cskod) { return !isDocumentCode(cskod); };
+    return LineFilter{QString(), true};
 }
 
 LineFilter linesOf(const QString& prefix)
 {
-    return [prefix](const QString& cskod) { return cskod.startsWith(prefix); };
+    return LineFilter{prefix, false};
 }
+
+namespace {
+
+/// Puts a table's order and row pointer back as they were when it was made.
+class KeepPlace
+{
+public:
+    explicit KeepPlace(tbl::WorkArea& a)
+        : m_area(a), m_order(a.order()), m_recno(a.eof() || a.bof() ? 0 : a.recno())
+    {
+    }
+    ~KeepPlace()
+    {
+        m_area.setOrder(m_order);
+        if (m_recno > 0)
+            m_area.goTo(m_recno);
+        else
+            m_area.goTop();
+    }
+    KeepPlace(const KeepPlace&) = delete;
+    KeepPlace& operator=(const KeepPlace&) = delete;
+
+private:
+    tbl::WorkArea& m_area;
+    QString m_order;
+    qint64 m_recno;
+};
+
+/// Visits the rows the filter takes: a prefix's rows by their key range in code order, the
+/// notes' in the present order.
+void forEachTaken(tbl::WorkArea& a, const LineFilter& take,
+                  const std::function<void(tbl::WorkArea&)>& fn)
+{
+    if (take.notes) {
+        a.scan([&](tbl::WorkArea& row) {
+            if (take.takes(row.text(u"cskod"_s)))
+                fn(row);
+            return true;
+        });
+        return;
+    }
+    a.setOrder(u"cskod"_s);
+    a.seek(take.prefix);
+    for (; !a.eof() && a.text(u"cskod"_s).startsWith(take.prefix); a.skip())
+        fn(a);
+}
+
+} // namespace
 
 tbl::Cursor printRows(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, const LineFilter& take)
 {
     QHash<QString, QStringList> headers;
     {
-        csopfej.scan([&](tbl::WorkArea& s) {
+        const KeepPlace kept(csopfej);
+        forEachTaken(csopfej, take, [&](tbl::WorkArea& s) {
             QStringList h;
             for (int i = 1; i <= 4; ++i) {
                 const QString line = s.text(u"csf%1"_s.arg(i));
@@ -163,28 +218,22 @@ tbl::Cursor printRows(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, const LineFil
             }
             if (!h.isEmpty())
                 headers.insert(s.text(u"cskod"_s), h);
-            return true;
         });
     }
     std::vector<std::vector<tbl::Value>> rows;
-    QString section;
-    const qint64 here = nyom.eof() ? 0 : nyom.recno();
-    nyom.scan([&](tbl::WorkArea& line) {
-        const QString cskod = line.text(u"cskod"_s);
-        if (!take(cskod))
-            return true;
-        if (cskod != section) {
-            section = cskod;
-            for (const QString& h : headers.value(cskod))
-                rows.push_back({cskod, h, true});
-        }
-        rows.push_back({cskod, line.text(u"szov1"_s), false});
-        return true;
-    });
-    if (here > 0)
-        nyom.goTo(here);
-    else
-        nyom.goTop();
+    {
+        const KeepPlace kept(nyom);
+        QString section;
+        forEachTaken(nyom, take, [&](tbl::WorkArea& line) {
+            const QString cskod = line.text(u"cskod"_s);
+            if (cskod != section) {
+                section = cskod;
+                for (const QString& h : headers.value(cskod))
+                    rows.push_back({cskod, h, true});
+            }
+            rows.push_back({cskod, line.text(u"szov1"_s), false});
+        });
+    }
     const std::vector<int> keep = keptWithNext(rows);
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i].push_back(keep[i]);
@@ -275,6 +324,29 @@ rpt::Document notesDocument(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, tbl::Wo
                                rpt::RenderOptions{client.nydat}));
     }
     return doc;
+}
+
+rpt::Document outputDocument(Output output, tbl::WorkArea& nyom, tbl::WorkArea& csopfej,
+                             tbl::WorkArea& cash, const PrintClient& client)
+{
+    switch (output) {
+    case Output::Notes:
+        return notesDocument(nyom, csopfej, cash, client);
+    case Output::Cover:
+        return fedolap3(client);
+    case Output::Business: {
+        rpt::Document doc = fedolapu(client);
+        doc.append(linesDocument(nyomu(client), nyom, csopfej, linesOf(u"96"_s), client));
+        return doc;
+    }
+    case Output::Balance:
+    case Output::Income:
+        break;
+    default:
+        return linesDocument(nyom4(client), nyom, csopfej, linesOf(outputDef(output).prefix),
+                             client);
+    }
+    return {};
 }
 
 } // namespace printing

@@ -64,27 +64,4 @@ QStringList folderWarnings(const QString& folder)
     return out;
 }
 
-rpt::Document outputDocument(Output output, tbl::WorkArea& nyom, tbl::WorkArea& csopfej,
-                             tbl::WorkArea& cash, const PrintClient& client)
-{
-    switch (output) {
-    case Output::Notes:
-        return notesDocument(nyom, csopfej, cash, client);
-    case Output::Cover:
-        return fedolap3(client);
-    case Output::Business: {
-        rpt::Document doc = fedolapu(client);
-        doc.append(linesDocument(nyomu(client), nyom, csopfej, linesOf(u"96"_s), client));
-        return doc;
-    }
-    case Output::Balance:
-    case Output::Income:
-        break;
-    default:
-        return linesDocument(nyom4(client), nyom, csopfej, linesOf(outputDef(output).prefix),
-                             client);
-    }
-    return {};
-}
-
 } // namespace printing

@@ -1,9 +1,8 @@
 #pragma once
 
 // What the print dialog and the PDF set decide without asking anybody: their outputs, the
-// lines and layouts each takes, the file names they offer and the checks of the PDF folder.
-
-#include "printing/notesdoc.h"
+// file names they offer and the checks of the PDF folder. (The pages of each output are
+// printing::outputDocument's, which measures text as the printer does: notesdoc.h.)
 
 #include <QString>
 #include <QStringList>
@@ -46,11 +45,6 @@ QString pdfFileName(const QString& vnev, int pev, Output output);
 QString completedFolder(const QString& folder);
 /// The warnings the folder box shows (the value is kept all the same).
 QStringList folderWarnings(const QString& folder);
-
-/// Every output but the statements as pages: the notes with their cover and, for an annual
-/// report, the cash flow; the report's cover; a document's lines. `nyom` in print order.
-rpt::Document outputDocument(Output output, tbl::WorkArea& nyom, tbl::WorkArea& csopfej,
-                             tbl::WorkArea& cash, const PrintClient& client);
 
 // Messages of the print dialog and the PDF set.
 inline constexpr char16_t kNoExportFolder[] =

@@ -6,6 +6,7 @@
 // sees: the tables they hold while open, the print order, the statements through their
 // print cursors, and the PDF procedure.
 
+#include "printing/notesdoc.h"
 #include "printing/nyomtatcore.h"
 #include "statements/export/keszitcore.h"
 

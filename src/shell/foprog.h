@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 #include "shell/endprogram.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/floorguard.h"
+
 #include "shell/core/version.h"
 
 #include <QDate>
@@ -45,7 +47,7 @@ struct RunState
     QPointer<QWidget> foablak; ///< the main window: parent of the screens, holder of the caption
 
     // Version.
-    QString pverzio = QStringLiteral("23DAV.08 (2024.06.18.)");
+    QString pverzio = QString::fromLatin1(kEdition);
     QString pcver = QString::fromLatin1(kProgramBuild);
     QString purlverz = QStringLiteral("1.14");
     QString purlverz2 = QStringLiteral("v114");

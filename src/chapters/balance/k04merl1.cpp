@@ -27,11 +27,8 @@ std::vector<chapters::ScreenTables::Use> tables()
     t.emplace_back(u"heszkoz"_s, OpenMode::Exclusive, u"tkod"_s);
     t.emplace_back(u"merlk"_s, OpenMode::Shared);
     t.emplace_back(u"bemutat"_s, OpenMode::Shared);
-    t.emplace_back(u"kesz"_s, OpenMode::Shared, u"lap"_s);
     // The rule tables are the ledger pieces' own; the accounts are read for the picker.
     t.emplace_back(u"foksz"_s, OpenMode::Shared, u"fszam"_s);
-    t.emplace_back(u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s);
-    t.emplace_back(u"nyom"_s, OpenMode::Exclusive, u"cskod"_s);
     return t;
 }
 

@@ -23,7 +23,6 @@ std::vector<chapters::ScreenTables::Use> tables()
 {
     return {{u"merlk"_s, OpenMode::Shared},
             {u"bemutat"_s, OpenMode::Shared},
-            {u"kesz"_s, OpenMode::Shared, u"lap"_s},
             {u"ertcsval"_s, OpenMode::Exclusive},
             {u"ertcsva2"_s, OpenMode::Exclusive},
             {u"celtart"_s, OpenMode::Exclusive, u"tkod"_s},
@@ -33,9 +32,7 @@ std::vector<chapters::ScreenTables::Use> tables()
             {u"veszhull"_s, OpenMode::Exclusive},
             {u"vhszall"_s, OpenMode::Exclusive},
             // The rule tables are the ledger pieces' own; the accounts are read for the picker.
-            {u"foksz"_s, OpenMode::Shared, u"fszam"_s},
-            {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
-            {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s}};
+            {u"foksz"_s, OpenMode::Shared, u"fszam"_s}};
 }
 
 using Page = BlockPage<k05merl2>;

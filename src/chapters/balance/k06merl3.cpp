@@ -25,7 +25,6 @@ std::vector<chapters::ScreenTables::Use> tables()
 {
     std::vector<chapters::ScreenTables::Use> t = {{u"merlk"_s, OpenMode::Shared},
                                                   {u"bemutat"_s, OpenMode::Shared},
-                                                  {u"kesz"_s, OpenMode::Shared, u"lap"_s},
                                                   {u"kotel"_s, OpenMode::Exclusive, u"tkod"_s},
                                                   {u"kotel2"_s, OpenMode::Exclusive, u"tkod"_s},
                                                   {u"egykov"_s, OpenMode::Exclusive, u"tkod"_s},
@@ -35,8 +34,6 @@ std::vector<chapters::ScreenTables::Use> tables()
         t.emplace_back(QString::fromLatin1(name), OpenMode::Exclusive);
     // The rule tables are the ledger pieces' own; the accounts are read for the picker.
     t.emplace_back(u"foksz"_s, OpenMode::Shared, u"fszam"_s);
-    t.emplace_back(u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s);
-    t.emplace_back(u"nyom"_s, OpenMode::Exclusive, u"cskod"_s);
     return t;
 }
 

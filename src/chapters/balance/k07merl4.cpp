@@ -17,12 +17,9 @@ std::vector<chapters::ScreenTables::Use> tables()
 {
     std::vector<chapters::ScreenTables::Use> t = {
         {u"merlk"_s, OpenMode::Shared},
-        {u"kesz"_s, OpenMode::Shared, u"lap"_s},
         {u"bemutat"_s, OpenMode::Shared},
         // The rule tables are the ledger pieces' own; the accounts are read for the picker.
         {u"foksz"_s, OpenMode::Shared, u"fszam"_s},
-        {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
-        {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s},
         {u"sajatt"_s, OpenMode::Exclusive},
     };
     for (const QString& name : movementTables())

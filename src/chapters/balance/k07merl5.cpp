@@ -18,9 +18,6 @@ std::vector<chapters::ScreenTables::Use> tables()
     std::vector<chapters::ScreenTables::Use> t = {
         {u"merlk"_s, OpenMode::Shared},
         {u"bemutat"_s, OpenMode::Shared},
-        {u"kesz"_s, OpenMode::Shared, u"lap"_s},
-        {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
-        {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s},
     };
     for (const QString& name : k07merl5Logic::lists())
         t.emplace_back(name, OpenMode::Exclusive);

@@ -2,7 +2,7 @@
 
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/listrows.h"
-#include "ledger/fromyear/forraslogic.h"
+#include "clients/takeoverlogic.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -17,10 +17,7 @@ k19jegyzLogic::k19jegyzLogic()
                    {u"jegyzk"_s},
                    {u"obradat"_s},
                    {u"tagok"_s},
-                   {u"kesz"_s, OpenMode::Shared, u"lap"_s},
-                   {u"kepvis2"_s, OpenMode::Exclusive},
-                   {u"csopfej"_s, OpenMode::Exclusive},
-                   {u"nyom"_s, OpenMode::Exclusive}},
+                   {u"kepvis2"_s, OpenMode::Exclusive}},
                   ScreenTables::Statements)
 {
 }
@@ -143,7 +140,7 @@ bool k19jegyzLogic::takeOverPreviousYear()
     for (const QString& table : std::as_const(done.unreadable))
         previous.missing(table);
     if (!done.faults.isEmpty())
-        ledger::sourceFaulty(done.faults);
+        clients::sourceFaulty(done.faults);
     for (const QString& table : std::as_const(done.unfit))
         if (table != u"jegyzk" || done.faults.isEmpty())
             previous.missing(table, QString::fromUtf16(kSourceUnfit));

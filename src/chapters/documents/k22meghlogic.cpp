@@ -2,7 +2,7 @@
 
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/listrows.h"
-#include "ledger/fromyear/forraslogic.h"
+#include "clients/takeoverlogic.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -13,13 +13,7 @@ using tbl::OpenMode;
 namespace chapters::documents {
 
 k22meghLogic::k22meghLogic()
-    : ScreenLogic({{u"bemutat"_s},
-                   {u"megh"_s},
-                   {u"obradat"_s},
-                   {u"obradat2"_s},
-                   {u"kesz"_s, OpenMode::Shared, u"lap"_s},
-                   {u"csopfej"_s, OpenMode::Exclusive},
-                   {u"nyom"_s, OpenMode::Exclusive}},
+    : ScreenLogic({{u"bemutat"_s}, {u"megh"_s}, {u"obradat"_s}, {u"obradat2"_s}},
                   ScreenTables::Register)
 {
 }
@@ -105,7 +99,7 @@ bool k22meghLogic::takeOverWitnesses()
         }))
         return false;
     if (!done.faults.isEmpty())
-        ledger::sourceFaulty(done.faults);
+        clients::sourceFaulty(done.faults);
     else if (!done.done)
         previous.missing(u"megh"_s);
     return done.done;

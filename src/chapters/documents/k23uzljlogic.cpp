@@ -12,13 +12,7 @@ using tbl::OpenMode;
 
 namespace chapters::documents {
 
-k23uzljLogic::k23uzljLogic()
-    : ScreenLogic({{u"bemutat"_s},
-                   {u"uzleti"_s},
-                   {u"kesz"_s, OpenMode::Shared, u"lap"_s},
-                   {u"csopfej"_s, OpenMode::Exclusive},
-                   {u"nyom"_s, OpenMode::Exclusive}},
-                  ScreenTables::Register)
+k23uzljLogic::k23uzljLogic() : ScreenLogic({{u"bemutat"_s}, {u"uzleti"_s}}, ScreenTables::Register)
 {
 }
 

@@ -12,13 +12,7 @@ using tbl::OpenMode;
 namespace chapters::documents {
 
 ResolutionLogic::ResolutionLogic()
-    : ScreenLogic({{u"bemutat"_s},
-                   {u"jegyzk"_s},
-                   {u"obradat"_s},
-                   {u"kesz"_s, OpenMode::Shared, u"lap"_s},
-                   {u"csopfej"_s, OpenMode::Exclusive},
-                   {u"nyom"_s, OpenMode::Exclusive}},
-                  ScreenTables::Statements)
+    : ScreenLogic({{u"bemutat"_s}, {u"jegyzk"_s}, {u"obradat"_s}}, ScreenTables::Statements)
 {
 }
 

@@ -1,13 +1,17 @@
 #include "chapters/frame/chapterscreen.h"
 
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
 #include "chapters/frame/tabcaptions.h"
+#include "ledger/ledgercell.h"
+#include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/tablegridmodel.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -144,12 +148,21 @@ void PageKit::entered()
 {
     for (PageList* l : m_lists)
         l->entered();
+    for (BoundListWidget* l : m_boundLists)
+        l->entered();
 }
 
 void PageKit::left()
 {
     for (PageList* l : m_lists)
         l->left();
+    for (BoundListWidget* l : m_boundLists)
+        l->left();
+}
+
+void PageKit::refresh()
+{
+    showBlocks();
 }
 
 QVBoxLayout* PageKit::column()
@@ -159,10 +172,20 @@ QVBoxLayout* PageKit::column()
     return m_column;
 }
 
+QVBoxLayout* PageKit::target()
+{
+    return m_target ? m_target : column();
+}
+
+QWidget* PageKit::targetWidget()
+{
+    return m_target ? m_target->parentWidget() : widget();
+}
+
 Question* PageKit::question(const QString& field, const QString& text, const QStringList& options)
 {
-    auto* q = new Question(field, text, options, widget());
-    column()->addWidget(q);
+    auto* q = new Question(field, text, options, targetWidget());
+    target()->addWidget(q);
     fields().bind(q);
     return q;
 }
@@ -170,28 +193,93 @@ Question* PageKit::question(const QString& field, const QString& text, const QSt
 MemoEditor* PageKit::memo(const QString& field, const QString& caption)
 {
     if (!caption.isEmpty())
-        column()->addWidget(label(caption));
-    auto* m = new MemoEditor(field, widget());
-    column()->addWidget(m);
+        target()->addWidget(label(caption));
+    auto* m = new MemoEditor(field, targetWidget());
+    target()->addWidget(m);
     fields().bind(m);
     return m;
 }
 
 PageList* PageKit::list(const QString& area, std::vector<GridColumn> columns, const QString& key)
 {
-    auto* l = new PageList(m_base.logic().area(area), std::move(columns), widget());
+    auto* l = new PageList(m_base.logic().area(area), std::move(columns), targetWidget());
     l->setKeyField(key);
     // Enter in the last visible column goes on to the next row, appending one at the end.
     l->setEnterAppends(true);
-    column()->addWidget(l, 1);
+    target()->addWidget(l, 1);
     m_lists.push_back(l);
     return l;
 }
 
+BoundListWidget* PageKit::boundList(ListRows rows, std::vector<GridColumn> columns,
+                                    std::vector<ListTotal> totals, ListTexts texts)
+{
+    auto* l = new BoundListWidget(m_base, std::move(rows), std::move(columns), std::move(totals),
+                                  std::move(texts), targetWidget());
+    target()->addWidget(l, 1);
+    m_boundLists.push_back(l);
+    return l;
+}
+
+BoundListWidget* PageKit::boundList(ListRows rows, std::vector<GridColumn> columns,
+                                    std::vector<ListTotal> totals)
+{
+    return boundList(std::move(rows), std::move(columns), std::move(totals), ListTexts{});
+}
+
+QWidget* PageKit::block(Question* question, QList<int> hideFor)
+{
+    m_target = nullptr;
+    auto* b = new QWidget(widget());
+    b->setObjectName(question->field() + u"_blokk"_s);
+    auto* inner = new QVBoxLayout(b);
+    inner->setContentsMargins(0, 0, 0, 0);
+    column()->addWidget(b, 1);
+    m_blocks.push_back({question, b, std::move(hideFor)});
+    m_target = inner;
+    connect(question, &Question::answered, this, [this] { showBlocks(); });
+    showBlocks();
+    return b;
+}
+
+void PageKit::showBlocks()
+{
+    for (const Block& b : m_blocks)
+        b.block->setVisible(!b.hideFor.contains(fields().number(b.question->field())));
+}
+
+AmountBox* PageKit::amount(const QString& field, const QString& ledgerCode, const QString& question)
+{
+    auto* box = new AmountBox(10, 0, targetWidget());
+    box->setObjectName(field);
+    // Bound first: the typed value is stored before the ledger field judges it.
+    fields().bindAmount(box, field);
+    if (!ledgerCode.isEmpty()) {
+        auto* bound = new ledger::LedgerField(
+            box, m_base.logic().database(), ledgerCode,
+            [this, field](tbl::Decimal v) { fields().store(field, v); }, u"E"_s, this);
+        if (!question.isEmpty())
+            bound->setQuestion(question);
+        bound->setHint(amountHint());
+    }
+    return box;
+}
+
+QLabel* PageKit::amountHint()
+{
+    if (!m_amountHint) {
+        m_amountHint = new QLabel(u"F1   -   Adatátvétel főkönyvi számlákról"_s, widget());
+        m_amountHint->setObjectName(u"atfok_"_s + QString::number(number()));
+        m_amountHint->setFrameShape(QFrame::Box);
+        m_amountHint->hide();
+    }
+    return m_amountHint;
+}
+
 QLabel* PageKit::reference(const QString& article)
 {
-    QLabel* l = articleLabel(widget(), article);
-    column()->addWidget(l);
+    QLabel* l = articleLabel(targetWidget(), article);
+    target()->addWidget(l);
     return l;
 }
 
@@ -202,7 +290,7 @@ void PageKit::refreshOn(Question* question)
 
 QLabel* PageKit::label(const QString& text, QWidget* parent)
 {
-    return caption(parent ? parent : widget(), text);
+    return caption(parent ? parent : targetWidget(), text);
 }
 
 QLabel* caption(QWidget* parent, const QString& text)

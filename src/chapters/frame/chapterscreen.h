@@ -6,11 +6,10 @@
 // Adding a chapter screen (the smallest one, general::k02alt3, as the example):
 //
 // 1. Its logic names its tables and openers (and adds its own steps, if any: opened(),
-//    cleanUp(), take-overs):
+//    cleanUp(), take-overs); the page flags and the chapter texts are the frame's own:
 //
 //        k02alt3Logic::k02alt3Logic()
-//            : ScreenLogic({{u"bemutat"_s, Shared}, {u"kesz"_s, Shared, u"lap"_s},
-//                           {u"csopfej"_s, Exclusive, u"cskod"_s}, ...},
+//            : ScreenLogic({{u"bemutat"_s, Shared}, {u"szaltal"_s, Exclusive}},
 //                          chapters::ScreenTables::Register) {}
 //
 // 2. The class is its definition, its pages and its own rules:
@@ -53,7 +52,11 @@
 //            }
 //        };
 //    question(field, text, options) adds, binds and shows an answer; refreshOn(question)
-//    applies the page's refresh() rules on each answer; list(table, columns, key) a list.
+//    applies the page's refresh() rules on each answer; list(table, columns, key) a list;
+//    block(question, hideFor) a group the answer hides; amount(field, ledger code) a bound
+//    amount box; a list with its keys, ledger cells and totals is one line:
+//
+//        boundList(ListRows::bound(provisions()), columns, {u"osszeg"_s, u"felh"_s}, texts);
 //
 // 4. Its menu item opens it the one way (`shell::openScreen<general::k02alt3>()`, or
 //    `k02alt3::run()`), and the screen is one row of the screen-contract test table.
@@ -76,6 +79,7 @@
 #include "chapters/frame/screenpages.h"
 #include "shell/openscreen.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -88,6 +92,10 @@ struct GridColumn;
 
 namespace chapters {
 
+class BoundListWidget;
+struct ListRows;
+struct ListTexts;
+struct ListTotal;
 class MemoEditor;
 class PageList;
 class Question;
@@ -168,11 +176,16 @@ public:
     void entered() override;
     /// The page's lists lose their blank rows.
     void left() override;
+    /// The blocks shown or hidden by their answers (a page's own refresh() calls this).
+    void refresh() override;
 
 protected:
     RecordFields& fields() const { return m_base.fields(); }
     /// The page's column of controls (made on first use).
     QVBoxLayout* column();
+    /// Where the kit puts the next control: the last block (block()), else the column.
+    QVBoxLayout* target();
+    QWidget* targetWidget();
 
     /// A numbered question on `field`: added, bound and showing its answer.
     Question* question(const QString& field, const QString& text, const QStringList& options);
@@ -183,6 +196,27 @@ protected:
     PageList* list(const QString& area, std::vector<GridColumn> columns, const QString& key);
     /// A list made elsewhere on the page that the page enters and leaves as its own.
     void adopt(PageList* list) { m_lists.push_back(list); }
+    /// The page kit's one list with totals (chapters/frame/boundlistwidget.h): `rows` in
+    /// `columns`, with `totals` under it, added and entered and left with the page.
+    BoundListWidget* boundList(ListRows rows, std::vector<GridColumn> columns,
+                               std::vector<ListTotal> totals, ListTexts texts);
+    BoundListWidget* boundList(ListRows rows, std::vector<GridColumn> columns,
+                               std::vector<ListTotal> totals = {});
+    /// A group after `question` (named "<field>_blokk") that the answers `hideFor` hide, on
+    /// each answer and whenever the page shows the stored answers; the kit's next controls
+    /// stand in it, until endBlock() or the next block.
+    QWidget* block(Question* question, QList<int> hideFor);
+    /// The kit's next controls stand on the page's column again.
+    void endBlock() { m_target = nullptr; }
+    /// An amount box (named `field`) bound to `field`, on the block or column but not laid
+    /// out (a line or grid of the page takes it). With `ledgerCode` its amount may come from
+    /// ledger accounts by that fixed code (ledger::LedgerField: F1 takes the amount over,
+    /// typing over a bound amount asks `question`, or the ledger's own question).
+    AmountBox* amount(const QString& field, const QString& ledgerCode = {},
+                      const QString& question = {});
+    /// The hint of the page's ledger-bound boxes, "F1   -   Adatátvétel főkönyvi
+    /// számlákról", shown while one has the focus (made on first use; the page lays it out).
+    QLabel* amountHint();
     /// The article of the act the text above answers ("22.§ (1)"), at the right.
     QLabel* reference(const QString& article);
     /// A caption that wraps.
@@ -191,9 +225,21 @@ protected:
     void refreshOn(Question* question);
 
 private:
+    struct Block
+    {
+        Question* question;
+        QWidget* block;
+        QList<int> hideFor;
+    };
+    void showBlocks();
+
     ChapterScreen& m_base;
     QVBoxLayout* m_column = nullptr;
-    std::vector<PageList*> m_lists; ///< the lists list() made
+    QVBoxLayout* m_target = nullptr; ///< the last block's, until endBlock()
+    std::vector<PageList*> m_lists;  ///< the lists list() made
+    std::vector<BoundListWidget*> m_boundLists;
+    std::vector<Block> m_blocks;
+    QLabel* m_amountHint = nullptr;
 };
 
 /// A page of `Screen`: the kit and the screen itself (its logic with `logic()`).

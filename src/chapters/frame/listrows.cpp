@@ -1,6 +1,9 @@
 #include "chapters/frame/listrows.h"
 
+#include "platform/table/database.h"
 #include "platform/table/workarea.h"
+
+using namespace Qt::StringLiterals;
 
 namespace chapters {
 
@@ -30,6 +33,22 @@ int removeBlankRows(tbl::WorkArea& list, const QStringList& keyFields)
         list.deleteAll(blank);
     list.goTop();
     return n;
+}
+
+std::optional<QString> nextNumber(tbl::Database& db, const QString& table, const QString& field,
+                                  int digits)
+{
+    tbl::DataSession session;
+    tbl::Cursor last =
+        session.select(db, u"SELECT %1 FROM %2 ORDER BY _r DESC LIMIT 1"_s.arg(field, table));
+    const qint64 next =
+        (last.count() > 0 ? last.value(0).toString().trimmed().toLongLong() : 0) + 1;
+    qint64 limit = 1;
+    for (int i = 0; i < digits; ++i)
+        limit *= 10;
+    if (next >= limit)
+        return std::nullopt;
+    return u"%1"_s.arg(next, digits, 10, QLatin1Char('0'));
 }
 
 } // namespace chapters

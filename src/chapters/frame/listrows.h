@@ -1,14 +1,17 @@
 #pragma once
 
 // The row rules every editable list of a chapter page follows, without widgets: entering the
-// page gives an empty list one blank row, leaving it drops the rows whose key is blank.
+// page gives an empty list one blank row, leaving it drops the rows whose key is blank, and
+// a list of numbered rows gives a new row the next running number.
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tbl {
+class Database;
 class WorkArea;
-}
+} // namespace tbl
 
 namespace chapters {
 
@@ -20,5 +23,10 @@ int removeBlankRows(tbl::WorkArea& list, const QString& keyField);
 /// The same for a list whose row is blank only when every one of `keyFields` is blank (a
 /// list of several equal columns, none of them its key).
 int removeBlankRows(tbl::WorkArea& list, const QStringList& keyFields);
+/// The running number of a row added to `table` of `db`: one more than `field` of its last
+/// row as stored (deleted rows do not count; a row without a number counts as 0), `digits`
+/// digits with leading zeros ("00001"). None when it would not fit in `digits` digits.
+std::optional<QString> nextNumber(tbl::Database& db, const QString& table, const QString& field,
+                                  int digits);
 
 } // namespace chapters

@@ -12,13 +12,33 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace chapters {
 
+namespace {
+
+/// The screen's tables with the frame's own: the page flags first, the chapter texts last.
+std::vector<ScreenTables::Use> withFrameTables(std::vector<ScreenTables::Use> tables)
+{
+    const auto named = [&](const QString& table) {
+        return std::any_of(tables.begin(), tables.end(),
+                           [&](const ScreenTables::Use& u) { return u.name == table; });
+    };
+    if (!named(u"kesz"_s))
+        tables.insert(tables.begin(), {u"kesz"_s, tbl::OpenMode::Shared, u"lap"_s});
+    for (const QString& text : {u"csopfej"_s, u"nyom"_s})
+        if (!named(text))
+            tables.emplace_back(text, tbl::OpenMode::Exclusive, u"cskod"_s);
+    return tables;
+}
+
+} // namespace
+
 ScreenLogic::ScreenLogic(std::vector<ScreenTables::Use> tables, ScreenTables::Openers openers)
-    : m_uses(std::move(tables)), m_openers(openers)
+    : m_uses(withFrameTables(std::move(tables))), m_openers(openers)
 {
 }
 

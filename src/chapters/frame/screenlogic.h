@@ -6,7 +6,7 @@
 //     class k02alt3Logic : public chapters::ScreenLogic
 //     {
 //     public:
-//         k02alt3Logic() : ScreenLogic({{u"bemutat"_s}, {u"kesz"_s, Shared, u"lap"_s}, ...},
+//         k02alt3Logic() : ScreenLogic({{u"bemutat"_s}, {u"szaltal"_s, Exclusive}},
 //                                      chapters::ScreenTables::Register) {}
 //     protected:
 //         bool opened() override;     // the screen's own steps once the tables are open
@@ -31,6 +31,8 @@ namespace chapters {
 class ScreenLogic
 {
 public:
+    /// `tables`: the screen's own. Every screen also opens the frame's: the page flags `kesz`
+    /// (shared, by `lap`) and the chapter texts `csopfej` and `nyom` (exclusive, by `cskod`).
     ScreenLogic(std::vector<ScreenTables::Use> tables, ScreenTables::Openers openers);
     ScreenLogic(const ScreenLogic&) = delete;
     ScreenLogic& operator=(const ScreenLogic&) = delete;

@@ -2,9 +2,9 @@
 
 #include "chapters/frame/listrows.h"
 #include "clients/clientpaths.h"
+#include "clients/takeoverlogic.h"
 #include "database/createab.h"
 #include "ledger/fromyear/forrascore.h"
-#include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
@@ -26,15 +26,12 @@ namespace {
 const std::vector<chapters::ScreenTables::Use> kTables = {
     {u"bemutat"_s, OpenMode::Shared, u""_s},
     {u"mszov"_s, OpenMode::Shared, u"standkod"_s},
-    {u"kesz"_s, OpenMode::Shared, u"lap"_s},
     {u"tagok"_s, OpenMode::Exclusive, u""_s},
     {u"telhely"_s, OpenMode::Exclusive, u""_s},
     {u"utemez"_s, OpenMode::Exclusive, u""_s},
     {u"konyvdij"_s, OpenMode::Exclusive, u""_s},
     {u"obradat"_s, OpenMode::Shared, u""_s},
     {u"obradat2"_s, OpenMode::Shared, u""_s},
-    {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
-    {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s},
     // Not used here, but held for the time of the screen as the informative chapter's
     // screen holds them, so that the general part's texts and those lists change together.
     {u"jelbef1"_s, OpenMode::Shared, u""_s},
@@ -101,7 +98,7 @@ bool k01alt1Logic::takeOverPreviousYear()
     if (!wrote)
         return false;
     if (!done.faults.isEmpty()) {
-        ledger::sourceFaulty(done.faults);
+        clients::sourceFaulty(done.faults);
         return false;
     }
     if (!done.done) {

@@ -12,19 +12,13 @@ namespace general {
 
 namespace {
 
-// The lists and the print tables are the screen's alone; the record, the sentences and the
-// flags are shared with whoever reads them meanwhile.
+// The lists are the screen's alone; the record and the sentences are shared with whoever
+// reads them meanwhile.
 std::vector<chapters::ScreenTables::Use> screenTables()
 {
-    return {{u"tleiras"_s, OpenMode::Exclusive},
-            {u"mszov"_s, OpenMode::Shared, u"standkod"_s},
-            {u"bemutat"_s, OpenMode::Shared},
-            {u"szaltal"_s, OpenMode::Exclusive},
-            {u"ertelv"_s, OpenMode::Exclusive},
-            {u"erteljv"_s, OpenMode::Exclusive},
-            {u"kesz"_s, OpenMode::Shared, u"lap"_s},
-            {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
-            {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s}};
+    return {{u"tleiras"_s, OpenMode::Exclusive}, {u"mszov"_s, OpenMode::Shared, u"standkod"_s},
+            {u"bemutat"_s, OpenMode::Shared},    {u"szaltal"_s, OpenMode::Exclusive},
+            {u"ertelv"_s, OpenMode::Exclusive},  {u"erteljv"_s, OpenMode::Exclusive}};
 }
 
 } // namespace

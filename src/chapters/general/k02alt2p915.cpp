@@ -43,7 +43,7 @@ k02alt2Page9::k02alt2Page9(k02alt2& screen) : k02alt2Page(screen, 9)
         {u"1.  igen."_s, u"2.  nem"_s});
     reference(u"19.§ (4)"_s);
     QVBoxLayout* inner = nullptr;
-    descriptions = block(p, inner);
+    descriptions = general::block(p, inner);
     inner->addWidget(caption(descriptions,
                              u"Írja le a változást és adja meg az alkalmazott megoldást "
                              "számszerűsítve, az összetartozás, az összehasonlíthatóság "
@@ -131,7 +131,7 @@ k02alt2Page14::k02alt2Page14(k02alt2& screen) : k02alt2Page(screen, 14)
     layout->addWidget(onell);
     reference(u"88.§  (5)"_s);
     QVBoxLayout* inner = nullptr;
-    onellDetails = block(p, inner);
+    onellDetails = general::block(p, inner);
     inner->addWidget(caption(onellDetails, u"Kifejtés:"_s));
     onszov = new chapters::MemoEditor(u"onszov"_s, onellDetails);
     onszov->setHint(effectsHint);
@@ -143,7 +143,7 @@ k02alt2Page14::k02alt2Page14(k02alt2& screen) : k02alt2Page(screen, 14)
         QStringList{u"1.  nem állapítottak meg."_s, u"2.  állapítottak meg."_s} + leaveOut, p);
     layout->addWidget(ellen);
     reference(u"88.§  (5)"_s);
-    ellenDetails = block(p, inner);
+    ellenDetails = general::block(p, inner);
     inner->addWidget(caption(ellenDetails, u"Ennek hatásai:"_s));
     ellszov = new chapters::MemoEditor(u"ellszov"_s, ellenDetails);
     ellszov->setHint(effectsHint);

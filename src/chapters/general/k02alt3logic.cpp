@@ -11,9 +11,6 @@ k02alt3Logic::k02alt3Logic()
               {u"bemutat"_s, OpenMode::Shared},
               // Held for the time of the screen, as the other general-part screens hold it.
               {u"szaltal"_s, OpenMode::Exclusive},
-              {u"kesz"_s, OpenMode::Shared, u"lap"_s},
-              {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
-              {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s},
           },
           chapters::ScreenTables::Register)
 {

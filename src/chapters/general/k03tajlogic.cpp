@@ -3,9 +3,9 @@
 #include "chapters/frame/listrows.h"
 #include "chapters/general/k01alt1logic.h"
 #include "clients/clientpaths.h"
+#include "clients/takeoverlogic.h"
 #include "database/createab.h"
 #include "ledger/fromyear/forrascore.h"
-#include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
@@ -24,8 +24,8 @@ namespace general {
 
 namespace {
 
-// The lists, the staff tables and the print tables are held alone: the screen empties and
-// packs them.
+// The lists and the staff tables are held alone (as the frame holds the print tables): the
+// screen empties and packs them.
 const std::vector<chapters::ScreenTables::Use> kTables = {
     {u"tajek"_s, OpenMode::Shared, u""_s},          {u"elkolcs"_s, OpenMode::Shared, u""_s},
     {u"leanyv"_s, OpenMode::Exclusive, u""_s},      {u"kozosv"_s, OpenMode::Exclusive, u""_s},
@@ -34,9 +34,8 @@ const std::vector<chapters::ScreenTables::Use> kTables = {
     {u"tobbef2"_s, OpenMode::Exclusive, u""_s},     {u"kozbef2"_s, OpenMode::Exclusive, u""_s},
     {u"jelbef1"_s, OpenMode::Exclusive, u""_s},     {u"jelbef2"_s, OpenMode::Exclusive, u""_s},
     {u"kapcsugy"_s, OpenMode::Exclusive, u""_s},    {u"berlet"_s, OpenMode::Exclusive, u"tkod"_s},
-    {u"berlet2"_s, OpenMode::Exclusive, u"tkod"_s}, {u"kesz"_s, OpenMode::Shared, u"lap"_s},
-    {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s},   {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
-    {u"tagok"_s, OpenMode::Shared, u""_s},          {u"bemutat"_s, OpenMode::Shared, u""_s},
+    {u"berlet2"_s, OpenMode::Exclusive, u"tkod"_s}, {u"tagok"_s, OpenMode::Shared, u""_s},
+    {u"bemutat"_s, OpenMode::Shared, u""_s},
 };
 
 /// What the take-over's message calls a list.
@@ -115,7 +114,7 @@ bool k03tajLogic::takeOverPreviousYear()
     // The whole source is read before anything is asked or written.
     const PreviousYear from = readPreviousYear(source);
     if (!from.faults.isEmpty()) {
-        ledger::sourceFaulty(from.faults);
+        clients::sourceFaulty(from.faults);
         return false;
     }
     if (!from.readable) {

@@ -12,11 +12,10 @@ namespace income {
 
 namespace {
 
-// The lists and the print tables are held alone: the screen packs them when it closes.
+// The lists are held alone: the screen packs them when it closes.
 const std::vector<chapters::ScreenTables::Use> kTables = {
     {u"eredmk"_s},
     {u"bemutat"_s},
-    {u"kesz"_s, OpenMode::Shared, u"lap"_s},
     {u"egyebk"_s, OpenMode::Exclusive, u"tkod"_s},
     {u"rendki"_s, OpenMode::Exclusive, u"tkod"_s},
     {u"civilsz"_s, OpenMode::Exclusive, u"tkod"_s},
@@ -24,8 +23,6 @@ const std::vector<chapters::ScreenTables::Use> kTables = {
     {u"puraf"_s, OpenMode::Exclusive, u"tkod"_s},
     {u"tamod"_s, OpenMode::Exclusive},
     {u"foksz"_s, OpenMode::Shared, u"fszam"_s},
-    {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s},
-    {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
 };
 
 } // namespace

@@ -23,9 +23,6 @@ RatioLogic::RatioLogic(Compute compute)
     : ScreenLogic(
           {
               {u"mutatok"_s, OpenMode::Shared},
-              {u"kesz"_s, OpenMode::Shared, u"lap"_s},
-              {u"csopfej"_s, OpenMode::Exclusive, u"cskod"_s},
-              {u"nyom"_s, OpenMode::Exclusive, u"cskod"_s},
           },
           ScreenTables::Statements),
       m_compute(compute)

@@ -1,3 +1,4 @@
+#include "chapters/frame/screenlogic.h"
 #include "chapters/frame/screentables.h"
 #include "platform/forms/dialogresponder.h"
 #include "shell/routines.h"
@@ -66,6 +67,33 @@ TEST_F(ScreenTablesTest, AFailedOpenerLeavesNothingOpen)
              {u"bemutat"_s, u"tleiras"_s, u"kesz"_s, u"ceg"_s, u"merleg"_s, u"eredm"_s})
             EXPECT_FALSE(session().isOpen(a)) << a.toStdString();
     }
+}
+
+// A screen's logic names its own tables only: the page flags and the chapter texts are the
+// frame's, opened as every chapter screen needs them and closed with the others.
+TEST_F(ScreenTablesTest, EveryScreenLogicHoldsThePageFlagsAndTheChapterTextsItself)
+{
+    setVersions(u"A"_s);
+    chapters::ScreenLogic logic({{u"bemutat"_s, OpenMode::Shared}}, ScreenTables::Register);
+    ASSERT_TRUE(logic.open());
+    const struct
+    {
+        const char16_t* alias;
+        OpenMode mode;
+        const char16_t* order;
+    } frame[] = {{u"kesz", OpenMode::Shared, u"lap"},
+                 {u"csopfej", OpenMode::Exclusive, u"cskod"},
+                 {u"nyom", OpenMode::Exclusive, u"cskod"}};
+    for (const auto& t : frame) {
+        const QString alias = QString::fromUtf16(t.alias);
+        SCOPED_TRACE(alias.toStdString());
+        ASSERT_TRUE(logic.holds(alias));
+        EXPECT_EQ(session().area(alias).mode(), t.mode);
+        EXPECT_EQ(session().area(alias).order(), QString::fromUtf16(t.order));
+    }
+    logic.close();
+    for (const auto& t : frame)
+        EXPECT_FALSE(session().isOpen(QString::fromUtf16(t.alias)));
 }
 
 } // namespace

@@ -1,0 +1,416 @@
+#include "chapters/frame/boundlistwidget.h"
+
+#include "chapters/frame/boundrows.h"
+#include "chapters/frame/chapterscreen.h"
+#include "chapters/frame/listrows.h"
+#include "chapters/frame/pagelist.h"
+#include "ledger/ledgercell.h"
+#include "platform/forms/amountbox.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/table/error.h"
+#include "platform/table/workarea.h"
+#include "shell/routines.h"
+#include "shell/uzen.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using tbl::Decimal;
+using tbl::WorkArea;
+
+namespace chapters {
+
+ListRows ListRows::plain(const QString& table, QStringList blank)
+{
+    ListRows r;
+    r.list.table = table;
+    r.blank = std::move(blank);
+    return r;
+}
+
+ListRows ListRows::bound(ledger::BoundList list)
+{
+    ListRows r;
+    r.list = std::move(list);
+    r.ledgerBound = true;
+    return r;
+}
+
+ListRows ListRows::numbered(const QString& table, const QString& field, int digits,
+                            QStringList blank)
+{
+    ListRows r = plain(table, std::move(blank));
+    r.numberField = field;
+    r.digits = digits;
+    return r;
+}
+
+QString ListRows::id() const
+{
+    return ledgerBound && list.movement ? list.prefix : list.table;
+}
+
+namespace {
+
+/// A read-only total under a column.
+AmountBox* readOnlyTotal(QWidget* parent, int digits)
+{
+    auto* box = new AmountBox(digits, 0, parent);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setNegativesAllowed(true);
+    return box;
+}
+
+QLabel* hint(QWidget* parent, const QString& text, const QString& name)
+{
+    auto* h = new QLabel(text, parent);
+    h->setObjectName(name);
+    h->setFrameShape(QFrame::Box);
+    h->hide();
+    return h;
+}
+
+/// A button under the list that Tab passes by.
+FocusButton* listButton(QWidget* parent, const QString& caption, const QString& name)
+{
+    auto* b = new FocusButton(caption, parent);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::ClickFocus);
+    return b;
+}
+
+} // namespace
+
+BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
+                                 std::vector<GridColumn> columns, std::vector<ListTotal> totals,
+                                 ListTexts texts, QWidget* parent)
+    : QWidget(parent), m_screen(screen), m_rows(std::move(rows)), m_texts(std::move(texts)),
+      m_totalled(std::move(totals))
+{
+    // A list that names no blank test: a row is blank by its first column.
+    if (!m_rows.ledgerBound && m_rows.blank.isEmpty() && !m_rows.blankWhen && !columns.empty())
+        m_rows.blank = QStringList{columns.front().field};
+    const QString id = m_rows.id();
+    setObjectName(u"lista_"_s + id);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    m_list = new PageList(area(), std::move(columns), this);
+    m_list->setObjectName(u"grid_"_s + id);
+    m_list->setEnterAppends(true);
+    if (m_rows.ledgerBound)
+        m_list->setKeyField(m_rows.list.nameField);
+    else
+        m_list->setKeyFields(m_rows.blank);
+    column->addWidget(m_list, 1);
+    TableGrid* g = m_list->grid();
+
+    // New rows: the next key or running number; past the last one the row is refused.
+    if (m_rows.ledgerBound) {
+        keyNewRows(m_list, m_rows.list);
+    } else if (m_rows.digits > 0) {
+        GridRowPolicy policy = m_list->model()->rowPolicy();
+        policy.newRow = [this] {
+            const std::optional<QString> number =
+                nextNumber(area().database(), m_rows.list.table, m_rows.numberField, m_rows.digits);
+            if (!number)
+                throw tbl::Error(tbl::Error::Kind::Invalid, QString::fromUtf8(ledger::kListFull));
+            return tbl::Fields{{m_rows.numberField, *number}};
+        };
+        m_list->model()->setRowPolicy(policy);
+    }
+    g->setRefusalHandler([this, g](const QStringList& lines) {
+        if (lines.value(0) != QString::fromUtf8(ledger::kListFull)) {
+            badDataBox(g, lines.join(u' '));
+            return;
+        }
+        uzen2(lines.value(0),
+              m_rows.ledgerBound ? QString::fromUtf8(ledger::kListFullDetail) : QString());
+    });
+
+    if (m_rows.ledgerBound) {
+        m_cells = new ledger::LedgerCells(g, screen.logic().database(), u"tkod"_s, this);
+        for (const ledger::BoundColumn& c : m_rows.list.columns)
+            m_cells->bind(c.field, c.suffix, c.te);
+        if (!m_texts.dropQuestion.isEmpty())
+            m_cells->setQuestion(m_texts.dropQuestion);
+        m_list->model()->setRowStyle(m_cells->styled());
+        connect(m_cells, &ledger::LedgerCells::takenOver, this, &BoundListWidget::edited);
+        // A movement schedule's closing follows its opening, increase, decrease and
+        // reclassification.
+        if (m_rows.list.movement) {
+            QList<int> amounts;
+            for (int c = 0; c < m_list->model()->columnCount(); ++c)
+                if (QStringList{u"bnyit"_s, u"bnov"_s, u"bcsok"_s, u"bat"_s}.contains(
+                        m_list->model()->column(c).field))
+                    amounts << c;
+            derive(amounts, [](WorkArea& row) { ledger::setClosing(row); });
+        }
+        g->installEventFilter(this);
+    }
+    // Whatever committed the cell (a move, Enter, a page turn, a closing, a click elsewhere).
+    connect(m_list, &PageList::committed, this, &BoundListWidget::edited);
+
+    if (!m_totalled.empty()) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(new QLabel(m_texts.totalCaption, this), 1, Qt::AlignRight);
+        for (const ListTotal& t : m_totalled) {
+            AmountBox* box = readOnlyTotal(this, m_texts.totalWidth);
+            box->setObjectName(t.name.isEmpty() ? u"total_%1_%2"_s.arg(id, t.field) : t.name);
+            line->addWidget(box);
+            m_totalBoxes.push_back(box);
+        }
+        m_totals.resize(m_totalled.size());
+        column->addLayout(line);
+    }
+    if (m_texts.newRowHint)
+        column->addWidget(
+            new QLabel(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, this));
+    if (m_rows.ledgerBound) {
+        auto* hints = new QHBoxLayout;
+        m_nameHint = hint(this, m_texts.nameHint, u"atfok1_"_s + id);
+        QLabel* amountHint = hint(this, m_texts.amountHint, u"atfok2_"_s + id);
+        hints->addWidget(m_nameHint);
+        hints->addWidget(amountHint);
+        hints->addStretch();
+        column->addLayout(hints);
+        m_cells->setHint(amountHint);
+        connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &BoundListWidget::showNameHint);
+        connect(qApp, &QApplication::focusChanged, this, &BoundListWidget::showNameHint);
+    }
+    if (!m_texts.removeButton.isEmpty() || m_texts.clearButton) {
+        auto* buttons = new QHBoxLayout;
+        if (!m_texts.removeButton.isEmpty()) {
+            FocusButton* remove = listButton(this, m_texts.removeButton, u"torol_"_s + id);
+            remove->setToolTip(u"Aktuális sor törlése"_s);
+            connect(remove, &QPushButton::clicked, this, &BoundListWidget::removeCurrent);
+            buttons->addWidget(remove);
+        }
+        if (m_texts.clearButton) {
+            FocusButton* clear = listButton(this, u"Összes sor törlése"_s, u"torol_"_s + id);
+            connect(clear, &QPushButton::clicked, this, &BoundListWidget::clearAll);
+            buttons->addWidget(clear);
+        }
+        buttons->addStretch();
+        column->addLayout(buttons);
+    }
+}
+
+TableGrid* BoundListWidget::grid() const
+{
+    return m_list->grid();
+}
+
+WorkArea& BoundListWidget::area() const
+{
+    return m_screen.logic().area(m_rows.list.table);
+}
+
+Decimal BoundListWidget::total(const QString& field) const
+{
+    for (size_t i = 0; i < m_totalled.size(); ++i)
+        if (m_totalled[i].field == field)
+            return m_totals[i];
+    return {};
+}
+
+AmountBox* BoundListWidget::totalBox(const QString& field) const
+{
+    for (size_t i = 0; i < m_totalled.size(); ++i)
+        if (m_totalled[i].field == field)
+            return m_totalBoxes[i];
+    return nullptr;
+}
+
+void BoundListWidget::derive(QList<int> columns, std::function<void(WorkArea& row)> step)
+{
+    if (m_derive) {
+        // A movement schedule's closing first, then the page's own step.
+        m_derived += columns;
+        m_derive = [first = std::move(m_derive), second = std::move(step)](WorkArea& row) {
+            first(row);
+            second(row);
+        };
+        return;
+    }
+    m_derived = std::move(columns);
+    m_derive = std::move(step);
+}
+
+void BoundListWidget::edited(int row, int column)
+{
+    const qint64 recno = m_list->model()->recnoAt(row);
+    if (recno && m_derive && m_derived.contains(column)) {
+        nyithiba([&] {
+            WorkArea& a = area();
+            a.goTo(recno);
+            m_derive(a);
+        });
+        m_list->model()->refreshRow(row);
+    }
+    recount();
+    emit rowEdited(row, column);
+}
+
+void BoundListWidget::recount()
+{
+    QStringList fields;
+    for (const ListTotal& t : m_totalled)
+        fields << t.field;
+    if (fields.isEmpty()) {
+        emit totalled();
+        return;
+    }
+    nyithiba([&] { m_totals = ledger::listTotals(area().database(), m_rows.list, fields); });
+    for (size_t i = 0; i < m_totalBoxes.size(); ++i)
+        m_totalBoxes[i]->setAmount(m_totals[i]);
+    emit totalled();
+}
+
+void BoundListWidget::firstRow()
+{
+    nyithiba([&] {
+        WorkArea& a = area();
+        if (m_rows.ledgerBound && !m_firstRows) {
+            ledger::ensureFirstRow(a, m_rows.list);
+            return;
+        }
+        a.goTop();
+        if (!a.eof())
+            return;
+        if (m_firstRows)
+            m_firstRows(a);
+        else
+            a.appendBlank(); // a numbered list's first row has no number
+        a.goTop();
+    });
+}
+
+void BoundListWidget::entered()
+{
+    firstRow();
+    reload();
+}
+
+void BoundListWidget::left()
+{
+    nyithiba([&] {
+        WorkArea& a = area();
+        if (!m_rows.ledgerBound) {
+            if (m_rows.blankWhen)
+                a.deleteAll(m_rows.blankWhen);
+            else
+                removeBlankRows(a, m_rows.blank);
+            a.goTop();
+        } else if (m_rows.list.movement) {
+            // A schedule also loses the rules of rows gone before (the recompute writes
+            // them, and a later row of the same key must not inherit them).
+            ledger::closeList(m_screen.logic().database(), a, m_rows.list);
+        } else {
+            ledger::removeBlankRows(m_screen.logic().database(), a, m_rows.list);
+        }
+    });
+    m_list->reload();
+    if (m_cells)
+        m_cells->reloadRules();
+    recount();
+}
+
+void BoundListWidget::reload(qint64 current)
+{
+    m_list->reload();
+    if (m_cells)
+        m_cells->reloadRules();
+    recount();
+    const int row = current ? m_list->model()->rowOf(current) : 0;
+    m_list->grid()->goToRow(std::max(row, 0));
+}
+
+void BoundListWidget::removeCurrent()
+{
+    const auto db = m_screen.logic().database();
+    if (!removeCurrentRow(*m_list, [&](WorkArea& a) {
+            if (m_rows.ledgerBound) {
+                ledger::deleteRow(db, a, m_rows.list);
+                return;
+            }
+            a.deleteRecord();
+            firstRow();
+        }))
+        return;
+    if (m_cells)
+        m_cells->reloadRules();
+    recount();
+}
+
+void BoundListWidget::clearAll()
+{
+    nyithiba([&] {
+        WorkArea& a = area();
+        if (m_rows.ledgerBound) {
+            ledger::clearList(m_screen.logic().database(), a, m_rows.list);
+            return;
+        }
+        a.deleteAll();
+        firstRow();
+    });
+    reload();
+    m_list->grid()->setFocus();
+}
+
+bool BoundListWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    TableGrid* g = m_list->grid();
+    if (watched == g && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && !g->editing() &&
+        g->currentIndex().isValid() && g->currentIndex().column() == 0) {
+        takeName(g->currentIndex().row());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BoundListWidget::takeName(int row)
+{
+    std::function<bool()> bind;
+    if (!m_texts.bindQuestion.isEmpty())
+        bind = [this, row] {
+            // The name shows before the question is asked.
+            m_list->model()->refreshRow(row);
+            return m_texts.bindAsTakeOver ? uzen3m(m_texts.bindQuestion)
+                                          : uzen3(m_texts.bindQuestion);
+        };
+    bool named = false;
+    nyithiba([&] {
+        named = chapters::takeName(m_screen, *m_list, m_rows.list, row, m_texts.pickerStart, bind);
+    });
+    if (!named)
+        return;
+    m_cells->reloadRules();
+    m_list->model()->refreshRow(row);
+    m_list->model()->restyleRow(row);
+    recount();
+    m_list->grid()->goToRow(row);
+    m_list->grid()->setCurrentIndex(m_list->model()->index(row, 0));
+    emit rowEdited(row, 0);
+}
+
+void BoundListWidget::showNameHint()
+{
+    TableGrid* g = m_list->grid();
+    QWidget* focus = QApplication::focusWidget();
+    const bool inGrid = focus && (focus == g || g->isAncestorOf(focus));
+    m_nameHint->setVisible(inGrid && g->currentIndex().isValid() &&
+                           g->currentIndex().column() == 0);
+}
+
+} // namespace chapters

@@ -1,0 +1,763 @@
+// The page kit's bound list, block and amount box on a chapter screen of their own, opened
+// for real on a created client and driven with keys and clicks: every kind of list (ledger-
+// bound, a movement schedule, numbered rows, plain rows) × every way a typed cell is left.
+
+#include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundlistwidget.h"
+#include "chapters/frame/chapterscreen.h"
+#include "chapters/frame/pagelist.h"
+#include "chapters/frame/recordfields.h"
+#include "ledger/boundlist.h"
+#include "platform/forms/amountbox.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/dialogresponder.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/table/workarea.h"
+#include "screenkeys.h"
+#include "testchapter_fixture.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace Qt::StringLiterals;
+using chapters::BoundListWidget;
+using chapters::ListRows;
+using tbl::Decimal;
+using tbl::OpenMode;
+
+namespace {
+
+const QString kBindQuestion =
+    u"Szeretné a második oszlopba beírni ennek a számlának az egyenlegét?"_s;
+const QString kDropQuestion = u"Az adatok automatikus (F1-mal beállított) átvételét törli?"_s;
+
+ledger::BoundList revenue()
+{
+    return ledger::BoundList{u"tevbev"_s, u"83"_s, u"K"_s};
+}
+
+ledger::BoundList gross()
+{
+    ledger::BoundList s{u"befmozg"_s, u"I"_s, u"T"_s};
+    s.nameField = u"eszkoz"_s;
+    s.nameWidth = 40;
+    s.columns = {{u"bnyit"_s, u"01"_s, u"N"_s, u"T"_s},
+                 {u"bnov"_s, u"02"_s, u"F"_s, u"T"_s},
+                 {u"bcsok"_s, u"03"_s, u"F"_s, u"K"_s}};
+    s.movement = true;
+    s.shared = true;
+    return s;
+}
+
+/// A movement row of `tkod`'s letter with its closing.
+tbl::Fields movementRow(const QString& tkod, const QString& name, int bnyit, int bnov = 0)
+{
+    return {{u"tkod"_s, tkod},   {u"mod"_s, tkod.left(1)}, {u"eszkoz"_s, name},
+            {u"bnyit"_s, bnyit}, {u"bnov"_s, bnov},        {u"bzar"_s, bnyit + bnov}};
+}
+
+GridColumn editable(const char* field, const char* caption, int width = 110)
+{
+    return chapters::editableColumn(QString::fromLatin1(field), QString::fromUtf8(caption), width);
+}
+
+class KitLogic : public chapters::ScreenLogic
+{
+public:
+    KitLogic()
+        : ScreenLogic({{u"merlk"_s},
+                       {u"tevbev"_s, OpenMode::Exclusive, u"tkod"_s},
+                       {u"befmozg"_s, OpenMode::Exclusive, u"mod"_s},
+                       {u"kovet"_s, OpenMode::Exclusive},
+                       {u"mkivul"_s, OpenMode::Exclusive},
+                       {u"foksz"_s, OpenMode::Shared, u"fszam"_s}},
+                      chapters::ScreenTables::Register)
+    {
+    }
+};
+
+class KitScreen;
+
+/// Page 1 a ledger-bound list, 2 a movement schedule, 3 numbered rows with a derived column,
+/// 4 plain rows, 5 a block and a ledger-bound amount box; each with another box below.
+class KitPage : public chapters::ScreenPage<KitScreen>
+{
+public:
+    KitPage(KitScreen& s, int n);
+
+    BoundListWidget* list = nullptr;
+    chapters::Question* kivul = nullptr;
+    AmountBox* kul = nullptr;
+    QLabel* hint = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+class KitScreen : public chapters::Chapter<KitScreen, KitLogic>
+{
+public:
+    explicit KitScreen(QWidget* parent = nullptr) : Chapter(parent) {}
+    static ChapterDef definition()
+    {
+        ChapterDef d;
+        d.name = u"kitproba"_s;
+        d.caption = u"Lista próba"_s;
+        d.pageCount = 5;
+        d.firstPage = u"Z01"_s;
+        d.chapterRow = u"Z00"_s;
+        d.menuTick = false;
+        d.records = {u"merlk"_s};
+        return d;
+    }
+    KitPage* kitPage(int n) const { return static_cast<KitPage*>(pageObject(n)); }
+
+protected:
+    void buildPages() override
+    {
+        for (int n = 1; n <= 5; ++n)
+            add(new KitPage(*this, n));
+    }
+};
+
+KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
+{
+    chapters::ListTexts texts;
+    switch (n) {
+    case 1:
+        texts.bindQuestion = kBindQuestion;
+        texts.dropQuestion = kDropQuestion;
+        texts.pickerStart = u"9"_s;
+        texts.removeButton = u"Töröl"_s;
+        texts.newRowHint = true;
+        list = boundList(ListRows::bound(revenue()),
+                         {editable("nev", "Megnevezés", 260), editable("osszeg", "Összeg")},
+                         {u"osszeg"_s}, texts);
+        break;
+    case 2:
+        texts.clearButton = true;
+        list = boundList(ListRows::bound(gross()),
+                         {editable("eszkoz", "Immateriális javak", 260), editable("bnyit", "Nyitó"),
+                          editable("bnov", "Növekedés"), editable("bcsok", "Csökkenés"),
+                          editable("bat", "Átsorolás"),
+                          GridColumn::ofField(u"bzar"_s, u"Záró"_s, 110)},
+                         {u"bnyit"_s, u"bnov"_s, u"bcsok"_s, u"bat"_s, u"bzar"_s}, texts);
+        break;
+    case 3:
+        list = boundList(ListRows::numbered(u"kovet"_s, u"tkod"_s, 5, {u"nev"_s}),
+                         {editable("nev", "Követelés", 200), editable("ossz1", "Eredeti"),
+                          editable("ossz2", "Előző"), editable("ossz3", "Elszámolt"),
+                          editable("ossz4", "Visszaírt"),
+                          GridColumn::ofField(u"ossz5"_s, u"Halmozott"_s, 110)},
+                         {u"ossz1"_s, u"ossz2"_s, u"ossz3"_s, u"ossz4"_s, u"ossz5"_s});
+        list->derive({2, 3, 4}, [](tbl::WorkArea& row) {
+            row.replace(u"ossz5"_s,
+                        row.number(u"ossz2"_s) + row.number(u"ossz3"_s) - row.number(u"ossz4"_s));
+        });
+        break;
+    case 4:
+        texts.removeButton = u"Töröl"_s;
+        list = boundList(ListRows::plain(u"mkivul"_s, {u"nev"_s}),
+                         {editable("nev", "Megnevezés", 260), editable("osszeg", "Összeg")},
+                         {u"osszeg"_s}, texts);
+        break;
+    default:
+        kivul = question(u"kivul"_s, u"Mérlegen kívüli egyéb tételek"_s,
+                         {u"1.  nincsenek"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen"_s});
+        block(kivul, {1, 3});
+        kul = amount(u"kul"_s, u"M32001"_s, kDropQuestion);
+        target()->addWidget(kul);
+        hint = amountHint();
+        target()->addWidget(hint);
+        endBlock();
+        break;
+    }
+    other = new QLineEdit(widget());
+    other->setObjectName(u"masik"_s);
+    column()->addWidget(other);
+    setFirstInput(list ? static_cast<QWidget*>(list->grid()) : kivul->box());
+}
+
+/// The cell a test types into, and what.
+struct Cell
+{
+    int row;
+    int column;
+    const char* typed;
+    const char* field;
+};
+
+/// A kind's list afterwards: its rows' typed and derived fields as stored, and its totals.
+struct After
+{
+    QStringList typed;
+    QStringList derived;
+    std::vector<std::pair<const char*, int>> totals;
+};
+
+/// A kind of list: its page, its table (a movement schedule's letter), its derived field.
+struct Kind
+{
+    const char* name;
+    int page;
+    const char* table;
+    const char* letter;
+    const char* derivedField;
+};
+
+/// A kind, its rows (BoundListTest::seed), the cell typed and what the list holds then, and
+/// after Esc.
+struct KindRow
+{
+    Kind kind;
+    Cell cell;
+    After typed;
+    After dropped;
+};
+
+const std::vector<KindRow>& kinds()
+{
+    // The 'T' row of the shared movement table is another schedule's: no total counts it.
+    // ossz5 = ossz2 + ossz3 - ossz4: 10 + 8 - 3.
+    static const std::vector<KindRow> all = {
+        {{"a ledger-bound list", 1, "tevbev", nullptr, nullptr},
+         {0, 1, "150", "osszeg"},
+         {{u"150"_s, u"200"_s}, {}, {{"osszeg", 350}}},
+         {{u"100"_s, u"200"_s}, {}, {{"osszeg", 300}}}},
+        {{"a movement schedule", 2, "befmozg", "I", "bzar"},
+         {0, 2, "40", "bnov"},
+         {{u"40"_s, u"0"_s},
+          {u"540"_s, u"1000"_s},
+          {{"bnov", 40}, {"bzar", 1540}, {"bnyit", 1500}}},
+         {{u"0"_s, u"0"_s}, {u"500"_s, u"1000"_s}, {{"bnov", 0}, {"bzar", 1500}}}},
+        {{"numbered rows with a derived column", 3, "kovet", nullptr, "ossz5"},
+         {0, 3, "8", "ossz3"},
+         {{u"8"_s, u"0"_s}, {u"15"_s, u"0"_s}, {{"ossz3", 8}, {"ossz5", 15}, {"ossz1", 1050}}},
+         {{u"5"_s, u"0"_s}, {u"12"_s, u"0"_s}, {{"ossz3", 5}, {"ossz5", 12}}}},
+        {{"plain rows", 4, "mkivul", nullptr, nullptr},
+         {0, 1, "30", "osszeg"},
+         {{u"30"_s, u"20"_s}, {}, {{"osszeg", 50}}},
+         {{u"300"_s, u"20"_s}, {}, {{"osszeg", 320}}}},
+    };
+    return all;
+}
+
+class BoundListTest : public ChapterTest
+{
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(dialogs.unexpected(), 0);
+        ChapterTest::TearDown();
+    }
+
+    /// `fn` on `table` of the client through a session of its own (no screen is open).
+    void write(const QString& table, const std::function<void(tbl::WorkArea&)>& fn)
+    {
+        tbl::DataSession s;
+        fn(s.use(s.openDatabase(clientDb(), OpenMode::Shared), table, {}, OpenMode::Exclusive));
+    }
+    void rows(const QString& table, const std::vector<tbl::Fields>& values)
+    {
+        write(table, [&](tbl::WorkArea& a) {
+            a.deleteAll();
+            for (const tbl::Fields& v : values)
+                a.append(v);
+        });
+    }
+    /// A take-over rule, on, with its sum.
+    void rule(const QString& code, int sum)
+    {
+        write(u"at"_s, [&](tbl::WorkArea& a) {
+            a.append({{u"atkod"_s, code}, {u"te"_s, u"E"_s}, {u"osszeg"_s, sum}, {u"ath"_s, true}});
+        });
+    }
+    bool ruleOn(const QString& code)
+    {
+        tbl::Cursor c = select(u"SELECT ath FROM at WHERE atkod = ?"_s, {code});
+        c.goTop();
+        return !c.eof() && c.value(0).toBool();
+    }
+    /// `field` of the rows of `table` (of `letter`'s rows in a movement table), as stored.
+    QStringList column(const QString& table, const QString& field, const QString& letter = {})
+    {
+        tbl::Cursor c =
+            letter.isEmpty()
+                ? select(u"SELECT %1 FROM %2 ORDER BY _r"_s.arg(field, table))
+                : select(u"SELECT %1 FROM %2 WHERE mod = ? ORDER BY _r"_s.arg(field, table),
+                         {letter});
+        QStringList out;
+        for (c.goTop(); !c.eof(); c.skip())
+            out << c.value(0).toString().trimmed();
+        return out;
+    }
+    /// The rows of a kind's list, as the test table says.
+    void seed(const KindRow& k)
+    {
+        switch (k.kind.page) {
+        case 1:
+            rows(u"tevbev"_s,
+                 {{{u"tkod"_s, u"83001"_s}, {u"nev"_s, u"Első"_s}, {u"osszeg"_s, 100}},
+                  {{u"tkod"_s, u"83002"_s}, {u"nev"_s, u"Második"_s}, {u"osszeg"_s, 200}}});
+            break;
+        case 2:
+            rows(u"befmozg"_s, {movementRow(u"I001"_s, u"Gépek"_s, 500),
+                                movementRow(u"T001"_s, u"Más"_s, 7777, 3),
+                                movementRow(u"I002"_s, u"Épület"_s, 1000)});
+            break;
+        case 3:
+            rows(u"kovet"_s, {{{u"nev"_s, u"Vevők"_s},
+                               {u"ossz1"_s, 1000},
+                               {u"ossz2"_s, 10},
+                               {u"ossz3"_s, 5},
+                               {u"ossz4"_s, 3},
+                               {u"ossz5"_s, 12}},
+                              {{u"tkod"_s, u"00001"_s}, {u"nev"_s, u"Egyéb"_s}, {u"ossz1"_s, 50}}});
+            break;
+        default:
+            rows(u"mkivul"_s, {{{u"nev"_s, u"Kezesség"_s}, {u"osszeg"_s, 300}},
+                               {{u"nev"_s, u"Garancia"_s}, {u"osszeg"_s, 20}}});
+            break;
+        }
+    }
+    KitScreen* open(int page)
+    {
+        KitScreen* s = activated(KitScreen::run());
+        EXPECT_TRUE(s);
+        if (s && page != 1) {
+            s->setAktlap(page);
+            QCoreApplication::processEvents();
+        }
+        return s;
+    }
+    static void closeScreen(KitScreen* s)
+    {
+        QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    /// Opens the cell's editor and types `text` over its value, without leaving it.
+    static QLineEdit* typeOver(TableGrid* g, int row, int column, const QString& text)
+    {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(row, column));
+        QTest::keyClick(g, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(g->focusWidget());
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return nullptr;
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        return editor;
+    }
+
+    DialogResponder dialogs;
+};
+
+// --- however the cell is left ---
+
+enum class Way
+{
+    Tab,
+    Enter,
+    ClickOnAnotherCell,
+    ClickIntoAnotherBox,
+    AnotherPagesTab,
+    DonePaging, ///< "Kész / Lapoz"
+    Exit,       ///< "Kilép"
+    CloseBox,
+    Esc, ///< drops the edit: nothing is committed
+};
+
+struct WayRow
+{
+    Way way;
+    const char* name;
+    bool closes;
+};
+
+const WayRow kWays[] = {
+    {Way::Tab, "Tab", false},
+    {Way::Enter, "Enter", false},
+    {Way::ClickOnAnotherCell, "a click on another cell", false},
+    {Way::ClickIntoAnotherBox, "a click into another box of the page", false},
+    {Way::AnotherPagesTab, "a click on another page's tab", false},
+    {Way::DonePaging, "Kész / Lapoz", false},
+    {Way::Exit, "Kilép", true},
+    {Way::CloseBox, "the close box", true},
+    {Way::Esc, "Esc in the cell", false},
+};
+
+/// Leaves the cell being typed in `editor` of `g` on `s` the way `w` says.
+void leave(KitScreen* s, TableGrid* g, QLineEdit* editor, const WayRow& w, int row)
+{
+    KitPage* page = s->kitPage(s->aktlap());
+    switch (w.way) {
+    case Way::Tab:
+        QTest::keyClick(editor, Qt::Key_Tab);
+        break;
+    case Way::Enter:
+        QTest::keyClick(editor, Qt::Key_Return);
+        break;
+    case Way::ClickOnAnotherCell:
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(row, 0)).center());
+        break;
+    case Way::ClickIntoAnotherBox:
+        QTest::mouseClick(page->other, Qt::LeftButton);
+        break;
+    case Way::AnotherPagesTab: {
+        QTabBar* tabs = s->lp()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(s->aktlap() % 5).center());
+        break;
+    }
+    case Way::DonePaging:
+        QTest::mouseClick(s->command1(), Qt::LeftButton);
+        break;
+    case Way::Exit:
+        QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+        break;
+    case Way::CloseBox: {
+        QCloseEvent e;
+        QApplication::sendEvent(s, &e);
+        break;
+    }
+    case Way::Esc:
+        QTest::keyClick(editor, Qt::Key_Escape);
+        break;
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(BoundListTest, EveryKindOfListTotalsTheStoredRowsHoweverTheCellIsLeft)
+{
+    for (const KindRow& k : kinds()) {
+        for (const WayRow& w : kWays) {
+            SCOPED_TRACE(std::string(k.kind.name) + ", " + w.name);
+            seed(k);
+            QPointer<KitScreen> s = open(k.kind.page);
+            ASSERT_TRUE(s);
+            BoundListWidget* list = s->kitPage(k.kind.page)->list;
+            // What the totals showed last, up to the closing's very end.
+            std::map<QString, Decimal> shown;
+            QObject::connect(list, &BoundListWidget::totalled, list, [&] {
+                for (const auto& [field, sum] : k.typed.totals)
+                    shown[QString::fromLatin1(field)] =
+                        list->totalBox(QString::fromLatin1(field))->amount();
+            });
+            QLineEdit* editor = typeOver(list->grid(), k.cell.row, k.cell.column,
+                                         QString::fromLatin1(k.cell.typed));
+            ASSERT_TRUE(editor);
+            leave(s, list->grid(), editor, w, k.cell.row);
+            EXPECT_EQ(bool(s), !w.closes);
+            const bool esc = w.way == Way::Esc;
+            const QString letter = k.kind.letter ? QString::fromLatin1(k.kind.letter) : QString();
+            const QString table = QString::fromLatin1(k.kind.table);
+            const After& after = esc ? k.dropped : k.typed;
+            EXPECT_EQ(column(table, QString::fromLatin1(k.cell.field), letter), after.typed);
+            if (k.kind.derivedField) {
+                EXPECT_EQ(column(table, QString::fromLatin1(k.kind.derivedField), letter),
+                          after.derived);
+            }
+            for (const auto& [field, sum] : after.totals) {
+                const QString f = QString::fromLatin1(field);
+                if (s) {
+                    EXPECT_EQ(list->totalBox(f)->amount(), Decimal(sum)) << field;
+                }
+                if (!esc) {
+                    EXPECT_EQ(shown[f], Decimal(sum)) << field;
+                }
+            }
+            if (s)
+                closeScreen(s);
+            ASSERT_FALSE(s);
+        }
+    }
+}
+
+// A bound amount typed over asks the ledger rule's question as the commit settles, whatever
+// left the cell and before it goes on; "Nem" keeps the rule and puts its sum back, and the
+// total counts the sum.
+TEST_F(BoundListTest, ABoundCellTypedOverAsksOnceHoweverItIsLeftAndTheTotalCountsTheAnswer)
+{
+    for (const WayRow& w : kWays) {
+        SCOPED_TRACE(w.name);
+        seed(kinds().front());
+        write(u"at"_s, [](tbl::WorkArea& a) { a.deleteAll(); });
+        rule(u"830012"_s, 100);
+        QPointer<KitScreen> s = open(1);
+        ASSERT_TRUE(s);
+        BoundListWidget* list = s->kitPage(1)->list;
+        Decimal shown;
+        QObject::connect(list, &BoundListWidget::totalled, list,
+                         [&] { shown = list->total(u"osszeg"_s); });
+        dialogs.clearShown();
+        if (w.way != Way::Esc)
+            dialogs.click(u"Nem"_s);
+        QLineEdit* editor = typeOver(list->grid(), 0, 1, u"500"_s);
+        ASSERT_TRUE(editor);
+        leave(s, list->grid(), editor, w, 0);
+        if (w.way == Way::Esc) {
+            EXPECT_TRUE(dialogs.shown().empty());
+        } else {
+            ASSERT_EQ(dialogs.shown().size(), 1u);
+            EXPECT_EQ(dialogs.shown()[0].lines.value(0), kDropQuestion);
+            EXPECT_EQ(shown, Decimal(300));
+        }
+        EXPECT_EQ(column(u"tevbev"_s, u"osszeg"_s), (QStringList{u"100"_s, u"200"_s}));
+        EXPECT_TRUE(ruleOn(u"830012"_s));
+        if (s) {
+            EXPECT_EQ(list->total(u"osszeg"_s), Decimal(300));
+            closeScreen(s);
+        }
+        ASSERT_FALSE(s);
+    }
+}
+
+// The keys a kind gives: the first row on entering an empty list, the next with Down on the
+// last row, and the refusal past the last running number.
+TEST_F(BoundListTest, EachKindKeysItsRowsAsItsListSays)
+{
+    const struct
+    {
+        int page;
+        const char* table;
+        const char* letter;
+        const char* keyField;
+        QStringList afterEntering; ///< keys, and the letter's in a movement table
+        QStringList afterDown;
+    } cases[] = {
+        {1, "tevbev", nullptr, "tkod", {u"83001"_s}, {u"83001"_s, u"83002"_s}},
+        {2, "befmozg", "I", "tkod", {u"I001"_s}, {u"I001"_s, u"I002"_s}},
+        // The row an empty list gets has no number; Down numbers from it.
+        {3, "kovet", nullptr, "tkod", {u""_s}, {u""_s, u"00001"_s}},
+        {4, "mkivul", nullptr, "nev", {u""_s}, {u""_s, u""_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        const QString letter = c.letter ? QString::fromLatin1(c.letter) : QString();
+        rows(table, {});
+        QPointer<KitScreen> s = open(c.page);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(column(table, QString::fromLatin1(c.keyField), letter), c.afterEntering);
+        if (c.letter) {
+            EXPECT_EQ(column(table, u"mod"_s, letter), QStringList{letter});
+        }
+        TableGrid* g = s->kitPage(c.page)->list->grid();
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, 1));
+        QTest::keyClick(g, Qt::Key_Down);
+        EXPECT_EQ(column(table, QString::fromLatin1(c.keyField), letter), c.afterDown);
+        EXPECT_EQ(g->currentIndex().row(), 1);
+        closeScreen(s);
+    }
+
+    // Numbered rows go on from the last row as stored, deleted rows not counted.
+    rows(u"kovet"_s, {{{u"tkod"_s, u"00007"_s}, {u"nev"_s, u"Egy"_s}},
+                      {{u"tkod"_s, u"00002"_s}, {u"nev"_s, u"Ketto"_s}}});
+    write(u"kovet"_s, [](tbl::WorkArea& a) {
+        a.append({{u"tkod"_s, u"00009"_s}, {u"nev"_s, u"Torolt"_s}});
+        a.deleteRecord();
+    });
+    KitScreen* s = open(3);
+    ASSERT_TRUE(s);
+    TableGrid* g = s->kitPage(3)->list->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(1, 0));
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(column(u"kovet"_s, u"tkod"_s), (QStringList{u"00007"_s, u"00002"_s, u"00003"_s}));
+    closeScreen(s);
+}
+
+TEST_F(BoundListTest, ARowPastTheLastRunningNumberIsRefused)
+{
+    const struct
+    {
+        int page;
+        const char* table;
+        tbl::Fields last;
+        QString detail;
+    } cases[] = {
+        {1,
+         "tevbev",
+         {{u"tkod"_s, u"83999"_s}, {u"nev"_s, u"Utolsó"_s}},
+         u"Egy táblázatnak legfeljebb 999 sora lehet."_s},
+        {3, "kovet", {{u"tkod"_s, u"99999"_s}, {u"nev"_s, u"Utolsó"_s}}, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        rows(table, {c.last});
+        KitScreen* s = open(c.page);
+        ASSERT_TRUE(s);
+        TableGrid* g = s->kitPage(c.page)->list->grid();
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, 1));
+        dialogs.clearShown();
+        dialogs.answer(Qt::Key_Return);
+        QTest::keyClick(g, Qt::Key_Down);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].lines,
+                  (QStringList{u"A táblázatba nem vehető fel több sor!"_s, c.detail}));
+        EXPECT_EQ(column(table, u"tkod"_s).size(), 1);
+        EXPECT_EQ(g->model()->rowCount(), 1);
+        closeScreen(s);
+    }
+}
+
+// F1 in a name cell: the picker at the list's start, the account's name with its first letter
+// kept, the question, and on "Igen" the amount bound to the account and counted.
+TEST_F(BoundListTest, F1NamesARowAndOnRequestBindsItsAmount)
+{
+    write(u"foksz"_s, [](tbl::WorkArea& a) {
+        a.append({{u"fokszam"_s, u"9111"_s},
+                  {u"foknev"_s, u"ÁRBEVÉTEL BELFÖLD"_s},
+                  {u"konyvel"_s, u"1"_s},
+                  {u"ikov"_s, 1250}});
+    });
+    seed(kinds().front());
+    KitScreen* s = open(1);
+    ASSERT_TRUE(s);
+    BoundListWidget* list = s->kitPage(1)->list;
+    TableGrid* g = list->grid();
+    auto* nameHint = list->findChild<QLabel*>(u"atfok1_tevbev"_s);
+    ASSERT_TRUE(nameHint);
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(1, 1));
+    EXPECT_TRUE(nameHint->isHidden());
+    g->setCurrentIndex(g->model()->index(1, 0));
+    EXPECT_FALSE(nameHint->isHidden());
+    dialogs.clearShown();
+    dialogs.answer(Qt::Key_Return).click(u"Igen"_s);
+    QTest::keyClick(g, Qt::Key_F1);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].lines.value(0), kBindQuestion);
+    EXPECT_EQ(column(u"tevbev"_s, u"nev"_s), (QStringList{u"Első"_s, u"Árbevétel belföld"_s}));
+    EXPECT_EQ(column(u"tevbev"_s, u"osszeg"_s), (QStringList{u"100"_s, u"1250"_s}));
+    EXPECT_TRUE(ruleOn(u"830022"_s));
+    EXPECT_EQ(list->total(u"osszeg"_s), Decimal(1350));
+    EXPECT_EQ(g->currentIndex(), g->model()->index(1, 0));
+    // The hint is the name cell's only while the grid has the focus.
+    s->kitPage(1)->other->setFocus();
+    EXPECT_TRUE(nameHint->isHidden());
+    closeScreen(s);
+}
+
+// Leaving the page drops the blank rows (a bound list's rules with them) and the totals leave
+// their amounts; "Töröl" and "Összes sor törlése" leave the list a first row.
+TEST_F(BoundListTest, BlankRowsGoOnLeavingAndTheButtonsLeaveAFirstRow)
+{
+    seed(kinds()[0]);
+    write(u"tevbev"_s, [](tbl::WorkArea& a) {
+        a.append({{u"tkod"_s, u"83003"_s}, {u"osszeg"_s, 70}});
+    });
+    seed(kinds()[1]);
+    seed(kinds()[3]);
+    write(u"mkivul"_s, [](tbl::WorkArea& a) { a.append({{u"osszeg"_s, 5}}); });
+    write(u"at"_s, [](tbl::WorkArea& a) { a.deleteAll(); });
+    rule(u"830032"_s, 70);
+    rule(u"830022"_s, 200);
+    rule(u"I00101"_s, 500);
+    rule(u"T00101"_s, 7777);
+    KitScreen* s = open(1);
+    ASSERT_TRUE(s);
+    BoundListWidget* revenueList = s->kitPage(1)->list;
+    EXPECT_EQ(revenueList->total(u"osszeg"_s), Decimal(370));
+    s->setAktlap(4);
+    EXPECT_EQ(column(u"tevbev"_s, u"tkod"_s), (QStringList{u"83001"_s, u"83002"_s}));
+    EXPECT_FALSE(ruleOn(u"830032"_s));
+    EXPECT_EQ(revenueList->total(u"osszeg"_s), Decimal(300));
+    BoundListWidget* plain = s->kitPage(4)->list;
+    EXPECT_EQ(plain->total(u"osszeg"_s), Decimal(325));
+    s->setAktlap(2);
+    EXPECT_EQ(column(u"mkivul"_s, u"nev"_s), (QStringList{u"Kezesség"_s, u"Garancia"_s}));
+    EXPECT_EQ(plain->total(u"osszeg"_s), Decimal(320));
+
+    // "Összes sor törlése": the schedule's rows and rules go, one first row stays; another
+    // letter's are untouched.
+    BoundListWidget* schedule = s->kitPage(2)->list;
+    EXPECT_EQ(schedule->total(u"bzar"_s), Decimal(1500));
+    QTest::mouseClick(schedule->findChild<QPushButton*>(u"torol_I"_s), Qt::LeftButton);
+    EXPECT_EQ(column(u"befmozg"_s, u"tkod"_s), (QStringList{u"T001"_s, u"I001"_s}));
+    EXPECT_EQ(column(u"befmozg"_s, u"eszkoz"_s, u"I"_s), QStringList{QString()});
+    EXPECT_FALSE(ruleOn(u"I00101"_s));
+    EXPECT_TRUE(ruleOn(u"T00101"_s));
+    EXPECT_EQ(schedule->total(u"bzar"_s), Decimal(0));
+    EXPECT_EQ(schedule->grid()->model()->rowCount(), 1);
+
+    // "Töröl": the current row with its rule; the total without it.
+    s->setAktlap(1);
+    TableGrid* g = revenueList->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(1, 1));
+    QTest::mouseClick(revenueList->findChild<QPushButton*>(u"torol_tevbev"_s), Qt::LeftButton);
+    EXPECT_EQ(column(u"tevbev"_s, u"tkod"_s), QStringList{u"83001"_s});
+    EXPECT_FALSE(ruleOn(u"830022"_s));
+    EXPECT_EQ(revenueList->total(u"osszeg"_s), Decimal(100));
+    EXPECT_EQ(g->currentIndex().row(), 0);
+    // The plain list's only rows go one by one; the emptied list gets a blank row.
+    s->setAktlap(4);
+    TableGrid* p = plain->grid();
+    for (int i = 0; i < 2; ++i) {
+        p->setFocus();
+        p->setCurrentIndex(p->model()->index(0, 0));
+        QTest::mouseClick(plain->findChild<QPushButton*>(u"torol_mkivul"_s), Qt::LeftButton);
+    }
+    EXPECT_EQ(column(u"mkivul"_s, u"nev"_s), QStringList{QString()});
+    EXPECT_EQ(plain->total(u"osszeg"_s), Decimal(0));
+    closeScreen(s);
+}
+
+// block(): the answer hides or shows its group, at once and as the screen opens; amount(): the
+// box stores its field and, bound to a ledger code, asks before a typed value replaces the
+// rule's sum.
+TEST_F(BoundListTest, ABlockFollowsItsAnswerAndABoundAmountAsksBeforeItIsTypedOver)
+{
+    write(u"merlk"_s, [](tbl::WorkArea& a) {
+        a.goTop();
+        a.replace({{u"kivul"_s, 3}, {u"kul"_s, 70}});
+    });
+    write(u"at"_s, [](tbl::WorkArea& a) { a.deleteAll(); });
+    rule(u"M32001"_s, 70);
+    KitScreen* s = open(5);
+    ASSERT_TRUE(s);
+    KitPage* page = s->kitPage(5);
+    QWidget* block = s->findChild<QWidget*>(u"kivul_blokk"_s);
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(block->isAncestorOf(page->kul));
+    EXPECT_FALSE(block->isAncestorOf(page->other));
+    EXPECT_FALSE(block->isVisible());
+    page->kivul->option(2)->click();
+    EXPECT_TRUE(block->isVisible());
+    EXPECT_EQ(page->kul->amount(), Decimal(70));
+    EXPECT_TRUE(page->kul->property("ledgerBound").toBool());
+
+    QLabel* hint = page->hint;
+    page->kul->setFocus();
+    EXPECT_FALSE(hint->isHidden());
+    dialogs.clearShown();
+    dialogs.click(u"Nem"_s);
+    page->kul->selectAll();
+    QTest::keyClicks(page->kul, u"99"_s);
+    QTest::keyClick(page->kul, Qt::Key_Tab);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].lines.value(0), kDropQuestion);
+    EXPECT_EQ(page->kul->amount(), Decimal(70));
+    EXPECT_TRUE(hint->isHidden());
+    page->kivul->option(1)->click();
+    EXPECT_FALSE(block->isVisible());
+    closeScreen(s);
+    EXPECT_EQ(column(u"merlk"_s, u"kul"_s), QStringList{u"70"_s});
+    EXPECT_EQ(column(u"merlk"_s, u"kivul"_s), QStringList{u"1"_s});
+    EXPECT_TRUE(ruleOn(u"M32001"_s));
+}
+
+} // namespace
