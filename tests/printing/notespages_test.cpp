@@ -121,8 +121,9 @@ TEST_F(NotesPages, AHeadingOrAHeaderAtThePageFootGoesOverWithItsTable)
             notesPdf(u"m%1.pdf"_s.arg(++n), u"Proba Kft 2023 kiegeszito melleklet"_s).split(u'\f');
         const int fillerEnd = pageOf(pages, u"Kitöltő sor %1."_s.arg(perPage - 1));
         ASSERT_GT(fillerEnd, 0);
-        if (c.title)
+        if (c.title) {
             EXPECT_EQ(pageOf(pages, kTitle), fillerEnd + 1);
+        }
         if (c.heading && c.table) {
             EXPECT_EQ(pageOf(pages, kHeading), fillerEnd + 1);
             EXPECT_EQ(pageOf(pages, u"Állománycsoport"_s), fillerEnd + 1);
