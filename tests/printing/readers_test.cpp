@@ -9,6 +9,7 @@
 #include "fullclient.h"
 #include "printing/sections.h"
 
+#include <QDate>
 #include <QSet>
 
 #include <stdexcept>
@@ -172,7 +173,15 @@ TEST_F(Readers, AwayFromTheScreensOnlyChaptersWithATextAreRebuiltAndAFailingOneK
     ASSERT_EQ(own, QStringList{u"3901101"_s});
     const QStringList before = linesOf(u"34"_s);
     ASSERT_FALSE(before.contains(u"Vevői követelések"_s));
+    // The customers are now listed, and an invoice is in their list.
     fill(u"merlk"_s, Row{{u"vevokod"_s, 2}});
+    fill(u"vevbel"_s, Row{{u"vsznev"_s, u"Alfa Kft"_s},
+                          {u"szamla"_s, u"V-1"_s},
+                          {u"kibdat"_s, QDate(2023, 11, 2)},
+                          {u"teljdat"_s, QDate(2023, 11, 3)},
+                          {u"esedat"_s, QDate(2023, 12, 3)},
+                          {u"vegossz"_s, 125000},
+                          {u"fizossz"_s, 0}});
 
     const std::vector<printing::FailedChapter> failed =
         printing::rebuildReaders(m_session, m_db, {u"vevbel"_s, u"merlk"_s}, client());
