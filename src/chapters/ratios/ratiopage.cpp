@@ -73,6 +73,7 @@ QLabel* RatioPage::heading(const QString& text)
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
+    column()->addWidget(l);
     return l;
 }
 
