@@ -88,9 +88,9 @@ rpt::Document cover(const QString& name, const QStringList& title, const QString
 }
 
 /// For each print row (cskod, szov1, fej): how many rows after it must share its page. A
-/// table's header lines go with its first line, and a heading right above the table (a
-/// section of one or two lines, blank lines between them aside) goes with them all: neither
-/// is left alone at the foot of a page.
+/// table's header lines go with its first line, and the headings right above the table (each
+/// a section of one or two lines, blank lines between them aside: a list's heading over the
+/// list's title, say) go with them all: none is left alone at the foot of a page.
 std::vector<int> keptWithNext(const std::vector<std::vector<tbl::Value>>& rows)
 {
     const auto code = [&](size_t i) { return rows[i][0].toString(); };
@@ -107,24 +107,28 @@ std::vector<int> keptWithNext(const std::vector<std::vector<tbl::Value>>& rows)
             continue; // header lines without a line of their table
         for (size_t k = first; k < body; ++k)
             keep[k] = int(body - k);
-        // The heading: the last lines before the table, when they are a short section.
-        size_t at = first;
-        while (at > 0 && blank(at - 1))
-            --at;
-        if (at == 0 || header(at - 1) || code(at - 1) == code(first))
-            continue;
-        const QString heading = code(at - 1);
-        size_t start = at;
-        while (start > 0 && code(start - 1) == heading && !header(start - 1))
-            --start;
-        if (start > 0 && code(start - 1) == heading)
-            continue; // a section with header lines of its own is a table, not a heading
-        int lines = 0;
-        for (size_t k = start; k < at; ++k)
-            lines += blank(k) ? 0 : 1;
-        if (lines > 2)
-            continue; // a paragraph, not a heading
-        for (size_t k = start; k < body; ++k)
+        // The headings: the last lines before the table, as long as they are short sections.
+        size_t top = first;
+        for (int headings = 0; headings < 2; ++headings) {
+            size_t at = top;
+            while (at > 0 && blank(at - 1))
+                --at;
+            if (at == 0 || header(at - 1) || code(at - 1) == code(top))
+                break;
+            const QString heading = code(at - 1);
+            size_t start = at;
+            while (start > 0 && code(start - 1) == heading && !header(start - 1))
+                --start;
+            if (start > 0 && code(start - 1) == heading)
+                break; // a section with header lines of its own is a table, not a heading
+            int lines = 0;
+            for (size_t k = start; k < at; ++k)
+                lines += blank(k) ? 0 : 1;
+            if (lines > 2)
+                break; // a paragraph, not a heading
+            top = start;
+        }
+        for (size_t k = top; k < body; ++k)
             keep[k] = int(body - k);
     }
     return keep;

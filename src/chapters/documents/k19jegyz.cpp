@@ -16,13 +16,13 @@
 #include "shell/state.h"
 #include "shell/uzen.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -36,11 +36,6 @@ const QStringList kQuestions{u"szavtip"_s, u"tobbv"_s, u"felm"_s, u"osztft"_s};
 QLabel* label(const QString& text, QWidget* parent)
 {
     return caption(parent, text);
-}
-
-bool widgetInside(const QWidget* w, const QWidget* container)
-{
-    return w && container && (w == container || container->isAncestorOf(w));
 }
 
 /// A page of the minutes: its first input, and the attendees entered and left with page 1.
@@ -170,16 +165,6 @@ void k19jegyz::rules()
     applyLegalForm();
     refreshTotals();
     connect(&fields(), &RecordFields::stored, this, &k19jegyz::onStored);
-    // The quorum text follows the attendees once the focus leaves their grid; the
-    // connection goes with the grid.
-    connect(
-        qApp, &QApplication::focusChanged, m_attendees.data(), [this](QWidget* old, QWidget* now) {
-            if (m_gridEdited && widgetInside(old, m_attendees) && !widgetInside(now, m_attendees)) {
-                m_gridEdited = false;
-                refreshTotals();
-                rebuild(u"sz2"_s);
-            }
-        });
 }
 
 MemoEditor* k19jegyz::addMemo(QWidget* page, const QString& field)
@@ -222,9 +207,14 @@ void k19jegyz::buildPage1()
     l->addWidget(m_attendees);
     connect(m_attendees->model(), &QAbstractItemModel::dataChanged, this,
             [this] { m_gridEdited = true; });
+    // The total and the quorum text follow the attendees as each cell is committed, however
+    // it was left (a closing with the cell still open among others).
     connect(m_attendees, &PageList::committed, this, [this](int, int column) {
-        if (column == 1)
+        const bool edited = std::exchange(m_gridEdited, false);
+        if (edited || column == 1)
             refreshTotals();
+        if (edited)
+            rebuild(u"sz2"_s);
     });
 
     auto* totalRow = new QHBoxLayout;

@@ -75,7 +75,7 @@ private:
     QLabel* m_subjectEnd = nullptr;
     QLabel* m_book = nullptr;
     QLabel* m_ugyvLabel = nullptr;
-    bool m_gridEdited = false;
+    bool m_gridEdited = false; ///< an attendee cell was written since the last commit
 };
 
 } // namespace chapters::documents

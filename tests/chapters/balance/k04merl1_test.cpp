@@ -118,14 +118,6 @@ protected:
                 c.value(5).toDecimal().toString(0), c.value(6).toDecimal().toString(0));
         return out;
     }
-    QStringList ruleCodes()
-    {
-        tbl::Cursor c = select(u"SELECT atkod FROM at WHERE ath ORDER BY atkod"_s);
-        QStringList out;
-        for (c.goTop(); !c.eof(); c.skip())
-            out << c.value(0).toString();
-        return out;
-    }
     int chapterLines()
     {
         tbl::Cursor c = select(u"SELECT count(*) FROM nyom WHERE cskod LIKE '31%'"_s);

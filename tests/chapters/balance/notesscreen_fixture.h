@@ -68,17 +68,6 @@ protected:
         printing::resetTextPrograms();
         GeneralTest::TearDown();
     }
-    /// The current-year amount of balance-sheet line `kod`.
-    void line(const QString& kod, int amount)
-    {
-        edit(u"merlega"_s, [&](tbl::WorkArea& a) {
-            a.scan([&](tbl::WorkArea& r) {
-                if (r.text(u"kod"_s).trimmed() == kod)
-                    r.replace(u"targyev"_s, amount);
-                return true;
-            });
-        });
-    }
     template <class Screen> Screen* openScreen() { return activated(Screen::run()); }
     static void closeScreen(lapform* s)
     {
@@ -126,14 +115,6 @@ protected:
             out << u"%1 %2 %3"_s.arg(c.value(0).toString().trimmed(),
                                      c.value(1).toString().trimmed(), v.join(u'/'));
         }
-        return out;
-    }
-    QStringList ruleCodes()
-    {
-        tbl::Cursor c = select(u"SELECT atkod FROM at WHERE ath ORDER BY atkod"_s);
-        QStringList out;
-        for (c.goTop(); !c.eof(); c.skip())
-            out << c.value(0).toString().trimmed();
         return out;
     }
     QStringList chapterText(const QString& code)

@@ -91,6 +91,26 @@ tbl::Value GeneralTest::bemutat(const QString& field)
     return c.eof() ? tbl::Value() : c.value(0);
 }
 
+void GeneralTest::line(const QString& kod, int amount)
+{
+    edit(u"merlega"_s, [&](tbl::WorkArea& a) {
+        a.scan([&](tbl::WorkArea& r) {
+            if (r.text(u"kod"_s).trimmed() == kod)
+                r.replace(u"targyev"_s, amount);
+            return true;
+        });
+    });
+}
+
+QStringList GeneralTest::ruleCodes()
+{
+    tbl::Cursor c = select(u"SELECT atkod FROM at WHERE ath ORDER BY atkod"_s);
+    QStringList out;
+    for (c.goTop(); !c.eof(); c.skip())
+        out << c.value(0).toString().trimmed();
+    return out;
+}
+
 QStringList GeneralTest::column(const QString& table, const QString& field)
 {
     tbl::Cursor c = select(u"SELECT "_s + field + u" FROM "_s + table + u" ORDER BY _r"_s);

@@ -32,6 +32,10 @@ protected:
     /// A SELECT on the open client's database through the run's session.
     tbl::Cursor select(const QString& sql, const QList<tbl::Value>& params = {});
     tbl::Value bemutat(const QString& field);
+    /// The current-year amount of balance-sheet line `kod`.
+    void line(const QString& kod, int amount);
+    /// The codes of the ledger rules that are on, in code order.
+    QStringList ruleCodes();
     QStringList column(const QString& table, const QString& field);
     bool stored(const QString& lap);
     /// The register row of client 001.
