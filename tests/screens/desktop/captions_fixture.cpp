@@ -73,6 +73,20 @@ QRect inWindow(const QWidget* w, const QWidget* window, const QRect& r)
     return r.translated(w->mapTo(window, QPoint(0, 0)));
 }
 
+/// A grid's column beside its fold, as it shows with the grid scrolled across to it: a grid
+/// that scrolls across has its columns there to scroll to, as its rows below the fold.
+QRect scrolledTo(const QAbstractItemView* grid, QRect r)
+{
+    const int room = grid->viewport()->width();
+    if (grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || r.width() > room)
+        return r;
+    if (r.right() >= room)
+        r.moveRight(room - 1);
+    if (r.left() < 0)
+        r.moveLeft(0);
+    return r;
+}
+
 /// The width of a label's text on one line.
 int naturalWidth(const QLabel* l)
 {
@@ -228,7 +242,9 @@ void addHeader(const QHeaderView* h, const QWidget* window, std::vector<Caption>
         const QString text = h->model()->headerData(i, Qt::Horizontal).toString();
         if (oneLine(text).isEmpty())
             continue;
-        const QRect r(h->sectionViewportPosition(i), 0, h->sectionSize(i), vp->height());
+        QRect r(h->sectionViewportPosition(i), 0, h->sectionSize(i), vp->height());
+        if (auto* grid = qobject_cast<const QAbstractItemView*>(h->parentWidget()))
+            r = scrolledTo(grid, r);
         const QSize need = fm.size(0, text) + QSize(margin, 0);
         Caption c;
         c.text = oneLine(text);
@@ -263,7 +279,7 @@ void addCells(const TableGrid* g, const QWidget* window, std::vector<Caption>& o
                 continue;
             const QVariant font = idx.data(Qt::FontRole);
             const QFontMetrics fm(font.isValid() ? font.value<QFont>() : g->font());
-            const QRect r = g->visualRect(idx);
+            const QRect r = scrolledTo(g, g->visualRect(idx));
             Caption c;
             c.text = oneLine(text);
             c.owner = g;

@@ -348,6 +348,7 @@ TEST_P(ScreenCaptions, NoCaptionIsCutOrOverlapsAnother)
         ceg.replace(u"beszmod"_s, QString::fromUtf16(screen.beszmod));
     }
     QPointer<QWidget> w = screen.open();
+    if (qEnvironmentVariableIsSet("CAPTIONS_PROBE")) { std::cout << "opened " << w->width() << "x" << w->height() << " min " << w->minimumSizeHint().width() << " hint " << w->sizeHint().width() << "\n"; }
     ASSERT_TRUE(w) << "did not open";
     CaptionWalk walk(w, QString::fromLatin1(screen.name));
     walk.walk();
