@@ -27,20 +27,6 @@ QStringList optionCaptions(int options)
     return all.mid(0, options);
 }
 
-/// A text of a ratio's line: on one line where the page has the room, wrapped at its words
-/// where it has not, so that a line never makes the page wider than its window.
-class LineText : public QLabel
-{
-public:
-    LineText(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
-
-    QSize sizeHint() const override
-    {
-        const int oneLine = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
-        return {oneLine, heightForWidth(oneLine)};
-    }
-};
-
 } // namespace
 
 RatioValue::RatioValue(const QString& field, int decimals, QWidget* parent)
@@ -124,7 +110,7 @@ QWidget* RatioPage::line(const RatioBlock& b, const std::vector<LinePiece>& piec
     h->setContentsMargins(0, 0, 0, 0);
     for (const LinePiece& p : pieces) {
         if (p.field.isEmpty()) {
-            h->addWidget(new LineText(p.text, w));
+            h->addWidget(lineCaption(w, p.text));
             continue;
         }
         auto* v = new RatioValue(p.field, p.decimals, w);
@@ -144,7 +130,7 @@ QLabel* RatioPage::formula(const RatioBlock& b, const QString& forA, const QStri
     for (const bool first : {true, false}) {
         if (!first && other.isEmpty())
             break;
-        auto* l = new LineText(first ? forA : other, b.widget);
+        QLabel* l = lineCaption(b.widget, first ? forA : other);
         l->setObjectName(name.isEmpty() ? QString() : name + (first ? u"a"_s : u"b"_s));
         l->setStyleSheet(u"color: navy"_s);
         const bool visible = other.isEmpty() || first == versionA;

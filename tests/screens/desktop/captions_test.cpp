@@ -168,7 +168,7 @@ public:
 private:
     void settle()
     {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 10; ++i) {
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
         }
