@@ -16,7 +16,6 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
-#include <QDebug>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -324,13 +323,6 @@ std::vector<CaptionFault> captionFaults(QWidget* window)
     std::vector<CaptionFault> faults;
     for (const Caption& c : all) {
         // One pixel of anti-aliasing either way is no cut.
-        if (qEnvironmentVariableIsSet("CAPTIONS_DEBUG") && (c.tooSmall || c.reach.isEmpty() || !c.reach.adjusted(-1, -1, 1, 1).contains(c.ink)))
-            qWarning() << c.text << c.owner->metaObject()->className() << c.owner->objectName()
-                       << c.owner->geometry() << "hint" << c.owner->sizeHint() << "min"
-                       << c.owner->minimumSizeHint() << "hfw" << c.owner->heightForWidth(c.owner->width())
-                       << "ink" << c.ink << "reach" << c.reach << "parent"
-                       << (c.owner->parentWidget() ? c.owner->parentWidget()->objectName() : QString())
-                       << (c.owner->parentWidget() ? c.owner->parentWidget()->geometry() : QRect());
         if (c.tooSmall)
             faults.push_back({c.text, u"cut: wider or taller than its %1x%2"_s.arg(c.ink.width())
                                           .arg(c.ink.height())});
