@@ -311,6 +311,29 @@ QLabel* caption(QWidget* parent, const QString& text)
     return l;
 }
 
+namespace {
+
+class LineCaption : public QLabel
+{
+public:
+    LineCaption(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
+
+    // A wrapping label's own hint is a few lines of a balanced width: beside a stretch it
+    // would wrap with the room there.
+    QSize sizeHint() const override
+    {
+        const int oneLine = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+        return {oneLine, heightForWidth(oneLine)};
+    }
+};
+
+} // namespace
+
+QLabel* lineCaption(QWidget* parent, const QString& text)
+{
+    return new LineCaption(text, parent);
+}
+
 QLabel* articleLabel(QWidget* parent, const QString& article)
 {
     auto* l = new QLabel(article, parent);

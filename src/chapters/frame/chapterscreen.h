@@ -161,6 +161,9 @@ private:
 
 /// A caption that wraps.
 QLabel* caption(QWidget* parent, const QString& text);
+/// A caption beside other controls: on one line where its row has the room, wrapped at its
+/// words where it has not, so that it never makes its page wider than the window.
+QLabel* lineCaption(QWidget* parent, const QString& text);
 /// The article of the act a text answers ("22.§ (1)"), set at the right.
 QLabel* articleLabel(QWidget* parent, const QString& article);
 

@@ -30,7 +30,9 @@ PageList::PageList(tbl::WorkArea& area, std::vector<GridColumn> columns, QWidget
     m_model->setRowPolicy(policy);
     m_grid->setGridModel(m_model);
     m_grid->verticalHeader()->hide();
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Scrolls down; across only when its columns are wider than the window leaves it, so
+    // that no column is out of the mouse's reach.
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_grid->installEventFilter(this);
     layout->addWidget(m_grid);
     connect(m_grid, &TableGrid::committed, this, &PageList::committed);

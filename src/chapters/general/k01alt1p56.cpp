@@ -114,10 +114,10 @@ k01alt1Page6::k01alt1Page6(k01alt1& screen) : k01alt1Page(screen, 6)
     a->addWidget(caption(auditor, u"A könyvvizsgálat elvégzéséért személyében felelős "
                                   "természetes személy"_s),
                  0, 0, 1, 2);
-    a->addWidget(new QLabel(u"neve:"_s, auditor), 1, 0);
+    a->addWidget(chapters::lineCaption(auditor, u"neve:"_s), 1, 0);
     kvnev = textBox(auditor, u"kvnev"_s, 30, true);
     a->addWidget(kvnev, 1, 1);
-    a->addWidget(new QLabel(u"lakóhelye:"_s, auditor), 2, 0);
+    a->addWidget(chapters::lineCaption(auditor, u"lakóhelye:"_s), 2, 0);
     // The home address in two rows: the place, then the house number to the door.
     auto* home = new QVBoxLayout;
     auto* place = new QHBoxLayout;
@@ -136,7 +136,7 @@ k01alt1Page6::k01alt1Page6(k01alt1& screen) : k01alt1Page(screen, 6)
     home->addLayout(place);
     home->addLayout(house);
     a->addLayout(home, 2, 1);
-    a->addWidget(new QLabel(u"Könyvvizsgáló nyilvántartási száma:"_s, auditor), 3, 0);
+    a->addWidget(chapters::lineCaption(auditor, u"Könyvvizsgáló nyilvántartási száma:"_s), 3, 0);
     a->addWidget(coverBox(auditor, obradat, u"a384"_s, 50), 3, 1);
     a->addWidget(new QLabel(u"Könyvvizsgáló cég neve:"_s, auditor), 4, 0);
     a->addWidget(coverBox(auditor, obradat, u"a383102"_s, 150), 4, 1);

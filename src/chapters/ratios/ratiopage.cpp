@@ -73,6 +73,7 @@ QLabel* RatioPage::heading(const QString& text)
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
+    column()->addWidget(l);
     return l;
 }
 
@@ -109,7 +110,7 @@ QWidget* RatioPage::line(const RatioBlock& b, const std::vector<LinePiece>& piec
     h->setContentsMargins(0, 0, 0, 0);
     for (const LinePiece& p : pieces) {
         if (p.field.isEmpty()) {
-            h->addWidget(new QLabel(p.text, w));
+            h->addWidget(lineCaption(w, p.text));
             continue;
         }
         auto* v = new RatioValue(p.field, p.decimals, w);
@@ -129,7 +130,7 @@ QLabel* RatioPage::formula(const RatioBlock& b, const QString& forA, const QStri
     for (const bool first : {true, false}) {
         if (!first && other.isEmpty())
             break;
-        auto* l = new QLabel(first ? forA : other, b.widget);
+        QLabel* l = lineCaption(b.widget, first ? forA : other);
         l->setObjectName(name.isEmpty() ? QString() : name + (first ? u"a"_s : u"b"_s));
         l->setStyleSheet(u"color: navy"_s);
         const bool visible = other.isEmpty() || first == versionA;

@@ -190,22 +190,36 @@ void TableGrid::setGridModel(TableGridModel* model)
     if (!model)
         return;
     setItemDelegate(new GridDelegate(*model, this));
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (model->column(c).width > 0)
+            setColumnWidth(c, model->column(c).width);
+    fitCaptions(0, model->columnCount() - 1);
+    // A caption the screen sets later (a unit that follows an answer) widens its column too.
+    connect(model, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation o, int first, int last) {
+                if (o == Qt::Horizontal)
+                    fitCaptions(first, last);
+            });
+    connect(model, &TableGridModel::refused, this, [this](int, int, const QStringList& lines) {
+        m_refused = true;
+        if (m_refusal)
+            m_refusal(lines);
+    });
+}
+
+void TableGrid::fitCaptions(int first, int last)
+{
     // A column is at least as wide as its caption in bold, as it shows while the column is
     // current, so that no caption is cut.
     QFont bold = horizontalHeader()->font();
     bold.setBold(true);
     const QFontMetrics captions(bold);
     const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 8;
-    for (int c = 0; c < model->columnCount(); ++c)
-        if (model->column(c).width > 0)
-            setColumnWidth(
-                c, std::max(model->column(c).width,
-                            captions.horizontalAdvance(model->column(c).caption) + margins));
-    connect(model, &TableGridModel::refused, this, [this](int, int, const QStringList& lines) {
-        m_refused = true;
-        if (m_refusal)
-            m_refusal(lines);
-    });
+    for (int c = std::max(0, first); c <= last && c < m_model->columnCount(); ++c) {
+        const int need = captions.horizontalAdvance(m_model->column(c).caption) + margins;
+        if (m_model->column(c).width > 0 && columnWidth(c) < need)
+            setColumnWidth(c, need);
+    }
 }
 
 void TableGrid::setRefusalHandler(std::function<void(const QStringList&)> handler)

@@ -68,6 +68,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    void fitCaptions(int first, int last);
     /// Emits `committed` for the commit waiting to be told, if any.
     void tellCommit();
     void tellCommitOf(int row, int column);

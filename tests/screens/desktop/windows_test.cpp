@@ -6,11 +6,11 @@
 #include "chapters/balance/k04merl1.h"
 #include "chapters/documents/k19jegyz.h"
 #include "chapters/general/k02alt3.h"
+#include "desktop_fixture.h"
 #include "filing/k00obr.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/forms/zoom.h"
-#include "screens_fixture.h"
 #include "shell/openscreen.h"
 #include "statements/keredmk.h"
 #include "statements/kmerleg.h"
@@ -26,23 +26,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class DesktopWindows : public ScreensTest
+class DesktopWindows : public DesktopTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreensTest::SetUp();
-        m_font = QApplication::font();
-        QFont desktop = m_font;
-        desktop.setPointSize(11);
-        QApplication::setFont(desktop);
-    }
-    void TearDown() override
-    {
-        QApplication::setFont(m_font);
-        ScreensTest::TearDown();
-    }
-
     /// The screen's free area; the test runs on the 1280 x 800 screen of its platform.
     static QRect freeArea()
     {
@@ -72,8 +58,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(minutes.isNull() || !minutes->isVisible());
     }
-
-    QFont m_font;
 };
 
 struct Opened

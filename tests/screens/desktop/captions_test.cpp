@@ -1,0 +1,357 @@
+// The captions of every screen on a desktop's screen, 1280 x 800 at 11 pt: on every enabled
+// page, with every answer of its questions given in turn (and the one that shows the most
+// left chosen, so that the blocks it shows are walked too), no visible caption is cut and
+// no two overlap. A fault is reported as screen/page/caption.
+
+#include "captions_fixture.h"
+#include "chapters/balance/k04merl1.h"
+#include "chapters/balance/k05merl2.h"
+#include "chapters/balance/k06merl3.h"
+#include "chapters/balance/k07merl4.h"
+#include "chapters/balance/k07merl5.h"
+#include "chapters/balance/texts.h"
+#include "chapters/documents/k19jegyz.h"
+#include "chapters/documents/k20jegyz.h"
+#include "chapters/documents/k21kiv.h"
+#include "chapters/documents/k22megh.h"
+#include "chapters/documents/k23uzlj.h"
+#include "chapters/documents/texts.h"
+#include "chapters/general/k01alt1.h"
+#include "chapters/general/k02alt2.h"
+#include "chapters/general/k02alt3.h"
+#include "chapters/general/k03taj.h"
+#include "chapters/general/texts.h"
+#include "chapters/income/k08ered1.h"
+#include "chapters/income/k09ered2.h"
+#include "chapters/income/texts.h"
+#include "chapters/ratios/k10mut1.h"
+#include "chapters/ratios/k11mut2.h"
+#include "chapters/ratios/texts.h"
+#include "clients/open/cegvalt.h"
+#include "desktop_fixture.h"
+#include "filing/k00obr.h"
+#include "ledger/accounts/fokszkep.h"
+#include "ledger/fromyear/atemk.h"
+#include "ledger/fromyear/atszov.h"
+#include "ledger/fromyear/forras.h"
+#include "ledger/invoices/atszakul.h"
+#include "ledger/invoices/atvevbel.h"
+#include "ledger/invoices/atvevkul.h"
+#include "platform/forms/dialogresponder.h"
+#include "platform/forms/optiongroup.h"
+#include "printing/chapters.h"
+#include "shell/openscreen.h"
+#include "statements/kcash.h"
+#include "statements/keredmk.h"
+#include "statements/kmerleg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <iostream>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Screen
+{
+    const char* name;
+    std::function<QWidget*()> open;
+    /// The report kind of the client the screen opens for ("2": a full annual report).
+    const char16_t* beszmod = nullptr;
+};
+
+void PrintTo(const Screen& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+template <class T> QWidget* opens()
+{
+    return screens::shown(shell::openScreen<T>());
+}
+
+const Screen kScreens[] = {
+    {"k01alt1", &opens<general::k01alt1>},
+    {"k02alt2", &opens<general::k02alt2>},
+    {"k02alt3", &opens<general::k02alt3>},
+    {"k03taj", &opens<general::k03taj>},
+    {"k10mut1", &opens<chapters::k10mut1>},
+    {"k11mut2", &opens<chapters::k11mut2>},
+    {"k04merl1", &opens<balance::k04merl1>},
+    {"k05merl2", &opens<balance::k05merl2>},
+    {"k06merl3", &opens<balance::k06merl3>},
+    {"k07merl4", &opens<balance::k07merl4>},
+    {"k07merl5", &opens<balance::k07merl5>},
+    {"k08ered1", &opens<income::k08ered1>},
+    {"k09ered2", &opens<income::k09ered2>},
+    {"k19jegyz", &opens<chapters::documents::k19jegyz>},
+    {"k20jegyz", &opens<chapters::documents::k20jegyz>},
+    {"k21kiv", &opens<chapters::documents::k21kiv>},
+    {"k22megh", &opens<chapters::documents::k22megh>},
+    {"k23uzlj", &opens<chapters::documents::k23uzlj>, u"2"},
+    {"k00obr", [] { return screens::shown(k00obr::run()); }},
+    {"kmerleg", [] { return screens::shown(kmerleg::run()); }},
+    {"keredmk", [] { return screens::shown(keredmk::run()); }},
+    {"kcash", [] { return screens::shown(kcash::run()); }},
+    {"fokszkep", [] { return screens::shown(fokszkep::run()); }},
+    {"atvevbel", [] { return screens::shown(atvevbel::run(ledger::InvoiceSide::Customers)); }},
+    {"atszabel", [] { return screens::shown(atvevbel::run(ledger::InvoiceSide::Suppliers)); }},
+    {"atvevkul", [] { return screens::shown(atvevkul::run()); }},
+    {"atszakul", [] { return screens::shown(atszakul::run()); }},
+    {"atemk", [] { return screens::shown(atemk::run()); }},
+    {"atszov", [] { return screens::shown(atszov::run()); }},
+    {"cegkarb", [] { return screens::clientForm(); }},
+    {"cegvalt", [] { return screens::shown(cegvalt::openForm()); }},
+};
+
+/// A fault known and not mended yet: it is reported as known and fails nothing, until it is
+/// gone (then the row goes). No caption: every caption of the page.
+struct Known
+{
+    const char* screen;
+    int page;
+    const char16_t* caption;
+    const char* reason;
+};
+
+const Known kKnown[] = {
+    {"k08ered1", 7, u"",
+     "the totals row under the programme list (a caption and six amount boxes) is wider than "
+     "the window: the page scrolls across"},
+    {"kmerleg", 1, u"", "row names longer than the statement's name column"},
+    {"keredmk", 1, u"", "row names longer than the statement's name column"},
+    {"kcash", 1, u"", "row names longer than the statement's name column"},
+    {"cegkarb", 1, u"", "the options of the client form's fixed layout are narrower than their text"},
+};
+
+bool isKnown(const QString& fault)
+{
+    for (const Known& k : kKnown) {
+        QString prefix = u"%1/%2/"_s.arg(QString::fromLatin1(k.screen)).arg(k.page);
+        if (*k.caption)
+            prefix += QString::fromUtf16(k.caption) + u':';
+        if (fault.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+/// Walks the pages of a screen: every enabled page in front in turn, each option group of
+/// the page answered with each of its options (the one that shows the most stays chosen),
+/// each check box ticked and each choice list set to each of its entries, the captions
+/// checked after every step.
+class CaptionWalk
+{
+public:
+    CaptionWalk(QWidget* window, QString screen) : m_window(window), m_screen(std::move(screen)) {}
+
+    void walk()
+    {
+        QTabWidget* tabs = m_window->findChild<QTabWidget*>(u"lp"_s);
+        if (!tabs)
+            tabs = m_window->findChild<QTabWidget*>();
+        if (!tabs) {
+            settle();
+            answer(m_window, 1);
+            return;
+        }
+        for (int i = 0; i < tabs->count() && m_window; ++i) {
+            if (!tabs->isTabEnabled(i)) {
+                m_disabled << i + 1;
+                continue;
+            }
+            tabs->setCurrentIndex(i);
+            settle();
+            answer(tabs->widget(i), i + 1);
+            if (tabs->currentIndex() != i) {
+                tabs->setCurrentIndex(i);
+                settle();
+            }
+        }
+    }
+
+    /// "screen/page/caption: fault", each once.
+    const std::set<QString>& faults() const { return m_faults; }
+    QList<int> disabledPages() const { return m_disabled; }
+
+private:
+    void settle()
+    {
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void check(int page)
+    {
+        if (!m_window)
+            return;
+        for (const CaptionFault& f : captionFaults(m_window))
+            m_faults.insert(u"%1/%2/%3: %4"_s.arg(m_screen).arg(page).arg(f.caption, f.fault));
+    }
+
+    static int shownOn(QWidget* page)
+    {
+        int n = 0;
+        for (QWidget* w : page->findChildren<QWidget*>())
+            n += w->isVisible();
+        return n;
+    }
+
+    template <class T> QList<QPointer<T>> inputs(QWidget* page) const
+    {
+        QList<QPointer<T>> out;
+        for (T* w : page->findChildren<T*>())
+            if (w->isVisible() && w->isEnabled() && !m_done.contains(w))
+                out << w;
+        return out;
+    }
+
+    /// Gives every answer of the page in turn, checking after each; new questions the answers
+    /// show are answered too.
+    void answer(QWidget* page, int n)
+    {
+        check(n);
+        for (bool more = true; more && m_window;) {
+            more = false;
+            for (const QPointer<vorlib::radio>& g : inputs<vorlib::radio>(page)) {
+                more = true;
+                m_done << g.data();
+                choose(page, n, g);
+            }
+            for (const QPointer<QComboBox>& c : inputs<QComboBox>(page)) {
+                more = true;
+                m_done << c.data();
+                if (!c->isEditable())
+                    pick(page, n, c);
+            }
+            for (const QPointer<QCheckBox>& c : inputs<QCheckBox>(page)) {
+                more = true;
+                m_done << c.data();
+                tick(page, n, c);
+            }
+        }
+    }
+
+    void click(QRadioButton* b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        settle();
+    }
+
+    void choose(QWidget* page, int n, const QPointer<vorlib::radio>& g)
+    {
+        int best = 0, most = -1;
+        for (int o = 1; g && o <= g->count(); ++o) {
+            QRadioButton* b = g->option(o);
+            if (!b || !b->isVisible() || !b->isEnabled())
+                continue;
+            click(b);
+            check(n);
+            if (const int shown = shownOn(page); shown > most) {
+                most = shown;
+                best = o;
+            }
+        }
+        if (g && best && g->value() != best && g->option(best)->isVisible())
+            click(g->option(best));
+    }
+
+    void pick(QWidget* page, int n, const QPointer<QComboBox>& c)
+    {
+        int best = c->currentIndex(), most = -1;
+        for (int i = 0; c && i < c->count(); ++i) {
+            c->setFocus();
+            c->setCurrentIndex(i);
+            settle();
+            check(n);
+            if (const int shown = shownOn(page); shown > most) {
+                most = shown;
+                best = i;
+            }
+        }
+        if (c && c->isVisible()) {
+            c->setCurrentIndex(best);
+            settle();
+        }
+    }
+
+    void tick(QWidget* page, int n, const QPointer<QCheckBox>& c)
+    {
+        const int before = shownOn(page);
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+        settle();
+        check(n);
+        if (c && c->isVisible() && shownOn(page) < before) {
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+            settle();
+        }
+    }
+
+    QPointer<QWidget> m_window;
+    QString m_screen;
+    std::set<QString> m_faults;
+    QSet<const QWidget*> m_done;
+    QList<int> m_disabled;
+};
+
+class ScreenCaptions : public DesktopTest, public ::testing::WithParamInterface<Screen>
+{
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        printing::resetTextPrograms();
+        chapters::registerGeneralTexts();
+        chapters::registerRatioTexts();
+        chapters::registerDocumentTexts();
+        chapters::registerBalanceTexts();
+        chapters::registerIncomeTexts();
+    }
+    void TearDown() override
+    {
+        printing::resetTextPrograms();
+        DesktopTest::TearDown();
+    }
+};
+
+TEST_P(ScreenCaptions, NoCaptionIsCutOrOverlapsAnother)
+{
+    const Screen& screen = GetParam();
+    DialogResponder dialogs;
+    if (screen.beszmod) {
+        tbl::DataSession s;
+        tbl::WorkArea& ceg = s.use(programDb(), u"ceg"_s, {}, tbl::OpenMode::Shared);
+        ceg.setOrder(u"vkod"_s);
+        ASSERT_TRUE(ceg.seek(u"001"_s));
+        ceg.replace(u"beszmod"_s, QString::fromUtf16(screen.beszmod));
+    }
+    QPointer<QWidget> w = screen.open();
+    ASSERT_TRUE(w) << "did not open";
+    CaptionWalk walk(w, QString::fromLatin1(screen.name));
+    walk.walk();
+
+    QStringList faults, known;
+    for (const QString& f : walk.faults())
+        (isKnown(f) ? known : faults) << f;
+    for (const QString& f : std::as_const(known))
+        std::cout << "known: " << f.toStdString() << "\n";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    if (!walk.disabledPages().isEmpty())
+        std::cout << screen.name << ": pages not enabled: "
+                  << QString::number(walk.disabledPages().size()).toStdString() << "\n";
+    delete w.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenCaptions, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
