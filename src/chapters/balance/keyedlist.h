@@ -232,7 +232,7 @@ inline chapters::ListTexts keyedListTexts(bool bind)
     if (bind)
         t.bindQuestion =
             QStringLiteral("Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?");
-    t.refusalsAsMessage = true;
+    t.refusalsAsNotice = true;
     t.nameHintFollowsFocus = false;
     return t;
 }

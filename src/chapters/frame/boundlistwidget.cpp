@@ -78,12 +78,12 @@ QLabel* hint(QWidget* parent, const QString& text, const QString& name)
     return h;
 }
 
-/// A button under the list that Tab passes by.
-FocusButton* listButton(QWidget* parent, const QString& caption, const QString& name)
+/// A button under the list; unless `tab`, one that Tab passes by.
+FocusButton* listButton(QWidget* parent, const QString& caption, const QString& name, bool tab)
 {
     auto* b = new FocusButton(caption, parent);
     b->setObjectName(name);
-    b->setFocusPolicy(Qt::ClickFocus);
+    b->setFocusPolicy(tab ? Qt::StrongFocus : Qt::ClickFocus);
     return b;
 }
 
@@ -129,7 +129,7 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
     }
     g->setRefusalHandler([this, g](const QStringList& lines) {
         const bool full = lines.value(0) == QString::fromUtf8(ledger::kListFull);
-        if (!full && !m_texts.refusalsAsMessage) {
+        if (!full && !m_texts.refusalsAsNotice) {
             badDataBox(g, lines.join(u' '));
             return;
         }
@@ -164,50 +164,72 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
 
     for (const QString& note : m_texts.notes)
         column->addWidget(caption(this, note));
+    QHBoxLayout* totalsLine = nullptr;
     if (!m_totalled.empty()) {
-        auto* line = new QHBoxLayout;
-        line->addWidget(new QLabel(m_texts.totalCaption, this), 1, Qt::AlignRight);
+        totalsLine = new QHBoxLayout;
+        totalsLine->addWidget(new QLabel(m_texts.totalCaption, this), 1, Qt::AlignRight);
         for (const ListTotal& t : m_totalled) {
             AmountBox* box = readOnlyTotal(this, m_texts.totalWidth);
             box->setObjectName(t.name.isEmpty() ? u"total_%1_%2"_s.arg(id, t.field) : t.name);
-            line->addWidget(box);
+            totalsLine->addWidget(box);
             m_totalBoxes.push_back(box);
         }
         m_totals.resize(m_totalled.size());
-        column->addLayout(line);
     }
-    if (m_texts.newRowHint)
-        column->addWidget(
-            new QLabel(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, this));
-    if (m_rows.ledgerBound) {
-        auto* hints = new QHBoxLayout;
-        m_nameHint = hint(this, m_texts.nameHint, u"atfok1_"_s + id);
-        QLabel* amountHint = hint(this, m_texts.amountHint, u"atfok2_"_s + id);
-        hints->addWidget(m_nameHint);
-        hints->addWidget(amountHint);
+    QHBoxLayout* hints = nullptr;
+    if (m_rows.ledgerBound && !(m_texts.nameHint.isEmpty() && m_texts.amountHint.isEmpty())) {
+        hints = new QHBoxLayout;
+        if (!m_texts.nameHint.isEmpty()) {
+            m_nameHint = hint(this, m_texts.nameHint, u"atfok1_"_s + id);
+            hints->addWidget(m_nameHint);
+            connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                    &BoundListWidget::showNameHint);
+            connect(qApp, &QApplication::focusChanged, this, &BoundListWidget::showNameHint);
+        }
+        if (!m_texts.amountHint.isEmpty()) {
+            QLabel* amountHint = hint(this, m_texts.amountHint, u"atfok2_"_s + id);
+            hints->addWidget(amountHint);
+            m_cells->setHint(amountHint);
+        }
         hints->addStretch();
-        column->addLayout(hints);
-        m_cells->setHint(amountHint);
-        connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                &BoundListWidget::showNameHint);
-        connect(qApp, &QApplication::focusChanged, this, &BoundListWidget::showNameHint);
     }
+    QHBoxLayout* buttons = nullptr;
     if (!m_texts.removeButton.isEmpty() || m_texts.clearButton) {
-        auto* buttons = new QHBoxLayout;
+        buttons = new QHBoxLayout;
         if (!m_texts.removeButton.isEmpty()) {
-            FocusButton* remove = listButton(this, m_texts.removeButton, u"torol_"_s + id);
+            FocusButton* remove =
+                listButton(this, m_texts.removeButton, u"torol_"_s + id, m_texts.buttonsTakeTab);
             remove->setToolTip(u"Aktuális sor törlése"_s);
             connect(remove, &QPushButton::clicked, this, &BoundListWidget::removeCurrent);
             buttons->addWidget(remove);
         }
         if (m_texts.clearButton) {
-            FocusButton* clear = listButton(this, u"Összes sor törlése"_s, u"torol_"_s + id);
+            FocusButton* clear =
+                listButton(this, u"Összes sor törlése"_s, u"torol_"_s + id, m_texts.buttonsTakeTab);
             connect(clear, &QPushButton::clicked, this, &BoundListWidget::clearAll);
             buttons->addWidget(clear);
         }
         buttons->addStretch();
-        column->addLayout(buttons);
     }
+
+    // Under the grid: the totals, the new-row hint, the F1 hints, the buttons; the hints or
+    // the buttons right under the grid where the list has always had them there.
+    const auto place = [column](QHBoxLayout* line) {
+        if (line)
+            column->addLayout(line);
+    };
+    if (m_texts.hintsAboveTotals)
+        place(hints);
+    if (m_texts.buttonsAboveTotals)
+        place(buttons);
+    place(totalsLine);
+    if (m_texts.newRowHint)
+        column->addWidget(
+            new QLabel(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, this));
+    if (!m_texts.hintsAboveTotals)
+        place(hints);
+    if (!m_texts.buttonsAboveTotals)
+        place(buttons);
 }
 
 TableGrid* BoundListWidget::grid() const
@@ -411,6 +433,8 @@ void BoundListWidget::takeName(int row)
 
 void BoundListWidget::showNameHint()
 {
+    if (!m_nameHint)
+        return;
     TableGrid* g = m_list->grid();
     QWidget* focus = QApplication::focusWidget();
     const bool inGrid =
