@@ -24,6 +24,16 @@
 using namespace Qt::StringLiterals;
 using tbl::OpenMode;
 
+QString ChapterDef::doneCaptionOf(int n, const QString& format) const
+{
+    for (const auto& [page, caption] : doneCaptions)
+        if (page == n)
+            return caption;
+    if (!format.isEmpty())
+        return format.arg(n);
+    return (doneCaption.isEmpty() ? u"%1.o K"_s : doneCaption).arg(n);
+}
+
 namespace lapformLogic {
 
 QString pageCode(const QString& firstPage, int n)

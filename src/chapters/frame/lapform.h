@@ -81,8 +81,9 @@ struct ChapterDef
     /// "Következő képernyő" by default for a screen with a next screen, nothing otherwise.
     QString lastStep;
 
-    /// The done caption of page `n`: its own, else the screen's, else "n.o K".
-    QString doneCaptionOf(int n) const;
+    /// The done caption of page `n`: its own (doneCaptions), else `format` or the screen's
+    /// doneCaption ("%1.o K" when neither is given) with `n`.
+    QString doneCaptionOf(int n, const QString& format = {}) const;
 };
 
 /// The plain part of the chapter form: page codes, paging and flags.
