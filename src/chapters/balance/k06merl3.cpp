@@ -445,11 +445,11 @@ public:
     explicit ReceivableValuationPage(k06merl3& s) : Page(s, 12)
     {
         reference(u"55.§ (4) "_s);
-        chapters::Question* q = governing(
-            u"kov"_s,
-            u"A követelések eredeti (vételi) értékének és mérlegkészítéskori értékének "
-            u"kimutatása"_s,
-            {u"1.  nem kell."_s, u"2.  az alábbi"_s}, {1, 3});
+        chapters::Question* q =
+            governing(u"kov"_s,
+                      u"A követelések eredeti (vételi) értékének és mérlegkészítéskori értékének "
+                      u"kimutatása"_s,
+                      {u"1.  nem kell."_s, u"2.  az alábbi"_s}, {1, 3});
         // The box also takes 3, which no option shows: the table hides as at 1.
         q->setAllowed({1, 2, 3});
         chapters::ListTexts texts;
@@ -612,10 +612,10 @@ void k06merl3::buildPages()
         u"nyugdíjfizetési, végkielégítési kötelezettségek, valamint a kapcsolt "
         u"vállalkozásokkal szembeni kötelezettségek összegére.)"_s,
         kNoneItemsOut, u"penzkot"_s, u"Pénzügyi kötelezettség"_s));
-    add(new ItemsPage(*this, 8, u"kivul"_s, u"90.§ (3) c)"_s, u"Mérlegen kívüli egyéb tételek"_s,
-                      {u"1.  nincsenek"_s, u"2.  az alábbiak"_s,
-                       u"3.  Ne szerepeljen ez a sor a szövegben."_s},
-                      u"mkivul"_s, u"Megnevezés"_s));
+    add(new ItemsPage(
+        *this, 8, u"kivul"_s, u"90.§ (3) c)"_s, u"Mérlegen kívüli egyéb tételek"_s,
+        {u"1.  nincsenek"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen ez a sor a szövegben."_s},
+        u"mkivul"_s, u"Megnevezés"_s));
     add(new RelatedMatrixPage(*this, 9, u"kapcs1"_s,
                               u"Kapcsolt vállalkozást érintő kötelezettség"_s,
                               u"Kötelezettség összege"_s,

@@ -216,14 +216,14 @@ TEST_F(K05merl2Test, ProvisionTitlesBoundAmountsAndTheTotalAgainstTheBalanceShee
 TEST_F(K05merl2Test, CaptionsOptionsAndLabelsAsTheUserMeetsThem)
 {
     line(u"62"_s, 370);
-    GeneralTest::rows(u"celtart"_s, {{{u"tkod"_s, u"56001"_s}, {u"jogcim"_s, u"Garancia"_s},
-                                      {u"osszeg"_s, 30}}});
-    GeneralTest::rows(u"kornygar"_s, {{{u"tkod"_s, u"57001"_s}, {u"nev"_s, u"Talaj"_s},
-                                       {u"tk"_s, 40}}});
-    GeneralTest::rows(u"kapcscg"_s, {{{u"tkod"_s, u"58001"_s}, {u"jogcim"_s, u"Kezesség"_s},
-                                      {u"osszeg"_s, 50}}});
-    GeneralTest::rows(u"kapcscel"_s, {{{u"tkod"_s, u"59001"_s}, {u"jogcim"_s, u"Per"_s},
-                                       {u"osszeg"_s, 60}}});
+    GeneralTest::rows(u"celtart"_s,
+                      {{{u"tkod"_s, u"56001"_s}, {u"jogcim"_s, u"Garancia"_s}, {u"osszeg"_s, 30}}});
+    GeneralTest::rows(u"kornygar"_s,
+                      {{{u"tkod"_s, u"57001"_s}, {u"nev"_s, u"Talaj"_s}, {u"tk"_s, 40}}});
+    GeneralTest::rows(u"kapcscg"_s,
+                      {{{u"tkod"_s, u"58001"_s}, {u"jogcim"_s, u"Kezesség"_s}, {u"osszeg"_s, 50}}});
+    GeneralTest::rows(u"kapcscel"_s,
+                      {{{u"tkod"_s, u"59001"_s}, {u"jogcim"_s, u"Per"_s}, {u"osszeg"_s, 60}}});
     std::vector<tbl::Fields> rules;
     for (const auto& [code, sum] : {std::pair{"560012", 30}, std::pair{"570014", 40},
                                     std::pair{"580012", 50}, std::pair{"590012", 60}})
@@ -247,8 +247,7 @@ TEST_F(K05merl2Test, CaptionsOptionsAndLabelsAsTheUserMeetsThem)
     };
     const Row table[] = {
         {"page 7 provisions", 7, nullptr, "grid_celtart", 1, dropQuestion},
-        {"page 9 environmental, formed this year", 9, "kornycel", "grid_kornygar", 3,
-         dropQuestion},
+        {"page 9 environmental, formed this year", 9, "kornycel", "grid_kornygar", 3, dropQuestion},
         {"page 10 guarantees", 10, "ckapcs", "grid_kapcscg", 1, dropQuestion},
         {"page 10 other related", 10, "ckapcs", "grid_kapcscel", 1, dropQuestion},
     };

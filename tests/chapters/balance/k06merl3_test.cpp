@@ -263,14 +263,14 @@ TEST_F(K06merl3Test, CaptionsOptionsAndLabelsAsTheUserMeetsThem)
         });
     });
     // Amounts bound to the ledger: the two of page 3 and a subordinated liability.
-    GeneralTest::rows(u"at"_s, {{{u"atkod"_s, u"M32001"_s}, {u"te"_s, u"E"_s},
-                                 {u"osszeg"_s, 40}, {u"ath"_s, true}},
-                                {{u"atkod"_s, u"M32002"_s}, {u"te"_s, u"E"_s},
-                                 {u"osszeg"_s, 60}, {u"ath"_s, true}},
-                                {{u"atkod"_s, u"650012"_s}, {u"te"_s, u"E"_s},
-                                 {u"osszeg"_s, 30}, {u"ath"_s, true}}});
-    GeneralTest::rows(u"kotel2"_s, {{{u"tkod"_s, u"65001"_s}, {u"kotnev"_s, u"Tagi hitel"_s},
-                                     {u"kotossz"_s, 30}}});
+    GeneralTest::rows(
+        u"at"_s,
+        {{{u"atkod"_s, u"M32001"_s}, {u"te"_s, u"E"_s}, {u"osszeg"_s, 40}, {u"ath"_s, true}},
+         {{u"atkod"_s, u"M32002"_s}, {u"te"_s, u"E"_s}, {u"osszeg"_s, 60}, {u"ath"_s, true}},
+         {{u"atkod"_s, u"650012"_s}, {u"te"_s, u"E"_s}, {u"osszeg"_s, 30}, {u"ath"_s, true}}});
+    GeneralTest::rows(
+        u"kotel2"_s,
+        {{{u"tkod"_s, u"65001"_s}, {u"kotnev"_s, u"Tagi hitel"_s}, {u"kotossz"_s, 30}}});
     const QString hint = u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s;
     const QString dropQuestion = u"Az adatok automatikus (F1-mal beállított) átvételét törli?"_s;
 
@@ -312,47 +312,81 @@ TEST_F(K06merl3Test, CaptionsOptionsAndLabelsAsTheUserMeetsThem)
          {{"kotvissza", "2"}},
          [&] { return askedOnTypingOver([&] { amountTyped("kul", "55"); }); },
          dropQuestion},
-        {"page 3 visszaf typed over", 3, {{"kotvissza", "2"}},
-         [&] { return askedOnTypingOver([&] { amountTyped("visszaf", "65"); }); }, dropQuestion},
+        {"page 3 visszaf typed over",
+         3,
+         {{"kotvissza", "2"}},
+         [&] { return askedOnTypingOver([&] { amountTyped("visszaf", "65"); }); },
+         dropQuestion},
         // Page 4: the new-row hint goes with the detailed list.
-        {"page 4 hint, term 1", 4, {{"futido", "1"}}, [&] { return shownLabel(s, 4, hint); },
+        {"page 4 hint, term 1",
+         4,
+         {{"futido", "1"}},
+         [&] { return shownLabel(s, 4, hint); },
          u"(nincs)"_s},
-        {"page 4 hint, detail 1", 4, {{"futido", "2"}, {"reszlet", "1"}},
-         [&] { return shownLabel(s, 4, hint); }, u"(nincs)"_s},
-        {"page 4 hint, detail 2", 4, {{"futido", "2"}, {"reszlet", "2"}},
-         [&] { return shownLabel(s, 4, hint); }, hint},
+        {"page 4 hint, detail 1",
+         4,
+         {{"futido", "2"}, {"reszlet", "1"}},
+         [&] { return shownLabel(s, 4, hint); },
+         u"(nincs)"_s},
+        {"page 4 hint, detail 2",
+         4,
+         {{"futido", "2"}, {"reszlet", "2"}},
+         [&] { return shownLabel(s, 4, hint); },
+         hint},
         // Page 6: the subordinated liabilities.
-        {"page 6 reference", 6, {}, [&] { return shownLabel(s, 6, u"Nem kötelező!"_s); },
+        {"page 6 reference",
+         6,
+         {},
+         [&] { return shownLabel(s, 6, u"Nem kötelező!"_s); },
          u"Nem kötelező!"_s},
-        {"page 6 question", 6, {}, [&] { return s->question(u"hatra"_s)->caption()->text(); },
+        {"page 6 question",
+         6,
+         {},
+         [&] { return s->question(u"hatra"_s)->caption()->text(); },
          u"Hátrasorolt kötelezettség"_s},
-        {"page 6 options", 6, {}, [&] { return optionTexts(s, u"hatra"_s); },
+        {"page 6 options",
+         6,
+         {},
+         [&] { return optionTexts(s, u"hatra"_s); },
          u"1.  nincs | 2.  az alábbiak | 3.  Ne szerepeljen ez a sor a szövegben."_s},
-        {"page 6 bound amount typed over", 6, {{"hatra", "2"}},
+        {"page 6 bound amount typed over",
+         6,
+         {{"hatra", "2"}},
          [&] {
-             return askedOnTypingOver(
-                 [&] { typeCell(grid(s, u"grid_kotel2"_s), 0, 1, u"45"_s); });
+             return askedOnTypingOver([&] { typeCell(grid(s, u"grid_kotel2"_s), 0, 1, u"45"_s); });
          },
          dropQuestion},
         // Page 8: the other off-balance items.
-        {"page 8 options", 8, {}, [&] { return optionTexts(s, u"kivul"_s); },
+        {"page 8 options",
+         8,
+         {},
+         [&] { return optionTexts(s, u"kivul"_s); },
          u"1.  nincsenek | 2.  az alábbiak | 3.  Ne szerepeljen ez a sor a szövegben."_s},
-        {"page 8 name column", 8, {}, [&] { return header(u"grid_mkivul"_s, 0); },
-         u"Megnevezés"_s},
+        {"page 8 name column", 8, {}, [&] { return header(u"grid_mkivul"_s, 0); }, u"Megnevezés"_s},
         // Page 12: the receivables' valuation.
-        {"page 12 options", 12, {}, [&] { return optionTexts(s, u"kov"_s); },
+        {"page 12 options",
+         12,
+         {},
+         [&] { return optionTexts(s, u"kov"_s); },
          u"1.  nem kell. | 2.  az alábbi"_s},
-        {"page 12 answer 3 in the box", 12, {{"kov", "3"}},
+        {"page 12 answer 3 in the box",
+         12,
+         {{"kov", "3"}},
          [&] {
-             return u"%1 %2"_s.arg(merlk(u"kov"_s)).arg(
-                 s->findChild<QWidget*>(u"kov_blokk"_s)->isHidden() ? u"rejtve"_s
-                                                                    : u"látszik"_s);
+             return u"%1 %2"_s.arg(merlk(u"kov"_s))
+                 .arg(s->findChild<QWidget*>(u"kov_blokk"_s)->isHidden() ? u"rejtve"_s
+                                                                         : u"látszik"_s);
          },
          u"3 rejtve"_s},
-        {"page 12 totals", 12, {{"kov", "2"}},
-         [&] { return shownLabel(s, 12, u"Összesen (eFt):  "_s); }, u"Összesen (eFt):  "_s},
+        {"page 12 totals",
+         12,
+         {{"kov", "2"}},
+         [&] { return shownLabel(s, 12, u"Összesen (eFt):  "_s); },
+         u"Összesen (eFt):  "_s},
         {"page 12 hint", 12, {{"kov", "2"}}, [&] { return shownLabel(s, 12, hint); }, hint},
-        {"page 12 rows added with Down", 12, {{"kov", "2"}},
+        {"page 12 rows added with Down",
+         12,
+         {{"kov", "2"}},
          [&] {
              TableGrid* g = grid(s, u"grid_kovet"_s);
              g->setFocus();
@@ -362,7 +396,9 @@ TEST_F(K06merl3Test, CaptionsOptionsAndLabelsAsTheUserMeetsThem)
              return column(u"kovet"_s, u"tkod"_s).join(u','); // the entry row has none
          },
          u",00001,00002"_s},
-        {"page 12 Up in the first row's write-back", 12, {{"kov", "2"}},
+        {"page 12 Up in the first row's write-back",
+         12,
+         {{"kov", "2"}},
          [&] {
              TableGrid* g = grid(s, u"grid_kovet"_s);
              g->setFocus();
