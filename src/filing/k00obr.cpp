@@ -2,6 +2,7 @@
 
 #include "filing/k00obrkit.h"
 #include "platform/forms/buttons.h"
+#include "shell/hooks.h"
 #include "shell/openscreen.h"
 #include "shell/pagedframe.h"
 #include "shell/routines.h"
@@ -393,8 +394,11 @@ void k00obr::done(int r)
     // refuses until it is mended.
     m_logic.closing(m_k, m_frame->enabledPages());
     m_closed = true;
+    const QStringList changed = m_logic.changedTables();
     m_logic.closeTables();
     allbe();
+    // The chapters printed from what the sheet changed get their text again.
+    storedInto(session(), changed);
     ZoomForm::done(r);
     if (m_kovkep) {
         // The next screen locks the menu before this one lets it go.

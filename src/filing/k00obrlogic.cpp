@@ -65,7 +65,32 @@ bool k00obrLogic::open()
         m_session.use(db, u"bemutat"_s, {}, tbl::OpenMode::Exclusive).goTop();
         m_record = std::make_unique<CoverRecord>(obradat, obradat2);
         m_flags = readPageFlags(kesz);
+        for (const auto& [name, area] : printedTables())
+            m_openedRows.push_back(area->eof() ? std::vector<tbl::Value>()
+                                               : area->record().values());
     });
+}
+
+std::vector<std::pair<QString, tbl::WorkArea*>> k00obrLogic::printedTables()
+{
+    return {{u"obradat"_s, &m_record->obradat()},
+            {u"obradat2"_s, &m_record->obradat2()},
+            {u"bemutat"_s, &bemutat()},
+            {u"ceg"_s, &ceg()}};
+}
+
+QStringList k00obrLogic::changedTables()
+{
+    QStringList changed;
+    if (!m_record || m_openedRows.empty())
+        return changed;
+    const auto tables = printedTables();
+    for (size_t i = 0; i < tables.size(); ++i) {
+        tbl::WorkArea& a = *tables[i].second;
+        if ((a.eof() ? std::vector<tbl::Value>() : a.record().values()) != m_openedRows[i])
+            changed << tables[i].first;
+    }
+    return changed;
 }
 
 tbl::WorkArea& k00obrLogic::ceg()

@@ -9,8 +9,11 @@
 #include "platform/table/workarea.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -104,11 +107,20 @@ public:
     {
         m_closingHook = std::move(hook);
     }
+    /// Of the tables a chapter or a document may print from, those the screen has changed
+    /// since it opened: its records, the chapter-1 record and the register row (the form
+    /// codes and the completion flags are printed by none). Asked before closeTables().
+    QStringList changedTables();
     /// Gives the tables back.
     void closeTables();
 
 private:
+    /// Those tables by name, each on its row.
+    std::vector<std::pair<QString, tbl::WorkArea*>> printedTables();
+
     tbl::DataSession m_session;
+    /// The rows of printedTables() as the opening found them.
+    std::vector<std::vector<tbl::Value>> m_openedRows;
     std::unique_ptr<CoverRecord> m_record;
     QList<bool> m_flags;
     std::function<void(const QString& table)> m_closingHook;

@@ -54,6 +54,8 @@ void writeTable(tbl::DataSession& session, const std::shared_ptr<tbl::Database>&
         }
         wa.replace(w.target.field, w.target.absolute ? w.value.abs() : w.value);
         ++result.cellsWritten;
+        if (result.tables.isEmpty() || result.tables.back() != table)
+            result.tables << table;
         if (kind == Target::Kind::Movement)
             moved.insert(wa.recno());
     }

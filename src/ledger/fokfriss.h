@@ -5,6 +5,7 @@
 // written into the chapter cells the rules name.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,7 @@ struct FokfrissResult
     int accountRows = 0;  ///< rule accounts recomputed
     int rulesSummed = 0;  ///< rules whose sum was set
     int cellsWritten = 0; ///< chapter cells written
+    QStringList tables;   ///< the chapter tables written into, in name order
 };
 
 /// Runs the recompute on the client/year container `db`, whose tables must

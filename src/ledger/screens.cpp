@@ -1,14 +1,15 @@
 #include "ledger/screens.h"
 
+#include "ledger/accounts/fokszkep.h"
+#include "ledger/fokfriss.h"
 #include "ledger/fromyear/atemk.h"
-#include "ledger/invoices/atszakul.h"
 #include "ledger/fromyear/atszov.h"
+#include "ledger/fromyear/fokatlogic.h"
+#include "ledger/invoices/atszakul.h"
 #include "ledger/invoices/atvevbel.h"
 #include "ledger/invoices/atvevkul.h"
-#include "ledger/fromyear/fokatlogic.h"
-#include "ledger/fokfriss.h"
-#include "ledger/accounts/fokszkep.h"
 #include "platform/table/workarea.h"
+#include "shell/hooks.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -27,6 +28,7 @@ bool runFokfriss()
     allbe();
     if (!ran)
         return false;
+    storedInto(session(), result.tables);
     return fokfrissMessage(result);
 }
 

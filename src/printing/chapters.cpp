@@ -285,6 +285,54 @@ std::vector<FailedChapter> regenerate(tbl::DataSession& session,
     return failed;
 }
 
+std::vector<ChapterProgram> readersOf(const QStringList& tables)
+{
+    std::vector<ChapterProgram> out;
+    for (const ChapterProgram& p : registry())
+        if (std::any_of(tables.begin(), tables.end(), [&](const QString& t) {
+                return p.tables.contains(t, Qt::CaseInsensitive);
+            }))
+            out.push_back(p);
+    return out;
+}
+
+std::vector<FailedChapter> rebuildReaders(tbl::DataSession& session,
+                                          const std::shared_ptr<tbl::Database>& db,
+                                          const QStringList& tables, const ClientYear& client)
+{
+    const std::vector<ChapterProgram> readers = readersOf(tables);
+    if (readers.empty())
+        return {};
+    // The print tables stay open for the rebuild, which finds them so.
+    PrintTables print(session, db);
+    tbl::WorkArea& csopfej = print.use(u"csopfej"_s);
+    print.use(u"nyom"_s);
+    std::vector<ChapterRun> runs;
+    const QString order = csopfej.order();
+    csopfej.setOrder(u"cskod"_s);
+    for (const ChapterProgram& p : readers) {
+        csopfej.seek(p.nykod);
+        if (!csopfej.eof() && csopfej.text(u"cskod"_s).startsWith(p.nykod))
+            runs.push_back({p, false});
+    }
+    csopfej.setOrder(order);
+    if (runs.empty())
+        return {};
+    return regenerate(session, db, runs, client);
+}
+
+QString textFailedMessage(const QString& nykod)
+{
+    if (isDocumentCode(nykod)) {
+        const std::optional<ChapterProgram> p = chapterProgram(nykod);
+        const QString name = p ? p->name : nykod;
+        return u"A %1 dokumentum nyomtatási szövegét nem sikerült elkészíteni!"_s.arg(name);
+    }
+    // "az 51.", "a 34.": the article goes by the number's first sound.
+    return u"%1 %2. fejezet nyomtatási szövegét nem sikerült elkészíteni!"_s.arg(
+        nykod.startsWith(u'5') ? u"Az"_s : u"A"_s, nykod);
+}
+
 std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
                              const ChapterProgram& program, bool ablakbol)
 {

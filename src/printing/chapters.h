@@ -164,6 +164,26 @@ std::vector<FailedChapter> regenerate(tbl::DataSession& session,
                                       const std::vector<ChapterRun>& chapters,
                                       const ClientYear& client);
 
+/// The registered programs that read one of `tables` (the client's tables by name, as the
+/// programs' entries name them), in print-code order: the one map from what a screen stores
+/// to the chapters and documents printed from it.
+std::vector<ChapterProgram> readersOf(const QStringList& tables);
+
+/// Rebuilds, away from their screens, the chapters and documents whose programs read one of
+/// `tables`, as regenerate() rebuilds several (one write, each a savepoint, a failing one
+/// keeping its old text and returned). Only those that have a text are rebuilt: one whose
+/// screen never made it is left for its screen to make. Nothing is done, and nothing is
+/// opened, when no program reads the tables.
+std::vector<FailedChapter> rebuildReaders(tbl::DataSession& session,
+                                          const std::shared_ptr<tbl::Database>& db,
+                                          const QStringList& tables, const ClientYear& client);
+
+/// The line that says the text of the chapter or document of print code `nykod` could not be
+/// rebuilt, naming it (a document by its program's name, which also names its PDF), and the
+/// line that follows it.
+QString textFailedMessage(const QString& nykod);
+inline const QString kOldTextKept = QStringLiteral("A korábbi nyomtatási szöveg megmaradt.");
+
 /// The sections a program writes, kept in memory: no row of any table is changed or removed
 /// (the run is rolled back whatever the program did). A failure is thrown on.
 std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,

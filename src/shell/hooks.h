@@ -9,6 +9,10 @@
 #include <map>
 #include <optional>
 
+namespace tbl {
+class DataSession;
+}
+
 /// Points where start-up and the menu hand over to screens that register
 /// themselves later. An empty hook does nothing; a menu item whose hook is
 /// empty stays disabled.
@@ -40,6 +44,13 @@ struct ShellHooks
     /// runs the archiver behind its progress window and reports its own failures.
     std::function<void(QChar kind)> ment;
 
+    /// A screen or a take-over away from the chapter screens has stored into the client's
+    /// `tables` (by name) through `session`, which holds none of the client's other tables
+    /// exclusively: the chapters and documents printed from them get their text again, as
+    /// their screens give it on closing, and one that keeps its old text says so. Called on
+    /// a screen's closing and after a take-over, not on every cell.
+    std::function<void(tbl::DataSession& session, const QStringList& tables)> tablesStored;
+
     /// The database repair of one client/year folder (ends with '/'), named explicitly: the
     /// print tables' keys and every other tag rebuilt, then the container's consistency
     /// check. The menu calls it with every table and database of the run closed; it takes
@@ -52,6 +63,13 @@ struct ShellHooks
 ShellHooks& hooks();
 /// Empties every hook (tests).
 void resetHooks();
+
+/// Tells the hook `tablesStored`, when it is set, that `tables` were stored through `session`.
+inline void storedInto(tbl::DataSession& session, const QStringList& tables)
+{
+    if (hooks().tablesStored)
+        hooks().tablesStored(session, tables);
+}
 
 /// Calls the hook when it is set.
 inline void callHook(const std::function<void()>& hook)

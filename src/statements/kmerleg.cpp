@@ -81,11 +81,17 @@ bool kmerleg::exitCheck()
 void kmerleg::closing()
 {
     nyithiba([this] {
-        data().area(u"bemutat"_s).replace({{u"kdat"_s, m_kdat}, {u"vdat"_s, m_vdat}});
+        tbl::WorkArea& bemutat = data().area(u"bemutat"_s);
+        if (bemutat.date(u"kdat"_s) != m_kdat || bemutat.date(u"vdat"_s) != m_vdat)
+            m_stored << u"bemutat"_s;
+        bemutat.replace({{u"kdat"_s, m_kdat}, {u"vdat"_s, m_vdat}});
         if (kind() == Kind::BalanceM) {
             tbl::WorkArea& obradat = data().area(u"obradat"_s);
             obradat.goTop();
+            const tbl::Record before = obradat.record();
             storeAnswerTexts(obradat);
+            if (obradat.record().values() != before.values())
+                m_stored << u"obradat"_s;
         }
     });
 }

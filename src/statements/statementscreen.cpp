@@ -5,6 +5,7 @@
 #include "platform/forms/editcommit.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
+#include "shell/hooks.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/setall.h"
@@ -301,8 +302,13 @@ bool StatementScreen::readyToLeave()
     if (m_logic && m_opened && !exitCheck())
         return false;
     m_leaving = true;
-    if (m_opened)
+    if (m_opened) {
         closing();
+        // The chapters printed from the statement get their text again, through the
+        // screen's tables (which hold the statement exclusively).
+        m_stored.prepend(statementDef(m_kind).table);
+        storedInto(m_session, m_stored);
+    }
     m_lock->release();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "statements/statementcore.h"
 
 #include <QDate>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -83,7 +84,8 @@ protected:
     /// What must hold before the screen closes; it has told the user when not. The amounts
     /// must fit their fields.
     virtual bool exitCheck();
-    /// The screen's own steps when it closes (after its checks passed).
+    /// The screen's own steps when it closes (after its checks passed). What they store
+    /// into another table than the statement's they name in `m_stored`.
     virtual void closing() {}
 
     QDate m_kdat = QDate::currentDate();
@@ -91,6 +93,7 @@ protected:
     int m_kellen = 1;
     bool m_opened = false;
     bool m_leaving = false; ///< the checks passed: the close goes through
+    QStringList m_stored;   ///< tables besides the statement's that the closing stored into
 
 private:
     void addPrintPanel();

@@ -13,10 +13,12 @@ namespace balance {
 
 chapters::Question* SchedulePage::governing(const QString& field, const QString& text,
                                             const QStringList& options, QList<int> hideFor,
-                                            const QString& article)
+                                            const QString& article, const QString& after)
 {
     endBlock();
     chapters::Question* q = question(field, text, options);
+    if (!after.isEmpty())
+        column()->addWidget(label(after));
     block(q, std::move(hideFor));
     if (!article.isEmpty())
         column()->addWidget(chapters::articleLabel(widget(), article));
@@ -35,7 +37,7 @@ BoundListWidget* SchedulePage::addGrid(QChar letter, const GridTexts& t)
         typed("eszkoz", t.nameCaption, 300), typed("bnyit", u"Nyitó"_s, 100),
         typed("bnov", u"Növekedés"_s, 90),   typed("bcsok", t.decreaseCaption, 90),
         typed("bat", t.fourthCaption, 90),   GridColumn::ofField(u"bzar"_s, u"Záró"_s, 100)};
-    columns[0].maxLength = 40;
+    columns[0].maxLength = t.nameLength;
     std::vector<chapters::ListTotal> totals;
     for (const char* field : {"bnyit", "bnov", "bcsok", "bat", "bzar"})
         totals.emplace_back(QString::fromLatin1(field),
@@ -140,6 +142,9 @@ DepreciationPage::DepreciationPage(k04merl1& s, const Member& m) : SchedulePage(
     const QString gap = m.page <= 4 ? u"   "_s : u"  "_s;
     t.totalCaption = u"Immateriális javak %1 écs. összesen%2(e Ft):  "_s.arg(m.kind, gap);
     BoundListWidget* first = addGrid(m.intangible, t);
+    // From page 5 on one instruction stands between the two schedules.
+    if (m.page >= 5)
+        t.newRowHint = false;
     t.nameCaption = u"Tárgyi eszközök"_s;
     t.totalCaption = u"Tárgyi eszközök %1 écs. összesen%2(e Ft):  "_s.arg(m.kind, gap);
     BoundListWidget* second = addGrid(m.tangible, t);

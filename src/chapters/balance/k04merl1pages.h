@@ -45,6 +45,7 @@ struct GridTexts : chapters::ListTexts
         refusalsAsNotice = true;
     }
     QString nameCaption;
+    int nameLength = 40; ///< characters the name cell takes
     QString decreaseCaption = u"Csökkenés"_s;
     QString fourthCaption = u"Átsorolás"_s;
     bool fourthColumn = true;
@@ -59,9 +60,10 @@ public:
 
     /// A question whose block takes what follows it and hides at the answers `hideFor`; the
     /// article it answers (`article`) stands after the block, shown whatever the answer.
+    /// `after` ends the question's sentence after its options.
     chapters::Question* governing(const QString& field, const QString& text,
                                   const QStringList& options, QList<int> hideFor,
-                                  const QString& article = {});
+                                  const QString& article = {}, const QString& after = {});
     /// The schedule of `letter` (its grid "grid_" + letter, its totals "total_<letter>_1..5").
     BoundListWidget* addGrid(QChar letter, const GridTexts& t);
     static RangeTarget into(const QString& caption, BoundListWidget* g);

@@ -26,6 +26,8 @@ public:
         t.bindQuestion = u"Szeretné a számla alapján a többi oszlopot is kitölteni?"_s;
         t.clearButton = true;
         t.fourthColumn = false;
+        // Clicked only: Tab goes past it.
+        t.buttonsTakeTab = false;
         t.nameHint = u"F1  -Főkönyvi számla nevének átvétele"_s;
         BoundListWidget* g = addGrid(u'B', t);
         addRange(u"Fk számla (tól - ig):"_s, {into(u"Felvesz"_s, g)},
@@ -42,6 +44,7 @@ public:
         };
         chapters::ListTexts texts;
         texts.clearButton = true;
+        texts.newRowHint = true;
         m_sold = boundList(std::move(sold),
                            {GridColumn::ofField(u"nev"_s, u"Megnevezés"_s, 300).editing(),
                             GridColumn::ofField(u"raf"_s, u"Ráfordítás (ezer Ft)"_s, 130).editing(),
@@ -115,10 +118,10 @@ class EnvironmentPage : public SchedulePage
 public:
     explicit EnvironmentPage(k04merl1& s) : SchedulePage(s, 11)
     {
-        governing(u"kornyv"_s,
-                  u"A környezet védelmét közvetlenül szolgáló tárgyi eszközei a társaságnak"_s,
+        // One sentence read through the chosen option.
+        governing(u"kornyv"_s, u"A környezet védelmét közvetlenül szolgáló "_s,
                   {u"1.  nincsenek"_s, u"2.  az alábbiak"_s, u"3.  Ne jelenjen meg ez a mondat."_s},
-                  {1, 3}, u"94.§ (1)"_s);
+                  {1, 3}, u"94.§ (1)"_s, u"tárgyi eszközei a társaságnak"_s);
         target()->addWidget(
             new QLabel(u"Az értékek bruttó értékek  ezer Ft-ban megadva:"_s, widget()));
         GridTexts t;
@@ -142,6 +145,7 @@ public:
         QChar letter;
         QString nameCaption;
         QString pickerStart;
+        int nameLength;
     };
     ImpairmentPage(k04merl1& s, int n, const std::array<Group, 2>& groups) : SchedulePage(s, n)
     {
@@ -152,6 +156,7 @@ public:
             t.totalCaption = u"Összesen  (e Ft):  "_s;
             t.fourthCaption = u"Visszaírás"_s;
             t.pickerStart = g.pickerStart;
+            t.nameLength = g.nameLength;
             addGrid(g.letter, t);
         }
         // Enter on the first group's first row goes to the second question.
@@ -229,8 +234,6 @@ public:
         t.bindAsTakeOver = false;
         t.removeButton = u"Töröl"_s;
         t.buttonsAboveTotals = true;
-        t.nameHint.clear();
-        t.amountHint.clear();
         t.refusalsAsNotice = true;
         m_list = boundList(ListRows::bound(subordinated()),
                            {GridColumn::ofField(u"nev"_s, u"Hátrasorolt eszközök"_s, 400).editing(),
@@ -267,10 +270,10 @@ void addLaterPages(k04merl1& s, const std::function<void(chapters::PageSteps*)>&
              u"vesz1"_s,
              u"Befektetett pénzügyi eszközök értékelése kapcsán elszámolt értékvesztés"_s,
              u"92.§ (3) a) "_s, first, u'O', u"Befektetett pénzügyi eszközök értékvesztése"_s,
-             u"13"_s},
+             u"13"_s, 40},
          ImpairmentPage::Group{u"vesz2"_s, u"Készletek értékelése kapcsán elszámolt értékvesztés"_s,
                                u"92.§ (3) b) "_s, kThreeWay, u'P', u"Készletek értékvesztése"_s,
-                               u"2"_s}}));
+                               u"2"_s, 36}}));
     add(new ImpairmentPage(
         s, 13,
         {ImpairmentPage::Group{u"vesz4"_s,
@@ -279,12 +282,13 @@ void addLaterPages(k04merl1& s, const std::function<void(chapters::PageSteps*)>&
                                kThreeWay,
                                u'R',
                                u"Követelések értékvesztése"_s,
-                               u"2"_s},
+                               u"2"_s,
+                               36},
          ImpairmentPage::Group{u"vesz3"_s,
                                u"Forgóeszközök között kimutatott értékpapírok értékelése "
                                u"kapcsán elszámolt értékvesztés"_s,
                                u"92.§ (3) c) "_s, kThreeWay, u'Q',
-                               u"Forgatási célból vásárolt értékpapírok értv."_s, u"37"_s}}));
+                               u"Forgatási célból vásárolt értékpapírok értv."_s, u"37"_s, 40}}));
     add(new RevaluationPage(s));
     add(new SubordinatedPage(s));
 }

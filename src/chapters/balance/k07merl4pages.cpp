@@ -335,13 +335,10 @@ public:
     {
         if (!m_question)
             return;
-        // The grids and their amounts go; the total captions stay.
+        // The grids go with their totals and the captions of the totals.
         const bool shown = fields().number(u"elhat"_s) != 1;
-        for (chapters::BoundListWidget* l : m_lists) {
-            l->list()->setVisible(shown);
-            for (const char* field : {"nyit", "no", "csok", "zar"})
-                l->totalBox(QString::fromLatin1(field))->setVisible(shown);
-        }
+        for (chapters::BoundListWidget* l : m_lists)
+            l->setVisible(shown);
         m_hint->setVisible(shown);
     }
 

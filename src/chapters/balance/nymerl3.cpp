@@ -472,7 +472,7 @@ printing::ChapterProgram nymerl3Program()
             {},
             {u"merlk"_s, u"bemutat"_s, u"ceg"_s, u"kotel"_s, u"kotel2"_s, u"kolcsr"_s, u"hitr"_s,
              u"futkot"_s, u"zalogkot"_s, u"egykot"_s, u"penzkot"_s, u"mkivul"_s, u"egykov"_s,
-             u"kovet"_s, u"telhely"_s}};
+             u"kovet"_s, u"telhely"_s, u"merlega"_s, u"merlegb"_s, u"merlegm"_s}};
 }
 
 } // namespace chapters

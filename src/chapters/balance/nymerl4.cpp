@@ -351,10 +351,11 @@ printing::ChapterProgram nymerl4Program()
             u"nymerl4"_s,
             nymerl4,
             {},
-            {u"merlk"_s,    u"bemutat"_s,  u"ceg"_s,    u"anyajt"_s,  u"leanyjt"_s, u"kozosjt"_s,
-             u"tarsuljt"_s, u"sajatt"_s,   u"lekot"_s,  u"adocsok"_s, u"adonov"_s,  u"atmenet"_s,
-             u"ebea"_s,     u"eraf"_s,     u"ekoa"_s,   u"ekop"_s,    u"ebev"_s,    u"ebep"_s,
-             u"vevbel"_s,   u"szallbel"_s, u"vevkul"_s, u"szallkul"_s}};
+            {u"merlk"_s,   u"bemutat"_s,  u"ceg"_s,     u"anyajt"_s,  u"leanyjt"_s,
+             u"kozosjt"_s, u"tarsuljt"_s, u"sajatt"_s,  u"lekot"_s,   u"adocsok"_s,
+             u"adonov"_s,  u"atmenet"_s,  u"ebea"_s,    u"eraf"_s,    u"ekoa"_s,
+             u"ekop"_s,    u"ebev"_s,     u"ebep"_s,    u"vevbel"_s,  u"szallbel"_s,
+             u"vevkul"_s,  u"szallkul"_s, u"merlega"_s, u"merlegb"_s, u"merlegm"_s}};
 }
 
 } // namespace chapters

@@ -368,7 +368,7 @@ int lapform::nyomtatas(const QStringList& codes)
     for (int i = 0; i < failed; ++i)
         uzen2(previewPage() == 0 ? u"A fejezet nyomtatási szövegét nem sikerült elkészíteni!"_s
                                  : u"A dokumentum nyomtatási szövegét nem sikerült elkészíteni!"_s,
-              u"A korábbi nyomtatási szöveg megmaradt."_s);
+              printing::kOldTextKept);
     return failed;
 }
 

@@ -491,15 +491,15 @@ void nyeredm1(printing::TextRun& run)
 
 printing::ChapterProgram nyeredm1Program()
 {
-    // The tables of the first income-statement screen; the staff tables belong to the
-    // informative screen and are opened for the run when the screen does not hold them.
+    // The tables of the first income-statement screen, and the staff tables of the
+    // informative screen, opened for the run when no screen holds them.
     return {u"41"_s,
             u"nyeredm1"_s,
             nyeredm1,
             {},
             {u"eredmk"_s, u"export"_s, u"exptam"_s, u"kapcs"_s, u"tevbev"_s, u"seeszk"_s,
              u"penztam"_s, u"egybev"_s, u"pubev"_s, u"rendbe"_s, u"anyagk"_s, u"nemany"_s,
-             u"eszolg"_s, u"szemraf"_s, u"bemutat"_s}};
+             u"eszolg"_s, u"szemraf"_s, u"bemutat"_s, u"tajek"_s, u"berlet"_s, u"berlet2"_s}};
 }
 
 } // namespace chapters

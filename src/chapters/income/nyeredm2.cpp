@@ -203,12 +203,12 @@ void nyeredm2(printing::TextRun& run)
 
 printing::ChapterProgram nyeredm2Program()
 {
-    return {
-        u"42"_s,
-        u"nyeredm2"_s,
-        nyeredm2,
-        {},
-        {u"eredmk"_s, u"egyebk"_s, u"rendki"_s, u"forg"_s, u"puraf"_s, u"civilsz"_s, u"tamod"_s}};
+    return {u"42"_s,
+            u"nyeredm2"_s,
+            nyeredm2,
+            {},
+            {u"eredmk"_s, u"egyebk"_s, u"rendki"_s, u"forg"_s, u"puraf"_s, u"civilsz"_s, u"tamod"_s,
+             u"ceg"_s}};
 }
 
 } // namespace chapters

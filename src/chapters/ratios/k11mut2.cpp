@@ -257,9 +257,10 @@ void k11mut2::buildPages()
 
 void k11mut2::rules()
 {
-    // The micro income statement has none of page 5's lines.
+    // The micro income statement has none of page 5's lines; a page marked done keeps its
+    // done caption.
     if (logic().incomeVersion() == u'M')
-        setPageEnabled(5, false, u"Nem kell"_s);
+        notNeededAtOpening(5, u"Nem kell"_s);
 }
 
 } // namespace chapters

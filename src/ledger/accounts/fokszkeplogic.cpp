@@ -2,6 +2,7 @@
 
 #include "ledger/accounts/fokszkepcore.h"
 #include "platform/table/workarea.h"
+#include "shell/hooks.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -97,6 +98,9 @@ void fokszkepLogic::close()
     if (session().isOpen(u"foksz"_s))
         nyithiba([&] { removeBlankAccounts(foksz()); });
     allbe();
+    // No text reads the accounts themselves (the chapters' cells take them over through the
+    // recompute and F1); told all the same, so that one that comes to read them is rebuilt.
+    storedInto(session(), {u"foksz"_s});
 }
 
 } // namespace ledger

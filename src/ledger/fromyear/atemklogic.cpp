@@ -6,6 +6,7 @@
 #include "ledger/fromyear/atemkcore.h"
 #include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
+#include "shell/hooks.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -78,6 +79,18 @@ bool runAtemk(const ClientYearRef& source)
     in.source.reset();
     if (!ran)
         return false;
+
+    // What was taken over, the part before a table in use included, reaches the chapters
+    // printed from it.
+    using Outcome = AtemkResult::Outcome;
+    QStringList written;
+    if (result.outcome != Outcome::BalanceInUse && result.outcome != Outcome::SourceUnfit)
+        written << result.ownBalance;
+    if (result.outcome == Outcome::Done || result.outcome == Outcome::CashInUse)
+        written << result.ownIncome;
+    if (result.outcome == Outcome::Done && !result.cashRefused)
+        written << u"cash"_s;
+    storedInto(session(), written);
 
     switch (result.outcome) {
     case AtemkResult::Outcome::BalanceInUse:

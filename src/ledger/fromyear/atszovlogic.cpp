@@ -4,6 +4,7 @@
 #include "ledger/fromyear/atszovcore.h"
 #include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
+#include "shell/hooks.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -41,6 +42,7 @@ bool runAtszov(const ClientYearRef& source)
     case AtszovResult::Outcome::Done:
         break;
     }
+    storedInto(session(), {u"bemutat"_s});
     return true;
 }
 

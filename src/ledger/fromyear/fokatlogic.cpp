@@ -4,6 +4,7 @@
 #include "ledger/fromyear/fokatcore.h"
 #include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
+#include "shell/hooks.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -74,6 +75,7 @@ bool runFokat(const ClientYearRef& source)
         clients::sourceFaulty(result.faults);
         return false;
     }
+    storedInto(session(), fokatTables());
     fokfrissMessage(result.recompute);
     return true;
 }

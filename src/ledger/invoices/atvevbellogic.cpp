@@ -8,6 +8,7 @@
 #include "ledger/invoices/sheetopen.h"
 #include "platform/report/printdialogs.h"
 #include "platform/table/workarea.h"
+#include "shell/hooks.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -63,7 +64,8 @@ void atvevbelLogic::setOption(const QString& field, int option)
     tbl::WorkArea& m = session().area(u"merlk"_s);
     if (m.eof() || m.number(field).toInt64() == option)
         return;
-    nyithiba([&] { m.replace(field, option); });
+    if (nyithiba([&] { m.replace(field, option); }))
+        m_stored << u"merlk"_s;
 }
 
 int atvevbelLogic::cutOff() const
@@ -93,7 +95,8 @@ QDate atvevbelLogic::merldat() const
 
 void atvevbelLogic::setMerldat(const QDate& date)
 {
-    setPreparationDate(date);
+    if (setPreparationDate(date))
+        m_stored << u"bemutat"_s;
 }
 
 void atvevbelLogic::setOrder(InvoiceOrder order)
@@ -173,8 +176,12 @@ void atvevbelLogic::close(bool reopening)
 {
     if (!reopening && session().isOpen(m_kind.table))
         nyithiba([&] { removeNamelessInvoices(list()); });
+    if (!reopening)
+        m_stored << m_kind.table;
     allbe();
     removeLeftoverCopies(m_kind, state().pkonyv);
+    storedInto(session(), m_stored);
+    m_stored.clear();
 }
 
 } // namespace ledger

@@ -10,6 +10,7 @@
 #include "platform/report/document.h"
 
 #include <QDate>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -67,7 +68,10 @@ public:
     bool fromSpreadsheet();
 
     /// The screen closes. Unless it reopens after a take-over, rows without a partner name go;
-    /// leftover copies of bookkeeping files are deleted; every table is closed.
+    /// leftover copies of bookkeeping files are deleted; every table is closed. Then the
+    /// chapters printed from what the screen stored get their text again: from the list
+    /// (not yet when the screen reopens on a new list: its own closing follows) and from the
+    /// options and the date it changed.
     void close(bool reopening);
 
     /// The layout dialog `import` with the list's code: 1 to go on, 2 "Kilépés importálás
@@ -84,6 +88,7 @@ private:
 
     DomesticList m_kind;
     QWidget* m_parent;
+    QStringList m_stored; ///< the tables stored into since the opening
 };
 
 } // namespace ledger

@@ -391,7 +391,7 @@ void atvevkul::done(int result)
         if (state().patvalt) {
             // Fresh data from the bookkeeping program: the same screen opens on it.
             state().patvalt = false;
-            allbe();
+            m_logic.close(true);
             if (side == ForeignSide::Customers)
                 atvevkul::run();
             else

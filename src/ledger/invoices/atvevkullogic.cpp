@@ -9,6 +9,7 @@
 #include "platform/report/printdialogs.h"
 #include "platform/table/workarea.h"
 
+#include "shell/hooks.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -74,7 +75,8 @@ void atvevkulLogic::setCutOff(int option)
     tbl::WorkArea& m = session().area(u"merlk"_s);
     if (m.eof() || (option != 1 && option != 2) || cutOff() == option)
         return;
-    nyithiba([&] { m.replace(m_list.optionField, option); });
+    if (nyithiba([&] { m.replace(m_list.optionField, option); }))
+        m_stored << u"merlk"_s;
 }
 
 QDate atvevkulLogic::merldat() const
@@ -84,7 +86,8 @@ QDate atvevkulLogic::merldat() const
 
 void atvevkulLogic::setMerldat(const QDate& date)
 {
-    setPreparationDate(date);
+    if (setPreparationDate(date))
+        m_stored << u"bemutat"_s;
 }
 
 ForeignTotals atvevkulLogic::totals() const
@@ -142,11 +145,15 @@ void atvevkulLogic::importDone()
     uzen1(u"Az importálás befejeződött!"_s);
 }
 
-void atvevkulLogic::close()
+void atvevkulLogic::close(bool reopening)
 {
-    if (session().isOpen(m_list.table))
+    if (!reopening && session().isOpen(m_list.table)) {
         nyithiba([&] { removeNamelessInvoices(invoices()); });
+        m_stored << m_list.table;
+    }
     allbe();
+    storedInto(session(), m_stored);
+    m_stored.clear();
 }
 
 TakeOver atvevkulLogic::fromBookkeeping()

@@ -10,6 +10,7 @@
 #include "platform/report/document.h"
 
 #include <QDate>
+#include <QStringList>
 #include <functional>
 
 namespace tbl {
@@ -68,12 +69,15 @@ public:
     /// next-year files are told and the business year's revaluation is taken.
     TakeOver fromBookkeeping();
 
-    /// A normal close: rows without a partner name go, the table is packed, every table is
-    /// closed.
-    void close();
+    /// The screen closes: unless it reopens after a take-over, rows without a partner name
+    /// go; every table is closed. Then the chapters printed from what the screen stored get
+    /// their text again: from the list (not yet when the screen reopens on a new list: its
+    /// own closing follows) and from the option and the date it changed.
+    void close(bool reopening = false);
 
 private:
     const ForeignList& m_list;
+    QStringList m_stored; ///< the tables stored into since the opening
 };
 
 } // namespace ledger

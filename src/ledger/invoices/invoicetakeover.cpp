@@ -75,12 +75,12 @@ QDate preparationDate()
     return b.eof() ? QDate() : b.date(u"merldat"_s);
 }
 
-void setPreparationDate(const QDate& date)
+bool setPreparationDate(const QDate& date)
 {
     tbl::WorkArea& b = session().area(u"bemutat"_s);
     if (b.eof() || b.date(u"merldat"_s) == date)
-        return;
-    nyithiba([&] { b.replace(u"merldat"_s, date); });
+        return false;
+    return nyithiba([&] { b.replace(u"merldat"_s, date); });
 }
 
 void warnUnknownPartners(const QStringList& codes)

@@ -34,9 +34,10 @@ TakeOver takeOverInvoices(const InvoiceFiles& files,
                           const std::function<InvoiceReadStatus(const BookkeepingSource&)>& read);
 
 /// The balance-sheet preparation date `bemutat.merldat` that a list's cut-off may follow
-/// (null without the chapter-1 record), and its change on a list screen.
+/// (null without the chapter-1 record), and its change on a list screen (true when a new
+/// date was stored).
 QDate preparationDate();
-void setPreparationDate(const QDate& date);
+bool setPreparationDate(const QDate& date);
 
 /// The warning about invoices kept under the code of a partner the partner file lacks.
 void warnUnknownPartners(const QStringList& codes);

@@ -1,6 +1,7 @@
 // The first balance-sheet notes screen driven as the user drives it, on a created client with
 // a small trial balance.
 
+#include "../general/pagetexts.h"
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k04merl1core.h"
 #include "chapters/balance/screens.h"
@@ -483,6 +484,79 @@ TEST_F(K04merl1Test, ImpairmentSummariesAndTheChainOnToTheSecondScreen)
     EXPECT_FALSE(stored(u"400"_s));
     EXPECT_GT(chapterLines(), 0);
     EXPECT_FALSE(state().menutilt);
+}
+
+/// What the pages show with the answers given, read from the widgets: the texts and how many
+/// times each stands, the buttons Tab stops at, the hints waiting for their cells, and how
+/// much of a typed name a schedule keeps.
+TEST_F(K04merl1Test, ThePagesShowTheirCaptionsOptionsAndLabels)
+{
+    enum Kind
+    {
+        Shown,   ///< `text` stands visibly `times` times on the page
+        TabStop, ///< a button `text` that Tab stops at, `times` times
+        Waiting, ///< a label `text` (shown while its cell has the focus), `times` times
+        Typed,   ///< a name typed into schedule `text` keeps `times` characters
+    };
+    const char* const newRows = "A táblázatban új sort  lefelé mutató nyíllal vehet fel!";
+    const PageText cases[] = {
+        // One instruction between the intangible and the tangible schedule.
+        {5, {{"telj", "2"}}, newRows, 1},
+        {6, {{"tervfel", "2"}}, newRows, 1},
+        {7, {{"egyeb", "2"}}, newRows, 1},
+        {7, {}, "Tárgyi eszközök egyéb écs. összesen  (e Ft):  ", 1},
+        // Page 8: an instruction under each list; the first list's clearing button is
+        // clicked, never reached with Tab.
+        {8, {}, newRows, 2},
+        {8, {}, "Összes sor törlése", 2},
+        {8, {}, "Összes sor törlése", 0, TabStop},
+        // Page 11's question is one sentence read through its options.
+        {11, {{"kornyv", "2"}}, "A környezet védelmét közvetlenül szolgáló ", 1},
+        {11, {}, "1.  nincsenek", 1},
+        {11, {}, "tárgyi eszközei a társaságnak", 1},
+        // Impairments: each group its totals while it is answered 2.
+        {12, {{"vesz1", "2"}, {"vesz2", "2"}}, "Összesen  (e Ft):  ", 2},
+        {12, {{"vesz2", "3"}}, "Összesen  (e Ft):  ", 1},
+        {12, {{"vesz2", "2"}}, "3.  Ne jelenjen meg ez a mondat.", 1},
+        {12, {}, "3. Ne jelenjen meg", 1},
+        // Financial investments and securities take 40 characters, inventories and
+        // receivables 36.
+        {12, {}, "O", 40, Typed},
+        {12, {}, "P", 36, Typed},
+        {13, {{"vesz4", "2"}, {"vesz3", "2"}}, "R", 36, Typed},
+        {13, {}, "Q", 40, Typed},
+        // Subordinated assets: both take-over hints wait for their cells.
+        {15, {{"hatraeszk", "2"}}, "F1   -   Főkönyvi számla nevének átvétele", 1, Waiting},
+        {15, {}, "F1   -   Adatátvétel főkönyvi számlákról", 1, Waiting},
+        {15, {}, "Töröl", 0, TabStop},
+    };
+    k04merl1* s = openScreen();
+    ASSERT_TRUE(s);
+    for (const PageText& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(u"page %1: %2"_s.arg(c.page).arg(text).toStdString());
+        QWidget* page = pageWith(s, c.page, c.answers);
+        switch (c.kind) {
+        case Shown:
+            EXPECT_EQ(pagetexts::shown(page).count(text), c.times);
+            break;
+        case TabStop:
+            EXPECT_EQ(pagetexts::tabStops(page).count(text), c.times);
+            break;
+        case Waiting:
+            EXPECT_EQ(pagetexts::labels(page).count(text), c.times);
+            break;
+        case Typed: {
+            const QString table = text == u"P" || text == u"R" ? u"befmozgk"_s : u"befmozg"_s;
+            typeCell(grid(s, u"grid_"_s + text), 0, 0, QString(45, u'x'));
+            const QStringList r = rows(table, text);
+            ASSERT_EQ(r.size(), 1);
+            EXPECT_EQ(r[0].section(u' ', 1, 1).size(), c.times);
+            break;
+        }
+        }
+    }
+    QTest::mouseClick(s->kiButton(), Qt::LeftButton);
 }
 
 TEST_F(K04merl1Test, TheInformativeScreenPagedPastItsLastPageOpensThisOne)

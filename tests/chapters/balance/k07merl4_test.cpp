@@ -1,6 +1,7 @@
 // The fourth balance-sheet notes screen driven as the user drives it, on a created client with
 // a small trial balance and unpaid invoices.
 
+#include "../general/pagetexts.h"
 #include "balancetest.h"
 #include "chapters/balance/k07merl4.h"
 #include "chapters/balance/screens.h"
@@ -374,6 +375,41 @@ TEST_F(K07merl4Test, TheListingOptionsGiveTheChosenListLayout)
         EXPECT_EQ(listings(chapterText()).join(u'\n').toStdString(),
                   listings(expected).join(u'\n').toStdString());
     }
+}
+
+/// What the pages show with the answers given, read from the widgets: each text and how many
+/// times it stands visibly on its page.
+TEST_F(K07merl4Test, ThePagesShowTheirCaptionsOptionsAndLabels)
+{
+    const char* const totals = "Összesen (eFt):  ";
+    const char* const leadIn =
+        "Az  eszközök értékelése  következtében a társasági adó alapjának számításánál ";
+    const PageText cases[] = {
+        {4, {}, leadIn, 1},
+        {4, {{"adomod", "2"}}, "Ö s s z e s e n :", 2},
+        {4, {}, "A táblázatokban új sort  lefelé mutató nyíllal vehet fel!", 1},
+        // Accruals detailed: three lists with their totals on each of pages 6 and 7.
+        {6, {{"elhat", "2"}}, totals, 3},
+        {6, {}, "Költségek, ráfordítások aktív időbeli elhat.", 1},
+        {7, {}, totals, 3},
+        {8, {}, "45.§ (5) ", 1},
+        // Not detailed: the lists go with their totals and the captions of the totals; the
+        // question stays, and page 8 keeps only its supplementary text.
+        {6, {{"elhat", "1"}}, totals, 0},
+        {6, {}, "Költségek, ráfordítások aktív időbeli elhat.", 0},
+        {6, {}, "JELENTŐSEBB időbeli elhatárolások részletezése?", 1},
+        {6, {}, "2. van", 1},
+        {8, {}, "45.§ (5) ", 0},
+        {8, {}, "NEM SZABÁLYZOTT KIEGÉSZÍTÉSEK", 1},
+    };
+    k07merl4* s = openScreen();
+    ASSERT_TRUE(s);
+    for (const PageText& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(u"page %1: %2"_s.arg(c.page).arg(text).toStdString());
+        EXPECT_EQ(pagetexts::shown(pageWith(s, c.page, c.answers)).count(text), c.times);
+    }
+    close(s);
 }
 
 TEST_F(K07merl4Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)

@@ -17,6 +17,22 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <utility>
+#include <vector>
+
+/// The answers typed before a page is read: (field, digit) in their order.
+using PageAnswers = std::vector<std::pair<const char*, const char*>>;
+
+/// A text that page `page` shows with `answers` given, `times` times as the test's reading
+/// `kind` counts it (0: where it stands visibly).
+struct PageText
+{
+    int page;
+    PageAnswers answers;
+    const char* text;
+    int times;
+    int kind = 0;
+};
 
 template <class Screen> class ScreenDriver : public NotesPdfOf<GeneralTest>
 {
@@ -36,6 +52,15 @@ protected:
         ASSERT_NE(q, nullptr) << field.toStdString();
         typeInto(q->box(), digit);
         QCoreApplication::processEvents();
+    }
+    /// Page `n` brought to the front, each (field, digit) of `answers` typed into its box.
+    static QWidget* pageWith(Screen* s, int n, const PageAnswers& answers)
+    {
+        if (s->aktlap() != n)
+            s->setAktlap(n);
+        for (const auto& [field, digit] : answers)
+            answer(s, QString::fromLatin1(field), QString::fromLatin1(digit));
+        return s->page(n);
     }
     /// Replaces the text of the box of `field`, the box left with the focus.
     static void write(Screen* s, const QString& field, const QString& text)

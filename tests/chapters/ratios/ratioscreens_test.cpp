@@ -6,6 +6,7 @@
 
 #include "../../statements/screen_driver.h"
 #include "../general/general_fixture.h"
+#include "../general/pagetexts.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/ratios/k10mut1.h"
@@ -411,6 +412,48 @@ TEST_F(RatioScreens, TheIncomeStatementVersionChoosesThePagesAndBlocks)
             EXPECT_EQ(s2->aktlap(), 6);
         }
         s2->close();
+    }
+}
+
+/// Page 5 of the second screen by the income-statement version and its stored flag, read
+/// from the widgets: its tab caption, and the blocks it shows.
+TEST_F(RatioScreens, TheSecondScreensPage5ShowsItsCaptionsByTheVersion)
+{
+    struct Case
+    {
+        const char* emod16;
+        bool done; // the stored flag of the page
+        const char* tab;
+        bool enabled;
+        int investments; // an enabled page: times "A befektetések jövedelmezősége" stands
+        int coverage;    // an enabled page: times "A társaság szintű fedezeti hányad" stands
+    };
+    const Case cases[] = {
+        {"M", true, "5.oldal K", false, 0, 0},
+        {"M", false, "Nem kell", false, 0, 0},
+        {"O", false, "5.oldal", true, 1, 0},
+        {"F", true, "5.oldal K", true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(u"%1 %2"_s.arg(QString::fromLatin1(c.emod16)).arg(c.done).toStdString());
+        setRegister({{u"emod16"_s, QString::fromLatin1(c.emod16)}, {u"mmod16"_s, u"A"_s}});
+        edit(u"kesz"_s, [&](tbl::WorkArea& a) {
+            a.replaceAll(u"lkesz"_s, [&](const tbl::WorkArea& r) {
+                return tbl::Value(r.text(u"lap"_s) == u"E25" && c.done);
+            });
+        });
+        QPointer<k11mut2> s = run<k11mut2>();
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->lp()->tabText(4).toStdString(), c.tab);
+        EXPECT_EQ(s->pageEnabled(5), c.enabled);
+        // A page that cannot be entered shows nothing to read.
+        if (c.enabled) {
+            const QStringList shown = pagetexts::shown(s->page(5));
+            EXPECT_EQ(shown.count(u"A befektetések jövedelmezősége"_s), c.investments);
+            EXPECT_EQ(shown.count(u"A társaság szintű fedezeti hányad"_s), c.coverage);
+        }
+        s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
