@@ -288,6 +288,14 @@ TEST_F(K06merl3Test, CaptionsOptionsAndLabelsAsTheUserMeetsThem)
         TableGrid* g = grid(s, list);
         return g ? g->model()->headerData(column, Qt::Horizontal).toString() : QString();
     };
+    // Keys pressed in the receivables' grid, from `column` of its first row.
+    auto pressedOnFirstRow = [s](int column, std::initializer_list<Qt::Key> keys) {
+        TableGrid* g = grid(s, u"grid_kovet"_s);
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, column));
+        for (Qt::Key k : keys)
+            QTest::keyClick(g, k);
+    };
     auto amountTyped = [s](const char* box, const char* text) {
         typeInto(s->findChild<AmountBox*>(QString::fromLatin1(box)), QString::fromLatin1(text));
     };
@@ -388,11 +396,7 @@ TEST_F(K06merl3Test, CaptionsOptionsAndLabelsAsTheUserMeetsThem)
          12,
          {{"kov", "2"}},
          [&] {
-             TableGrid* g = grid(s, u"grid_kovet"_s);
-             g->setFocus();
-             g->setCurrentIndex(g->model()->index(0, 1));
-             QTest::keyClick(g, Qt::Key_Down);
-             QTest::keyClick(g, Qt::Key_Down);
+             pressedOnFirstRow(1, {Qt::Key_Down, Qt::Key_Down});
              return column(u"kovet"_s, u"tkod"_s).join(u','); // the entry row has none
          },
          u",00001,00002"_s},
@@ -400,10 +404,7 @@ TEST_F(K06merl3Test, CaptionsOptionsAndLabelsAsTheUserMeetsThem)
          12,
          {{"kov", "2"}},
          [&] {
-             TableGrid* g = grid(s, u"grid_kovet"_s);
-             g->setFocus();
-             g->setCurrentIndex(g->model()->index(0, 4));
-             QTest::keyClick(g, Qt::Key_Up);
+             pressedOnFirstRow(4, {Qt::Key_Up});
              return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                 : QString();
          },
