@@ -26,7 +26,7 @@ StatementTexts texts(Statement s)
     if (s == Statement::Balance)
         return {u"A mérleg típusának beállítása nem megfelelő! Lépjen be az OBR fedőlapba!"_s,
                 u"A mérleget tartalmazó állomány megnyitása sikertelen!"_s,
-                u"Az mérleg módosító oszlopában van adat, de a fedőlap 5.oldal 31.kérdésénél "
+                u"A mérleg módosító oszlopában van adat, de a fedőlap 5.oldal 31.kérdésénél "
                 u"\"Nem\" szerepel!"_s};
     return {u"Az eredménykimutatást típusának beállítása nem megfelelő! Lépjen be az OBR "
             u"fedőlapba!"_s,

@@ -17,9 +17,10 @@
 //   on afterwards, the cell holds the rule's sum (its absolute value for the tax-base lists)
 //   and `takenOver` lets the screen run its after-edit steps;
 // - a cell whose rule is on is drawn in the bound colour (`styled`);
-// - a value typed into such a cell asks whether the automatic take-over is to go (the
-//   screen's wording, setQuestion): yes drops the rule (its accounts go, it is off with sum
-//   0) and keeps the typed value; no puts the rule's sum back (and `takenOver` follows);
+// - a value typed into such a cell asks whether the automatic take-over is to go
+//   (kDropTakeOver, or setQuestion's wording): yes drops the rule (its accounts go, it is off
+//   with sum 0) and keeps the typed value; no puts the rule's sum back (and `takenOver`
+//   follows);
 // - a row deleted through the grid's model drops the rules of its key, so that no later row
 //   of the same code inherits them. Rows deleted past the model (a page's blank rows in
 //   bulk): call dropRow() with their key.
@@ -48,7 +49,8 @@ class Database;
 
 namespace ledger {
 
-/// The default question when a typed value meets a rule that is on.
+/// The question when a typed value meets a rule that is on: every ledger-bound cell and box
+/// of the notes screens asks it, naming F1, the key that binds.
 inline constexpr char kDropTakeOver[] =
     "Az adatok automatikus (F1-mal beállított) átvételét törli?";
 

@@ -280,10 +280,15 @@ TEST_F(BalanceForm, TheLinesTheImportCutsAndTheRulesOfEmptyElements)
         DialogResponder yes; // modifications left out: go on
         yes.answer(Qt::Key_I).answer(Qt::Key_I);
         ASSERT_TRUE(write().ok);
-        ASSERT_EQ(yes.shown().size(), 2u);
-        EXPECT_EQ(yes.shown()[0].lines.at(0),
-                  u"Az mérleg módosító oszlopában van adat, de a fedőlap 5.oldal 31.kérdésénél "
-                  u"\"Nem\" szerepel!"_s);
+        // Each statement's modifications are named in its own words, in filing order.
+        const QString asked[] = {
+            u"A mérleg módosító oszlopában van adat, de a fedőlap 5.oldal 31.kérdésénél "
+            u"\"Nem\" szerepel!"_s,
+            u"Az eredménykimutatás módosító oszlopában van adat, de a fedőlap 5.oldal "
+            u"31.kérdésénél \"Nem\" szerepel!"_s};
+        ASSERT_EQ(yes.shown().size(), std::size(asked));
+        for (size_t i = 0; i < std::size(asked); ++i)
+            EXPECT_EQ(yes.shown()[i].lines.at(0), asked[i]) << i;
     }
     const QString text = QString::fromUtf8(readAll(xmlPath()));
     const QStringList lines = text.split(u"\r\n"_s);

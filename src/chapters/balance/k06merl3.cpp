@@ -66,6 +66,8 @@ using chapters::ListRows;
 const QStringList kNoYes = {u"1.  nem"_s, u"2.  igen"_s};
 const QStringList kNoneSomeOut = {u"1.  nincs."_s, u"2.  van."_s,
                                   u"3.  Ne szerepeljen ez a sor a szövegben."_s};
+const QStringList kNoneItemsOut = {u"1.  nincs"_s, u"2.  az alábbiak"_s,
+                                   u"3.  Ne szerepeljen ez a sor a szövegben."_s};
 
 AmountBox* lineBox(QWidget* parent, const QString& name, Decimal value)
 {
@@ -89,10 +91,11 @@ public:
 
 protected:
     /// A list of `table`'s named amounts with their total ("total_" + table).
-    BoundListWidget* namedList(const QString& table, std::vector<GridColumn> columns)
+    BoundListWidget* namedList(const QString& table, std::vector<GridColumn> columns,
+                               chapters::ListTexts texts = {})
     {
         return boundList(ListRows::plain(table, {u"nev"_s}), std::move(columns),
-                         {{u"osszeg"_s, u"total_"_s + table}});
+                         {{u"osszeg"_s, u"total_"_s + table}}, std::move(texts));
     }
     /// The answers' `field` follows the total of `list` (the chapter prints it) whenever the
     /// total is shown again, while `when` holds.
@@ -115,15 +118,13 @@ class BoundListPage : public Page
 {
 public:
     BoundListPage(k06merl3& s, int n, const QString& field, const QString& text,
-                  const QString& article, QList<int> hideFor, const Schedule& schedule,
-                  const QString& nameCaption)
+                  const QString& article, const QStringList& options, QList<int> hideFor,
+                  const Schedule& schedule, const QString& nameCaption)
         : Page(s, n)
     {
         if (!article.isEmpty())
             reference(article);
-        chapters::Question* q = governing(field, text, n == 6 ? kNoneSomeOut : kNoYes, hideFor);
-        if (n != 6)
-            q->setAllowed({1, 2});
+        chapters::Question* q = governing(field, text, options, hideFor);
         m_range = new RangeTakeOver(
             s, s, target(), u"Fk számla (tól - ig):"_s,
             {RangeTarget{u"Felvesz"_s, &schedule, [this]() -> WorkArea& { return m_list->area(); },
@@ -159,8 +160,8 @@ class OtherLiabilitiesPage : public BoundListPage
 {
 public:
     explicit OtherLiabilitiesPage(k06merl3& s)
-        : BoundListPage(s, 1, u"egyebk"_s, u"Egyéb kötelezettségek bemutatása"_s, {}, {1, 3},
-                        otherLiabilities(), u"Egyéb kötelezettségek"_s)
+        : BoundListPage(s, 1, u"egyebk"_s, u"Egyéb kötelezettségek bemutatása"_s, {}, kNoYes,
+                        {1, 3}, otherLiabilities(), u"Egyéb kötelezettségek"_s)
     {
         auto* lines = new QHBoxLayout;
         lines->addWidget(new QLabel(u"Mérleg sora (rövid lejáratú):"_s, targetWidget()));
@@ -177,7 +178,7 @@ class OtherReceivablesPage : public BoundListPage
 {
 public:
     explicit OtherReceivablesPage(k06merl3& s)
-        : BoundListPage(s, 11, u"egykov"_s, u"Egyéb követelések bemutatása"_s, {}, {1},
+        : BoundListPage(s, 11, u"egykov"_s, u"Egyéb követelések bemutatása"_s, {}, kNoYes, {1},
                         otherReceivables(), u"Egyéb követelések"_s)
     {
         auto* line = new QHBoxLayout;
@@ -258,19 +259,17 @@ public:
                   {1, 3});
         QWidget* parent = targetWidget();
         auto amountLine = [&](const QString& before, const QString& field, const QString& code,
-                              const QString& after, const QString& question) {
+                              const QString& after) {
             auto* line = new QHBoxLayout;
             line->addWidget(new QLabel(before, parent));
-            line->addWidget(amount(field, code, question));
+            line->addWidget(amount(field, code));
             line->addWidget(new QLabel(after, parent));
             line->addStretch();
             target()->addLayout(line);
         };
         amountLine(u"A különbözetet - "_s, u"kul"_s, u"M32001"_s,
-                   u"eFt-ot - az aktív időbeli állományba vettük."_s,
-                   u"Az adatok automatikus (F1-gyel beállított) átvételét törli?"_s);
-        amountLine(u"A visszafizetendő"_s, u"visszaf"_s, u"M32002"_s, u"eFt-ot"_s,
-                   u"Az adatok automatikus (F3-mal beállított) átvételét törli?"_s);
+                   u"eFt-ot - az aktív időbeli állományba vettük."_s);
+        amountLine(u"A visszafizetendő"_s, u"visszaf"_s, u"M32002"_s, u"eFt-ot"_s);
         question(u"vkimutat"_s, {},
                  {u"1.  az egyéb kötelezettségek között mutatjuk ki."_s,
                   u"2.  a váltótartozások között mutatjuk ki."_s,
@@ -310,14 +309,17 @@ public:
         refreshOn(m_detail);
         inner->addWidget(m_detail);
         column()->addWidget(m_total);
+        // The new-row hint goes with the detailed list.
+        chapters::ListTexts texts;
+        texts.newRowHint = true;
         m_list = namedList(u"futkot"_s,
                            {nameColumn(u"nev"_s, u"5 évnél hosszabb futamidejű kötelezettség"_s),
-                            amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)});
+                            amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)},
+                           texts);
         m_list->setObjectName(u"futkot_blokk"_s);
         // The detailed list gives the total only when the detail is asked for.
         storeTotal(m_list, u"futossz"_s, [this] { return fields().number(u"reszlet"_s) == 2; });
         m_list->list()->setMoves(m_detail->box(), s.command1());
-        column()->addWidget(label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
     }
     void refresh() override
     {
@@ -364,14 +366,11 @@ class ItemsPage : public Page
 {
 public:
     ItemsPage(k06merl3& s, int n, const QString& field, const QString& article, const QString& text,
-              const QString& table, const QString& nameCaption)
+              const QStringList& options, const QString& table, const QString& nameCaption)
         : Page(s, n)
     {
         reference(article);
-        chapters::Question* q = governing(
-            field, text,
-            {u"1.  nincs"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen ez a sor a szövegben."_s},
-            {1, 3});
+        chapters::Question* q = governing(field, text, options, {1, 3});
         namedList(table, {nameColumn(u"nev"_s, nameCaption),
                           amountColumn(u"osszeg"_s, u"Összeg  (eFt)"_s)})
             ->list()
@@ -446,14 +445,19 @@ public:
     explicit ReceivableValuationPage(k06merl3& s) : Page(s, 12)
     {
         reference(u"55.§ (4) "_s);
-        chapters::Question* q = governing(
-            u"kov"_s,
-            u"A követelések eredeti (vételi) értékének és mérlegkészítéskori értékének "
-            u"kimutatása"_s,
-            {u"1.  nincs"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen ez a sor a szövegben."_s},
-            {1, 3});
+        chapters::Question* q =
+            governing(u"kov"_s,
+                      u"A követelések eredeti (vételi) értékének és mérlegkészítéskori értékének "
+                      u"kimutatása"_s,
+                      {u"1.  nem kell."_s, u"2.  az alábbi"_s}, {1, 3});
+        // The box also takes 3, which no option shows: the table hides as at 1.
+        q->setAllowed({1, 2, 3});
+        chapters::ListTexts texts;
+        texts.totalCaption = u"Összesen (eFt):  "_s;
+        texts.newRowHint = true;
+        // Rows added by a key are numbered "00001" on; the row given on entering is not.
         BoundListWidget* list =
-            boundList(ListRows::plain(u"kovet"_s, {u"nev"_s}),
+            boundList(ListRows::numbered(u"kovet"_s, u"tkod"_s, 5, {u"nev"_s}),
                       {nameColumn(u"nev"_s, u"Követelés (mérlegtételenkénti bontásban)"_s, 260),
                        amountColumn(u"ossz1"_s, u"Követelés eredeti értéke"_s, 110),
                        amountColumn(u"ossz2"_s, u"Előző években elszámolt "_s, 110),
@@ -464,13 +468,15 @@ public:
                        {u"ossz2"_s, u"sz2"_s},
                        {u"ossz3"_s, u"sz3"_s},
                        {u"ossz4"_s, u"sz4"_s},
-                       {u"ossz5"_s, u"sz5"_s}});
+                       {u"ossz5"_s, u"sz5"_s}},
+                      texts);
         // The accumulated impairment follows its three impairment cells only.
         list->derive({2, 3, 4}, [](WorkArea& row) {
             row.replace(u"ossz5"_s,
                         row.number(u"ossz2"_s) + row.number(u"ossz3"_s) - row.number(u"ossz4"_s));
         });
         list->list()->setMoves(q->box(), s.command1());
+        list->list()->setUpColumns({4});
     }
     void entered() override
     {
@@ -585,6 +591,7 @@ ChapterDef k06merl3::definition()
     d.annualOnly = {7, 9, 10, 12};
     d.records = {u"merlk"_s, u"bemutat"_s};
     d.doneCaption = u"%1.o K"_s;
+    d.doneCaptions = {{11, u"11.old K"_s}, {12, u"12.old K"_s}, {13, u"13.old K"_s}};
     return d;
 }
 
@@ -595,17 +602,20 @@ void k06merl3::buildPages()
     add(new RepayablePage(*this));
     add(new TermPage(*this));
     add(new SecuredPage(*this));
-    add(new BoundListPage(*this, 6, u"hatra"_s, u"Hátrasorolt kötelezettségek"_s, u"90.§ (5) "_s,
-                          {1, 3}, subordinatedLiabilities(), u"Hátrasorolt kötelezettségek"_s));
+    add(new BoundListPage(*this, 6, u"hatra"_s, u"Hátrasorolt kötelezettség"_s, u"Nem kötelező!"_s,
+                          kNoneItemsOut, {1, 3}, subordinatedLiabilities(),
+                          u"Hátrasorolt kötelezettségek"_s));
     add(new ItemsPage(
         *this, 7, u"penz"_s, u"90.§ (3) b)"_s,
         u"Pénzügyi kötelezettségünk, ami a mérlegben nem jelenik meg, de a pénzügyi helyzet "
         u"értékelése szempontjából jelentőséggel bír\n(különös tekintettel a jövőbeni "
         u"nyugdíjfizetési, végkielégítési kötelezettségek, valamint a kapcsolt "
         u"vállalkozásokkal szembeni kötelezettségek összegére.)"_s,
-        u"penzkot"_s, u"Pénzügyi kötelezettség"_s));
-    add(new ItemsPage(*this, 8, u"kivul"_s, u"90.§ (3) c)"_s, u"Mérlegen kívüli egyéb tételek"_s,
-                      u"mkivul"_s, u"Mérlegen kívüli tétel"_s));
+        kNoneItemsOut, u"penzkot"_s, u"Pénzügyi kötelezettség"_s));
+    add(new ItemsPage(
+        *this, 8, u"kivul"_s, u"90.§ (3) c)"_s, u"Mérlegen kívüli egyéb tételek"_s,
+        {u"1.  nincsenek"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen ez a sor a szövegben."_s},
+        u"mkivul"_s, u"Megnevezés"_s));
     add(new RelatedMatrixPage(*this, 9, u"kapcs1"_s,
                               u"Kapcsolt vállalkozást érintő kötelezettség"_s,
                               u"Kötelezettség összege"_s,

@@ -82,16 +82,25 @@ void k07merl5::rules()
             notNeededAtOpening(n, u"Nem kell!"_s);
 }
 
+void k07merl5::openGate(int from, int to, bool open)
+{
+    // A page the gate opens reads plain ("3.oldal") whatever its flag; its done caption
+    // comes back when it is next left.
+    for (int n = from; n <= to; ++n) {
+        setPageEnabled(n, open, u"Nem kell!"_s);
+        if (open)
+            showPlainUntilLeft(n);
+    }
+}
+
 void k07merl5::applyOffBalance(int merlegki)
 {
-    for (int n = 2; n <= 9; ++n)
-        setPageEnabled(n, merlegki != 1, u"Nem kell!"_s);
+    openGate(2, 9, merlegki != 1);
 }
 
 void k07merl5::applyFairValue(int valos)
 {
-    for (int n = 11; n <= 15; ++n)
-        setPageEnabled(n, valos != 1, u"Nem kell!"_s);
+    openGate(11, 15, valos != 1);
     setNextStepCaptions(valos == 1);
 }
 

@@ -37,6 +37,10 @@ public:
 protected:
     void buildPages() override;
     void rules() override;
+
+private:
+    /// Enables pages `from` to `to` when `open`, else disables them as not needed.
+    void openGate(int from, int to, bool open);
 };
 
 } // namespace balance

@@ -224,15 +224,14 @@ private:
 
 /// What a ledger-bound list of the second and third screens shows and asks: with `bind`,
 /// F1 on a name offers to bind the row's amount to the account; typing over a bound amount
-/// asks the screens' own question; a refused value is told in the plain message; the name
-/// hint shows while a name cell is current.
+/// asks the ledger cells' one question; a refused value is told in the plain message; the
+/// name hint shows while a name cell is current.
 inline chapters::ListTexts keyedListTexts(bool bind)
 {
     chapters::ListTexts t;
     if (bind)
         t.bindQuestion =
             QStringLiteral("Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?");
-    t.dropQuestion = QStringLiteral("Az adatok automatikus (F3-mal beállított) átvételét törli?");
     t.refusalsAsNotice = true;
     t.nameHintFollowsFocus = false;
     return t;

@@ -143,8 +143,6 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
         m_cells = new ledger::LedgerCells(g, screen.logic().database(), u"tkod"_s, this);
         for (const ledger::BoundColumn& c : m_rows.list.columns)
             m_cells->bind(c.field, c.suffix, c.te);
-        if (!m_texts.dropQuestion.isEmpty())
-            m_cells->setQuestion(m_texts.dropQuestion);
         m_list->model()->setRowStyle(m_cells->styled());
         connect(m_cells, &ledger::LedgerCells::takenOver, this, &BoundListWidget::edited);
         // A movement schedule's closing follows its opening, increase, decrease and

@@ -119,10 +119,8 @@ struct ListTexts
     /// name only.
     QString bindQuestion;
     bool bindAsTakeOver = true; ///< asked as the take-over asks (uzen3m), else plainly (uzen3)
-    /// Asked when a bound amount is typed over; empty: the ledger cells' own question.
-    QString dropQuestion;
-    QString removeButton;     ///< the caption of the button removing the current row; none
-    bool clearButton = false; ///< "Összes sor törlése"
+    QString removeButton;       ///< the caption of the button removing the current row; none
+    bool clearButton = false;   ///< "Összes sor törlése"
 
     // Where the parts stand and how they answer, for lists that have always had them so:
     bool hintsAboveTotals = false;   ///< the hints right under the grid, above the totals

@@ -82,8 +82,7 @@ void ChapterScreen::notNeededAtOpening(int n, const QString& caption)
 {
     const QList<bool> flags =
         lapformLogic::readFlags(m_logic->area(u"kesz"_s), chapter().firstPage, pageCount());
-    const QString done = chapter().doneCaption.isEmpty() ? u"%1.o K"_s : chapter().doneCaption;
-    setPageEnabled(n, false, flags.value(n - 1) ? done.arg(n) : caption);
+    setPageEnabled(n, false, flags.value(n - 1) ? chapter().doneCaptionOf(n) : caption);
 }
 
 void ChapterScreen::atlep()
@@ -259,7 +258,7 @@ void PageKit::showBlocks()
         b.block->setVisible(!b.hideFor.contains(fields().number(b.question->field())));
 }
 
-AmountBox* PageKit::amount(const QString& field, const QString& ledgerCode, const QString& question)
+AmountBox* PageKit::amount(const QString& field, const QString& ledgerCode)
 {
     auto* box = new AmountBox(10, 0, targetWidget());
     box->setObjectName(field);
@@ -269,8 +268,6 @@ AmountBox* PageKit::amount(const QString& field, const QString& ledgerCode, cons
         auto* bound = new ledger::LedgerField(
             box, m_base.logic().database(), ledgerCode,
             [this, field](tbl::Decimal v) { fields().store(field, v); }, u"E"_s, this);
-        if (!question.isEmpty())
-            bound->setQuestion(question);
         bound->setHint(amountHint());
     }
     return box;

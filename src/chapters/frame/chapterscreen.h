@@ -219,9 +219,8 @@ protected:
     /// An amount box (named `field`) bound to `field`, on the block or column but not laid
     /// out (a line or grid of the page takes it). With `ledgerCode` its amount may come from
     /// ledger accounts by that fixed code (ledger::LedgerField: F1 takes the amount over,
-    /// typing over a bound amount asks `question`, or the ledger's own question).
-    AmountBox* amount(const QString& field, const QString& ledgerCode = {},
-                      const QString& question = {});
+    /// typing over a bound amount asks the ledger's one question).
+    AmountBox* amount(const QString& field, const QString& ledgerCode = {});
     /// The hint of the page's ledger-bound boxes, "F1   -   Adatátvétel főkönyvi
     /// számlákról", shown while one has the focus (made on first use; the page lays it out).
     QLabel* amountHint();

@@ -24,6 +24,16 @@
 using namespace Qt::StringLiterals;
 using tbl::OpenMode;
 
+QString ChapterDef::doneCaptionOf(int n, const QString& format) const
+{
+    for (const auto& [page, caption] : doneCaptions)
+        if (page == n)
+            return caption;
+    if (!format.isEmpty())
+        return format.arg(n);
+    return (doneCaption.isEmpty() ? u"%1.o K"_s : doneCaption).arg(n);
+}
+
 namespace lapformLogic {
 
 QString pageCode(const QString& firstPage, int n)
@@ -229,7 +239,17 @@ void lapform::setPageEnabled(int n, bool on, const QString& caption)
     if (n < 1 || n > pageCount())
         return;
     m_fixedCaption[n - 1] = on ? QString() : caption;
+    if (!on)
+        m_plain.remove(n);
     m_frame->setPageEnabled(n, on);
+    refreshCaption(n);
+}
+
+void lapform::showPlainUntilLeft(int n)
+{
+    if (n < 1 || n > pageCount() || !pageEnabled(n))
+        return;
+    m_plain.insert(n);
     refreshCaption(n);
 }
 
@@ -490,14 +510,14 @@ void lapform::refreshCaption(int n)
         caption = fixed;
     else if (n == m_front && !m_def.frontCaption.isEmpty())
         caption = m_def.frontCaption.arg(n);
-    else if (k(n))
-        caption = u"%1.o K"_s.arg(n);
+    else if (k(n) && !showsPlain(n))
+        caption = m_def.doneCaptionOf(n);
     else
         caption = u"%1.oldal"_s.arg(n);
     QColor colour = Qt::black;
     if (n == m_front)
         colour = red();
-    else if (fixed.isEmpty() && k(n))
+    else if (fixed.isEmpty() && k(n) && !showsPlain(n))
         colour = navy();
     m_frame->setCaption(n, caption, colour);
 }
@@ -507,6 +527,8 @@ void lapform::frontChanged(int n)
     const int previous = m_front;
     m_front = n;
     m_aktlap = m_front;
+    if (previous != m_front)
+        m_plain.remove(previous);
     refreshCaption(previous);
     refreshCaption(m_front);
     // On the last page of a screen that chains on, the buttons name what comes after it.

@@ -28,6 +28,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -66,6 +67,8 @@ struct ChapterDef
     /// The done caption of a page where it differs from the form's ("%1.o. K"); with it the
     /// captions follow chapters::TabCaptions.
     QString doneCaption;
+    /// Pages whose done caption differs from the screen's ({11, "11.old K"}).
+    QList<std::pair<int, QString>> doneCaptions;
     /// Pages whose caption differs until they are first left ({10, "10. oldal"}).
     QList<std::pair<int, QString>> firstCaptions;
     /// The caption of a last page after the input pages that previews the text ("Nyomt. kép");
@@ -77,6 +80,10 @@ struct ChapterDef
     /// What the paging buttons say they lead to on the last enabled page ("Kilépés");
     /// "Következő képernyő" by default for a screen with a next screen, nothing otherwise.
     QString lastStep;
+
+    /// The done caption of page `n`: its own (doneCaptions), else `format` or the screen's
+    /// doneCaption ("%1.o K" when neither is given) with `n`.
+    QString doneCaptionOf(int n, const QString& format = {}) const;
 };
 
 /// The plain part of the chapter form: page codes, paging and flags.
@@ -158,6 +165,10 @@ public:
     bool pageEnabled(int n) const;
     /// Enables or disables page `n`; a disabled page shows `caption` ("Nem kell!") when given.
     void setPageEnabled(int n, bool on, const QString& caption = {});
+    /// Page `n` shows its plain caption ("3.oldal") whatever its flag until it is next left
+    /// (a page an answer has just made needed again).
+    void showPlainUntilLeft(int n);
+    bool showsPlain(int n) const { return m_plain.contains(n); }
     /// The report mode of the chapter-1 record (`bemutat.kmod`) the pages were set by.
     int reportMode() const { return m_kmod; }
 
@@ -251,6 +262,7 @@ private:
     QList<vorlib::nyomo*> m_nyomo;
     QList<bool> m_k;
     QStringList m_fixedCaption; ///< per page: "ÉVES", "Nem kell!" or ""
+    QSet<int> m_plain;          ///< pages under their plain caption until next left
     int m_aktlap = 1;
     int m_front = 0; ///< page whose caption is red
     int m_kmod = 1;

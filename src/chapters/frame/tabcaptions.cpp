@@ -21,8 +21,8 @@ void TabCaptions::setFirstCaption(int page, const QString& caption)
 
 QString TabCaptions::caption(int n) const
 {
-    if (m_form->k(n))
-        return m_done.arg(n);
+    if (m_form->k(n) && !m_form->showsPlain(n))
+        return m_form->chapter().doneCaptionOf(n, m_done);
     if (m_first.contains(n) && !m_left.contains(n))
         return m_first.value(n);
     return u"%1.oldal"_s.arg(n);
@@ -41,7 +41,7 @@ void TabCaptions::refresh(int front)
         QColor colour = Qt::black;
         if (n == front)
             colour = lapform::red();
-        else if (m_form->k(n))
+        else if (m_form->k(n) && !m_form->showsPlain(n))
             colour = lapform::navy();
         tabs->setTabTextColor(n - 1, colour);
     }

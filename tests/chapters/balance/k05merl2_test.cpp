@@ -157,7 +157,7 @@ TEST_F(K05merl2Test, ProvisionTitlesBoundAmountsAndTheTotalAgainstTheBalanceShee
     typeCell(g, 1, 1, u"80"_s);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].lines.value(0),
-              u"Az adatok automatikus (F3-mal beállított) átvételét törli?"_s);
+              u"Az adatok automatikus (F1-mal beállított) átvételét törli?"_s);
     EXPECT_EQ(rows(u"celtart"_s).value(1), u"56002 Végkielégítési céltartalék 50/0"_s);
     typeCell(g, 0, 1, u"320"_s);
     // Unticking removes the row of exactly its title at once, with its total.
@@ -207,6 +207,63 @@ TEST_F(K05merl2Test, ProvisionTitlesBoundAmountsAndTheTotalAgainstTheBalanceShee
     s->setAktlap(8);
     EXPECT_TRUE(rows(u"celtart"_s).isEmpty());
     EXPECT_TRUE(ruleCodes().isEmpty());
+    closeScreen(s);
+}
+
+/// What the bound lists ask as the user meets them: a row of each list whose amount a rule
+/// binds, typed over on its page ("Nem" keeps the rule), asks the one question naming F1,
+/// the key that binds.
+TEST_F(K05merl2Test, CaptionsOptionsAndLabelsAsTheUserMeetsThem)
+{
+    line(u"62"_s, 370);
+    GeneralTest::rows(u"celtart"_s,
+                      {{{u"tkod"_s, u"56001"_s}, {u"jogcim"_s, u"Garancia"_s}, {u"osszeg"_s, 30}}});
+    GeneralTest::rows(u"kornygar"_s,
+                      {{{u"tkod"_s, u"57001"_s}, {u"nev"_s, u"Talaj"_s}, {u"tk"_s, 40}}});
+    GeneralTest::rows(u"kapcscg"_s,
+                      {{{u"tkod"_s, u"58001"_s}, {u"jogcim"_s, u"Kezesség"_s}, {u"osszeg"_s, 50}}});
+    GeneralTest::rows(u"kapcscel"_s,
+                      {{{u"tkod"_s, u"59001"_s}, {u"jogcim"_s, u"Per"_s}, {u"osszeg"_s, 60}}});
+    std::vector<tbl::Fields> rules;
+    for (const auto& [code, sum] : {std::pair{"560012", 30}, std::pair{"570014", 40},
+                                    std::pair{"580012", 50}, std::pair{"590012", 60}})
+        rules.push_back({{u"atkod"_s, QString::fromLatin1(code)},
+                         {u"te"_s, u"E"_s},
+                         {u"osszeg"_s, sum},
+                         {u"ath"_s, true}});
+    GeneralTest::rows(u"at"_s, rules);
+    const QString dropQuestion = u"Az adatok automatikus (F1-mal beállított) átvételét törli?"_s;
+
+    k05merl2* s = openScreen();
+    ASSERT_TRUE(s);
+    struct Row
+    {
+        const char* what;
+        int page;
+        const char* answerField; ///< answered 2 first, when given
+        const char* list;
+        int column;
+        QString expected;
+    };
+    const Row table[] = {
+        {"page 7 provisions", 7, nullptr, "grid_celtart", 1, dropQuestion},
+        {"page 9 environmental, formed this year", 9, "kornycel", "grid_kornygar", 3, dropQuestion},
+        {"page 10 guarantees", 10, "ckapcs", "grid_kapcscg", 1, dropQuestion},
+        {"page 10 other related", 10, "ckapcs", "grid_kapcscel", 1, dropQuestion},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.what);
+        s->setAktlap(r.page);
+        ASSERT_EQ(s->aktlap(), r.page);
+        if (r.answerField)
+            answer(s, QString::fromLatin1(r.answerField), u"2"_s);
+        dialogs.clearShown();
+        dialogs.click(u"Nem"_s);
+        typeCell(grid(s, QString::fromLatin1(r.list)), 0, r.column, u"99"_s);
+        EXPECT_EQ(dialogs.shown().empty() ? u"(nincs kérdés)"_s
+                                          : dialogs.shown().front().lines.value(0),
+                  r.expected);
+    }
     closeScreen(s);
 }
 

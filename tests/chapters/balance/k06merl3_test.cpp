@@ -6,6 +6,9 @@
 #include "chapters/balance/k06merl3.h"
 #include "notesscreen_fixture.h"
 
+#include <QLabel>
+#include <QRadioButton>
+
 using namespace Qt::StringLiterals;
 using balance::k05merl2;
 using balance::k06merl3;
@@ -223,6 +226,200 @@ TEST_F(K06merl3Test, AClientFilledThroughTheScreenPrintsItsGoldenChapter)
 
     // The notes' PDF from the print dialog prints the chapter as it was rebuilt.
     EXPECT_TRUE(printsAll(notesPdfLines(), {"Óvadék", "Tagi kölcsön", "Bankgarancia", "Vevők"}));
+}
+
+/// What page `n` shows of `text` among its labels: the text, or "(nincs)" when no label
+/// showing it is visible on the page.
+QString shownLabel(k06merl3* s, int n, const QString& text)
+{
+    for (QLabel* l : s->content(n)->findChildren<QLabel*>())
+        if (l->text() == text && l->isVisibleTo(s->content(n)))
+            return text;
+    return u"(nincs)"_s;
+}
+
+QString optionTexts(k06merl3* s, const QString& field)
+{
+    QStringList out;
+    for (int n = 1; n <= 9; ++n)
+        if (QRadioButton* o = s->question(field)->option(n))
+            out << o->text();
+    return out.join(u" | "_s);
+}
+
+/// The captions, options, labels and tabs of the screen as the user meets them, page by page:
+/// each row types its answers on its page, then reads what the real widgets show.
+TEST_F(K06merl3Test, CaptionsOptionsAndLabelsAsTheUserMeetsThem)
+{
+    line(u"67"_s, 10);
+    line(u"71"_s, 500);
+    line(u"80"_s, 300);
+    line(u"34"_s, 800);
+    edit(u"bemutat"_s, [](tbl::WorkArea& a) { a.replace(u"kulfth"_s, 2); });
+    edit(u"kesz"_s, [](tbl::WorkArea& a) {
+        a.replaceAll(u"lkesz"_s, [](const tbl::WorkArea& r) {
+            return tbl::Value(QStringList{u"608"_s, u"611"_s, u"612"_s, u"613"_s}.contains(
+                r.text(u"lap"_s).trimmed()));
+        });
+    });
+    // Amounts bound to the ledger: the two of page 3 and a subordinated liability.
+    GeneralTest::rows(
+        u"at"_s,
+        {{{u"atkod"_s, u"M32001"_s}, {u"te"_s, u"E"_s}, {u"osszeg"_s, 40}, {u"ath"_s, true}},
+         {{u"atkod"_s, u"M32002"_s}, {u"te"_s, u"E"_s}, {u"osszeg"_s, 60}, {u"ath"_s, true}},
+         {{u"atkod"_s, u"650012"_s}, {u"te"_s, u"E"_s}, {u"osszeg"_s, 30}, {u"ath"_s, true}}});
+    GeneralTest::rows(
+        u"kotel2"_s,
+        {{{u"tkod"_s, u"65001"_s}, {u"kotnev"_s, u"Tagi hitel"_s}, {u"kotossz"_s, 30}}});
+    const QString hint = u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s;
+    const QString dropQuestion = u"Az adatok automatikus (F1-mal beállított) átvételét törli?"_s;
+
+    k06merl3* s = openScreen();
+    ASSERT_TRUE(s);
+    // The question asked when a bound amount is typed over (answered "Nem").
+    auto askedOnTypingOver = [this](const std::function<void()>& type) {
+        dialogs.clearShown();
+        dialogs.click(u"Nem"_s);
+        type();
+        return dialogs.shown().empty() ? u"(nincs kérdés)"_s
+                                       : dialogs.shown().back().lines.value(0);
+    };
+    auto header = [s](const QString& list, int column) {
+        TableGrid* g = grid(s, list);
+        return g ? g->model()->headerData(column, Qt::Horizontal).toString() : QString();
+    };
+    // Keys pressed in the receivables' grid, from `column` of its first row.
+    auto pressedOnFirstRow = [s](int column, std::initializer_list<Qt::Key> keys) {
+        TableGrid* g = grid(s, u"grid_kovet"_s);
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, column));
+        for (Qt::Key k : keys)
+            QTest::keyClick(g, k);
+    };
+    auto amountTyped = [s](const char* box, const char* text) {
+        typeInto(s->findChild<AmountBox*>(QString::fromLatin1(box)), QString::fromLatin1(text));
+    };
+
+    struct Row
+    {
+        const char* what;
+        int page;
+        std::vector<std::pair<const char*, const char*>> answers;
+        std::function<QString()> read;
+        QString expected;
+    };
+    const Row table[] = {
+        // The done captions: "1.o K" to "10.o K", then "11.old K" to "13.old K".
+        {"done page 8", 1, {}, [&] { return tab(s, 8); }, u"8.o K"_s},
+        {"done page 11", 1, {}, [&] { return tab(s, 11); }, u"11.old K"_s},
+        {"done page 12", 1, {}, [&] { return tab(s, 12); }, u"12.old K"_s},
+        {"done page 13", 1, {}, [&] { return tab(s, 13); }, u"13.old K"_s},
+        // Page 3: both amounts ask the one reset question.
+        {"page 3 kul typed over",
+         3,
+         {{"kotvissza", "2"}},
+         [&] { return askedOnTypingOver([&] { amountTyped("kul", "55"); }); },
+         dropQuestion},
+        {"page 3 visszaf typed over",
+         3,
+         {{"kotvissza", "2"}},
+         [&] { return askedOnTypingOver([&] { amountTyped("visszaf", "65"); }); },
+         dropQuestion},
+        // Page 4: the new-row hint goes with the detailed list.
+        {"page 4 hint, term 1",
+         4,
+         {{"futido", "1"}},
+         [&] { return shownLabel(s, 4, hint); },
+         u"(nincs)"_s},
+        {"page 4 hint, detail 1",
+         4,
+         {{"futido", "2"}, {"reszlet", "1"}},
+         [&] { return shownLabel(s, 4, hint); },
+         u"(nincs)"_s},
+        {"page 4 hint, detail 2",
+         4,
+         {{"futido", "2"}, {"reszlet", "2"}},
+         [&] { return shownLabel(s, 4, hint); },
+         hint},
+        // Page 6: the subordinated liabilities.
+        {"page 6 reference",
+         6,
+         {},
+         [&] { return shownLabel(s, 6, u"Nem kötelező!"_s); },
+         u"Nem kötelező!"_s},
+        {"page 6 question",
+         6,
+         {},
+         [&] { return s->question(u"hatra"_s)->caption()->text(); },
+         u"Hátrasorolt kötelezettség"_s},
+        {"page 6 options",
+         6,
+         {},
+         [&] { return optionTexts(s, u"hatra"_s); },
+         u"1.  nincs | 2.  az alábbiak | 3.  Ne szerepeljen ez a sor a szövegben."_s},
+        {"page 6 bound amount typed over",
+         6,
+         {{"hatra", "2"}},
+         [&] {
+             return askedOnTypingOver([&] { typeCell(grid(s, u"grid_kotel2"_s), 0, 1, u"45"_s); });
+         },
+         dropQuestion},
+        // Page 8: the other off-balance items.
+        {"page 8 options",
+         8,
+         {},
+         [&] { return optionTexts(s, u"kivul"_s); },
+         u"1.  nincsenek | 2.  az alábbiak | 3.  Ne szerepeljen ez a sor a szövegben."_s},
+        {"page 8 name column", 8, {}, [&] { return header(u"grid_mkivul"_s, 0); }, u"Megnevezés"_s},
+        // Page 12: the receivables' valuation.
+        {"page 12 options",
+         12,
+         {},
+         [&] { return optionTexts(s, u"kov"_s); },
+         u"1.  nem kell. | 2.  az alábbi"_s},
+        {"page 12 answer 3 in the box",
+         12,
+         {{"kov", "3"}},
+         [&] {
+             return u"%1 %2"_s.arg(merlk(u"kov"_s))
+                 .arg(s->findChild<QWidget*>(u"kov_blokk"_s)->isHidden() ? u"rejtve"_s
+                                                                         : u"látszik"_s);
+         },
+         u"3 rejtve"_s},
+        {"page 12 totals",
+         12,
+         {{"kov", "2"}},
+         [&] { return shownLabel(s, 12, u"Összesen (eFt):  "_s); },
+         u"Összesen (eFt):  "_s},
+        {"page 12 hint", 12, {{"kov", "2"}}, [&] { return shownLabel(s, 12, hint); }, hint},
+        {"page 12 rows added with Down",
+         12,
+         {{"kov", "2"}},
+         [&] {
+             pressedOnFirstRow(1, {Qt::Key_Down, Qt::Key_Down});
+             return column(u"kovet"_s, u"tkod"_s).join(u','); // the entry row has none
+         },
+         u",00001,00002"_s},
+        {"page 12 Up in the first row's write-back",
+         12,
+         {{"kov", "2"}},
+         [&] {
+             pressedOnFirstRow(4, {Qt::Key_Up});
+             return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                : QString();
+         },
+         u"kov"_s},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.what);
+        if (s->aktlap() != r.page)
+            s->setAktlap(r.page);
+        ASSERT_EQ(s->aktlap(), r.page);
+        for (const auto& [field, digit] : r.answers)
+            answer(s, QString::fromLatin1(field), QString::fromLatin1(digit));
+        EXPECT_EQ(r.read().toStdString(), r.expected.toStdString());
+    }
+    closeScreen(s);
 }
 
 TEST_F(K06merl3Test, TheSecondScreenPagedPastItsLastPageOpensThisOne)

@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using balance::k07merl5;
 
@@ -114,6 +116,63 @@ TEST_F(K07merl5Test, TheTwoGatesDisableTheirPagesAndTheDealListsShowTheirDefault
     QTest::mouseClick(s->kiButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(state().menutilt);
+}
+
+/// The tab captions as the user meets them, step by step: pages 3 and 12 are done, their
+/// gates closed at opening; a gate that opens shows its pages plain ("3.oldal"), and a done
+/// page's done caption comes back only once it is next left.
+TEST_F(K07merl5Test, CaptionsOptionsAndLabelsAsTheUserMeetsThem)
+{
+    edit(u"kesz"_s, [](tbl::WorkArea& a) {
+        a.replaceAll(u"lkesz"_s, [](const tbl::WorkArea& r) {
+            return tbl::Value(QStringList{u"M03"_s, u"M12"_s}.contains(r.text(u"lap"_s).trimmed()));
+        });
+    });
+    k07merl5* s = openScreen();
+    ASSERT_TRUE(s);
+    struct Row
+    {
+        const char* what;
+        std::function<void()> step;
+        int page;
+        QString expected;
+    };
+    auto nothing = [] {};
+    auto to = [s](int n) { return [s, n] { s->setAktlap(n); }; };
+    auto answered = [s](int n, const char* field, const char* digit) {
+        return [s, n, field, digit] {
+            s->setAktlap(n);
+            answer(s, QString::fromLatin1(field), QString::fromLatin1(digit));
+        };
+    };
+    const Row table[] = {
+        // At opening a done page shows its done caption, closed gate or not.
+        {"opening, page 3 done behind its gate", nothing, 3, u"3.o K"_s},
+        {"opening, page 4 behind its gate", nothing, 4, u"Nem kell!"_s},
+        {"opening, page 12 done behind its gate", nothing, 12, u"12.o K"_s},
+        // The off-balance gate opens pages 2 to 9 under their plain captions.
+        {"off-balance opened: page 3 done", answered(1, "merlegki", "2"), 3, u"3.oldal"_s},
+        {"off-balance opened: page 4", nothing, 4, u"4.oldal"_s},
+        {"page 3 in front", to(3), 3, u"3.oldal"_s},
+        {"page 3 left", to(4), 3, u"3.o K"_s},
+        {"page 4 left undone", to(5), 4, u"4.oldal"_s},
+        // Closed and opened again: page 3 plain again until it is next left.
+        {"off-balance closed: page 3", answered(1, "merlegki", "1"), 3, u"Nem kell!"_s},
+        {"off-balance reopened: page 3", answered(1, "merlegki", "2"), 3, u"3.oldal"_s},
+        {"another page left: page 3 still plain", to(2), 3, u"3.oldal"_s},
+        // The fair-valuation gate opens pages 11 to 15 the same way.
+        {"fair valuation opened: page 12 done", answered(10, "valos", "2"), 12, u"12.oldal"_s},
+        {"fair valuation opened: page 15", nothing, 15, u"15.oldal"_s},
+        {"page 12 left", [s] { s->setAktlap(12), s->setAktlap(13); }, 12, u"12.o K"_s},
+        {"fair valuation closed: page 12", answered(10, "valos", "1"), 12, u"Nem kell!"_s},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.what);
+        r.step();
+        EXPECT_EQ(tab(s, r.page), r.expected);
+    }
+    QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(K07merl5Test, PagingPastTheFourthScreenOpensThisOneAndItsLastPageClosesIt)

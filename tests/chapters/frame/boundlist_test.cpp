@@ -157,7 +157,6 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
     switch (n) {
     case 1:
         texts.bindQuestion = kBindQuestion;
-        texts.dropQuestion = kDropQuestion;
         texts.pickerStart = u"9"_s;
         texts.removeButton = u"Töröl"_s;
         texts.newRowHint = true;
@@ -258,7 +257,7 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
         kivul = question(u"kivul"_s, u"Mérlegen kívüli egyéb tételek"_s,
                          {u"1.  nincsenek"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen"_s});
         block(kivul, {1, 3});
-        kul = amount(u"kul"_s, u"M32001"_s, kDropQuestion);
+        kul = amount(u"kul"_s, u"M32001"_s);
         target()->addWidget(kul);
         hint = amountHint();
         target()->addWidget(hint);
