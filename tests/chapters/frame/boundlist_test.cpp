@@ -14,12 +14,14 @@
 #include "platform/forms/tablegrid.h"
 #include "platform/table/workarea.h"
 #include "screenkeys.h"
+#include "shell/uzen.h"
 #include "testchapter_fixture.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -39,6 +41,7 @@ namespace {
 const QString kBindQuestion =
     u"Szeretné a második oszlopba beírni ennek a számlának az egyenlegét?"_s;
 const QString kDropQuestion = u"Az adatok automatikus (F1-mal beállított) átvételét törli?"_s;
+const QString kCheck = u"Az oldal ellenőrzése:"_s;
 
 ledger::BoundList revenue()
 {
@@ -94,11 +97,20 @@ class KitPage : public chapters::ScreenPage<KitScreen>
 public:
     KitPage(KitScreen& s, int n);
 
+    /// Page 5's own check as it is left: a message with the stored amount.
+    void left() override
+    {
+        PageKit::left();
+        if (checkOnLeaving)
+            uzen2(kCheck, fields().value(u"kul"_s).toString());
+    }
+
     BoundListWidget* list = nullptr;
     chapters::Question* kivul = nullptr;
     AmountBox* kul = nullptr;
     QLabel* hint = nullptr;
     QLineEdit* other = nullptr;
+    bool checkOnLeaving = false;
 };
 
 class KitScreen : public chapters::Chapter<KitScreen, KitLogic>
@@ -758,6 +770,74 @@ TEST_F(BoundListTest, ABlockFollowsItsAnswerAndABoundAmountAsksBeforeItIsTypedOv
     EXPECT_EQ(column(u"merlk"_s, u"kul"_s), QStringList{u"70"_s});
     EXPECT_EQ(column(u"merlk"_s, u"kivul"_s), QStringList{u"1"_s});
     EXPECT_TRUE(ruleOn(u"M32001"_s));
+}
+
+// A bound amount box typed over and left at once by a page turn or a closing asks there and
+// then: before the page's own check on leaving judges the amount, and before the screen goes
+// (a button held a moment, as a hand clicks, as well). "Nem" puts the rule's sum back and
+// keeps the rule, "Igen" keeps the typed amount and drops the rule.
+TEST_F(BoundListTest, ABoundAmountTypedOverAsksBeforeThePageCheckHoweverThePageIsLeft)
+{
+    const auto held = [](QPushButton* b) {
+        QTest::mousePress(b, Qt::LeftButton);
+        QCoreApplication::processEvents(); // the box's own check may run before the release
+        QTest::mouseRelease(b, Qt::LeftButton);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(KitScreen*)> leave;
+    } ways[] = {
+        {"a click on another page's tab",
+         [](KitScreen* s) {
+             QTabBar* tabs = s->lp()->tabBar();
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+         }},
+        {"Kész / Lapoz", [](KitScreen* s) { QTest::mouseClick(s->command1(), Qt::LeftButton); }},
+        {"Kész / Lapoz held", [&](KitScreen* s) { held(s->command1()); }},
+        {"Kilép", [](KitScreen* s) { QTest::mouseClick(s->kiButton(), Qt::LeftButton); }},
+        {"Kilép held", [&](KitScreen* s) { held(s->kiButton()); }},
+        {"the close box",
+         [](KitScreen* s) {
+             QCloseEvent e;
+             QApplication::sendEvent(s, &e);
+         }},
+    };
+    for (const auto& w : ways) {
+        for (const bool drop : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (drop ? ", Igen" : ", Nem"));
+            write(u"merlk"_s, [](tbl::WorkArea& a) {
+                a.goTop();
+                a.replace({{u"kivul"_s, 2}, {u"kul"_s, 70}});
+            });
+            write(u"at"_s, [](tbl::WorkArea& a) { a.deleteAll(); });
+            rule(u"M32001"_s, 70);
+            QPointer<KitScreen> s = open(5);
+            ASSERT_TRUE(s);
+            QPointer<KitPage> page = s->kitPage(5);
+            page->checkOnLeaving = true;
+            dialogs.clearShown();
+            dialogs.click(drop ? u"Igen"_s : u"Nem"_s).answer(Qt::Key_Return);
+            page->kul->setFocus();
+            page->kul->selectAll();
+            QTest::keyClicks(page->kul, u"99"_s);
+            w.leave(s);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QString kept = drop ? u"99"_s : u"70"_s;
+            ASSERT_EQ(dialogs.shown().size(), 2u);
+            EXPECT_EQ(dialogs.shown()[0].lines.value(0), kDropQuestion);
+            EXPECT_EQ(dialogs.shown()[1].lines, (QStringList{kCheck, kept}));
+            if (s) {
+                EXPECT_NE(s->aktlap(), 5); // the page turned
+                page->checkOnLeaving = false;
+                closeScreen(s);
+            }
+            ASSERT_FALSE(s);
+            EXPECT_EQ(column(u"merlk"_s, u"kul"_s), QStringList{kept});
+            EXPECT_EQ(ruleOn(u"M32001"_s), !drop);
+        }
+    }
 }
 
 } // namespace
