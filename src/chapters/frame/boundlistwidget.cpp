@@ -92,9 +92,26 @@ FocusButton* listButton(QWidget* parent, const QString& caption, const QString& 
 BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
                                  std::vector<GridColumn> columns, std::vector<ListTotal> totals,
                                  ListTexts texts, QWidget* parent)
-    : QWidget(parent), m_screen(screen), m_rows(std::move(rows)), m_texts(std::move(texts)),
-      m_totalled(std::move(totals))
+    : BoundListWidget(&screen, screen.logic().area(rows.list.table), std::move(rows),
+                      std::move(columns), std::move(totals), std::move(texts), parent)
 {
+}
+
+BoundListWidget::BoundListWidget(tbl::WorkArea& listArea, ListRows rows,
+                                 std::vector<GridColumn> columns, std::vector<ListTotal> totals,
+                                 ListTexts texts, QWidget* parent)
+    : BoundListWidget(nullptr, listArea, std::move(rows), std::move(columns), std::move(totals),
+                      std::move(texts), parent)
+{
+}
+
+BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea, ListRows&& rows,
+                                 std::vector<GridColumn> columns, std::vector<ListTotal> totals,
+                                 ListTexts texts, QWidget* parent)
+    : QWidget(parent), m_screen(screen), m_area(listArea), m_rows(std::move(rows)),
+      m_texts(std::move(texts)), m_totalled(std::move(totals))
+{
+    Q_ASSERT(m_screen || !m_rows.ledgerBound); // ledger cells and rules need the screen's logic
     // A list that names no blank test: a row is blank by its first column.
     if (!m_rows.ledgerBound && m_rows.blank.isEmpty() && !m_rows.blankWhen && !columns.empty())
         m_rows.blank = QStringList{columns.front().field};
@@ -105,7 +122,7 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
 
     m_list = new PageList(area(), std::move(columns), this);
     m_list->setObjectName(u"grid_"_s + id);
-    m_list->setEnterAppends(true);
+    m_list->setEnterAppends(m_texts.enterAppends);
     if (m_rows.ledgerBound)
         m_list->setKeyField(m_rows.list.nameField);
     else
@@ -137,7 +154,7 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
     });
 
     if (m_rows.ledgerBound) {
-        m_cells = new ledger::LedgerCells(g, screen.logic().database(), u"tkod"_s, this);
+        m_cells = new ledger::LedgerCells(g, database(), u"tkod"_s, this);
         for (const ledger::BoundColumn& c : m_rows.list.columns)
             m_cells->bind(c.field, c.suffix, c.te);
         if (!m_texts.dropQuestion.isEmpty())
@@ -154,13 +171,16 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
                     amounts << c;
             derive(amounts, [](WorkArea& row) { ledger::setClosing(row); });
         }
-        g->installEventFilter(this);
+        if (m_texts.nameTakeOver)
+            g->installEventFilter(this);
     }
     // Whatever committed the cell (a move, Enter, a page turn, a closing, a click elsewhere).
     connect(m_list, &PageList::committed, this, &BoundListWidget::edited);
 
+    QHBoxLayout* totalsLine = nullptr;
     if (!m_totalled.empty()) {
         auto* line = new QHBoxLayout;
+        totalsLine = line;
         line->addWidget(new QLabel(m_texts.totalCaption, this), 1, Qt::AlignRight);
         for (const ListTotal& t : m_totalled) {
             AmountBox* box = readOnlyTotal(this, m_texts.totalWidth);
@@ -178,31 +198,45 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
         auto* hints = new QHBoxLayout;
         m_nameHint = hint(this, m_texts.nameHint, u"atfok1_"_s + id);
         QLabel* amountHint = hint(this, m_texts.amountHint, u"atfok2_"_s + id);
-        hints->addWidget(m_nameHint);
+        if (m_texts.nameTakeOver)
+            hints->addWidget(m_nameHint);
         hints->addWidget(amountHint);
         hints->addStretch();
         column->addLayout(hints);
         m_cells->setHint(amountHint);
-        connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                &BoundListWidget::showNameHint);
-        connect(qApp, &QApplication::focusChanged, this, &BoundListWidget::showNameHint);
+        if (m_texts.nameTakeOver) {
+            connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                    &BoundListWidget::showNameHint);
+            connect(qApp, &QApplication::focusChanged, this, &BoundListWidget::showNameHint);
+        }
     }
     if (!m_texts.removeButton.isEmpty() || m_texts.clearButton) {
-        auto* buttons = new QHBoxLayout;
+        const bool beside = m_texts.buttonsBesideTotals && totalsLine;
+        QHBoxLayout* buttons = beside ? totalsLine : new QHBoxLayout;
+        int at = 0;
         if (!m_texts.removeButton.isEmpty()) {
-            FocusButton* remove = listButton(this, m_texts.removeButton, u"torol_"_s + id);
-            remove->setToolTip(u"Aktuális sor törlése"_s);
-            connect(remove, &QPushButton::clicked, this, &BoundListWidget::removeCurrent);
-            buttons->addWidget(remove);
+            m_removeButton =
+                listButton(this, m_texts.removeButton,
+                           m_texts.removeName.isEmpty() ? u"torol_"_s + id : m_texts.removeName);
+            m_removeButton->setToolTip(u"Aktuális sor törlése"_s);
+            connect(m_removeButton, &QPushButton::clicked, this, &BoundListWidget::removeCurrent);
+            buttons->insertWidget(at++, m_removeButton);
         }
         if (m_texts.clearButton) {
             FocusButton* clear = listButton(this, u"Összes sor törlése"_s, u"torol_"_s + id);
             connect(clear, &QPushButton::clicked, this, &BoundListWidget::clearAll);
-            buttons->addWidget(clear);
+            buttons->insertWidget(at++, clear);
         }
-        buttons->addStretch();
-        column->addLayout(buttons);
+        if (!beside) {
+            buttons->addStretch();
+            column->addLayout(buttons);
+        }
     }
+}
+
+std::shared_ptr<tbl::Database> BoundListWidget::database() const
+{
+    return m_screen->logic().database();
 }
 
 TableGrid* BoundListWidget::grid() const
@@ -212,7 +246,7 @@ TableGrid* BoundListWidget::grid() const
 
 WorkArea& BoundListWidget::area() const
 {
-    return m_screen.logic().area(m_rows.list.table);
+    return m_area;
 }
 
 Decimal BoundListWidget::total(const QString& field) const
@@ -314,9 +348,9 @@ void BoundListWidget::left()
         } else if (m_rows.list.movement) {
             // A schedule also loses the rules of rows gone before (the recompute writes
             // them, and a later row of the same key must not inherit them).
-            ledger::closeList(m_screen.logic().database(), a, m_rows.list);
+            ledger::closeList(database(), a, m_rows.list);
         } else {
-            ledger::removeBlankRows(m_screen.logic().database(), a, m_rows.list);
+            ledger::removeBlankRows(database(), a, m_rows.list);
         }
     });
     m_list->reload();
@@ -337,10 +371,9 @@ void BoundListWidget::reload(qint64 current)
 
 void BoundListWidget::removeCurrent()
 {
-    const auto db = m_screen.logic().database();
     if (!removeCurrentRow(*m_list, [&](WorkArea& a) {
             if (m_rows.ledgerBound) {
-                ledger::deleteRow(db, a, m_rows.list);
+                ledger::deleteRow(database(), a, m_rows.list);
                 return;
             }
             a.deleteRecord();
@@ -357,7 +390,7 @@ void BoundListWidget::clearAll()
     nyithiba([&] {
         WorkArea& a = area();
         if (m_rows.ledgerBound) {
-            ledger::clearList(m_screen.logic().database(), a, m_rows.list);
+            ledger::clearList(database(), a, m_rows.list);
             return;
         }
         a.deleteAll();
@@ -391,7 +424,7 @@ void BoundListWidget::takeName(int row)
         };
     bool named = false;
     nyithiba([&] {
-        named = chapters::takeName(m_screen, *m_list, m_rows.list, row, m_texts.pickerStart, bind);
+        named = chapters::takeName(*m_screen, *m_list, m_rows.list, row, m_texts.pickerStart, bind);
     });
     if (!named)
         return;

@@ -227,17 +227,18 @@ BoundListWidget* PageKit::boundList(ListRows rows, std::vector<GridColumn> colum
     return boundList(std::move(rows), std::move(columns), std::move(totals), ListTexts{});
 }
 
-QWidget* PageKit::block(Question* question, QList<int> hideFor)
+QWidget* PageKit::block(Question* question, QList<int> hideFor, const QString& name)
 {
     m_target = nullptr;
     auto* b = new QWidget(widget());
-    b->setObjectName(question->field() + u"_blokk"_s);
+    b->setObjectName(name.isEmpty() ? question->field() + u"_blokk"_s : name);
     auto* inner = new QVBoxLayout(b);
     inner->setContentsMargins(0, 0, 0, 0);
     column()->addWidget(b, 1);
     m_blocks.push_back({question, b, std::move(hideFor)});
     m_target = inner;
-    connect(question, &Question::answered, this, [this] { showBlocks(); });
+    if (question)
+        connect(question, &Question::answered, this, [this] { showBlocks(); });
     showBlocks();
     return b;
 }
@@ -245,7 +246,8 @@ QWidget* PageKit::block(Question* question, QList<int> hideFor)
 void PageKit::showBlocks()
 {
     for (const Block& b : m_blocks)
-        b.block->setVisible(!b.hideFor.contains(fields().number(b.question->field())));
+        b.block->setVisible(!b.question ||
+                            !b.hideFor.contains(fields().number(b.question->field())));
 }
 
 AmountBox* PageKit::amount(const QString& field, const QString& ledgerCode, const QString& question)

@@ -48,6 +48,14 @@ ledger::BoundList revenue()
     return ledger::BoundList{u"tevbev"_s, u"83"_s, u"K"_s};
 }
 
+/// A list whose rows come with their own first row, as the informative screen's staff figures.
+ledger::BoundList contributions()
+{
+    ledger::BoundList c{u"berlet2"_s, u"38"_s, u"T"_s};
+    c.nameField = u"megn"_s;
+    return c;
+}
+
 ledger::BoundList gross()
 {
     ledger::BoundList s{u"befmozg"_s, u"I"_s, u"T"_s};
@@ -82,6 +90,7 @@ public:
                        {u"befmozg"_s, OpenMode::Exclusive, u"mod"_s},
                        {u"kovet"_s, OpenMode::Exclusive},
                        {u"mkivul"_s, OpenMode::Exclusive},
+                       {u"berlet2"_s, OpenMode::Exclusive, u"tkod"_s},
                        {u"foksz"_s, OpenMode::Shared, u"fszam"_s}},
                       chapters::ScreenTables::Register)
     {
@@ -91,7 +100,8 @@ public:
 class KitScreen;
 
 /// Page 1 a ledger-bound list, 2 a movement schedule, 3 numbered rows with a derived column,
-/// 4 plain rows, 5 a block and a ledger-bound amount box; each with another box below.
+/// 4 plain rows, 5 a block and a ledger-bound amount box, 6 a bound list of its own first row
+/// in a named block; each with another box below.
 class KitPage : public chapters::ScreenPage<KitScreen>
 {
 public:
@@ -122,7 +132,7 @@ public:
         ChapterDef d;
         d.name = u"kitproba"_s;
         d.caption = u"Lista próba"_s;
-        d.pageCount = 5;
+        d.pageCount = 6;
         d.firstPage = u"Z01"_s;
         d.chapterRow = u"Z00"_s;
         d.menuTick = false;
@@ -134,7 +144,7 @@ public:
 protected:
     void buildPages() override
     {
-        for (int n = 1; n <= 5; ++n)
+        for (int n = 1; n <= 6; ++n)
             add(new KitPage(*this, n));
     }
 };
@@ -180,7 +190,7 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
                          {editable("nev", "Megnevezés", 260), editable("osszeg", "Összeg")},
                          {u"osszeg"_s}, texts);
         break;
-    default:
+    case 5:
         kivul = question(u"kivul"_s, u"Mérlegen kívüli egyéb tételek"_s,
                          {u"1.  nincsenek"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen"_s});
         block(kivul, {1, 3});
@@ -188,6 +198,24 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
         target()->addWidget(kul);
         hint = amountHint();
         target()->addWidget(hint);
+        endBlock();
+        break;
+    default:
+        // The income notes' lists and the informative screen's staff figures: no name
+        // take-over, the rows' own first row, Down alone adds a row, "Töröl" beside the total
+        // under the screen's name for it.
+        texts.nameTakeOver = false;
+        texts.enterAppends = false;
+        texts.removeButton = u"Töröl"_s;
+        texts.removeName = u"nyomo3"_s;
+        texts.buttonsBesideTotals = true;
+        block(nullptr, {}, u"sajat_blokk"_s);
+        list = boundList(ListRows::bound(contributions()),
+                         {editable("megn", "Bérjárulékok", 260), editable("osszeg", "Összeg")},
+                         {u"osszeg"_s}, texts);
+        list->setFirstRows([](tbl::WorkArea& a) {
+            a.append({{u"tkod"_s, u"38005"_s}, {u"megn"_s, u"Szociális hozzájárulási adó"_s}});
+        });
         endBlock();
         break;
     }
@@ -257,6 +285,12 @@ const std::vector<KindRow>& kinds()
          {0, 1, "30", "osszeg"},
          {{u"30"_s, u"20"_s}, {}, {{"osszeg", 50}}},
          {{u"300"_s, u"20"_s}, {}, {{"osszeg", 320}}}},
+        // Income notes screens 1 and 2, the informative screen's staff figures.
+        {{"a bound list of its own first row, without name take-over", 6, "berlet2", nullptr,
+          nullptr},
+         {0, 1, "150", "osszeg"},
+         {{u"150"_s, u"200"_s}, {}, {{"osszeg", 350}}},
+         {{u"100"_s, u"200"_s}, {}, {{"osszeg", 300}}}},
     };
     return all;
 }
@@ -333,9 +367,14 @@ protected:
                                {u"ossz5"_s, 12}},
                               {{u"tkod"_s, u"00001"_s}, {u"nev"_s, u"Egyéb"_s}, {u"ossz1"_s, 50}}});
             break;
-        default:
+        case 4:
             rows(u"mkivul"_s, {{{u"nev"_s, u"Kezesség"_s}, {u"osszeg"_s, 300}},
                                {{u"nev"_s, u"Garancia"_s}, {u"osszeg"_s, 20}}});
+            break;
+        default:
+            rows(u"berlet2"_s,
+                 {{{u"tkod"_s, u"38005"_s}, {u"megn"_s, u"Járulék"_s}, {u"osszeg"_s, 100}},
+                  {{u"tkod"_s, u"38008"_s}, {u"megn"_s, u"Adó"_s}, {u"osszeg"_s, 200}}});
             break;
         }
     }
@@ -468,7 +507,9 @@ TEST_F(BoundListTest, EveryKindOfListTotalsTheStoredRowsHoweverTheCellIsLeft)
                                          QString::fromLatin1(k.cell.typed));
             ASSERT_TRUE(editor);
             leave(s, list->grid(), editor, w, k.cell.row);
-            EXPECT_EQ(bool(s), !w.closes);
+            // "Kész / Lapoz" on the last page closes the screen.
+            const bool last = k.kind.page == KitScreen::definition().pageCount;
+            EXPECT_EQ(bool(s), !w.closes && !(w.way == Way::DonePaging && last));
             const bool esc = w.way == Way::Esc;
             const QString letter = k.kind.letter ? QString::fromLatin1(k.kind.letter) : QString();
             const QString table = QString::fromLatin1(k.kind.table);
@@ -551,6 +592,8 @@ TEST_F(BoundListTest, EachKindKeysItsRowsAsItsListSays)
         // The row an empty list gets has no number; Down numbers from it.
         {3, "kovet", nullptr, "tkod", {u""_s}, {u""_s, u"00001"_s}},
         {4, "mkivul", nullptr, "nev", {u""_s}, {u""_s, u""_s}},
+        // The list's own first row; Down goes on from its key.
+        {6, "berlet2", nullptr, "tkod", {u"38005"_s}, {u"38005"_s, u"38006"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
@@ -838,6 +881,46 @@ TEST_F(BoundListTest, ABoundAmountTypedOverAsksBeforeThePageCheckHoweverThePageI
             EXPECT_EQ(ruleOn(u"M32001"_s), !drop);
         }
     }
+}
+
+// A list without name take-over: F1 in a name cell opens nothing and shows no hint; Enter in
+// the last column of the last row stays there (Down adds the row); "Töröl" stands beside the
+// total under its own name, in the page's named block.
+TEST_F(BoundListTest, AListWithoutNameTakeOverAddsRowsWithDownAloneAndRemovesBesideItsTotal)
+{
+    seed(kinds().back());
+    KitScreen* s = open(6);
+    ASSERT_TRUE(s);
+    BoundListWidget* list = s->kitPage(6)->list;
+    QWidget* block = s->findChild<QWidget*>(u"sajat_blokk"_s);
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(block->isAncestorOf(list));
+    EXPECT_TRUE(block->isVisible());
+    TableGrid* g = list->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(1, 0));
+    dialogs.clearShown();
+    QTest::keyClick(g, Qt::Key_F1);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(list->findChild<QLabel*>(u"atfok1_berlet2"_s)->isHidden());
+    g->setCurrentIndex(g->model()->index(1, 1));
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(column(u"berlet2"_s, u"tkod"_s), (QStringList{u"38005"_s, u"38008"_s}));
+    EXPECT_EQ(g->currentIndex(), g->model()->index(1, 1));
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(column(u"berlet2"_s, u"tkod"_s), (QStringList{u"38005"_s, u"38008"_s, u"38009"_s}));
+
+    FocusButton* remove = list->removeButton();
+    ASSERT_TRUE(remove);
+    EXPECT_EQ(remove->objectName(), u"nyomo3"_s);
+    const QRect button = remove->geometry();
+    const QRect total = list->totalBox(u"osszeg"_s)->geometry();
+    EXPECT_TRUE(button.top() < total.bottom() && total.top() < button.bottom());
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(column(u"berlet2"_s, u"tkod"_s), (QStringList{u"38008"_s, u"38009"_s}));
+    EXPECT_EQ(list->total(u"osszeg"_s), Decimal(200));
+    closeScreen(s);
 }
 
 } // namespace
