@@ -15,12 +15,18 @@ using namespace Qt::StringLiterals;
 
 namespace income {
 
+AmountBox* fitted(AmountBox* box, int width)
+{
+    box->setSelectOnEntry(true);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(width + width / 3 + 1, u'9')) +
+                       16);
+    return box;
+}
+
 AmountBox* amountBox(QWidget* parent, const QString& name, int width, bool readOnly)
 {
-    auto* b = new AmountBox(width, 0, parent);
+    auto* b = fitted(new AmountBox(width, 0, parent), width);
     b->setObjectName(name);
-    b->setSelectOnEntry(true);
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QString(width + width / 3 + 1, u'9')) + 16);
     if (readOnly) {
         b->setReadOnly(true);
         b->setFocusPolicy(Qt::NoFocus);
