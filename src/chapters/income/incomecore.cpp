@@ -27,11 +27,6 @@ QString mismatchLine(Decimal first, Decimal second)
            u" <> "_s + plainAmount(second) + u" ) !"_s;
 }
 
-Decimal total(WorkArea& area, const QString& field)
-{
-    return area.sum(field);
-}
-
 void cleanList(const std::shared_ptr<tbl::Database>& db, WorkArea& area,
                const ledger::BoundList& list)
 {

@@ -33,9 +33,6 @@ QString plainAmount(tbl::Decimal amount);
 /// megfelelő sorának értékével ( first <> second ) !".
 QString mismatchLine(tbl::Decimal first, tbl::Decimal second);
 
-/// The sum of `field` over the visible rows of `area`.
-tbl::Decimal total(tbl::WorkArea& area, const QString& field = QStringLiteral("osszeg"));
-
 /// The closing clean-up of an itemised list: nameless rows go with their rules, the table is
 /// packed, and the rules of rows that no longer exist are dropped.
 void cleanList(const std::shared_ptr<tbl::Database>& db, tbl::WorkArea& area,
