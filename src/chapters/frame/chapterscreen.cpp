@@ -101,6 +101,12 @@ void ChapterScreen::pageActivated(int n)
         m_captions->refresh(n);
 }
 
+void ChapterScreen::pageLeaving()
+{
+    if (m_pages)
+        m_pages->leaving();
+}
+
 void ChapterScreen::saving()
 {
     // The page in front is left first (a cell still being typed is stored), then every text

@@ -146,6 +146,7 @@ protected:
     bool opening() override;
     void atlep() override;
     void pageActivated(int n) override;
+    void pageLeaving() override;
     void saving() override;
     void cleanUp() override;
     void closing() override;

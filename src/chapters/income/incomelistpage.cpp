@@ -163,11 +163,11 @@ void IncomeListPage::dropBlankRows()
     itemList->left();
 }
 
-void IncomeListPage::left()
+void IncomeListPage::leavingCheck()
 {
-    PageKit::left();
     if (m_frame.closingNow())
         return;
+    dropBlankRows();
     if (const auto lines = mismatch())
         uzen2(lines->first, lines->second);
 }
@@ -181,8 +181,12 @@ std::optional<std::pair<QString, QString>> IncomeListPage::mismatch()
     const Decimal sum = listTotal();
     if (sum == *m_line)
         return std::nullopt;
-    return std::pair{m_items.checkLine,
-                     m_items.lineFirst ? mismatchLine(*m_line, sum) : mismatchLine(sum, *m_line)};
+    const bool named = !m_items.listName.isEmpty();
+    const Decimal first = m_items.lineFirst ? *m_line : sum;
+    const Decimal second = m_items.lineFirst ? sum : *m_line;
+    return std::pair{named ? namedCheckLine(m_items.listName, number(), m_items.checkLine)
+                           : m_items.checkLine,
+                     mismatchLine(first, second, named)};
 }
 
 bool IncomeListPage::eventFilter(QObject* watched, QEvent* event)

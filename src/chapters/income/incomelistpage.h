@@ -15,8 +15,10 @@
 // The list is the kit's (chapters::BoundListWidget): its keys, F1 in a name (on request
 // binding the amount to the account) and in an amount, the question on typing over a bound
 // amount, "Töröl", the nameless rows dropped on leaving and the total. The page adds the
-// range take-over ("Felvesz" takes a range of accounts, one row each) and, when the page is
-// left, the warning of a total that differs from its statement line.
+// range take-over ("Felvesz" takes a range of accounts, one row each) and, as the page is
+// left (while it is still in front), the warning of a total that differs from its statement
+// line; with `listName` the warning names the list and gives the amounts as the page shows
+// them.
 
 #include "chapters/frame/chapterscreen.h"
 #include "ledger/boundlist.h"
@@ -60,6 +62,9 @@ struct ItemisedPage
     QString amountHeader;
     QString statementKey;   ///< the income-statement line compared; none when empty
     QString checkLine;      ///< the warning's first line
+    /// What the warning calls the list; with it the warning says the list and its page
+    /// first, and the amounts are grouped as the page shows them.
+    QString listName;
     bool lineFirst = false; ///< the line's amount stands first in the warning
     /// The check applies beyond a statement value shown (the switch, the layout).
     std::function<bool()> checkApplies;
@@ -94,7 +99,7 @@ public:
     bool lineShown() const;
 
     QWidget* firstInput() const override;
-    void left() override;
+    void leavingCheck() override;
     void refresh() override;
 
     /// The nameless rows go with their rules (leaving, closing).

@@ -262,7 +262,7 @@ void k08ered1StockPage::refresh()
     recount();
 }
 
-void k08ered1StockPage::left()
+void k08ered1StockPage::leavingCheck()
 {
     if (m_screen.closingNow() || !m_line || m_screen.incomeLogic().version() != u'O' ||
         fields().number(u"stk"_s) != 2)
@@ -270,8 +270,9 @@ void k08ered1StockPage::left()
     recount();
     const Decimal change = sums[1]->amount();
     if (change != *m_line)
-        uzen2(u"A táblázatban megadott változás összege nem egyenlő "_s,
-              mismatchLine(*m_line, change));
+        uzen2(namedCheckLine(u"Saját termelésű készletek állományváltozása"_s, number(),
+                             u"A táblázatban megadott változás összege nem egyenlő "_s),
+              mismatchLine(*m_line, change, true));
 }
 
 // --- page 6 ---
@@ -323,16 +324,17 @@ k08ered1SubsidyPage::k08ered1SubsidyPage(k08ered1& s) : k08ered1Page(s, 6)
     setFirstInput(exporttam->box());
 }
 
-void k08ered1SubsidyPage::left()
+void k08ered1SubsidyPage::leavingCheck()
 {
-    PageKit::left();
     if (m_screen.closingNow() || fields().number(u"exporttam"_s) != 2)
         return;
+    kinds->left(); // the rows without a kind go before the sums are compared
     const Decimal s[3] = {sums[0]->amount(), sums[1]->amount(), sums[2]->amount()};
     const Decimal a[3] = {amountOf(fields(), u"expossz"_s), amountOf(fields(), u"expkolt"_s),
                           amountOf(fields(), u"expel"_s)};
     if (subsidyMismatch(s, a))
-        uzen2(u"A táblázatban megadott sorok összege"_s,
+        uzen2(namedCheckLine(u"Exporttámogatás fajtánként"_s, number(),
+                             u"A táblázatban megadott sorok összege"_s),
               u"nem egyezik meg a táblázat felett megadott adatokkal "_s);
 }
 

@@ -75,7 +75,7 @@ class k08ered1StockPage : public k08ered1Page
     Q_OBJECT
 public:
     explicit k08ered1StockPage(k08ered1& s);
-    void left() override;
+    void leavingCheck() override;
     void refresh() override;
 
     chapters::Question* stk = nullptr;
@@ -97,7 +97,7 @@ class k08ered1SubsidyPage : public k08ered1Page
     Q_OBJECT
 public:
     explicit k08ered1SubsidyPage(k08ered1& s);
-    void left() override;
+    void leavingCheck() override;
     void refresh() override;
 
     chapters::Question* exporttam = nullptr;
