@@ -43,8 +43,7 @@ QLabel* label(const QString& text, QWidget* parent)
 class MinutesPage : public PageKit
 {
 public:
-    MinutesPage(ChapterScreen& screen, int number, QWidget* first,
-                BoundListWidget* list = nullptr)
+    MinutesPage(ChapterScreen& screen, int number, QWidget* first, BoundListWidget* list = nullptr)
         : PageKit(screen, number)
     {
         setFirstInput(first);

@@ -135,11 +135,12 @@ k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
     QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Az értékelési eljárások az alábbi eszközcsoportoknál változtak "
                                  "meg, aminek számszerű hatását a táblázatban mutatjuk be."_s));
-    effects = boundList(chapters::ListRows::plain(u"erteljv"_s, {QString::fromUtf16(kValuationKey)}),
-                        {GridColumn::ofField(u"eszkoz"_s, u"Eszközcsoport"_s, 300).editing(),
-                         thousands(u"eredet"_s, u"Eredeti értékelés"_s, true),
-                         thousands(u"megv"_s, u"Megváltozott értékelés"_s, true),
-                         thousands(u"hatas"_s, u"Eredményre gyakorolt hatás"_s, false)});
+    effects =
+        boundList(chapters::ListRows::plain(u"erteljv"_s, {QString::fromUtf16(kValuationKey)}),
+                  {GridColumn::ofField(u"eszkoz"_s, u"Eszközcsoport"_s, 300).editing(),
+                   thousands(u"eredet"_s, u"Eredeti értékelés"_s, true),
+                   thousands(u"megv"_s, u"Megváltozott értékelés"_s, true),
+                   thousands(u"hatas"_s, u"Eredményre gyakorolt hatás"_s, false)});
     // The effect follows the two valuations as soon as either is left.
     effects->derive({1, 2}, [](tbl::WorkArea& row) { settleEffect(row); });
     changes = effects->list();

@@ -1,8 +1,8 @@
 #include "chapters/income/incomecore.h"
 
 #include "chapters/frame/listrows.h"
-#include "platform/text/numberformat.h"
 #include "platform/table/workarea.h"
+#include "platform/text/numberformat.h"
 
 using namespace Qt::StringLiterals;
 using tbl::Decimal;

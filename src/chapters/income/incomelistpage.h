@@ -60,8 +60,8 @@ struct ItemisedPage
     QString refusal;      ///< the box's message for any other
     QString nameHeader;
     QString amountHeader;
-    QString statementKey;   ///< the income-statement line compared; none when empty
-    QString checkLine;      ///< the warning's first line
+    QString statementKey; ///< the income-statement line compared; none when empty
+    QString checkLine;    ///< the warning's first line
     /// What the warning calls the list; with it the warning says the list and its page
     /// first, and the amounts are grouped as the page shows them.
     QString listName;

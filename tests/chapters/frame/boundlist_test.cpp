@@ -1292,4 +1292,3 @@ TEST_F(BoundListTest, TheOptionsTheNotesScreensKeepShowWhatTheyShowedBefore)
         closeScreen(s);
     }
 }
-

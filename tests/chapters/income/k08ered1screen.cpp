@@ -306,8 +306,9 @@ TEST_F(K08ered1Test, Page13WarnsOverItsOwnPageNamingItsListWithTheAmountsShown)
          }},
     };
     line(u"eredmko"_s, u"100"_s, 48000);
-    rows(u"nemany"_s, {{{u"tkod"_s, u"87001"_s}, {u"nev"_s, u"Bérleti díj"_s}, {u"osszeg"_s, 12000}},
-                       {{u"tkod"_s, u"87002"_s}, {u"osszeg"_s, 500}}});
+    rows(u"nemany"_s,
+         {{{u"tkod"_s, u"87001"_s}, {u"nev"_s, u"Bérleti díj"_s}, {u"osszeg"_s, 12000}},
+          {{u"tkod"_s, u"87002"_s}, {u"osszeg"_s, 500}}});
     for (const auto& w : ways) {
         SCOPED_TRACE(w.name);
         k08ered1* s = open1();
