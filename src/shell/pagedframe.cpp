@@ -48,6 +48,7 @@ PagedFrame::PagedFrame(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_tabs, 1);
     connect(m_tabs, &QTabWidget::currentChanged, this,
             [this](int index) { emit frontChanged(index + 1); });
+    connect(m_bar, &FlagTabBar::leavingCurrent, this, &PagedFrame::frontLeaving);
 }
 
 QWidget* PagedFrame::addPage(PageKind kind)

@@ -68,6 +68,9 @@ public:
     FocusButton* kiButton() const { return m_ki; }
 
 signals:
+    /// A click on a page's tab is about to bring it to the front; the page left is still in
+    /// front.
+    void frontLeaving();
     /// Page `n` came to the front.
     void frontChanged(int n);
     /// "Kész / Lapoz" (true) or "Nincs kész / Lapoz" (false) was pressed.

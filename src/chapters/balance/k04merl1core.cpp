@@ -127,38 +127,6 @@ Totals totals(WorkArea& area, const Schedule& s)
     return t;
 }
 
-Decimal fieldTotal(WorkArea& area, const Schedule& s, const QString& field)
-{
-    Decimal total;
-    for (const auto& r : ledger::listRows(area.database(), s, {field}))
-        total += r.front().toDecimal();
-    return total;
-}
-
-Totals tableTotals(WorkArea& area)
-{
-    const bool revaluation = area.def().fieldIndex(u"nyit"_s) >= 0;
-    const QStringList fields =
-        revaluation ? QStringList{u"nyit"_s, u"nov"_s, u"csok"_s, u"zar"_s}
-                    : QStringList{u"bnyit"_s, u"bnov"_s, u"bcsok"_s, u"bat"_s, u"bzar"_s};
-    tbl::DataSession session;
-    tbl::Cursor c = session.select(
-        area.database(), u"SELECT %1 FROM %2"_s.arg(fields.join(u", "_s), area.tableName()));
-    Totals t;
-    for (c.goTop(); !c.eof(); c.skip()) {
-        t.bnyit += c.value(0).toDecimal();
-        t.bnov += c.value(1).toDecimal();
-        t.bcsok += c.value(2).toDecimal();
-        if (revaluation) {
-            t.bzar += c.value(3).toDecimal();
-        } else {
-            t.bat += c.value(3).toDecimal();
-            t.bzar += c.value(4).toDecimal();
-        }
-    }
-    return t;
-}
-
 void rebuildSummary(const std::function<WorkArea&(const QString&)>& area, Summary which)
 {
     const bool intangible = which == Summary::Intangible;

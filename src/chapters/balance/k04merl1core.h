@@ -54,11 +54,6 @@ struct Totals
 
 /// The column totals of the schedule's rows (whatever filter the area has).
 Totals totals(tbl::WorkArea& area, const Schedule& s);
-/// The sum of `field` over the schedule's rows (the subordinated assets' `osszeg`).
-tbl::Decimal fieldTotal(tbl::WorkArea& area, const Schedule& s, const QString& field);
-/// The column totals over every row of an unkeyed table (`imo`, `teo`; `erth` with its own
-/// four fields mapped to opening, increase, decrease and closing).
-Totals tableTotals(tbl::WorkArea& area);
 
 /// The net summary schedules.
 enum class Summary

@@ -48,40 +48,6 @@ inline AmountBox* totalBox(QWidget* parent, int width = 9)
     return box;
 }
 
-/// New rows of `list` get the schedule's next key; at the last running number the row is
-/// refused with its message (and its second line) instead.
-inline void keyScheduleRows(chapters::PageList* list, const Schedule& s)
-{
-    chapters::keyNewRows(list, s);
-    list->grid()->setRefusalHandler([](const QStringList& lines) {
-        const QString first = lines.value(0);
-        uzen2(first, first == QString::fromUtf8(ledger::kListFull)
-                         ? QString::fromUtf8(ledger::kListFullDetail)
-                         : lines.value(1));
-    });
-}
-
-/// The two F1 hints under a list, hidden until their cells are current: the name take-over's
-/// ("atfok1_" + `suffix`) and the amount take-over's ("atfok2_" + `suffix`).
-inline std::pair<QLabel*, QLabel*> takeOverHints(QWidget* parent, QVBoxLayout* column,
-                                                 const QString& suffix, const QString& nameHint,
-                                                 const QString& amountHint)
-{
-    auto* hints = new QHBoxLayout;
-    auto* name = new QLabel(nameHint, parent);
-    name->setObjectName(QStringLiteral("atfok1_") + suffix);
-    auto* amount = new QLabel(amountHint, parent);
-    amount->setObjectName(QStringLiteral("atfok2_") + suffix);
-    for (QLabel* h : {name, amount}) {
-        h->setFrameShape(QFrame::Box);
-        h->hide();
-        hints->addWidget(h);
-    }
-    hints->addStretch();
-    column->addLayout(hints);
-    return {name, amount};
-}
-
 /// An amount column that takes typing.
 inline GridColumn amountColumn(const QString& field, const QString& caption, int width = 110)
 {

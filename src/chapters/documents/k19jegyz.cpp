@@ -2,6 +2,7 @@
 
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/listrows.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
@@ -42,7 +43,7 @@ QLabel* label(const QString& text, QWidget* parent)
 class MinutesPage : public PageKit
 {
 public:
-    MinutesPage(ChapterScreen& screen, int number, QWidget* first, PageList* list = nullptr)
+    MinutesPage(ChapterScreen& screen, int number, QWidget* first, BoundListWidget* list = nullptr)
         : PageKit(screen, number)
     {
         setFirstInput(first);
@@ -151,7 +152,7 @@ void k19jegyz::buildPages()
     buildPage1();
     buildPage2();
     buildPage3();
-    add(new MinutesPage(*this, 1, memo(u"sz1"_s)->edit(), m_attendees));
+    add(new MinutesPage(*this, 1, memo(u"sz1"_s)->edit(), m_attendeeList));
     add(new MinutesPage(*this, 2, question(u"felm"_s)->box()));
     add(new MinutesPage(*this, 3, memo(u"sz6"_s)->edit()));
 }
@@ -199,12 +200,12 @@ void k19jegyz::buildPage1()
     weight.validate = [this](const tbl::Value& v, const GridRow&) {
         return voteRefused(v.toDecimal(), fields().number(u"szavtip"_s) == 2);
     };
-    m_attendees = new PageList(logic().area(u"kepvis2"_s),
-                               {GridColumn::ofField(u"nev"_s, u"Név"_s, 320).editing(), weight}, p);
+    m_attendeeList = new BoundListWidget(
+        *this, ListRows::plain(u"kepvis2"_s, {u"nev"_s}),
+        {GridColumn::ofField(u"nev"_s, u"Név"_s, 320).editing(), weight}, {}, {}, p);
+    m_attendees = m_attendeeList->list();
     m_attendees->setObjectName(u"kepvis2"_s);
-    m_attendees->setKeyField(u"nev"_s);
-    m_attendees->setEnterAppends(true);
-    l->addWidget(m_attendees);
+    l->addWidget(m_attendeeList);
     connect(m_attendees->model(), &QAbstractItemModel::dataChanged, this,
             [this] { m_gridEdited = true; });
     // The total and the quorum text follow the attendees as each cell is committed, however

@@ -2,6 +2,7 @@
 
 #include "chapters/documents/docscreen.h"
 #include "chapters/documents/k19jegyzlogic.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/pagelist.h"
 
 #include <QMap>
@@ -54,7 +55,8 @@ private:
     void buildPage3();
 
     QMap<QString, int> m_answers; ///< the answers as last seen, to rebuild only on a change
-    QPointer<chapters::PageList> m_attendees;
+    QPointer<chapters::BoundListWidget> m_attendeeList;
+    QPointer<chapters::PageList> m_attendees; ///< m_attendeeList's
     InputBox* m_kelt = nullptr;
     InputBox* m_hsz = nullptr;
     InputBox* m_vossz = nullptr;

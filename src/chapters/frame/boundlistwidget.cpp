@@ -92,9 +92,26 @@ FocusButton* listButton(QWidget* parent, const QString& caption, const QString& 
 BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
                                  std::vector<GridColumn> columns, std::vector<ListTotal> totals,
                                  ListTexts texts, QWidget* parent)
-    : QWidget(parent), m_screen(screen), m_rows(std::move(rows)), m_texts(std::move(texts)),
-      m_totalled(std::move(totals))
+    : BoundListWidget(&screen, screen.logic().area(rows.list.table), std::move(rows),
+                      std::move(columns), std::move(totals), std::move(texts), parent)
 {
+}
+
+BoundListWidget::BoundListWidget(tbl::WorkArea& listArea, ListRows rows,
+                                 std::vector<GridColumn> columns, std::vector<ListTotal> totals,
+                                 ListTexts texts, QWidget* parent)
+    : BoundListWidget(nullptr, listArea, std::move(rows), std::move(columns), std::move(totals),
+                      std::move(texts), parent)
+{
+}
+
+BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea, ListRows&& rows,
+                                 std::vector<GridColumn> columns, std::vector<ListTotal> totals,
+                                 ListTexts texts, QWidget* parent)
+    : QWidget(parent), m_screen(screen), m_area(listArea), m_rows(std::move(rows)),
+      m_texts(std::move(texts)), m_totalled(std::move(totals))
+{
+    Q_ASSERT(m_screen || !m_rows.ledgerBound); // ledger cells and rules need the screen's logic
     // A list that names no blank test: a row is blank by its first column.
     if (!m_rows.ledgerBound && m_rows.blank.isEmpty() && !m_rows.blankWhen && !columns.empty())
         m_rows.blank = QStringList{columns.front().field};
@@ -105,7 +122,7 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
 
     m_list = new PageList(area(), std::move(columns), this);
     m_list->setObjectName(u"grid_"_s + id);
-    m_list->setEnterAppends(true);
+    m_list->setEnterAppends(m_texts.enterAppends);
     if (m_rows.ledgerBound)
         m_list->setKeyField(m_rows.list.nameField);
     else
@@ -140,7 +157,7 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
     });
 
     if (m_rows.ledgerBound) {
-        m_cells = new ledger::LedgerCells(g, screen.logic().database(), u"tkod"_s, this);
+        m_cells = new ledger::LedgerCells(g, database(), u"tkod"_s, this);
         for (const ledger::BoundColumn& c : m_rows.list.columns)
             m_cells->bind(c.field, c.suffix, c.te);
         m_list->model()->setRowStyle(m_cells->styled());
@@ -155,7 +172,8 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
                     amounts << c;
             derive(amounts, [](WorkArea& row) { ledger::setClosing(row); });
         }
-        g->installEventFilter(this);
+        if (m_texts.nameTakeOver)
+            g->installEventFilter(this);
     }
     // Whatever committed the cell (a move, Enter, a page turn, a closing, a click elsewhere).
     connect(m_list, &PageList::committed, this, &BoundListWidget::edited);
@@ -175,9 +193,10 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
         m_totals.resize(m_totalled.size());
     }
     QHBoxLayout* hints = nullptr;
-    if (m_rows.ledgerBound && !(m_texts.nameHint.isEmpty() && m_texts.amountHint.isEmpty())) {
+    const bool nameHint = m_texts.nameTakeOver && !m_texts.nameHint.isEmpty();
+    if (m_rows.ledgerBound && (nameHint || !m_texts.amountHint.isEmpty())) {
         hints = new QHBoxLayout;
-        if (!m_texts.nameHint.isEmpty()) {
+        if (nameHint) {
             m_nameHint = hint(this, m_texts.nameHint, u"atfok1_"_s + id);
             hints->addWidget(m_nameHint);
             connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -193,21 +212,29 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
     }
     QHBoxLayout* buttons = nullptr;
     if (!m_texts.removeButton.isEmpty() || m_texts.clearButton) {
-        buttons = new QHBoxLayout;
+        // Beside the totals the buttons stand first on their line; else on a line of their own.
+        const bool beside = m_texts.buttonsBesideTotals && totalsLine;
+        QHBoxLayout* line = beside ? totalsLine : new QHBoxLayout;
+        int at = 0;
         if (!m_texts.removeButton.isEmpty()) {
-            FocusButton* remove =
-                listButton(this, m_texts.removeButton, u"torol_"_s + id, m_texts.buttonsTakeTab);
-            remove->setToolTip(u"Aktuális sor törlése"_s);
-            connect(remove, &QPushButton::clicked, this, &BoundListWidget::removeCurrent);
-            buttons->addWidget(remove);
+            m_removeButton =
+                listButton(this, m_texts.removeButton,
+                           m_texts.removeName.isEmpty() ? u"torol_"_s + id : m_texts.removeName,
+                           m_texts.buttonsTakeTab);
+            m_removeButton->setToolTip(u"Aktuális sor törlése"_s);
+            connect(m_removeButton, &QPushButton::clicked, this, &BoundListWidget::removeCurrent);
+            line->insertWidget(at++, m_removeButton);
         }
         if (m_texts.clearButton) {
             FocusButton* clear =
                 listButton(this, u"Összes sor törlése"_s, u"torol_"_s + id, m_texts.buttonsTakeTab);
             connect(clear, &QPushButton::clicked, this, &BoundListWidget::clearAll);
-            buttons->addWidget(clear);
+            line->insertWidget(at++, clear);
         }
-        buttons->addStretch();
+        if (!beside) {
+            line->addStretch();
+            buttons = line;
+        }
     }
 
     // Under the grid: the totals, the new-row hint, the F1 hints, the buttons; the hints or
@@ -230,6 +257,11 @@ BoundListWidget::BoundListWidget(ChapterScreen& screen, ListRows rows,
         place(buttons);
 }
 
+std::shared_ptr<tbl::Database> BoundListWidget::database() const
+{
+    return m_screen->logic().database();
+}
+
 TableGrid* BoundListWidget::grid() const
 {
     return m_list->grid();
@@ -237,7 +269,7 @@ TableGrid* BoundListWidget::grid() const
 
 WorkArea& BoundListWidget::area() const
 {
-    return m_screen.logic().area(m_rows.list.table);
+    return m_area;
 }
 
 Decimal BoundListWidget::total(const QString& field) const
@@ -339,9 +371,9 @@ void BoundListWidget::left()
         } else if (m_rows.list.movement) {
             // A schedule also loses the rules of rows gone before (the recompute writes
             // them, and a later row of the same key must not inherit them).
-            ledger::closeList(m_screen.logic().database(), a, m_rows.list);
+            ledger::closeList(database(), a, m_rows.list);
         } else {
-            ledger::removeBlankRows(m_screen.logic().database(), a, m_rows.list);
+            ledger::removeBlankRows(database(), a, m_rows.list);
         }
     });
     m_list->reload();
@@ -362,10 +394,9 @@ void BoundListWidget::reload(qint64 current)
 
 void BoundListWidget::removeCurrent()
 {
-    const auto db = m_screen.logic().database();
     if (!removeCurrentRow(*m_list, [&](WorkArea& a) {
             if (m_rows.ledgerBound) {
-                ledger::deleteRow(db, a, m_rows.list);
+                ledger::deleteRow(database(), a, m_rows.list);
                 return;
             }
             a.deleteRecord();
@@ -382,7 +413,7 @@ void BoundListWidget::clearAll()
     nyithiba([&] {
         WorkArea& a = area();
         if (m_rows.ledgerBound) {
-            ledger::clearList(m_screen.logic().database(), a, m_rows.list);
+            ledger::clearList(database(), a, m_rows.list);
             return;
         }
         a.deleteAll();
@@ -416,7 +447,7 @@ void BoundListWidget::takeName(int row)
         };
     bool named = false;
     nyithiba([&] {
-        named = chapters::takeName(m_screen, *m_list, m_rows.list, row, m_texts.pickerStart, bind);
+        named = chapters::takeName(*m_screen, *m_list, m_rows.list, row, m_texts.pickerStart, bind);
     });
     if (!named)
         return;

@@ -50,13 +50,18 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class AmountBox;
+class FocusButton;
 class QLabel;
 class TableGrid;
 namespace ledger {
 class LedgerCells;
+}
+namespace tbl {
+class Database;
 }
 
 namespace chapters {
@@ -119,8 +124,16 @@ struct ListTexts
     /// name only.
     QString bindQuestion;
     bool bindAsTakeOver = true; ///< asked as the take-over asks (uzen3m), else plainly (uzen3)
-    QString removeButton;       ///< the caption of the button removing the current row; none
-    bool clearButton = false;   ///< "Összes sor törlése"
+    QString removeButton;     ///< the caption of the button removing the current row; none
+    QString removeName;       ///< that button's object name; "torol_<id>" when empty
+    bool clearButton = false; ///< "Összes sor törlése"
+    /// The buttons stand at the left of the totals line instead of below the list.
+    bool buttonsBesideTotals = false;
+    /// A bound list: F1 in a name cell takes an account's name (with its hint).
+    bool nameTakeOver = true;
+    /// Enter in the last column goes on to the next row, appending one on the last row; off,
+    /// Down on the last row is the only way to add a row.
+    bool enterAppends = true;
 
     // Where the parts stand and how they answer, for lists that have always had them so:
     bool hintsAboveTotals = false;   ///< the hints right under the grid, above the totals
@@ -143,6 +156,9 @@ class BoundListWidget : public QWidget
 public:
     BoundListWidget(ChapterScreen& screen, ListRows rows, std::vector<GridColumn> columns,
                     std::vector<ListTotal> totals, ListTexts texts, QWidget* parent);
+    /// A list that is not bound, of `area`'s rows, on a form that is no chapter screen.
+    BoundListWidget(tbl::WorkArea& listArea, ListRows rows, std::vector<GridColumn> columns,
+                    std::vector<ListTotal> totals, ListTexts texts, QWidget* parent);
 
     const ListRows& rows() const { return m_rows; }
     PageList* list() const { return m_list; }
@@ -151,6 +167,10 @@ public:
     /// The sum of `field` shown (zero for a field without a total).
     tbl::Decimal total(const QString& field) const;
     AmountBox* totalBox(const QString& field) const;
+    /// A bound list's ledger cells; null for any other.
+    ledger::LedgerCells* cells() const { return m_cells; }
+    /// The button removing the current row; null without one.
+    FocusButton* removeButton() const { return m_removeButton; }
 
     /// After a commit in one of `columns` (or an amount taken over there), `step` writes the
     /// row's computed fields on `area()` standing on the row; the row is shown again.
@@ -184,18 +204,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea, ListRows&& rows,
+                    std::vector<GridColumn> columns, std::vector<ListTotal> totals, ListTexts texts,
+                    QWidget* parent);
+    std::shared_ptr<tbl::Database> database() const;
     void edited(int row, int column);
     void takeName(int row);
     void showNameHint();
     void firstRow();
 
-    ChapterScreen& m_screen;
+    ChapterScreen* m_screen; ///< null for a list on another form (never a bound one)
+    tbl::WorkArea& m_area;
     ListRows m_rows;
     ListTexts m_texts;
     std::vector<ListTotal> m_totalled;
     PageList* m_list = nullptr;
     ledger::LedgerCells* m_cells = nullptr; ///< a bound list's
     QLabel* m_nameHint = nullptr;
+    FocusButton* m_removeButton = nullptr;
     std::vector<AmountBox*> m_totalBoxes;
     std::vector<tbl::Decimal> m_totals;
     QList<int> m_derived;

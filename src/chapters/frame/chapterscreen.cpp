@@ -100,6 +100,12 @@ void ChapterScreen::pageActivated(int n)
         m_captions->refresh(n);
 }
 
+void ChapterScreen::pageLeaving()
+{
+    if (m_pages)
+        m_pages->leaving();
+}
+
 void ChapterScreen::saving()
 {
     // The page in front is left first (a cell still being typed is stored), then every text
@@ -226,17 +232,18 @@ BoundListWidget* PageKit::boundList(ListRows rows, std::vector<GridColumn> colum
     return boundList(std::move(rows), std::move(columns), std::move(totals), ListTexts{});
 }
 
-QWidget* PageKit::block(Question* question, QList<int> hideFor)
+QWidget* PageKit::block(Question* question, QList<int> hideFor, const QString& name)
 {
     m_target = nullptr;
     auto* b = new QWidget(widget());
-    b->setObjectName(question->field() + u"_blokk"_s);
+    b->setObjectName(name.isEmpty() ? question->field() + u"_blokk"_s : name);
     auto* inner = new QVBoxLayout(b);
     inner->setContentsMargins(0, 0, 0, 0);
     column()->addWidget(b, 1);
     m_blocks.push_back({question, b, std::move(hideFor)});
     m_target = inner;
-    connect(question, &Question::answered, this, [this] { showBlocks(); });
+    if (question)
+        connect(question, &Question::answered, this, [this] { showBlocks(); });
     showBlocks();
     return b;
 }
@@ -255,7 +262,8 @@ Question* PageKit::governing(const QString& field, const QString& text, const QS
 void PageKit::showBlocks()
 {
     for (const Block& b : m_blocks)
-        b.block->setVisible(!b.hideFor.contains(fields().number(b.question->field())));
+        b.block->setVisible(!b.question ||
+                            !b.hideFor.contains(fields().number(b.question->field())));
 }
 
 AmountBox* PageKit::amount(const QString& field, const QString& ledgerCode)

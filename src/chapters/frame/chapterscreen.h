@@ -146,6 +146,7 @@ protected:
     bool opening() override;
     void atlep() override;
     void pageActivated(int n) override;
+    void pageLeaving() override;
     void saving() override;
     void cleanUp() override;
     void closing() override;
@@ -200,16 +201,18 @@ protected:
     PageList* list(const QString& area, std::vector<GridColumn> columns, const QString& key);
     /// A list made elsewhere on the page that the page enters and leaves as its own.
     void adopt(PageList* list) { m_lists.push_back(list); }
+    void adopt(BoundListWidget* list) { m_boundLists.push_back(list); }
     /// The page kit's one list with totals (chapters/frame/boundlistwidget.h): `rows` in
     /// `columns`, with `totals` under it, added and entered and left with the page.
     BoundListWidget* boundList(ListRows rows, std::vector<GridColumn> columns,
                                std::vector<ListTotal> totals, ListTexts texts);
     BoundListWidget* boundList(ListRows rows, std::vector<GridColumn> columns,
                                std::vector<ListTotal> totals = {});
-    /// A group after `question` (named "<field>_blokk") that the answers `hideFor` hide, on
-    /// each answer and whenever the page shows the stored answers; the kit's next controls
-    /// stand in it, until endBlock() or the next block.
-    QWidget* block(Question* question, QList<int> hideFor);
+    /// A group after `question` (named "<field>_blokk", or `name`) that the answers `hideFor`
+    /// hide, on each answer and whenever the page shows the stored answers; the kit's next
+    /// controls stand in it, until endBlock() or the next block. Without a question (and a
+    /// `name`) the group is always shown.
+    QWidget* block(Question* question, QList<int> hideFor, const QString& name = {});
     /// The kit's next controls stand on the page's column again.
     void endBlock() { m_target = nullptr; }
     /// A question on the page's column heading a block (block()) that its answers `hideFor`

@@ -135,6 +135,7 @@ lapform::lapform(ChapterDef def, QWidget* parent)
     });
     connect(m_frame, &PagedFrame::pagingAsked, this, &lapform::lapozo);
     connect(m_frame, &PagedFrame::frontChanged, this, &lapform::frontChanged);
+    connect(m_frame, &PagedFrame::frontLeaving, this, [this] { pageLeaving(); });
 
     // The developer buttons: the chapter's print text in the preview, and as a PDF file.
     if (!m_nyomo.isEmpty()) {
@@ -296,6 +297,8 @@ void lapform::lapozo(bool kesze)
         close();
         return;
     }
+    if (step.nextFront != m_aktlap)
+        pageLeaving();
     setAktlap(step.nextFront);
     atlep();
 }

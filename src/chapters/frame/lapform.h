@@ -237,6 +237,9 @@ protected:
     /// A paging button was pressed on an input page, before its flag is set and the next
     /// page comes (or the screen closes after the last one): the screen's check of the page.
     virtual void beforePaging(bool /*kesze*/) {}
+    /// Another page is about to come to the front by paging or by a click on its tab; the
+    /// page left is still in front (its own check shows over it).
+    virtual void pageLeaving() {}
     /// The page's own closing step after the clean-up: closes the register, `merleg` and
     /// `eredm`.
     virtual void closing();

@@ -112,11 +112,27 @@ void ScreenPages::activated(int n)
 {
     if (m_front == n)
         return;
-    if (PageSteps* was = steps(m_front))
+    if (PageSteps* was = steps(m_front)) {
         was->left();
+        if (m_checked != m_front)
+            was->leavingCheck();
+    }
+    m_checked = 0;
     m_front = n;
     if (PageSteps* now = steps(n))
         now->entered();
+}
+
+void ScreenPages::leaving()
+{
+    PageSteps* s = steps(m_front);
+    if (!s)
+        return;
+    s->leavingCheck();
+    // The page comes away at once; should it stay in front after all, its next leaving
+    // checks again.
+    m_checked = m_front;
+    QTimer::singleShot(0, &m_form, [this] { m_checked = 0; });
 }
 
 bool ScreenPages::focusFirstInput(int n) const

@@ -35,6 +35,10 @@ public:
     void setFirstInput(QWidget* w) { m_first = w; }
     virtual void entered() {}
     virtual void left() {}
+    /// The page's own check as it is left for another page (a warning; the page is left all
+    /// the same). It runs while the page is still in front, before the paging or the click on
+    /// a tab brings the other page; where the page went otherwise, right after left().
+    virtual void leavingCheck() {}
     /// The stored answers again in the controls, with the page's show and hide rules.
     virtual void refresh() {}
 
@@ -61,6 +65,8 @@ public:
 
     /// Page `n` came to the front: the page left runs its leaving step, `n` its entering.
     void activated(int n);
+    /// Another page is about to come to the front: the page in front runs its check.
+    void leaving();
     /// The focus on page `n`'s first input; false when it has none that can take it.
     bool focusFirstInput(int n) const;
     /// Every page shows the stored answers again.
@@ -74,6 +80,7 @@ private:
     std::vector<QWidget*> m_content; ///< by page number - 1
     std::vector<PageSteps*> m_steps; ///< by page number - 1; null for a page without steps
     int m_front = 0;
+    int m_checked = 0; ///< the page whose check ran as it was about to be left
 };
 
 } // namespace chapters

@@ -1,6 +1,7 @@
 // Pages 6 to 8 of `k02alt2`: the valuation policy.
 
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
@@ -134,12 +135,15 @@ k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
     QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Az értékelési eljárások az alábbi eszközcsoportoknál változtak "
                                  "meg, aminek számszerű hatását a táblázatban mutatjuk be."_s));
-    changes = list(u"erteljv"_s,
-                   {GridColumn::ofField(u"eszkoz"_s, u"Eszközcsoport"_s, 300).editing(),
-                    thousands(u"eredet"_s, u"Eredeti értékelés"_s, true),
-                    thousands(u"megv"_s, u"Megváltozott értékelés"_s, true),
-                    thousands(u"hatas"_s, u"Eredményre gyakorolt hatás"_s, false)},
-                   QString::fromUtf16(kValuationKey));
+    effects =
+        boundList(chapters::ListRows::plain(u"erteljv"_s, {QString::fromUtf16(kValuationKey)}),
+                  {GridColumn::ofField(u"eszkoz"_s, u"Eszközcsoport"_s, 300).editing(),
+                   thousands(u"eredet"_s, u"Eredeti értékelés"_s, true),
+                   thousands(u"megv"_s, u"Megváltozott értékelés"_s, true),
+                   thousands(u"hatas"_s, u"Eredményre gyakorolt hatás"_s, false)});
+    // The effect follows the two valuations as soon as either is left.
+    effects->derive({1, 2}, [](tbl::WorkArea& row) { settleEffect(row); });
+    changes = effects->list();
     changes->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(caption(p, u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
     layout->addWidget(caption(p, u"Kilépés a szerkesztésből  CTRL + TAB -> billentyűkkel!"_s));
@@ -150,26 +154,6 @@ k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
 
     changes->setMoves(nullptr, erteljok->edit());
     erteljok->setMoves(changes->grid(), m_screen.command1());
-    // The effect follows the two valuations as soon as either is left.
-    connect(changes, &chapters::PageList::committed, this, [this](int row, int column) {
-        if (column != 1 && column != 2)
-            return;
-        TableGridModel* model = changes->model();
-        const qint64 recno = model->recnoAt(row);
-        if (recno == 0)
-            return;
-        bool changed = false;
-        nyithiba([&] {
-            tbl::WorkArea& erteljv = changes->area();
-            const qint64 was = erteljv.eof() ? 0 : erteljv.recno();
-            erteljv.goTo(recno);
-            changed = settleEffect(erteljv);
-            if (was != 0)
-                erteljv.goTo(was);
-        });
-        if (changed)
-            model->refreshRow(row);
-    });
     setFirstInput(changes->grid());
 }
 

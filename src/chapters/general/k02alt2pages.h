@@ -13,6 +13,7 @@ class InputBox;
 class QLabel;
 
 namespace chapters {
+class BoundListWidget;
 class MemoEditor;
 class PageList;
 class Question;
@@ -111,7 +112,8 @@ public:
     void entered() override;
     void refresh() override;
 
-    chapters::PageList* changes = nullptr;
+    chapters::BoundListWidget* effects = nullptr;
+    chapters::PageList* changes = nullptr; ///< effects' grid
     chapters::MemoEditor* erteljok = nullptr;
 };
 

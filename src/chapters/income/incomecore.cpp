@@ -2,6 +2,7 @@
 
 #include "chapters/frame/listrows.h"
 #include "platform/table/workarea.h"
+#include "platform/text/numberformat.h"
 
 using namespace Qt::StringLiterals;
 using tbl::Decimal;
@@ -21,15 +22,21 @@ QString plainAmount(Decimal amount)
     return QString::number(amount.toInt64());
 }
 
-QString mismatchLine(Decimal first, Decimal second)
+QString mismatchLine(Decimal first, Decimal second, bool grouped)
 {
-    return u"az eredménykimutatás megfelelő sorának értékével ( "_s + plainAmount(first) +
-           u" <> "_s + plainAmount(second) + u" ) !"_s;
+    const auto shown = [grouped](Decimal v) {
+        return grouped ? text::formatNumber(v) : plainAmount(v);
+    };
+    return u"az eredménykimutatás megfelelő sorának értékével ( "_s + shown(first) + u" <> "_s +
+           shown(second) + u" ) !"_s;
 }
 
-Decimal total(WorkArea& area, const QString& field)
+QString namedCheckLine(const QString& list, int page, const QString& line)
 {
-    return area.sum(field);
+    QString rest = line;
+    if (!rest.isEmpty())
+        rest[0] = rest[0].toLower();
+    return u"%1 (%2. oldal): "_s.arg(list).arg(page) + rest;
 }
 
 void cleanList(const std::shared_ptr<tbl::Database>& db, WorkArea& area,

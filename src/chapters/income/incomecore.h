@@ -31,10 +31,11 @@ std::optional<tbl::Decimal> statementLine(tbl::WorkArea& eredm, const QString& k
 QString plainAmount(tbl::Decimal amount);
 /// The second line of a total that differs from its statement line: "az eredménykimutatás
 /// megfelelő sorának értékével ( first <> second ) !".
-QString mismatchLine(tbl::Decimal first, tbl::Decimal second);
-
-/// The sum of `field` over the visible rows of `area`.
-tbl::Decimal total(tbl::WorkArea& area, const QString& field = QStringLiteral("osszeg"));
+/// `grouped`: the amounts as the pages show them ("12.000").
+QString mismatchLine(tbl::Decimal first, tbl::Decimal second, bool grouped = false);
+/// The first line of a check that names its list: "<list> (<page>. oldal): " and `line` from
+/// a small letter.
+QString namedCheckLine(const QString& list, int page, const QString& line);
 
 /// The closing clean-up of an itemised list: nameless rows go with their rules, the table is
 /// packed, and the rules of rows that no longer exist are dropped.

@@ -1,7 +1,7 @@
 #include "chapters/income/incomelistpage.h"
 
 #include "chapters/frame/answerpair.h"
-#include "chapters/frame/boundrows.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
 #include "chapters/income/incomecore.h"
@@ -11,7 +11,6 @@
 #include "ledger/ledgercell.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
-#include "platform/forms/controls.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/table/workarea.h"
@@ -20,7 +19,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -35,10 +33,8 @@ namespace income {
 IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage items)
     : PageKit(screen, number), m_frame(screen), m_items(std::move(items))
 {
-    QWidget* p = widget();
-    QVBoxLayout* col = column();
     for (const QString& c : std::as_const(m_items.captions))
-        col->addWidget(label(c));
+        column()->addWidget(label(c));
     for (const QString& r : std::as_const(m_items.references))
         reference(r);
     if (!m_items.switchField.isEmpty()) {
@@ -47,13 +43,11 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage ite
             question->setAllowed(m_items.allowed);
         if (!m_items.refusal.isEmpty())
             question->setRefusalMessage(m_items.refusal);
-        connect(question, &chapters::Question::answered, this, [this] { refresh(); });
+        refreshOn(question);
     }
 
-    group = new QWidget(p);
-    group->setObjectName(m_items.list.table + u"_blokk"_s);
-    auto* g = new QVBoxLayout(group);
-    g->setContentsMargins(0, 0, 0, 0);
+    group = block(question, m_items.hiddenFor, m_items.list.table + u"_blokk"_s);
+    QVBoxLayout* g = target();
     if (m_items.rangeTakeOver) {
         auto* range = new QHBoxLayout;
         range->addWidget(new QLabel(u"Fk számla (tól - ig):"_s, group));
@@ -79,47 +73,30 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage ite
         connect(take, &QPushButton::clicked, this, [this] { takeRange(); });
     }
 
-    list = keyedList(area(), m_items.list,
-                     {editableColumn(m_items.list.nameField, m_items.nameHeader, 360),
-                      editableColumn(m_items.list.amount().field, m_items.amountHeader, 140)},
-                     group);
+    chapters::ListTexts texts;
+    texts.totalWidth = 11;
+    texts.pickerStart = m_items.pickerStart;
+    texts.bindQuestion = m_items.nameQuestion;
+    texts.nameTakeOver = m_items.nameTakeOver;
+    texts.removeButton = m_items.deleteCaption;
+    texts.removeName = u"nyomo3"_s;
+    texts.buttonsBesideTotals = true;
+    const QString amount = m_items.list.amount().field;
+    std::vector<chapters::ListTotal> totals;
+    if (m_items.showTotal)
+        totals.emplace_back(amount, u"szammez1"_s);
+    itemList = boundList(chapters::ListRows::bound(m_items.list),
+                         {editableColumn(m_items.list.nameField, m_items.nameHeader, 360),
+                          editableColumn(amount, m_items.amountHeader, 140)},
+                         std::move(totals), texts);
+    if (m_items.firstRows)
+        itemList->setFirstRows(m_items.firstRows);
+    list = itemList->list();
+    cells = itemList->cells();
+    remove = itemList->removeButton();
+    totalBox = itemList->totalBox(amount);
     list->setMoves(from ? static_cast<QWidget*>(from) : screen.command1(), screen.command1());
-    g->addWidget(list, 1);
 
-    cells = new ledger::LedgerCells(list->grid(), m_frame.logic().database(), u"tkod"_s, this);
-    cells->bind(m_items.list.amount().field, m_items.list.amount().suffix);
-    if (!m_items.dropQuestion.isEmpty())
-        cells->setQuestion(m_items.dropQuestion);
-    QWidget* amountHint = takeOverHint(group);
-    cells->setHint(amountHint);
-    list->model()->setRowStyle(cells->styled());
-    connect(cells, &ledger::LedgerCells::takenOver, this, [this] { recount(); });
-    connect(list, &chapters::PageList::committed, this, [this] { recount(); });
-    if (m_items.nameTakeOver) {
-        list->grid()->installEventFilter(this);
-        m_nameHint = takeOverHint(group, u"F1   -   Főkönyvi számla nevének átvétele"_s);
-        g->addWidget(m_nameHint);
-        connect(list->grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex& at) {
-                    m_nameHint->setVisible(at.isValid() && at.column() == 0);
-                });
-    }
-    g->addWidget(amountHint);
-
-    auto* bottom = new QHBoxLayout;
-    remove = new FocusButton(m_items.deleteCaption, group);
-    remove->setObjectName(u"nyomo3"_s);
-    remove->setToolTip(u"Aktuális sor törlése"_s);
-    remove->setFocusPolicy(Qt::ClickFocus);
-    connect(remove, &QPushButton::clicked, this, [this] { deleteCurrent(); });
-    bottom->addWidget(remove);
-    bottom->addStretch();
-    if (m_items.showTotal) {
-        bottom->addWidget(new QLabel(u"Ö s s z e s e n :"_s, group));
-        totalBox = amountBox(group, u"szammez1"_s, 11, true);
-        bottom->addWidget(totalBox);
-    }
-    g->addLayout(bottom);
     if (!m_items.statementKey.isEmpty()) {
         auto* line = new QHBoxLayout;
         line->addStretch();
@@ -133,7 +110,7 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage ite
             lineBox->setAmount(*m_line);
     }
     g->addWidget(new QLabel(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, group));
-    col->addWidget(group, 1);
+    endBlock();
 
     if (question)
         setFirstInput(question->box());
@@ -142,11 +119,6 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage ite
     else
         setFirstInput(list->grid());
     refresh();
-}
-
-WorkArea& IncomeListPage::area() const
-{
-    return m_frame.logic().area(m_items.list.table);
 }
 
 QWidget* IncomeListPage::firstInput() const
@@ -166,62 +138,35 @@ bool IncomeListPage::lineShown() const
 Decimal IncomeListPage::listTotal()
 {
     Decimal sum;
-    nyithiba([&] { sum = total(area(), m_items.list.amount().field); });
+    nyithiba([&] {
+        sum = ledger::listTotals(itemList->area().database(), m_items.list,
+                                 {m_items.list.amount().field})
+                  .front();
+    });
     return sum;
-}
-
-void IncomeListPage::recount()
-{
-    if (totalBox)
-        totalBox->setAmount(listTotal());
 }
 
 void IncomeListPage::refresh()
 {
-    bool shown = true;
-    if (question)
-        shown = !m_items.hiddenFor.contains(fields().number(m_items.switchField));
-    group->setVisible(shown);
+    PageKit::refresh();
     if (lineLabel) {
         lineLabel->setVisible(m_line.has_value());
         lineBox->setVisible(m_line.has_value());
     }
     list->reload();
-    recount();
-}
-
-void IncomeListPage::entered()
-{
-    nyithiba([&] {
-        WorkArea& a = area();
-        a.goTop();
-        if (a.eof()) {
-            if (m_items.firstRows)
-                m_items.firstRows(a);
-            else
-                ledger::ensureFirstRow(a, m_items.list);
-        }
-        a.goTop();
-    });
-    cells->reloadRules();
-    list->reload();
-    list->grid()->goToRow(0);
-    recount();
+    itemList->recount();
 }
 
 void IncomeListPage::dropBlankRows()
 {
-    ledger::removeBlankRows(m_frame.logic().database(), area(), m_items.list);
+    itemList->left();
 }
 
-void IncomeListPage::left()
+void IncomeListPage::leavingCheck()
 {
-    nyithiba([&] { dropBlankRows(); });
-    cells->reloadRules();
-    list->reload();
-    recount();
     if (m_frame.closingNow())
         return;
+    dropBlankRows();
     if (const auto lines = mismatch())
         uzen2(lines->first, lines->second);
 }
@@ -235,55 +180,26 @@ std::optional<std::pair<QString, QString>> IncomeListPage::mismatch()
     const Decimal sum = listTotal();
     if (sum == *m_line)
         return std::nullopt;
-    return std::pair{m_items.checkLine,
-                     m_items.lineFirst ? mismatchLine(*m_line, sum) : mismatchLine(sum, *m_line)};
+    const bool named = !m_items.listName.isEmpty();
+    const Decimal first = m_items.lineFirst ? *m_line : sum;
+    const Decimal second = m_items.lineFirst ? sum : *m_line;
+    return std::pair{named ? namedCheckLine(m_items.listName, number(), m_items.checkLine)
+                           : m_items.checkLine,
+                     mismatchLine(first, second, named)};
 }
 
 bool IncomeListPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        if (watched == list->grid()) {
-            const QModelIndex at = list->grid()->currentIndex();
-            if (at.isValid() && at.column() == 0) {
-                takeName();
-                return true;
-            }
-        } else if (watched == from || watched == to) {
+    if ((watched == from || watched == to) && from) {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
             pickInto(static_cast<InputBox*>(watched));
             return true;
         }
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            m_accountHint->setVisible(event->type() == QEvent::FocusIn);
     }
-    if (m_accountHint && (watched == from || watched == to) &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        m_accountHint->setVisible(event->type() == QEvent::FocusIn);
     return PageKit::eventFilter(watched, event);
-}
-
-void IncomeListPage::takeName()
-{
-    TableGrid* grid = list->grid();
-    const int row = grid->currentIndex().row();
-    bool bound = false;
-    const auto bind = [&] {
-        list->model()->refreshRow(row);
-        bound = uzen3m(m_items.nameQuestion);
-        return bound;
-    };
-    bool named = false;
-    nyithiba([&] {
-        named = chapters::takeName(m_frame, *list, m_items.list, row, m_items.pickerStart, bind);
-    });
-    if (!named)
-        return;
-    if (bound) {
-        cells->reloadRules();
-        list->model()->refreshRow(row);
-        list->model()->restyleRow(row);
-        recount();
-    } else {
-        list->model()->refreshRow(row);
-    }
-    grid->setCurrentIndex(list->model()->index(row, 0));
 }
 
 void IncomeListPage::pickInto(InputBox* box)
@@ -307,8 +223,8 @@ void IncomeListPage::takeRange()
     ledger::RangeResult r;
     const bool ran = nyithiba([&] {
         const auto db = m_frame.logic().database();
-        r = ledger::takeRange(db, area(), m_items.list, ledger::readAccounts(*db), from->text(),
-                              to->text());
+        r = ledger::takeRange(db, itemList->area(), m_items.list, ledger::readAccounts(*db),
+                              from->text(), to->text());
     });
     if (!ran)
         return;
@@ -337,23 +253,8 @@ void IncomeListPage::takeRange()
     }
     from->clear();
     to->clear();
-    cells->reloadRules();
-    list->reload();
-    if (r.lastRow != 0)
-        list->grid()->goToRow(list->model()->rowOf(r.lastRow));
-    recount();
+    itemList->reload(r.lastRow);
     from->setFocus();
-}
-
-void IncomeListPage::deleteCurrent()
-{
-    if (!chapters::removeCurrentRow(*list, [this](WorkArea& a) {
-            ledger::deleteRow(m_frame.logic().database(), a, m_items.list);
-        }))
-        return;
-    cells->reloadRules();
-    list->reload();
-    recount();
 }
 
 } // namespace income

@@ -1,7 +1,7 @@
 #pragma once
 
 // The itemised list page of the income-statement notes: named items with an amount in
-// thousand forints, each amount bindable to ledger accounts, around a two-column grid.
+// thousand forints, each amount bindable to ledger accounts, on the page kit's bound list.
 //
 //     ItemisedPage p;
 //     p.list = k08ered1List(3);                       // tevbev, keys "83001" ..., side "K"
@@ -12,13 +12,13 @@
 //     p.statementKey = u"030"_s;                      // compared when the page is left
 //     add(new IncomeListPage(*this, 3, p));
 //
-// What the page then does: an empty list gets its first row when the page comes to the
-// front; Down on the last row and Enter in the amount column append a row with the next
-// key; F1 in a name takes an account's name (and on request binds the amount to it), F1 in
-// an amount opens the take-over dialog, typing over a bound amount asks whether to drop the
-// take-over; "Felvesz" takes a range of accounts, one row each; "Töröl" removes the current
-// row with its rules; leaving the page removes the nameless rows with their rules and warns
-// when the total differs from the statement line.
+// The list is the kit's (chapters::BoundListWidget): its keys, F1 in a name (on request
+// binding the amount to the account) and in an amount, the question on typing over a bound
+// amount, "Töröl", the nameless rows dropped on leaving and the total. The page adds the
+// range take-over ("Felvesz" takes a range of accounts, one row each) and, as the page is
+// left (while it is still in front), the warning of a total that differs from its statement
+// line; with `listName` the warning names the list and gives the amounts as the page shows
+// them.
 
 #include "chapters/frame/chapterscreen.h"
 #include "ledger/boundlist.h"
@@ -36,6 +36,7 @@ class InputBox;
 class QLabel;
 
 namespace chapters {
+class BoundListWidget;
 class PageList;
 class Question;
 } // namespace chapters
@@ -59,8 +60,11 @@ struct ItemisedPage
     QString refusal;      ///< the box's message for any other
     QString nameHeader;
     QString amountHeader;
-    QString statementKey;   ///< the income-statement line compared; none when empty
-    QString checkLine;      ///< the warning's first line
+    QString statementKey; ///< the income-statement line compared; none when empty
+    QString checkLine;    ///< the warning's first line
+    /// What the warning calls the list; with it the warning says the list and its page
+    /// first, and the amounts are grouped as the page shows them.
+    QString listName;
     bool lineFirst = false; ///< the line's amount stands first in the warning
     /// The check applies beyond a statement value shown (the switch, the layout).
     std::function<bool()> checkApplies;
@@ -68,7 +72,6 @@ struct ItemisedPage
     QString nameQuestion =
         QStringLiteral("Szeretné a második (költség) oszlopba beírni ennek a számlának az "
                        "egyenlegét?");
-    QString dropQuestion;       ///< empty: the standard question
     bool zeroFocusFrom = false; ///< a zero single account puts the focus on the from box
     bool rangeTakeOver = true;  ///< the account boxes and "Felvesz"
     bool nameTakeOver = true;   ///< F1 in a name cell
@@ -89,13 +92,13 @@ public:
     /// The warning's lines when the total differs from the statement line (and the check
     /// applies); none otherwise.
     std::optional<std::pair<QString, QString>> mismatch();
+    /// The sum of the list's amounts as stored.
     tbl::Decimal listTotal();
     /// The statement line is shown (the layout has it and the list is shown).
     bool lineShown() const;
 
     QWidget* firstInput() const override;
-    void entered() override;
-    void left() override;
+    void leavingCheck() override;
     void refresh() override;
 
     /// The nameless rows go with their rules (leaving, closing).
@@ -103,6 +106,7 @@ public:
 
     chapters::Question* question = nullptr;
     QWidget* group = nullptr; ///< everything the switch hides
+    chapters::BoundListWidget* itemList = nullptr;
     chapters::PageList* list = nullptr;
     ledger::LedgerCells* cells = nullptr;
     InputBox* from = nullptr;      ///< `tfel`
@@ -117,17 +121,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    tbl::WorkArea& area() const;
-    void recount();
-    void takeName();
     void pickInto(InputBox* box);
     void takeRange();
-    void deleteCurrent();
 
     IncomeFrame& m_frame;
     ItemisedPage m_items;
     std::optional<tbl::Decimal> m_line;
-    QWidget* m_nameHint = nullptr;
     QWidget* m_accountHint = nullptr;
 };
 

@@ -54,12 +54,12 @@ ItemisedPage listSpec(k08ered1& s, int page)
         p.nameHeader = u"Tevékenységi kör"_s;
         p.amountHeader = u"Árbevétel  (e Ft)"_s;
         p.statementKey = u"030"_s;
+        p.listName = u"Az értékesítés nettó árbevétele tevékenységenként"_s;
         p.lineFirst = true;
         p.checkApplies = [&s] { return s.fields().number(u"tev"_s) == 2; };
         p.pickerStart = u"9"_s;
         p.nameQuestion = u"Szeretné a második (bevétel) oszlopba beírni ennek a számlának az "
                          u"egyenlegét?"_s;
-        p.dropQuestion = u"Az adatok automatikus (F1-el beállított) átvételét törli?"_s;
         break;
     case 5:
         p.captions = {u"Saját előállítású eszközök aktivált értékének bemutatása?"_s};
@@ -69,6 +69,7 @@ ItemisedPage listSpec(k08ered1& s, int page)
         p.refusal = u"Válasszon a megadott pontok közül ( 1,2) !"_s;
         p.amountHeader = u"Aktivált érték (e Ft)"_s;
         p.statementKey = u"050"_s;
+        p.listName = u"Saját előállítású eszközök aktivált értéke"_s;
         p.checkLine = u"A táblázatban megadott összege nem egyenlő "_s;
         break;
     case 9:
@@ -77,6 +78,7 @@ ItemisedPage listSpec(k08ered1& s, int page)
         p.nameHeader = u"Egyéb bevétel megnevezése"_s;
         p.amountHeader = u"Bevétel (e Ft)"_s;
         p.statementKey = u"070"_s;
+        p.listName = u"Egyéb bevételek"_s;
         break;
     case 10:
         p.captions = {u"A társaságnál a pénzügyi műveletek bevételeinek értéke az alábbiakból "
@@ -84,6 +86,7 @@ ItemisedPage listSpec(k08ered1& s, int page)
         p.references = {u"Nem kötelező adat!"_s};
         p.amountHeader = u"Bevétel (e Ft)"_s;
         p.statementKey = u"390"_s;
+        p.listName = u"Pénzügyi műveletek bevételei"_s;
         p.checkLine = u"A táblázatban megadott összesen érték nem egyenlő "_s;
         break;
     case 11:
@@ -103,6 +106,7 @@ ItemisedPage listSpec(k08ered1& s, int page)
         p.references = {u"Nem kötelező adat!"_s};
         p.amountHeader = u"Költség (e Ft)"_s;
         p.statementKey = u"090"_s;
+        p.listName = u"Anyagköltség"_s;
         break;
     case 13:
         p.captions = {u"A társaságnál az igénybe vett szolgáltatások értéke az alábbiakból "
@@ -112,6 +116,7 @@ ItemisedPage listSpec(k08ered1& s, int page)
         p.nameHeader = u"Költségnem"_s;
         p.amountHeader = u"Költségek (e Ft)"_s;
         p.statementKey = u"100"_s;
+        p.listName = u"Igénybe vett szolgáltatások"_s;
         p.checkLine = u"A táblázatban megadott költségek összege nem egyenlő "_s;
         p.lineFirst = true;
         p.checkApplies = [&s] { return s.incomeLogic().version() == u'O'; };
@@ -122,6 +127,7 @@ ItemisedPage listSpec(k08ered1& s, int page)
         p.references = {u"Nem kötelező adat!"_s};
         p.amountHeader = u"Összeg (e Ft)"_s;
         p.statementKey = u"110"_s;
+        p.listName = u"Egyéb szolgáltatások"_s;
         break;
     case 15:
         p.captions = {u"A bérköltség, személyi jellegű egyéb kifizetések, bérjárulékok ezen a "
@@ -129,6 +135,7 @@ ItemisedPage listSpec(k08ered1& s, int page)
         p.references = {u"Nem kötelező adat!"_s};
         p.amountHeader = u"Összeg (e Ft)"_s;
         p.statementKey = u"180"_s;
+        p.listName = u"Személyi jellegű ráfordítások"_s;
         break;
     }
     return p;

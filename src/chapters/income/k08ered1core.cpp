@@ -53,6 +53,8 @@ const ledger::BoundList& programmes()
     static const ledger::BoundList p = [] {
         ledger::BoundList l = list("penztam", "85", "T");
         l.nameWidth = 30;
+        // The current year's disbursed and used amounts.
+        l.columns = {{u"tk"_s, u"4"_s, u"E"_s, u"T"_s}, {u"tf"_s, u"5"_s, u"E"_s, u"T"_s}};
         return l;
     }();
     return p;

@@ -1,34 +1,26 @@
 #include "chapters/income/k08ered1pages.h"
 
 #include "chapters/frame/answerpair.h"
-#include "chapters/frame/boundrows.h"
-#include "chapters/frame/listrows.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
 #include "chapters/income/incomecore.h"
 #include "chapters/income/incomewidgets.h"
 #include "chapters/income/k08ered1core.h"
-#include "ledger/accounts/gyfoksz.h"
 #include "ledger/boundlist.h"
-#include "ledger/ledgercell.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/inputbox.h"
-#include "platform/forms/tablegrid.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/uzen.h"
 
 #include <QCheckBox>
-#include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -55,10 +47,8 @@ k08ered1TradePage::k08ered1TradePage(k08ered1& s) : k08ered1Page(s, 1)
         u"deviz"_s, u"Exportértékesítés vagy importbeszerzés:"_s,
         {u"1.  nem volt"_s, u"2.  volt."_s, u"3.  A mondat ne szerepeljen a szövegben."_s});
     reference(u"93.§ (1) a)"_s);
-    matrices = new QWidget(widget());
-    matrices->setObjectName(u"eu_matrix"_s);
-    auto* grid = new QGridLayout(matrices);
-    QWidget* hint = takeOverHint(matrices);
+    matrices = block(deviz, {0, 1, 3}, u"eu_matrix"_s);
+    auto* grid = new QGridLayout;
     static const char* const fields[8] = {"eudev", "eukdev", "euszdev", "eukszdev",
                                           "euimp", "eukimp", "euszimp", "eukszimp"};
     // Export and import number their cells in different orders.
@@ -82,19 +72,9 @@ k08ered1TradePage::k08ered1TradePage(k08ered1& s) : k08ered1Page(s, 1)
         grid->addWidget(new QLabel(u"Összesen"_s, matrices), top + 3, 0);
         for (int i = 0; i < 4; ++i) {
             const int k = m * 4 + i;
-            const QString field = QString::fromLatin1(fields[k]);
-            amounts[k] = amountBox(matrices, field, 10);
+            amounts[k] =
+                fitted(amount(QString::fromLatin1(fields[k]), QString::fromLatin1(codes[k])), 10);
             grid->addWidget(amounts[k], top + 1 + i / 2, 1 + i % 2);
-            this->fields().bindAmount(amounts[k], field);
-            auto* bound = new ledger::LedgerField(
-                amounts[k], logic().database(), QString::fromLatin1(codes[k]),
-                [this, field](Decimal v) {
-                    this->fields().store(field, v);
-                    recount();
-                },
-                u"E"_s, this);
-            bound->setHint(hint);
-            connect(amounts[k], &InputBox::validated, this, [this] { recount(); });
         }
         for (int i = 0; i < 5; ++i) {
             const int k = m * 5 + i;
@@ -106,10 +86,20 @@ k08ered1TradePage::k08ered1TradePage(k08ered1& s) : k08ered1Page(s, 1)
         grid->addWidget(totals[m * 5 + 3], top + 3, 2);
         grid->addWidget(totals[m * 5 + 4], top + 3, 3);
     }
-    grid->addWidget(hint, 10, 0, 1, 4);
-    column()->addWidget(matrices);
-    column()->addStretch();
-    connect(deviz, &chapters::Question::answered, this, [this] { refresh(); });
+    grid->addWidget(amountHint(), 10, 0, 1, 4);
+    target()->addLayout(grid);
+    target()->addStretch();
+    endBlock();
+    // The totals follow an amount typed or taken over from the ledger.
+    QStringList matrixFields;
+    for (const char* f : fields)
+        matrixFields << QString::fromLatin1(f);
+    connect(&this->fields(), &chapters::RecordFields::stored, this,
+            [this, matrixFields](const QString& field) {
+                if (matrixFields.contains(field))
+                    recount();
+            });
+    refreshOn(deviz);
     setFirstInput(deviz->box());
 }
 
@@ -132,7 +122,7 @@ void k08ered1TradePage::recount()
 
 void k08ered1TradePage::refresh()
 {
-    matrices->setVisible(fields().number(u"deviz"_s) == 2);
+    PageKit::refresh();
     recount();
 }
 
@@ -146,17 +136,14 @@ k08ered1RegionPage::k08ered1RegionPage(k08ered1& s) : k08ered1Page(s, 2)
                    u"sajátosságainak figyelembevételével kell kialakítani.)"_s,
                    {u"1.  Ne szerepeljen"_s, u"2.  Szerepeljen"_s});
     reference(u"93.§ (1) a)"_s);
-    block = new QWidget(widget());
-    block->setObjectName(u"export_blokk"_s);
-    auto* b = new QVBoxLayout(block);
-    b->setContentsMargins(0, 0, 0, 0);
+    block = PageKit::block(exp, {1}, u"export_blokk"_s);
     for (const QString& line :
          {u"Pipálja ki azokat a területeket amelyekre volt exportértékesítés vagy "
           u"importbeszerzés"_s,
           u"majd ennek összegét írja be a táblázatba!"_s,
           u"A táblázatba egyéb, vagy teljesen más területeket is felvehet (lefele mutató nyíl)"_s,
           u"Kilépés a szerkesztésből  CTRL + TAB -> billentyűkkel!"_s})
-        b->addWidget(label(line, block));
+        target()->addWidget(label(line));
     auto* boxes = new QGridLayout;
     WorkArea& area = logic().area(u"export"_s);
     for (int i = 0; i < int(regions().size()); ++i) {
@@ -169,28 +156,21 @@ k08ered1RegionPage::k08ered1RegionPage(k08ered1& s) : k08ered1Page(s, 2)
         connect(v, &QCheckBox::toggled, this, [this, i](bool on) { tick(i, on); });
         ticks << v;
     }
-    b->addLayout(boxes);
-    list = new chapters::PageList(area,
-                                  {editableColumn(u"terulet"_s, u"Földrajzi terület"_s, 260),
-                                   editableColumn(u"bevet"_s, u"Árbevétel (e Ft)"_s, 140),
-                                   editableColumn(u"import"_s, u"Importbeszerzés (e Ft)"_s, 160)},
-                                  block);
-    list->setKeyField(u"terulet"_s);
-    list->setEnterAppends(true);
+    target()->addLayout(boxes);
+    chapters::ListTexts texts;
+    texts.totalCaption = u"Ö s s z e s e n:"_s;
+    texts.totalWidth = 11;
+    regionList = boundList(chapters::ListRows::plain(u"export"_s, {u"terulet"_s}),
+                           {editableColumn(u"terulet"_s, u"Földrajzi terület"_s, 260),
+                            editableColumn(u"bevet"_s, u"Árbevétel (e Ft)"_s, 140),
+                            editableColumn(u"import"_s, u"Importbeszerzés (e Ft)"_s, 160)},
+                           {{u"bevet"_s, u"osszert"_s}, {u"import"_s, u"osszert2"_s}}, texts);
+    endBlock();
+    list = regionList->list();
+    osszert = regionList->totalBox(u"bevet"_s);
+    osszert2 = regionList->totalBox(u"import"_s);
     list->setMoves(exp->box(), s.command1());
-    b->addWidget(list, 1);
-    auto* totalRow = new QHBoxLayout;
-    totalRow->addWidget(new QLabel(u"Ö s s z e s e n:"_s, block));
-    osszert = amountBox(block, u"osszert"_s, 11, true);
-    osszert2 = amountBox(block, u"osszert2"_s, 11, true);
-    m_totals = ListTotals(list, u"terulet"_s, {{osszert, u"bevet"_s}, {osszert2, u"import"_s}});
-    connect(list, &chapters::PageList::committed, this, [this] { m_totals.recount(); });
-    totalRow->addStretch();
-    totalRow->addWidget(osszert);
-    totalRow->addWidget(osszert2);
-    b->addLayout(totalRow);
-    column()->addWidget(block, 1);
-    connect(exp, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(exp);
     setFirstInput(exp->box());
 }
 
@@ -204,16 +184,14 @@ void k08ered1RegionPage::tick(int region, bool on)
         else
             removeRegion(area, text);
     });
-    list->reload();
-    list->grid()->goToRow(0);
-    m_totals.recount();
+    regionList->reload();
 }
 
 void k08ered1RegionPage::refresh()
 {
-    block->setVisible(fields().number(u"exp"_s) != 1);
+    PageKit::refresh();
     list->reload();
-    m_totals.recount();
+    regionList->recount();
 }
 
 // --- page 4 ---
@@ -284,7 +262,7 @@ void k08ered1StockPage::refresh()
     recount();
 }
 
-void k08ered1StockPage::left()
+void k08ered1StockPage::leavingCheck()
 {
     if (m_screen.closingNow() || !m_line || m_screen.incomeLogic().version() != u'O' ||
         fields().number(u"stk"_s) != 2)
@@ -292,8 +270,9 @@ void k08ered1StockPage::left()
     recount();
     const Decimal change = sums[1]->amount();
     if (change != *m_line)
-        uzen2(u"A táblázatban megadott változás összege nem egyenlő "_s,
-              mismatchLine(*m_line, change));
+        uzen2(namedCheckLine(u"Saját termelésű készletek állományváltozása"_s, number(),
+                             u"A táblázatban megadott változás összege nem egyenlő "_s),
+              mismatchLine(*m_line, change, true));
 }
 
 // --- page 6 ---
@@ -304,83 +283,66 @@ k08ered1SubsidyPage::k08ered1SubsidyPage(k08ered1& s) : k08ered1Page(s, 6)
                          {u"1.  nem részesült."_s, u"2.  részesült."_s,
                           u"3.  Ne szerepeljen a mondat a szövegben."_s});
     reference(u"93.§ (2)"_s);
-    block = new QWidget(widget());
-    block->setObjectName(u"exptam_blokk"_s);
-    auto* b = new QVBoxLayout(block);
-    b->setContentsMargins(0, 0, 0, 0);
+    block = PageKit::block(exporttam, {0, 1, 3}, u"exptam_blokk"_s);
     auto* grid = new QGridLayout;
     static const char* const captions[3] = {
         "A exporttámogatás összege:", "Közvetlenül elszámolt költség:",
         "Eladott áruk beszerzési értéke:"};
     static const char* const fields[3] = {"expossz", "expkolt", "expel"};
     static const char* const codes[3] = {"840001", "840002", "840003"};
-    QWidget* hints[2] = {takeOverHint(block), takeOverHint(block)};
-    grid->addWidget(label(u"Az exportbevételhez kapcsolódó közvetlen költségek"_s, block), 1, 0, 1,
-                    3);
+    grid->addWidget(label(u"Az exportbevételhez kapcsolódó közvetlen költségek"_s), 1, 0, 1, 3);
     for (int i = 0; i < 3; ++i) {
-        const QString field = QString::fromLatin1(fields[i]);
         const int row = i == 0 ? 0 : i + 1;
         grid->addWidget(new QLabel(QString::fromUtf8(captions[i]), block), row, 0);
-        amounts[i] = amountBox(block, field, 10);
+        amounts[i] =
+            fitted(amount(QString::fromLatin1(fields[i]), QString::fromLatin1(codes[i])), 10);
         grid->addWidget(amounts[i], row, 1);
         grid->addWidget(new QLabel(u"eFt."_s, block), row, 2);
-        this->fields().bindAmount(amounts[i], field);
-        auto* bound = new ledger::LedgerField(
-            amounts[i], logic().database(), QString::fromLatin1(codes[i]),
-            [this, field](Decimal v) { this->fields().store(field, v); }, u"E"_s, this);
-        bound->setHint(hints[i == 0 ? 0 : 1]);
     }
-    grid->addWidget(hints[0], 0, 3);
-    grid->addWidget(hints[1], 2, 3);
-    b->addLayout(grid);
-    b->addWidget(label(u"Exporttámogatás fajtájaként részletezve:"_s, block));
-    b->addWidget(label(
-        u"(Ha csak egyfajta támogatásban részesült, hagyhatja a táblázatot üresen.)"_s, block));
-    list = new chapters::PageList(logic().area(u"exptam"_s),
-                                  {editableColumn(u"fajta"_s, u"Exporttámogatás fajtája"_s, 300),
-                                   editableColumn(u"osszeg"_s, u"Összege (e Ft)"_s, 120),
-                                   editableColumn(u"kozv"_s, u"Közvetlen ktg."_s, 120),
-                                   editableColumn(u"elabe"_s, u"ELÁBÉ"_s, 120)},
-                                  block);
-    list->setKeyField(u"fajta"_s);
-    list->setEnterAppends(true);
+    grid->addWidget(amountHint(), 0, 3);
+    target()->addLayout(grid);
+    target()->addWidget(label(u"Exporttámogatás fajtájaként részletezve:"_s));
+    target()->addWidget(
+        label(u"(Ha csak egyfajta támogatásban részesült, hagyhatja a táblázatot üresen.)"_s));
+    chapters::ListTexts texts;
+    texts.totalCaption = u"Ö s s z e s e n:"_s;
+    texts.totalWidth = 11;
+    kinds = boundList(
+        chapters::ListRows::plain(u"exptam"_s, {u"fajta"_s}),
+        {editableColumn(u"fajta"_s, u"Exporttámogatás fajtája"_s, 300),
+         editableColumn(u"osszeg"_s, u"Összege (e Ft)"_s, 120),
+         editableColumn(u"kozv"_s, u"Közvetlen ktg."_s, 120),
+         editableColumn(u"elabe"_s, u"ELÁBÉ"_s, 120)},
+        {{u"osszeg"_s, u"oossz"_s}, {u"kozv"_s, u"okozv"_s}, {u"elabe"_s, u"oelabe"_s}}, texts);
+    endBlock();
+    list = kinds->list();
+    static const char* const summed[3] = {"osszeg", "kozv", "elabe"};
+    for (int i = 0; i < 3; ++i)
+        sums[i] = kinds->totalBox(QString::fromLatin1(summed[i]));
     list->setMoves(amounts[2], s.command1());
-    b->addWidget(list, 1);
-    auto* totalRow = new QHBoxLayout;
-    totalRow->addWidget(new QLabel(u"Ö s s z e s e n:"_s, block));
-    totalRow->addStretch();
-    static const char* const sumNames[3] = {"oossz", "okozv", "oelabe"};
-    for (int i = 0; i < 3; ++i) {
-        sums[i] = amountBox(block, QString::fromLatin1(sumNames[i]), 11, true);
-        totalRow->addWidget(sums[i]);
-    }
-    m_totals = ListTotals(list, u"fajta"_s,
-                          {{sums[0], u"osszeg"_s}, {sums[1], u"kozv"_s}, {sums[2], u"elabe"_s}});
-    connect(list, &chapters::PageList::committed, this, [this] { m_totals.recount(); });
-    b->addLayout(totalRow);
-    column()->addWidget(block, 1);
-    connect(exporttam, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(exporttam);
     setFirstInput(exporttam->box());
 }
 
-void k08ered1SubsidyPage::left()
+void k08ered1SubsidyPage::leavingCheck()
 {
-    m_totals.left();
     if (m_screen.closingNow() || fields().number(u"exporttam"_s) != 2)
         return;
+    kinds->left(); // the rows without a kind go before the sums are compared
     const Decimal s[3] = {sums[0]->amount(), sums[1]->amount(), sums[2]->amount()};
     const Decimal a[3] = {amountOf(fields(), u"expossz"_s), amountOf(fields(), u"expkolt"_s),
                           amountOf(fields(), u"expel"_s)};
     if (subsidyMismatch(s, a))
-        uzen2(u"A táblázatban megadott sorok összege"_s,
+        uzen2(namedCheckLine(u"Exporttámogatás fajtánként"_s, number(),
+                             u"A táblázatban megadott sorok összege"_s),
               u"nem egyezik meg a táblázat felett megadott adatokkal "_s);
 }
 
 void k08ered1SubsidyPage::refresh()
 {
-    block->setVisible(fields().number(u"exporttam"_s) == 2);
+    PageKit::refresh();
     list->reload();
-    m_totals.recount();
+    kinds->recount();
 }
 
 // --- page 7 ---
@@ -391,115 +353,52 @@ k08ered1ProgrammePage::k08ered1ProgrammePage(k08ered1& s) : k08ered1Page(s, 7)
         u"allpenz"_s, u"A vállalkozás támogatási program keretében dotációt"_s,
         {u"1.  nem kapott."_s, u"2.  kapott."_s, u"3.  Ne szerepeljen a mondat a szövegben."_s});
     reference(u"93.§ (3)"_s);
-    block = new QWidget(widget());
-    block->setObjectName(u"penztam_blokk"_s);
-    auto* b = new QVBoxLayout(block);
-    b->setContentsMargins(0, 0, 0, 0);
-    b->addWidget(label(u"(Támogatási program alatt a központi, az önkormányzati és/vagy "
-                       u"nemzetközi forrásból, illetve más gazdálkodótól végleges jelleggel "
-                       u"kapott, a tevékenység fenntartását, fejlesztését célzó támogatást, "
-                       u"juttatást kell érteni.)"_s,
-                       block));
+    block = PageKit::block(allpenz, {0, 1, 3}, u"penztam_blokk"_s);
+    target()->addWidget(label(u"(Támogatási program alatt a központi, az önkormányzati és/vagy "
+                              u"nemzetközi forrásból, illetve más gazdálkodótól végleges jelleggel "
+                              u"kapott, a tevékenység fenntartását, fejlesztését célzó "
+                              u"támogatást, juttatást kell érteni.)"_s));
     auto* groups = new QHBoxLayout;
     groups->addSpacing(220);
     groups->addWidget(new QLabel(u"Előző évben"_s, block), 1, Qt::AlignCenter);
     groups->addWidget(new QLabel(u"Tárgyévben"_s, block), 1, Qt::AlignCenter);
-    b->addLayout(groups);
-    list = keyedList(
-        logic().area(u"penztam"_s), programmes(),
+    target()->addLayout(groups);
+    // The title of a programme may come from an account's name; no amount comes with it.
+    chapters::ListTexts texts;
+    texts.newRowHint = true;
+    texts.pickerStart = QString();
+    programmeList = boundList(
+        chapters::ListRows::bound(programmes()),
         {editableColumn(u"nev"_s, u"Jogcím"_s, 220), editableColumn(u"eny"_s, u"kapott"_s, 90),
          editableColumn(u"ek"_s, u"folyósított"_s, 90),
          editableColumn(u"ef"_s, u"felhasznált"_s, 90), editableColumn(u"tny"_s, u"kapott"_s, 90),
          editableColumn(u"tk"_s, u"folyósított"_s, 90),
          editableColumn(u"tf"_s, u"felhasznált"_s, 90)},
-        block);
+        {{u"eny"_s, u"oeny"_s},
+         {u"ek"_s, u"oeka"_s},
+         {u"ef"_s, u"oef"_s},
+         {u"tny"_s, u"otny"_s},
+         {u"tk"_s, u"otka"_s},
+         {u"tf"_s, u"otf"_s}},
+        texts);
+    endBlock();
+    list = programmeList->list();
+    cells = programmeList->cells();
+    static const char* const summed[6] = {"eny", "ek", "ef", "tny", "tk", "tf"};
+    for (int i = 0; i < 6; ++i)
+        sums[i] = programmeList->totalBox(QString::fromLatin1(summed[i]));
     list->setMoves(allpenz->box(), s.command1());
-    b->addWidget(list, 1);
-    cells = new ledger::LedgerCells(list->grid(), logic().database(), u"tkod"_s, this);
-    cells->bind(u"tk"_s, u"4"_s);
-    cells->bind(u"tf"_s, u"5"_s);
-    QWidget* hint = takeOverHint(block);
-    cells->setHint(hint);
-    list->model()->setRowStyle(cells->styled());
-    connect(cells, &ledger::LedgerCells::takenOver, this, [this] { recount(); });
-    connect(list, &chapters::PageList::committed, this, [this] { recount(); });
-    list->grid()->installEventFilter(this);
-    auto* totalRow = new QHBoxLayout;
-    totalRow->addWidget(new QLabel(u"Ö s s z e s e n :"_s, block));
-    totalRow->addStretch();
-    static const char* const sumNames[6] = {"oeny", "oeka", "oef", "otny", "otka", "otf"};
-    for (int i = 0; i < 6; ++i) {
-        sums[i] = amountBox(block, QString::fromLatin1(sumNames[i]), 10, true);
-        totalRow->addWidget(sums[i]);
-    }
-    b->addLayout(totalRow);
-    b->addWidget(hint);
-    b->addWidget(label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, block));
-    column()->addWidget(block, 1);
-    connect(allpenz, &chapters::Question::answered, this, [this] { refresh(); });
+    refreshOn(allpenz);
     setFirstInput(allpenz->box());
     // Both the first row and the totals are there before the page is first shown.
-    entered();
-}
-
-void k08ered1ProgrammePage::recount()
-{
-    static const char* const fields[6] = {"eny", "ek", "ef", "tny", "tk", "tf"};
-    nyithiba([&] {
-        WorkArea& area = logic().area(u"penztam"_s);
-        for (int i = 0; i < 6; ++i)
-            sums[i]->setAmount(total(area, QString::fromLatin1(fields[i])));
-    });
-}
-
-void k08ered1ProgrammePage::entered()
-{
-    nyithiba([&] { ledger::ensureFirstRow(logic().area(u"penztam"_s), programmes()); });
-    cells->reloadRules();
-    list->reload();
-    list->grid()->goToRow(0);
-    recount();
-}
-
-void k08ered1ProgrammePage::left()
-{
-    nyithiba([&] {
-        ledger::removeBlankRows(logic().database(), logic().area(u"penztam"_s), programmes());
-    });
-    cells->reloadRules();
-    list->reload();
-    recount();
+    programmeList->entered();
 }
 
 void k08ered1ProgrammePage::refresh()
 {
-    block->setVisible(fields().number(u"allpenz"_s) == 2);
+    PageKit::refresh();
     list->reload();
-    recount();
-}
-
-bool k08ered1ProgrammePage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == list->grid() && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        const QModelIndex at = list->grid()->currentIndex();
-        if (at.isValid() && at.column() == 0) {
-            takeName();
-            return true;
-        }
-    }
-    return k08ered1Page::eventFilter(watched, event);
-}
-
-void k08ered1ProgrammePage::takeName()
-{
-    // The title of a programme from an account's name; no amount comes with it.
-    const int row = list->grid()->currentIndex().row();
-    bool named = false;
-    nyithiba(
-        [&] { named = chapters::takeName(m_screen, *list, programmes(), row, QString(), {}); });
-    if (named)
-        list->model()->refreshRow(row);
+    programmeList->recount();
 }
 
 // --- page 8 ---

@@ -18,6 +18,7 @@ class QGridLayout;
 class QLabel;
 
 namespace chapters {
+class BoundListWidget;
 class MemoEditor;
 class PageList;
 class Question;
@@ -54,20 +55,18 @@ class k08ered1RegionPage : public k08ered1Page
     Q_OBJECT
 public:
     explicit k08ered1RegionPage(k08ered1& s);
-    void entered() override { m_totals.entered(); }
-    void left() override { m_totals.left(); }
     void refresh() override;
 
     chapters::Question* exp = nullptr;
     QWidget* block = nullptr;
     QList<QCheckBox*> ticks;
+    chapters::BoundListWidget* regionList = nullptr;
     chapters::PageList* list = nullptr;
     AmountBox* osszert = nullptr;
     AmountBox* osszert2 = nullptr;
 
 private:
     void tick(int region, bool on);
-    ListTotals m_totals;
 };
 
 /// Page 4: the stock change of own-produced inventories.
@@ -76,7 +75,7 @@ class k08ered1StockPage : public k08ered1Page
     Q_OBJECT
 public:
     explicit k08ered1StockPage(k08ered1& s);
-    void left() override;
+    void leavingCheck() override;
     void refresh() override;
 
     chapters::Question* stk = nullptr;
@@ -98,18 +97,15 @@ class k08ered1SubsidyPage : public k08ered1Page
     Q_OBJECT
 public:
     explicit k08ered1SubsidyPage(k08ered1& s);
-    void entered() override { m_totals.entered(); }
-    void left() override;
+    void leavingCheck() override;
     void refresh() override;
 
     chapters::Question* exporttam = nullptr;
     QWidget* block = nullptr;
     AmountBox* amounts[3] = {}; ///< expossz, expkolt, expel
+    chapters::BoundListWidget* kinds = nullptr;
     chapters::PageList* list = nullptr;
     AmountBox* sums[3] = {}; ///< oossz, okozv, oelabe
-
-private:
-    ListTotals m_totals;
 };
 
 /// Page 7: the subsidy programmes of the previous and the current year.
@@ -118,22 +114,14 @@ class k08ered1ProgrammePage : public k08ered1Page
     Q_OBJECT
 public:
     explicit k08ered1ProgrammePage(k08ered1& s);
-    void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::Question* allpenz = nullptr;
     QWidget* block = nullptr;
+    chapters::BoundListWidget* programmeList = nullptr;
     chapters::PageList* list = nullptr;
     ledger::LedgerCells* cells = nullptr;
     AmountBox* sums[6] = {}; ///< oeny, oeka, oef, otny, otka, otf
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void recount();
-    void takeName();
 };
 
 /// Page 8: the sale of a business line and the related-company revenue.

@@ -39,6 +39,7 @@ const ledger::BoundList& civilGrants()
     static const ledger::BoundList l = [] {
         ledger::BoundList c = debit("civilsz", "98");
         c.nameWidth = 60;
+        c.columns.clear(); // the grants are typed, none taken from the ledger
         return c;
     }();
     return l;

@@ -10,6 +10,7 @@ class AmountBox;
 class FocusButton;
 
 namespace chapters {
+class BoundListWidget;
 class MemoEditor;
 class PageList;
 class Question;
@@ -25,19 +26,14 @@ class k09ered2CivilPage : public k09ered2Page
     Q_OBJECT
 public:
     explicit k09ered2CivilPage(k09ered2& s);
-    void entered() override { m_totals.entered(); }
-    void left() override { m_totals.left(); }
     void refresh() override;
 
     chapters::Question* civilj = nullptr;
     QWidget* block = nullptr;
+    chapters::BoundListWidget* grants = nullptr;
     chapters::PageList* list = nullptr;
     FocusButton* remove = nullptr;
     AmountBox* ocivil = nullptr;
-
-private:
-    void deleteCurrent();
-    ListTotals m_totals;
 };
 
 /// Page 4: research and experimental development costs, both bindable.
@@ -46,8 +42,6 @@ class k09ered2ResearchPage : public k09ered2Page
     Q_OBJECT
 public:
     explicit k09ered2ResearchPage(k09ered2& s);
-    void entered() override { refresh(); }
-    void refresh() override;
 
     chapters::Question* kutkis = nullptr;
     QWidget* block = nullptr;
@@ -63,17 +57,14 @@ class k09ered2TaxPage : public k09ered2Page
 public:
     explicit k09ered2TaxPage(k09ered2& s);
     void entered() override;
-    void left() override { m_totals.left(); }
     void refresh() override;
 
     chapters::Question* tamodl = nullptr;
     QWidget* block = nullptr;
+    chapters::BoundListWidget* items = nullptr;
     chapters::PageList* list = nullptr;
     AmountBox* otanov = nullptr;
     AmountBox* otacsokk = nullptr;
-
-private:
-    ListTotals m_totals;
 };
 
 /// Page 8: the supplements no rule prescribes; its paging buttons lead on.

@@ -62,14 +62,32 @@ bool FocusButton::settleBeforeClick()
     return false;
 }
 
+bool FocusButton::settleBeforeRelease(QEvent* event, bool hit)
+{
+    if (!settleBeforeClick()) {
+        event->accept();
+        return true;
+    }
+    if (isDown())
+        return false;
+    // A question the settling asked (a bound amount typed over) took the press from the
+    // button: once it is answered the click the user made goes on.
+    event->accept();
+    if (hit)
+        click();
+    return true;
+}
+
 void FocusButton::mouseReleaseEvent(QMouseEvent* event)
 {
     // A press and its release can come in one batch, before the check of the box the press
-    // left has had its turn: it runs here, ahead of the click.
-    if (event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint()) &&
-        !settleBeforeClick()) {
-        event->accept();
-        return;
+    // left has had its turn; and a box left by the press waits for the release (InputBox):
+    // the check runs here, ahead of the click.
+    if (event->button() == Qt::LeftButton) {
+        if (isDown() && settleBeforeRelease(event, hitButton(event->position().toPoint())))
+            return;
+        if (!isDown())
+            commitEdits(this); // dragged off: no click, but the box the press left is settled
     }
     QPushButton::mouseReleaseEvent(event);
 }
@@ -77,10 +95,8 @@ void FocusButton::mouseReleaseEvent(QMouseEvent* event)
 void FocusButton::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && isDown() &&
-        !settleBeforeClick()) {
-        event->accept();
+        settleBeforeRelease(event, true))
         return;
-    }
     QPushButton::keyReleaseEvent(event);
 }
 

@@ -40,6 +40,9 @@ protected:
 private:
     /// The edit of the window settled before a click; false cancels the click.
     bool settleBeforeClick();
+    /// Settles before the release of a press (`hit`: on the button) acts; true when the
+    /// release is done with (refused, or clicked here after a question took the press).
+    bool settleBeforeRelease(QEvent* event, bool hit);
     void paintCaption(const QColor& colour);
 
     std::optional<QColor> m_focusColour = red();

@@ -65,10 +65,12 @@ void FlagTabBar::paintEvent(QPaintEvent* event)
 void FlagTabBar::mousePressEvent(QMouseEvent* event)
 {
     const int at = tabAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && at >= 0 && at != currentIndex() && isTabEnabled(at) &&
-        !commitEdits(this)) {
-        event->accept();
-        return;
+    if (event->button() == Qt::LeftButton && at >= 0 && at != currentIndex() && isTabEnabled(at)) {
+        if (!commitEdits(this)) {
+            event->accept();
+            return;
+        }
+        emit leavingCurrent(at);
     }
     QTabBar::mousePressEvent(event);
 }

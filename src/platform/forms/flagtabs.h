@@ -3,7 +3,8 @@
 // A tab bar whose captions can be set bold one by one: a QTabBar draws every tab in its own
 // font, so while a caption is bold the tabs are painted here. A press or a wheel turn that
 // would bring another page to the front first stores the value being typed on this one
-// (`commitEdits`); a refused value keeps the page.
+// (`commitEdits`); a refused value keeps the page. A press that brings another page to the
+// front tells it first (`leavingCurrent`), while the page left is still in front.
 
 #include <QSet>
 #include <QTabBar>
@@ -17,6 +18,11 @@ public:
 
     void setTabBold(int index, bool bold);
     bool isTabBold(int index) const { return m_bold.contains(index); }
+
+signals:
+    /// A press on tab `index` is about to bring it to the front: the value typed is stored,
+    /// the current tab is still in front.
+    void leavingCurrent(int index);
 
 protected:
     QSize tabSizeHint(int index) const override;

@@ -1,5 +1,6 @@
 #include "platform/forms/inputbox.h"
 
+#include "platform/forms/buttons.h"
 #include "platform/forms/messagebox.h"
 #include "platform/text/dateformat.h"
 
@@ -428,6 +429,11 @@ void InputBox::focusOutEvent(QFocusEvent* event)
                 self->m_pending = false; // hidden meanwhile, or its form was closed
                 return;
             }
+            // A button still held settles the box as it is released, ahead of its click: a
+            // question the check asks now would take the press from it, and the click the
+            // user made would be lost.
+            if (auto* b = qobject_cast<FocusButton*>(QApplication::focusWidget()); b && b->isDown())
+                return;
             self->runPendingCheck();
         };
         // Left by a press still held: what the check shows or hides waits for its release,

@@ -392,7 +392,7 @@ TEST_F(K04merl1Core, SubordinatedAssetsAreBoundDebitMinusCredit)
                                 u"15004 Ingatlanok 1100"_s, u"15005 Nyolcjegyű számla 25"_s}));
     EXPECT_EQ(ruleAccounts(u"150042"_s), QStringList{u"12 T 1100"_s});
     EXPECT_TRUE(rules().contains(u"150042 E T 1100"_s));
-    EXPECT_EQ(fieldTotal(a, h, u"osszeg"_s), Decimal(1059));
+    EXPECT_EQ(ledger::listTotals(*m_db, h, {u"osszeg"_s}).front(), Decimal(1059));
 
     // Equal bounds with a balanced account are refused.
     EXPECT_EQ(takeRange(m_db, a, h, ledger::readAccounts(*m_db), u"114"_s, u"114"_s).outcome,
@@ -437,7 +437,11 @@ TEST_F(K04merl1Core, SummariesTurnTheDeclaredMethodsUnderTheGrossLine)
                                          u"Egyéb écs. leírás 0/0/0/-2/-2"_s}));
     EXPECT_EQ(lines("teo"), (QStringList{u"Tárgyi eszközök bruttó összesen 1000/0/0/0/1000"_s,
                                          u"Terv szerinti écs. lineárisan -100/0/0/0/-100"_s}));
-    EXPECT_EQ(tableTotals(area(u"imo"_s)), (Totals{70, 20, 10, -2, 78}));
+    ledger::BoundList imo;
+    imo.table = u"imo"_s;
+    EXPECT_EQ(
+        ledger::listTotals(*m_db, imo, {u"bnyit"_s, u"bnov"_s, u"bcsok"_s, u"bat"_s, u"bzar"_s}),
+        (std::vector<Decimal>{70, 20, 10, -2, 78}));
 
     // Everything at 1: the gross lines alone, zeros when there is no row.
     merlk.replace(Row{{u"lin"_s, 1}, {u"deg"_s, 1}, {u"egyeb"_s, 1}});

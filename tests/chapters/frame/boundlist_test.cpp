@@ -14,12 +14,14 @@
 #include "platform/forms/tablegrid.h"
 #include "platform/table/workarea.h"
 #include "screenkeys.h"
+#include "shell/uzen.h"
 #include "testchapter_fixture.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -39,10 +41,19 @@ namespace {
 const QString kBindQuestion =
     u"Szeretné a második oszlopba beírni ennek a számlának az egyenlegét?"_s;
 const QString kDropQuestion = u"Az adatok automatikus (F1-mal beállított) átvételét törli?"_s;
+const QString kCheck = u"Az oldal ellenőrzése:"_s;
 
 ledger::BoundList revenue()
 {
     return ledger::BoundList{u"tevbev"_s, u"83"_s, u"K"_s};
+}
+
+/// A list whose rows come with their own first row, as the informative screen's staff figures.
+ledger::BoundList contributions()
+{
+    ledger::BoundList c{u"berlet2"_s, u"38"_s, u"T"_s};
+    c.nameField = u"megn"_s;
+    return c;
 }
 
 ledger::BoundList gross()
@@ -97,6 +108,7 @@ public:
                        {u"befmozg"_s, OpenMode::Exclusive, u"mod"_s},
                        {u"kovet"_s, OpenMode::Exclusive},
                        {u"mkivul"_s, OpenMode::Exclusive},
+                       {u"berlet2"_s, OpenMode::Exclusive, u"tkod"_s},
                        {u"ertekp"_s, OpenMode::Exclusive},
                        {u"erth"_s, OpenMode::Exclusive},
                        {u"heszkoz"_s, OpenMode::Exclusive, u"tkod"_s},
@@ -111,18 +123,28 @@ class KitScreen;
 /// Page 1 a ledger-bound list, 2 a movement schedule, 3 numbered rows with a derived column,
 /// 4 plain rows, 5 a block and a ledger-bound amount box; 6 to 9 the lists of the balance-sheet
 /// notes (a schedule without its fourth column, plain rows with their own blank test, plain
-/// rows with a derived closing, a bound list asking plainly), 10 none (so that every list's
-/// page has one after it); each with another box below.
+/// rows with a derived closing, a bound list asking plainly), 10 a bound list of its own first
+/// row in a named block (the income notes' lists), 11 none (so that every list's page has one
+/// after it); each with another box below.
 class KitPage : public chapters::ScreenPage<KitScreen>
 {
 public:
     KitPage(KitScreen& s, int n);
+
+    /// Page 5's own check as it is left: a message with the stored amount.
+    void left() override
+    {
+        PageKit::left();
+        if (checkOnLeaving)
+            uzen2(kCheck, fields().value(u"kul"_s).toString());
+    }
 
     BoundListWidget* list = nullptr;
     chapters::Question* kivul = nullptr;
     AmountBox* kul = nullptr;
     QLabel* hint = nullptr;
     QLineEdit* other = nullptr;
+    bool checkOnLeaving = false;
 };
 
 class KitScreen : public chapters::Chapter<KitScreen, KitLogic>
@@ -134,7 +156,7 @@ public:
         ChapterDef d;
         d.name = u"kitproba"_s;
         d.caption = u"Lista próba"_s;
-        d.pageCount = 10;
+        d.pageCount = 11;
         d.firstPage = u"Z01"_s;
         d.chapterRow = u"Z00"_s;
         d.menuTick = false;
@@ -146,7 +168,7 @@ public:
 protected:
     void buildPages() override
     {
-        for (int n = 1; n <= 10; ++n)
+        for (int n = 1; n <= 11; ++n)
             add(new KitPage(*this, n));
     }
 };
@@ -263,6 +285,24 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
         target()->addWidget(hint);
         endBlock();
         break;
+    case 10:
+        // The income notes' lists and the informative screen's staff figures: no name
+        // take-over, the rows' own first row, Down alone adds a row, "Töröl" beside the total
+        // under the screen's name for it.
+        texts.nameTakeOver = false;
+        texts.enterAppends = false;
+        texts.removeButton = u"Töröl"_s;
+        texts.removeName = u"nyomo3"_s;
+        texts.buttonsBesideTotals = true;
+        block(nullptr, {}, u"sajat_blokk"_s);
+        list = boundList(ListRows::bound(contributions()),
+                         {editable("megn", "Bérjárulékok", 260), editable("osszeg", "Összeg")},
+                         {u"osszeg"_s}, texts);
+        list->setFirstRows([](tbl::WorkArea& a) {
+            a.append({{u"tkod"_s, u"38005"_s}, {u"megn"_s, u"Szociális hozzájárulási adó"_s}});
+        });
+        endBlock();
+        break;
     default:
         break;
     }
@@ -354,6 +394,12 @@ const std::vector<KindRow>& kinds()
          {0, 1, "70", "osszeg"},
          {{u"70"_s, u"50"_s}, {}, {{"osszeg", 120}}},
          {{u"100"_s, u"50"_s}, {}, {{"osszeg", 150}}}},
+        // Income notes screens 1 and 2, the informative screen's staff figures.
+        {{"a bound list of its own first row, without name take-over", 10, "berlet2", nullptr,
+          nullptr},
+         {0, 1, "150", "osszeg"},
+         {{u"150"_s, u"200"_s}, {}, {{"osszeg", 350}}},
+         {{u"100"_s, u"200"_s}, {}, {{"osszeg", 300}}}},
     };
     return all;
 }
@@ -461,11 +507,16 @@ protected:
                               {u"zar"_s, 650}},
                              {{u"nev"_s, u"Gép"_s}, {u"nyit"_s, 100}, {u"zar"_s, 100}}});
             break;
-        default:
+        case 9:
             rows(
                 u"heszkoz"_s,
                 {{{u"tkod"_s, u"15001"_s}, {u"nev"_s, u"Alárendelt kölcsön"_s}, {u"osszeg"_s, 100}},
                  {{u"tkod"_s, u"15002"_s}, {u"nev"_s, u"Kötvény"_s}, {u"osszeg"_s, 50}}});
+            break;
+        default:
+            rows(u"berlet2"_s,
+                 {{{u"tkod"_s, u"38005"_s}, {u"megn"_s, u"Járulék"_s}, {u"osszeg"_s, 100}},
+                  {{u"tkod"_s, u"38008"_s}, {u"megn"_s, u"Adó"_s}, {u"osszeg"_s, 200}}});
             break;
         }
     }
@@ -599,7 +650,9 @@ TEST_F(BoundListTest, EveryKindOfListTotalsTheStoredRowsHoweverTheCellIsLeft)
                                          QString::fromLatin1(k.cell.typed));
             ASSERT_TRUE(editor);
             leave(s, list->grid(), editor, w, k.cell.row);
-            EXPECT_EQ(bool(s), !w.closes);
+            // "Kész / Lapoz" on the last page closes the screen.
+            const bool last = k.kind.page == KitScreen::definition().pageCount;
+            EXPECT_EQ(bool(s), !w.closes && !(w.way == Way::DonePaging && last));
             const bool esc = w.way == Way::Esc;
             const QString letter = k.kind.letter ? QString::fromLatin1(k.kind.letter) : QString();
             const QString table = QString::fromLatin1(k.kind.table);
@@ -685,6 +738,8 @@ TEST_F(BoundListTest, EachKindKeysItsRowsAsItsListSays)
         {6, "befmozg", "B", "tkod", {u"B001"_s}, {u"B001"_s, u"B002"_s}},
         {7, "ertekp", nullptr, "nev", {u""_s}, {u""_s, u""_s}},
         {9, "heszkoz", nullptr, "tkod", {u"15001"_s}, {u"15001"_s, u"15002"_s}},
+        // The list's own first row; Down goes on from its key.
+        {10, "berlet2", nullptr, "tkod", {u"38005"_s}, {u"38005"_s, u"38006"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
@@ -1024,6 +1079,115 @@ TEST_F(BoundListTest, APlainListWithItsOwnBlankTestDropsThoseRowsAndClears)
     closeScreen(s);
 }
 
+// A bound amount box typed over and left at once by a page turn or a closing asks there and
+// then: before the page's own check on leaving judges the amount, and before the screen goes
+// (a button held a moment, as a hand clicks, as well). "Nem" puts the rule's sum back and
+// keeps the rule, "Igen" keeps the typed amount and drops the rule.
+TEST_F(BoundListTest, ABoundAmountTypedOverAsksBeforeThePageCheckHoweverThePageIsLeft)
+{
+    const auto held = [](QPushButton* b) {
+        QTest::mousePress(b, Qt::LeftButton);
+        QCoreApplication::processEvents(); // the box's own check may run before the release
+        QTest::mouseRelease(b, Qt::LeftButton);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(KitScreen*)> leave;
+    } ways[] = {
+        {"a click on another page's tab",
+         [](KitScreen* s) {
+             QTabBar* tabs = s->lp()->tabBar();
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+         }},
+        {"Kész / Lapoz", [](KitScreen* s) { QTest::mouseClick(s->command1(), Qt::LeftButton); }},
+        {"Kész / Lapoz held", [&](KitScreen* s) { held(s->command1()); }},
+        {"Kilép", [](KitScreen* s) { QTest::mouseClick(s->kiButton(), Qt::LeftButton); }},
+        {"Kilép held", [&](KitScreen* s) { held(s->kiButton()); }},
+        {"the close box",
+         [](KitScreen* s) {
+             QCloseEvent e;
+             QApplication::sendEvent(s, &e);
+         }},
+    };
+    for (const auto& w : ways) {
+        for (const bool drop : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (drop ? ", Igen" : ", Nem"));
+            write(u"merlk"_s, [](tbl::WorkArea& a) {
+                a.goTop();
+                a.replace({{u"kivul"_s, 2}, {u"kul"_s, 70}});
+            });
+            write(u"at"_s, [](tbl::WorkArea& a) { a.deleteAll(); });
+            rule(u"M32001"_s, 70);
+            QPointer<KitScreen> s = open(5);
+            ASSERT_TRUE(s);
+            QPointer<KitPage> page = s->kitPage(5);
+            page->checkOnLeaving = true;
+            dialogs.clearShown();
+            dialogs.click(drop ? u"Igen"_s : u"Nem"_s).answer(Qt::Key_Return);
+            page->kul->setFocus();
+            page->kul->selectAll();
+            QTest::keyClicks(page->kul, u"99"_s);
+            w.leave(s);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QString kept = drop ? u"99"_s : u"70"_s;
+            ASSERT_EQ(dialogs.shown().size(), 2u);
+            EXPECT_EQ(dialogs.shown()[0].lines.value(0), kDropQuestion);
+            EXPECT_EQ(dialogs.shown()[1].lines, (QStringList{kCheck, kept}));
+            if (s) {
+                EXPECT_NE(s->aktlap(), 5); // the page turned
+                page->checkOnLeaving = false;
+                closeScreen(s);
+            }
+            ASSERT_FALSE(s);
+            EXPECT_EQ(column(u"merlk"_s, u"kul"_s), QStringList{kept});
+            EXPECT_EQ(ruleOn(u"M32001"_s), !drop);
+        }
+    }
+}
+
+// A list without name take-over: F1 in a name cell opens nothing and shows no hint; Enter in
+// the last column of the last row stays there (Down adds the row); "Töröl" stands beside the
+// total under its own name, in the page's named block.
+TEST_F(BoundListTest, AListWithoutNameTakeOverAddsRowsWithDownAloneAndRemovesBesideItsTotal)
+{
+    seed(kinds().back());
+    KitScreen* s = open(10);
+    ASSERT_TRUE(s);
+    BoundListWidget* list = s->kitPage(10)->list;
+    QWidget* block = s->findChild<QWidget*>(u"sajat_blokk"_s);
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(block->isAncestorOf(list));
+    EXPECT_TRUE(block->isVisible());
+    TableGrid* g = list->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(1, 0));
+    dialogs.clearShown();
+    QTest::keyClick(g, Qt::Key_F1);
+    EXPECT_TRUE(dialogs.shown().empty());
+    const QLabel* nameHint = list->findChild<QLabel*>(u"atfok1_berlet2"_s);
+    EXPECT_TRUE(!nameHint || nameHint->isHidden());
+    g->setCurrentIndex(g->model()->index(1, 1));
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(column(u"berlet2"_s, u"tkod"_s), (QStringList{u"38005"_s, u"38008"_s}));
+    EXPECT_EQ(g->currentIndex(), g->model()->index(1, 1));
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(column(u"berlet2"_s, u"tkod"_s), (QStringList{u"38005"_s, u"38008"_s, u"38009"_s}));
+
+    FocusButton* remove = list->removeButton();
+    ASSERT_TRUE(remove);
+    EXPECT_EQ(remove->objectName(), u"nyomo3"_s);
+    const QRect button = remove->geometry();
+    const QRect total = list->totalBox(u"osszeg"_s)->geometry();
+    EXPECT_TRUE(button.top() < total.bottom() && total.top() < button.bottom());
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(column(u"berlet2"_s, u"tkod"_s), (QStringList{u"38008"_s, u"38009"_s}));
+    EXPECT_EQ(list->total(u"osszeg"_s), Decimal(200));
+    closeScreen(s);
+}
+
 } // namespace
 // --- the balance-sheet notes, screens 2 and 3 (k05merl2, k06merl3) ---
 
@@ -1127,4 +1291,3 @@ TEST_F(BoundListTest, TheOptionsTheNotesScreensKeepShowWhatTheyShowedBefore)
         closeScreen(s);
     }
 }
-

@@ -10,6 +10,7 @@
 #include "platform/forms/buttons.h"
 
 #include <QCheckBox>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace income;
@@ -211,9 +212,11 @@ TEST_F(K08ered1Test, KilepOnPages3And13WarnsOfADifferentLineAndJavitasStays)
     };
     const Case cases[] = {
         {3, "tevbev", "83", "030", "tev",
-         u"A táblázatban megadott bevételek összege nem egyenlő "_s},
+         u"Az értékesítés nettó árbevétele tevékenységenként (3. oldal): a táblázatban "
+         u"megadott bevételek összege nem egyenlő "_s},
         {13, "nemany", "87", "100", nullptr,
-         u"A táblázatban megadott költségek összege nem egyenlő "_s},
+         u"Igénybe vett szolgáltatások (13. oldal): a táblázatban megadott költségek összege "
+         u"nem egyenlő "_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -233,7 +236,7 @@ TEST_F(K08ered1Test, KilepOnPages3And13WarnsOfADifferentLineAndJavitasStays)
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown().front().lines,
                   (QStringList{c.first, u"az eredménykimutatás megfelelő sorának értékével ( "
-                                        u"1000 <> 900 ) !"_s}));
+                                        u"1.000 <> 900 ) !"_s}));
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->aktlap(), c.page);
         // The nameless row went at the check.
@@ -277,11 +280,62 @@ TEST_F(K08ered1Test, Page15WarnsOnceOnKeszAndStillLeadsOn)
     QTest::mouseClick(s->command1(), Qt::LeftButton);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown().front().lines.value(1),
-              u"az eredménykimutatás megfelelő sorának értékével ( 907 <> 1000 ) !"_s);
+              u"az eredménykimutatás megfelelő sorának értékével ( 907 <> 1.000 ) !"_s);
     EXPECT_EQ(chained, 1);
     // The nameless row is gone before the chapter was written.
     EXPECT_EQ(column(u"szemraf"_s, u"tkod"_s), QStringList{u"80001"_s});
     EXPECT_TRUE(stored(u"815"_s));
+}
+
+// A page's check warns while its own page is in front, however the next page is asked for,
+// and says which list it checked with the two amounts as the page shows them.
+TEST_F(K08ered1Test, Page13WarnsOverItsOwnPageNamingItsListWithTheAmountsShown)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(k08ered1*)> leave;
+    } ways[] = {
+        {"Kész / Lapoz", [](k08ered1* s) { QTest::mouseClick(s->command1(), Qt::LeftButton); }},
+        {"Nincs kész / Lapoz",
+         [](k08ered1* s) { QTest::mouseClick(s->command2(), Qt::LeftButton); }},
+        {"the tab of page 14",
+         [](k08ered1* s) {
+             QTabBar* tabs = s->lp()->tabBar();
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(13).center());
+         }},
+    };
+    line(u"eredmko"_s, u"100"_s, 48000);
+    rows(u"nemany"_s,
+         {{{u"tkod"_s, u"87001"_s}, {u"nev"_s, u"Bérleti díj"_s}, {u"osszeg"_s, 12000}},
+          {{u"tkod"_s, u"87002"_s}, {u"osszeg"_s, 500}}});
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        k08ered1* s = open1();
+        ASSERT_TRUE(s);
+        s->setAktlap(13);
+        IncomeListPage* p13 = s->listPage(13);
+        int frontAtMessage = 0;
+        QStringList shownOnPage;
+        dialogs.onOpen([&](QWidget*) {
+            frontAtMessage = s->lp()->currentIndex() + 1;
+            shownOnPage = {p13->lineBox->text().trimmed(), p13->totalBox->text().trimmed()};
+        });
+        dialogs.clearShown();
+        w.leave(s);
+        dialogs.onOpen({});
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(frontAtMessage, 13);
+        EXPECT_EQ(shownOnPage, (QStringList{u"48.000"_s, u"12.000"_s}));
+        EXPECT_EQ(dialogs.shown().front().lines,
+                  (QStringList{u"Igénybe vett szolgáltatások (13. oldal): a táblázatban megadott "
+                               u"költségek összege nem egyenlő "_s,
+                               u"az eredménykimutatás megfelelő sorának értékével ( 48.000 <> "
+                               u"12.000 ) !"_s}));
+        EXPECT_EQ(s->aktlap(), 14);
+        s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(K08ered1Test, StockChangeSubsidiesAndRelatedRevenue)
@@ -304,7 +358,8 @@ TEST_F(K08ered1Test, StockChangeSubsidiesAndRelatedRevenue)
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(
         dialogs.shown().front().lines,
-        (QStringList{u"A táblázatban megadott változás összege nem egyenlő "_s,
+        (QStringList{u"Saját termelésű készletek állományváltozása (4. oldal): a táblázatban "
+                     u"megadott változás összege nem egyenlő "_s,
                      u"az eredménykimutatás megfelelő sorának értékével ( 150 <> -120 ) !"_s}));
     // Page 6: one kind against the amounts warns once.
     s->setAktlap(6);
@@ -320,7 +375,8 @@ TEST_F(K08ered1Test, StockChangeSubsidiesAndRelatedRevenue)
     dialogs.clearShown();
     s->setAktlap(7);
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown().front().lines.value(0), u"A táblázatban megadott sorok összege"_s);
+    EXPECT_EQ(dialogs.shown().front().lines.value(0),
+              u"Exporttámogatás fajtánként (6. oldal): a táblázatban megadott sorok összege"_s);
     // Page 7: the first programme row has its key.
     EXPECT_EQ(column(u"penztam"_s, u"tkod"_s), QStringList{u"85001"_s});
     // Page 8: the related-company matrix in its one record.
