@@ -301,14 +301,16 @@ void plainOpen()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // A creation takes some 30 ms: more rounds than the table operations.
+    // A creation takes some 10 to 40 ms, most of it waiting for the disk: more rounds than
+    // the table operations.
     const bench::Options options = bench::parseOptions(argc, argv, 15);
     QTemporaryDir dir;
     work = &dir;
     QDir().mkpath(dir.filePath("model"));
     createab(clientYear(dir.filePath("model/")), kVersions);
     const std::vector<bench::Pair> pairs = {
-        {"client/year creation", engineCreate, plainCreate, 1.5, newFolder},
+        // A creation copies the database the build made: no slower than writing its rows.
+        {"client/year creation", engineCreate, plainCreate, 1.0, newFolder},
         {"opening a client/year (x20)",
          [] {
              for (int i = 0; i < 20; ++i)
@@ -318,7 +320,7 @@ int main(int argc, char** argv)
              for (int i = 0; i < 20; ++i)
                  plainOpen();
          },
-         2.0},
+         1.5},
     };
     return bench::run(pairs, options) == 0 ? 0 : 1;
 }

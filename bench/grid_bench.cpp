@@ -2,6 +2,7 @@
 // table to the first painted grid, and from there to the last row painted
 // (Ctrl+End, which reads every row's position but only the shown rows' values).
 
+#include "gbench.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/table/workarea.h"
 
@@ -125,8 +126,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 // same accounts stored into the account table.
 #include "bookkeeping_fixture.h"
 #include "database/createab.h"
+#include "gbench.h"
 #include "ledger/accounts/fokszimportcore.h"
 #include "ledger/fokfriss.h"
 #include "platform/table/workarea.h"
@@ -155,8 +156,5 @@ BENCHMARK(BM_BookkeepingReadAndStore)->Arg(10000)->Arg(100000)->Unit(benchmark::
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -2,23 +2,42 @@
 // (sections written, justified into print lines) and writing the notes' PDF in print order.
 // The chapter programs of the first benchmarks stand in for the real ones: each writes pages
 // of the client's standard sentences and an amount table, about what a filled-in chapter
-// writes. The last one runs the real programs on a large client, every list filled.
+// writes. The last ones run the real programs on a large client, every list filled: the
+// notes, and the whole report (the notes and the minutes as PDF, the RTF notes, the form-data
+// file and the ".obr").
+//
 #include "chapters/balance/nymerl4.h"
 #include "chapters/textprograms.h"
 #include "database/createab.h"
+#include "database/openercore.h"
+#include "filing/k00obrcore.h"
+#include "filing/obr_keszcore.h"
+#include "filing/xml_keszitcore.h"
 #include "fullclient.h"
+#include "gbench.h"
+#include "platform/archive/sevenzip.h"
 #include "platform/report/pdfkit.h"
 #include "platform/table/workarea.h"
 #include "printing/chapters.h"
 #include "printing/justify.h"
 #include "printing/notesdoc.h"
+#include "printing/nyomtatcore.h"
 #include "printing/printorder.h"
+#include "rtf/docwriter.h"
+#include "rtf/rtfnyomcore.h"
+#include "rtf/tablecore.h"
 #include "shell/core/progtables.h"
 #include "shell/core/version.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -162,17 +181,33 @@ private:
     QString m_program;
 };
 
-void regenerateAll(Client& c)
+/// Every chapter of `programs` regenerated as the print dialog's round does it: in one write.
+void regenerate(Client& c, const std::vector<printing::ChapterProgram>& programs,
+                benchmark::State& bs)
 {
+    std::vector<printing::ChapterRun> runs;
+    for (const printing::ChapterProgram& p : programs)
+        runs.push_back({p, false});
+    const std::vector<printing::FailedChapter> failed =
+        printing::regenerate(c.session, c.db, runs, c.clientYear());
+    if (!failed.empty())
+        bs.SkipWithError(
+            (failed.front().nykod + u": "_s + failed.front().error).toStdString().c_str());
+}
+
+void regenerateAll(Client& c, benchmark::State& bs)
+{
+    std::vector<printing::ChapterProgram> programs;
     for (const QString& nykod : kChapters)
-        printing::regenerate(c.session, c.db, standIn(nykod, c.sentences));
+        programs.push_back(standIn(nykod, c.sentences));
+    regenerate(c, programs, bs);
 }
 
 void BM_RegenerateAllChapters(benchmark::State& bs)
 {
     Client c;
     for (auto _ : bs)
-        regenerateAll(c);
+        regenerateAll(c, bs);
     bs.counters["lines"] = double(c.lines());
 }
 BENCHMARK(BM_RegenerateAllChapters)->Unit(benchmark::kMillisecond);
@@ -184,12 +219,12 @@ void chapterRebuild(benchmark::State& bs, bool chapter34)
 {
     Client c;
     c.fillInvoiceLists(int(bs.range(0)) * 100);
-    regenerateAll(c);
+    regenerateAll(c, bs);
     const printing::ChapterProgram ch34 = chapters::nymerl4Program();
-    printing::regenerate(c.session, c.db, ch34, true);
+    printing::regenerate(c.session, c.db, ch34, c.clientYear(), true);
     const printing::ChapterProgram other = standIn(u"11"_s, c.sentences);
     for (auto _ : bs)
-        printing::regenerate(c.session, c.db, chapter34 ? ch34 : other, true);
+        printing::regenerate(c.session, c.db, chapter34 ? ch34 : other, c.clientYear(), true);
     bs.counters["lines"] = double(c.lines());
     bs.counters["own"] = double(c.lines(chapter34 ? u"34"_s : u"11"_s));
 }
@@ -212,13 +247,14 @@ std::size_t writeNotesPdf(Client& c, benchmark::State& bs)
     tbl::WorkArea& nyom = c.session.isOpen(u"nyom"_s)
                               ? c.session.area(u"nyom"_s)
                               : c.session.use(c.db, u"nyom"_s, u"nyom"_s, tbl::OpenMode::Exclusive);
-    tbl::WorkArea& csopfej = c.session.isOpen(u"csopfej"_s) ? c.session.area(u"csopfej"_s)
-                                                            : c.session.use(c.db, u"csopfej"_s);
-    tbl::WorkArea& nyomsorol = c.session.isOpen(u"nyomsorol"_s)
-                                   ? c.session.area(u"nyomsorol"_s)
-                                   : c.session.use(c.db, u"nyomsorol"_s);
-    tbl::WorkArea& cash =
-        c.session.isOpen(u"cash"_s) ? c.session.area(u"cash"_s) : c.session.use(c.db, u"cash"_s);
+    // As the print dialog opens them: `nyom` exclusively, the others shared.
+    const auto shared = [&](const QString& table) -> tbl::WorkArea& {
+        return c.session.isOpen(table) ? c.session.area(table)
+                                       : c.session.use(c.db, table, table, tbl::OpenMode::Shared);
+    };
+    tbl::WorkArea& csopfej = shared(u"csopfej"_s);
+    tbl::WorkArea& nyomsorol = shared(u"nyomsorol"_s);
+    tbl::WorkArea& cash = shared(u"cash"_s);
     printing::PrintClient client;
     client.vnev = u"Árvíztűrő Tükörfúrógép Kft."_s;
     client.beszmod = u"2"_s;
@@ -235,7 +271,7 @@ std::size_t writeNotesPdf(Client& c, benchmark::State& bs)
 void BM_NotesPdf(benchmark::State& bs)
 {
     Client c;
-    regenerateAll(c);
+    regenerateAll(c, bs);
     tbl::WorkArea& nyom = c.session.use(c.db, u"nyom"_s, u"nyom"_s, tbl::OpenMode::Exclusive);
     tbl::WorkArea& csopfej = c.session.use(c.db, u"csopfej"_s);
     tbl::WorkArea& nyomsorol = c.session.use(c.db, u"nyomsorol"_s);
@@ -258,34 +294,182 @@ void BM_NotesPdf(benchmark::State& bs)
 }
 BENCHMARK(BM_NotesPdf)->Unit(benchmark::kMillisecond);
 
-/// The whole notes of a large client through the real chapter programs: 20 members, 10
-/// signatories, 5 000 ledger accounts, 10 rows in every list of every screen, and 200
-/// invoices times the argument in each of the receivable and payable lists. One iteration
-/// regenerates every chapter 11 to 52 and writes the notes' PDF; its time must stay under a
-/// second at 200 invoices and grow no faster than the lines printed.
-void BM_WholeNotesOfALargeClient(benchmark::State& bs)
+/// A large client of the tests' full-client fixture: 20 members, 10 signatories, 5 000 ledger
+/// accounts, 10 rows in every list of every screen, and 200 invoices times the argument in
+/// each of the receivable and payable lists.
+void fillLarge(Client& c, benchmark::State& bs)
 {
-    Client c;
     fullclient::Size size;
     size.rows = 10;
     size.invoices = 200 * int(bs.range(0));
     c.fillFull(size);
-    std::vector<printing::ChapterProgram> notes;
+    bs.counters["invoices"] = double(size.invoices);
+}
+
+/// The registered programs whose print code is below `below`: "90" the chapters of the
+/// notes, "99" the documents too.
+std::vector<printing::ChapterProgram> programsBelow(const QString& below)
+{
+    std::vector<printing::ChapterProgram> out;
     for (const printing::ChapterProgram& p : printing::chapterPrograms())
-        if (p.nykod < u"90"_s)
-            notes.push_back(p);
+        if (p.nykod < below)
+            out.push_back(p);
+    return out;
+}
+
+/// The whole notes of a large client through the real chapter programs. One iteration
+/// regenerates every chapter 11 to 52 and writes the notes' PDF; its time must grow no faster
+/// than the lines printed.
+void BM_WholeNotesOfALargeClient(benchmark::State& bs)
+{
+    Client c;
+    fillLarge(c, bs);
+    const std::vector<printing::ChapterProgram> notes = programsBelow(u"90"_s);
     std::size_t pages = 0;
     for (auto _ : bs) {
-        for (const printing::ChapterProgram& p : notes)
-            printing::regenerate(c.session, c.db, p, c.clientYear());
+        regenerate(c, notes, bs);
         pages = writeNotesPdf(c, bs);
     }
     bs.counters["chapters"] = double(notes.size());
-    bs.counters["invoices"] = double(size.invoices);
     bs.counters["lines"] = double(c.lines());
     bs.counters["pages"] = double(pages);
 }
 BENCHMARK(BM_WholeNotesOfALargeClient)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+/// Writes a document the way the print dialog does (a temporary name renamed at the end).
+void writePdf(const rpt::Document& doc, const QString& path, benchmark::State& bs)
+{
+    rpt::PdfKit kit;
+    if (!kit.start(path) || (kit.add(doc), !kit.finish()))
+        bs.SkipWithError("the PDF could not be written");
+}
+
+/// The RTF notes, as the export screen writes them over its open tables.
+void writeRtfNotes(Client& c, const QString& path, benchmark::State& bs)
+{
+    tbl::DataSession& s = c.session;
+    tbl::WorkArea& bemutat = s.isOpen(u"bemutat"_s)
+                                 ? s.area(u"bemutat"_s)
+                                 : s.use(c.db, u"bemutat"_s, {}, tbl::OpenMode::Shared);
+    tbl::WorkArea& obradat = s.isOpen(u"obradat"_s)
+                                 ? s.area(u"obradat"_s)
+                                 : s.use(c.db, u"obradat"_s, {}, tbl::OpenMode::Shared);
+    tbl::WorkArea& merleg =
+        s.isOpen(statements::kMerlegAlias)
+            ? s.area(statements::kMerlegAlias)
+            : statements::openByKod(s, c.db, u"merlega"_s, statements::kMerlegAlias);
+    tbl::WorkArea& eredm =
+        s.isOpen(statements::kEredmAlias)
+            ? s.area(statements::kEredmAlias)
+            : statements::openByKod(s, c.db, u"eredmko"_s, statements::kEredmAlias);
+    bemutat.goTop();
+    obradat.goTop();
+    rtf::ExportOptions options;
+    options.kdat = bemutat.date(u"kdat"_s);
+    options.vdat = bemutat.date(u"vdat"_s);
+    options.nydat = QDate(2024, 4, 30);
+    options.pev = 2023;
+    options.title = u"Beszámolókészítő program"_s;
+    const rtf::WriteOutcome outcome = rtf::writeRtfFile(path, [&](rtf::RtfWriter& w) {
+        rtf::RtfTable t(w);
+        rtf::DocContext context{w,       t,       options, c.db,  s.area(u"ceg"_s),
+                                bemutat, obradat, &merleg, &eredm};
+        rtf::writeBody(rtf::Document::Notes, context);
+    });
+    if (outcome != rtf::WriteOutcome::Done)
+        bs.SkipWithError("the RTF notes could not be written");
+}
+
+/// BalanceForm.xml and the ".obr" with the notes' PDF among the attachments, as the filing
+/// screen makes them from the cover sheet, its catalogue and the two statements.
+void writeFiling(Client& c, const QString& notesPdf, benchmark::State& bs)
+{
+    tbl::DataSession s;
+    tbl::WorkArea& obradat = s.use(c.db, u"obradat"_s, {}, tbl::OpenMode::Shared);
+    tbl::WorkArea& obradat2 = s.use(c.db, u"obradat2"_s, {}, tbl::OpenMode::Shared);
+    tbl::WorkArea& obr = s.use(c.db, u"obr"_s, {}, tbl::OpenMode::Shared);
+    obradat.goTop();
+    obradat2.goTop();
+    const filing::CoverRecord record(obradat, obradat2);
+    const filing::CoverValues values(record);
+    obr.setOrder(u"kod"_s);
+    const std::vector<filing::CatalogueRow> catalogue = filing::readCatalogue(obr);
+    filing::StatementRows rows;
+    for (filing::Statement st : {filing::Statement::Balance, filing::Statement::Income}) {
+        tbl::WorkArea& t =
+            s.use(c.db, filing::statementTable(values, st), u"xml"_s, tbl::OpenMode::Shared);
+        t.setOrder(filing::statementOrder(st));
+        (st == filing::Statement::Balance ? rows.balance : rows.income) =
+            filing::readStatement(t, st);
+        s.close(u"xml"_s);
+    }
+    const filing::XmlFolder place =
+        filing::xmlFolder(values.text(u"e3301"_s), values.text(u"e3301"_s));
+    QDir().mkpath(place.folder + filing::kAttachmentFolder);
+    const QString attached = place.folder + filing::kAttachmentFolder + u"/melleklet.pdf"_s;
+    QFile::remove(attached);
+    QFile::copy(notesPdf, attached);
+    const QByteArray bytes = filing::balanceForm(values, catalogue, rows, u"1.14"_s);
+    QSaveFile file(QDir(place.folder).filePath(filing::kBalanceFormName));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        bs.SkipWithError("BalanceForm.xml could not be written");
+        return;
+    }
+    static const std::optional<QString> sevenZip = archive::findSevenZip();
+    if (!sevenZip) {
+        bs.SkipWithError("no 7-Zip command line");
+        return;
+    }
+    const QString obrFolder = values.text(u"e3302"_s);
+    QDir().mkpath(obrFolder);
+    const filing::ObrOutcome made =
+        filing::buildObr(*sevenZip, place.folder, obrFolder, u"report.obr"_s);
+    if (!made.ok)
+        bs.SkipWithError(made.error.toStdString().c_str());
+}
+
+/// The whole report of a large client, every output of it: one iteration regenerates every
+/// chapter and document in one write (as the print dialog's round), sets the print order,
+/// writes the notes' and the minutes' PDF, the RTF notes, BalanceForm.xml and the ".obr".
+void BM_WholeReportOfALargeClient(benchmark::State& bs)
+{
+    Client c;
+    fillLarge(c, bs);
+    const std::vector<printing::ChapterProgram> all = programsBelow(u"99"_s);
+    const QString out = c.pdf().section(u'/', 0, -2) + u'/';
+    std::size_t pages = 0;
+    // What each step takes, in milliseconds an iteration (wall clock).
+    double steps[5] = {};
+    QElapsedTimer clock;
+    const auto step = [&](int n, const std::function<void()>& fn) {
+        clock.start();
+        fn();
+        steps[n] += double(clock.nsecsElapsed()) / 1e6;
+    };
+    for (auto _ : bs) {
+        step(0, [&] { regenerate(c, all, bs); });
+        step(1, [&] { pages = writeNotesPdf(c, bs); });
+        step(2, [&] {
+            printing::PrintClient client;
+            client.vnev = u"Árvíztűrő Tükörfúrógép Kft."_s;
+            client.beszmod = u"2"_s;
+            client.pev = 2023;
+            writePdf(printing::outputDocument(printing::Output::Minutes, c.session.area(u"nyom"_s),
+                                              c.session.area(u"csopfej"_s),
+                                              c.session.area(u"cash"_s), client),
+                     out + u"jegyzokonyv.pdf"_s, bs);
+        });
+        step(3, [&] { writeRtfNotes(c, out + u"kiegeszito melleklet.rtf"_s, bs); });
+        step(4, [&] { writeFiling(c, c.pdf(), bs); });
+    }
+    const char* names[5] = {"regen_ms", "notes_ms", "minutes_ms", "rtf_ms", "filing_ms"};
+    for (int n = 0; n < 5; ++n)
+        bs.counters[names[n]] = steps[n] / double(bs.iterations());
+    bs.counters["programs"] = double(all.size());
+    bs.counters["lines"] = double(c.lines());
+    bs.counters["pages"] = double(pages);
+}
+BENCHMARK(BM_WholeReportOfALargeClient)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -295,8 +479,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     rpt::registerFonts();
     chapters::registerTextPrograms();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -40,6 +40,9 @@ struct Options
     /// "engine" or "plain": only that side runs (to count one side's instructions
     /// or profile it alone); no ratio is printed then.
     std::string only;
+    /// The test suite's run: each side of each pair once, with no warm-up and no limit held
+    /// (a smoke run shows that the benchmark still runs, not what it measures).
+    bool smoke = false;
 };
 
 /// `rounds`: the default (a short operation takes more rounds to settle).
@@ -52,12 +55,16 @@ inline Options parseOptions(int argc, char** argv, int rounds = 9)
             o.rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--filter") == 0 && i + 1 < argc)
             o.filter = argv[++i];
-        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc &&
-                 (std::strcmp(argv[i + 1], "engine") == 0 ||
-                  std::strcmp(argv[i + 1], "plain") == 0))
+        else if (std::strcmp(argv[i], "--smoke") == 0) {
+            o.smoke = true;
+            o.rounds = 1;
+        } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc &&
+                   (std::strcmp(argv[i + 1], "engine") == 0 ||
+                    std::strcmp(argv[i + 1], "plain") == 0))
             o.only = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--rounds N] [--filter TEXT] [--only engine|plain]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--rounds N] [--filter TEXT] [--only engine|plain] [--smoke]\n",
                          argv[0]);
             std::exit(2);
         }
@@ -82,7 +89,7 @@ inline double timed(const Pair& p, const std::function<void()>& fn)
 }
 
 /// Runs every pair (whose name contains the filter) and prints the table.
-/// Returns the number of pairs over their limit.
+/// Returns the number of pairs over their limit (none in a smoke run).
 inline int run(const std::vector<Pair>& pairs, const Options& o)
 {
     std::printf("%-28s %12s %12s %8s %7s\n", "operation", "engine ms", "plain ms", "ratio",
@@ -105,8 +112,10 @@ inline int run(const std::vector<Pair>& pairs, const Options& o)
             continue;
         }
         // One warm-up of each side.
-        timed(p, p.engine);
-        timed(p, p.plain);
+        if (!o.smoke) {
+            timed(p, p.engine);
+            timed(p, p.plain);
+        }
         std::vector<double> te, tp, ratios;
         for (int r = 0; r < o.rounds; ++r) {
             double e, q;
@@ -122,7 +131,7 @@ inline int run(const std::vector<Pair>& pairs, const Options& o)
             ratios.push_back(e / q);
         }
         const double ratio = median(ratios);
-        const bool bad = p.limit > 0 && ratio > p.limit;
+        const bool bad = !o.smoke && p.limit > 0 && ratio > p.limit;
         over += bad;
         char limit[16] = "-";
         if (p.limit > 0)

@@ -46,6 +46,8 @@ struct Options
     std::string platform = "offscreen";
     std::string program = BSZ_PROGRAM;
     std::string bare = BSZ_BARE;
+    /// The test suite's run: one start of each, with no warm-up and no limit held.
+    bool smoke = false;
 };
 
 Options parseOptions(int argc, char** argv)
@@ -59,11 +61,15 @@ Options parseOptions(int argc, char** argv)
             o.platform = argv[++i];
         else if (more && std::strcmp(argv[i], "--program") == 0)
             o.program = argv[++i];
-        else {
-            std::fprintf(stderr,
-                         "usage: %s [--rounds N] [--platform offscreen|xcb] [--program PATH]\n"
-                         "  xcb needs a display (e.g. under xvfb-run)\n",
-                         argv[0]);
+        else if (std::strcmp(argv[i], "--smoke") == 0) {
+            o.smoke = true;
+            o.rounds = 1;
+        } else {
+            std::fprintf(
+                stderr,
+                "usage: %s [--rounds N] [--platform offscreen|xcb] [--program PATH] [--smoke]\n"
+                "  xcb needs a display (e.g. under xvfb-run)\n",
+                argv[0]);
             std::exit(2);
         }
     }
@@ -205,7 +211,7 @@ int main(int argc, char** argv)
     };
 
     // One start of each warms the page cache and the font caches.
-    for (int k = 0; k < Kinds; ++k)
+    for (int k = 0; k < Kinds && !o.smoke; ++k)
         start(k);
     std::vector<double> ms[Kinds], mb[Kinds], ratios[Kinds];
     for (int r = 0; r < o.rounds; ++r) {
@@ -235,7 +241,7 @@ int main(int argc, char** argv)
             continue;
         }
         const double ratio = median(ratios[k]);
-        const bool bad = ratio > kLimit;
+        const bool bad = !o.smoke && ratio > kLimit;
         over += bad;
         std::printf("%-36s %9.1f %7.2fx %6.1fx %9.1f%s\n", names[k], median(ms[k]), ratio, kLimit,
                     median(mb[k]), bad ? "  OVER" : "");

@@ -2,6 +2,7 @@
 // opens) of each statement version, on its default rows filled with amounts.
 #include "database/defaultrows.h"
 #include "database/schema.h"
+#include "gbench.h"
 #include "platform/table/workarea.h"
 #include "statements/statementcore.h"
 
@@ -42,8 +43,5 @@ BENCHMARK_CAPTURE(BM_FullPass, cash, Kind::Cash)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -35,6 +35,6 @@ inline const QString kBackupFailed = QStringLiteral("A mentés nem sikerült!");
 inline const QString kArchiverFailed = QStringLiteral("A tömörítő program hibával fejeződött be.");
 inline const QString kBackupDone = QStringLiteral("A mentés elkészült.");
 inline const QString kRestoreDone = QStringLiteral("Visszatöltés befejeződött.");
-inline const QString kRestartProgram = QStringLiteral("Indítsa újra a programot");
+inline const QString kRestartProgram = QStringLiteral("Indítsa újra a programot.");
 inline const QString kRestoreWhat = QStringLiteral("A visszatöltendő ügyfél: ");
 } // namespace clients

@@ -5,6 +5,7 @@
 #include "database/schema.h"
 #include "database/tolbemut.h"
 #include "database/tolobrad.h"
+#include "platform/table/filesync.h"
 #include "platform/table/lockfile.h"
 #include "platform/table/workarea.h"
 #include "shell/core/kozter.h"
@@ -12,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
+
+#include <cstdio>
 
 using tbl::Database;
 using tbl::Error;
@@ -29,9 +33,39 @@ struct Creation
     CreateabOptions options;
 };
 
+/// Which part of the tables' fill a step makes. The build's new database holds every table
+/// with the rows that are the same for every client (`Common`); a creation from its copy
+/// adds what follows the client, its year and versions (`Client`). Creating the tables one
+/// by one makes both at once (`All`), and the two ways give the same data.
+enum class Part
+{
+    All,
+    Common,
+    Client,
+};
+
+bool common(Part p)
+{
+    return p != Part::Client;
+}
+
+bool client(Part p)
+{
+    return p != Part::Common;
+}
+
 /// The standard sentences stay open from their fill until the chapter-1
 /// record has taken its texts from them.
 const QString kMszov = QStringLiteral("mszov");
+
+/// The tables whose rows follow the client: the year's standard sentences, the chapter-1
+/// record (by the sentences, the year and the register row), the minutes' resolution number
+/// and the micro-entity lines of the form catalogue (by the year). The cover-sheet record's
+/// folders (tolobrad) follow the client too.
+bool followsTheClient(const QString& table)
+{
+    return table == kMszov || table == u"bemutat" || table == u"jegyzk" || table == u"obr";
+}
 
 /// The single row of a one-record table (the engine may have appended it
 /// when the table was made).
@@ -48,9 +82,11 @@ QString rowsFile(const Creation& c, const QString& table)
 }
 
 void fillOneRecord(tbl::DataSession& session, const std::shared_ptr<Database>& db,
-                   tbl::WorkArea& area, const TableDef& def, const Creation& c)
+                   tbl::WorkArea& area, const TableDef& def, const Creation& c, Part part)
 {
     oneRow(area);
+    if (!client(part))
+        return;
     if (def.name == u"bemutat") {
         tbl::WorkArea& mszov = session.useIfNeeded(db, kMszov);
         tolbemut(area, mszov, c.ceg, c.cy.year);
@@ -60,10 +96,11 @@ void fillOneRecord(tbl::DataSession& session, const std::shared_ptr<Database>& d
     }
 }
 
-void fillRows(tbl::WorkArea& area, const TableDef& def, const Creation& c)
+void fillRows(tbl::WorkArea& area, const TableDef& def, const Creation& c, Part part)
 {
     if (def.name == u"kozter") {
-        tolkozt(area);
+        if (common(part))
+            tolkozt(area);
         return;
     }
     // Layouts not yet given as data leave their table empty.
@@ -71,31 +108,75 @@ void fillRows(tbl::WorkArea& area, const TableDef& def, const Creation& c)
     if (!QFileInfo::exists(rows))
         return;
     if (def.name == kMszov) {
-        tolmszov(area, c.cy.year, rows); // 0019 and 0020 follow the year
+        // 0019 and 0020 follow the year: the build's copy has the rows of the later years.
+        if (part == Part::All)
+            tolmszov(area, c.cy.year, rows);
+        else if (part == Part::Common)
+            tolmszov(area, kMszovSameFrom, rows);
+        else
+            tolmszovYear(area, c.cy.year);
         area.setOrder(QStringLiteral("standkod"));
     } else if (def.name == u"obr") {
-        appendRows(area, rows);
-        tolobrMikro(area, c.cy.year); // the micro-entity form of the year
-    } else {
+        if (common(part))
+            appendRows(area, rows);
+        if (client(part))
+            tolobrMikro(area, c.cy.year); // the micro-entity form of the year
+    } else if (common(part)) {
         appendRows(area, rows);
     }
 }
 
+/// Makes (unless `part` is Client, on a copy that has it) and fills one table.
 void createTable(const std::shared_ptr<Database>& db, tbl::DataSession& session,
-                 const TableDef& def, const Creation& c)
+                 const TableDef& def, const Creation& c, Part part)
 {
-    db->createTable(def);
+    if (common(part))
+        db->createTable(def);
     if (def.kind == TableKind::OneRecord || def.kind == TableKind::Rows) {
         tbl::WorkArea& area = session.use(db, def.name);
         if (def.kind == TableKind::OneRecord)
-            fillOneRecord(session, db, area, def, c);
+            fillOneRecord(session, db, area, def, c, part);
         else
-            fillRows(area, def, c);
+            fillRows(area, def, c, part);
         if (def.name != kMszov)
             session.close(def.name);
     }
     if (c.options.afterTable)
         c.options.afterTable(def.name);
+}
+
+/// Every table of the client schema, in creation order; on a copy only those that follow
+/// the client.
+void createTables(const std::shared_ptr<Database>& db, const Creation& c, Part part)
+{
+    tbl::DataSession session;
+    for (const TableDef& def : clientSchema().tables())
+        if (part != Part::Client || followsTheClient(def.name))
+            createTable(db, session, def, c, part);
+}
+
+/// The client's own values of a container that has its tables: the tables that follow the
+/// client, the cover-sheet record's folders (and the folders themselves) and the markers.
+CreateabResult fillClient(const std::shared_ptr<Database>& db, const Creation& c)
+{
+    const TolobradResult folders = tolobrad(db, c.cy.programFolder, c.cy.code, c.cy.year);
+    if (c.options.afterTable)
+        c.options.afterTable(QStringLiteral("tolobrad"));
+    db->setMarker(Marker::IndexValid, true);
+    // Last of all: only now does the folder count as created.
+    db->setMarker(Marker::CreatedCompletely, true);
+    return {folders.notCreated, folders.notStored};
+}
+
+void fillCegall(const std::shared_ptr<Database>& db, const Creation* c)
+{
+    tbl::DataSession session;
+    tbl::WorkArea& cegall = session.use(db, cegallDef().name);
+    oneRow(cegall);
+    if (c) {
+        cegall.replace(QStringLiteral("cverzio"), c->cy.build);
+        db->setMarker(Marker::CreatedCompletely, true);
+    }
 }
 
 /// The files a creation made itself: only these go when it fails.
@@ -106,38 +187,109 @@ void createCegall(const QString& path, const Creation& c, MadeFiles& made)
     const auto db = Database::create(path);
     made << path;
     tbl::Transaction tx(*db);
-    tbl::DataSession session;
     db->createTable(cegallDef());
-    tbl::WorkArea& cegall = session.use(db, cegallDef().name);
-    oneRow(cegall);
-    cegall.replace(QStringLiteral("cverzio"), c.cy.build);
-    session.closeTables();
-    db->setMarker(Marker::CreatedCompletely, true);
+    fillCegall(db, &c);
     tx.commit();
     if (c.options.afterTable)
         c.options.afterTable(cegallDef().name);
 }
 
+/// The tables made one by one, in one transaction on the container.
 CreateabResult createAll(const QString& folder, const Creation& c, MadeFiles& made)
 {
     const auto db = Database::create(containerPath(folder));
     made << containerPath(folder);
     tbl::Transaction tx(*db);
-    {
-        tbl::DataSession session;
-        createCegall(cegallPath(folder), c, made);
-        for (const TableDef& def : clientSchema().tables())
-            createTable(db, session, def, c);
-    }
-    // The cover-sheet record's folders, and the folders themselves.
-    const TolobradResult folders = tolobrad(db, c.cy.programFolder, c.cy.code, c.cy.year);
-    if (c.options.afterTable)
-        c.options.afterTable(QStringLiteral("tolobrad"));
-    db->setMarker(Marker::IndexValid, true);
-    // Last of all: only now does the folder count as created.
-    db->setMarker(Marker::CreatedCompletely, true);
+    createCegall(cegallPath(folder), c, made);
+    createTables(db, c, Part::All);
+    const CreateabResult result = fillClient(db, c);
     tx.commit();
-    return {folders.notCreated, folders.notStored};
+    return result;
+}
+
+// --- from the build's copy
+
+/// The build's new client database and client copy, when they are linked in; empty
+/// otherwise. Stored uncompressed, so they are copied as they stand.
+QByteArrayView builtImage(const char* resource)
+{
+    const QResource r(QString::fromLatin1(resource));
+    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QByteArrayView(reinterpret_cast<const char*>(r.data()), r.size());
+}
+
+void removeFile(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        QFile::remove(path);
+}
+
+/// A copy of a built database under a temporary name beside `path`, the client's values
+/// written into it in one transaction that does not wait for the disk, then flushed once and
+/// renamed over `path` (which only a creation that did not finish can have left, and which
+/// nobody may hold), the folder's entry flushed too: a process stopped anywhere leaves either
+/// no file under the real name, the half-made one it had, or the whole new one. `step` is
+/// given to the failure hook once the copy has its values, and with " flushed" once it is on
+/// the disk.
+template <typename Fill>
+void placeCopy(QByteArrayView image, const QString& path, const Creation& c, MadeFiles& made,
+               const QString& step, const Fill& fill)
+{
+    if (QFileInfo::exists(path) && !Database::canOpen(path, tbl::OpenMode::Exclusive))
+        throw Error(Error::Kind::InUse, QStringLiteral("%1 is in use").arg(path));
+    const QString temp = path + QStringLiteral(".new");
+    const QString tempLock = temp + QStringLiteral(".lock");
+    made << temp << tempLock;
+    removeFile(temp);
+    removeFile(tempLock);
+    {
+        QFile out(temp);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            out.write(image.data(), image.size()) != image.size() || !out.flush())
+            throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(temp));
+    }
+    {
+        const auto db =
+            Database::open(temp, tbl::OpenMode::Exclusive, tbl::Durability::WhenFlushed);
+        tbl::Transaction tx(*db);
+        fill(db);
+        tx.commit();
+    }
+    removeFile(tempLock);
+    if (c.options.afterTable)
+        c.options.afterTable(step);
+    if (!tbl::syncToDisk(temp))
+        throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(temp));
+    if (c.options.afterTable)
+        c.options.afterTable(step + QStringLiteral(" flushed"));
+    // rename() puts the whole file in the place of a half-made one in one step; the
+    // half-made one's journal goes first, as it would be played back into the new file.
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        removeFile(path + QLatin1String(suffix));
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
+        throw Error(Error::Kind::Io, QStringLiteral("cannot rename %1").arg(temp));
+    made.removeOne(temp);
+    made.removeOne(tempLock);
+    made << path;
+    if (!tbl::syncToDisk(QFileInfo(path).absolutePath(), true))
+        throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(path));
+}
+
+/// The creation from the build's copy: the client copy first, the container last, as its
+/// marker says the folder is created.
+CreateabResult createFromCopy(const QString& folder, const Creation& c, QByteArrayView container,
+                              QByteArrayView cegall, MadeFiles& made)
+{
+    placeCopy(cegall, cegallPath(folder), c, made, cegallDef().name,
+              [&](const std::shared_ptr<Database>& db) { fillCegall(db, &c); });
+    CreateabResult result;
+    placeCopy(container, containerPath(folder), c, made, QString::fromLatin1(kContainerFile),
+              [&](const std::shared_ptr<Database>& db) {
+                  createTables(db, c, Part::Client);
+                  result = fillClient(db, c);
+              });
+    return result;
 }
 
 /// A container created completely holds someone's work: never replace it.
@@ -203,7 +355,14 @@ CreateabResult createab(const ClientYear& cy, const ClientVersions& ceg,
     refuseCreated(containerPath(folder));
     MadeFiles made;
     try {
-        return createAll(folder, c, made);
+        // The build's copy holds the compiled-in default rows: rows of a folder of their own
+        // are made one by one.
+        const QByteArrayView container = builtImage(kNewContainerResource);
+        const QByteArrayView cegall = builtImage(kNewCegallResource);
+        if (options.oneByOne || options.rowsPrefix != CreateabOptions().rowsPrefix ||
+            container.isEmpty() || cegall.isEmpty())
+            return createAll(folder, c, made);
+        return createFromCopy(folder, c, container, cegall, made);
     } catch (const Error&) {
         removeMade(made);
         throw;
@@ -224,4 +383,27 @@ bool isCreated(const QString& folder)
 bool createdCompletely(const tbl::Database& container)
 {
     return container.marker(Marker::CreatedCompletely);
+}
+
+void writeNewClientDatabases(const QString& container, const QString& cegall)
+{
+    const Creation c{ClientYear{}, ClientVersions{}, CreateabOptions{}};
+    // Nobody opens the files before they are complete: flushed once, at the end.
+    for (const QString& path : {container, cegall}) {
+        removeFile(path);
+        {
+            const auto db = Database::create(path, tbl::Durability::WhenFlushed);
+            tbl::Transaction tx(*db);
+            if (path == cegall) {
+                db->createTable(cegallDef());
+                fillCegall(db, nullptr);
+            } else {
+                createTables(db, c, Part::Common);
+            }
+            tx.commit();
+        }
+        removeFile(path + QStringLiteral(".lock"));
+        if (!tbl::syncToDisk(path))
+            throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(path));
+    }
 }

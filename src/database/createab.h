@@ -40,6 +40,9 @@ struct CreateabOptions
     /// the cover-sheet record has its folders; an exception thrown here stops
     /// the creation like any failure (tests inject failures with it).
     std::function<void(const QString& table)> afterTable;
+    /// Makes the tables one by one even where the build's new client database is linked in
+    /// (tests compare the two ways).
+    bool oneByOne = false;
 };
 
 /// What a completed creation could not do; none of it stops the creation.
@@ -49,12 +52,29 @@ struct CreateabResult
     QStringList foldersNotStored;  ///< default folders too long for their field, left blank
 };
 
+/// Where the build's new client database and client copy are compiled in: every table with
+/// the default rows that are the same for every client (writeNewClientDatabases). A program
+/// that links them (the `database_newdb` library) creates a client/year from copies of them.
+inline constexpr char kNewContainerResource[] = ":/clientdb/dbEbsz.db";
+inline constexpr char kNewCegallResource[] = ":/clientdb/cegall.db";
+
 /// Creates the data of client `cy.code` for `cy.year` in `cy.folder` (which
 /// must exist), replacing half-created files of an earlier attempt, stamped
 /// with `cy.build`; the cover sheet's filing and export folders are made under
 /// `cy.programFolder`. A year, code or program folder that cannot give sound
 /// dates and folder names, or an empty build, is refused with Error(Invalid) before anything is
 /// made. The chapter-1 defaults follow `ceg`, the client's register row.
+///
+/// Where the build's new client database is linked in (and the default rows are the
+/// compiled-in ones), the container and the client copy are copies of it under temporary
+/// names, given the client's values in one transaction each (the year's sentences, the
+/// chapter-1 record, the resolution number, the micro-entity form lines, the cover-sheet
+/// folders, the build), flushed to the disk once and renamed into place, the client copy
+/// first; otherwise every table is made and filled one by one. Either way the data are the
+/// same, and the afterTable hook is called at the steps of the way taken: one by one after
+/// every table, on the copies after "mszov", "bemutat", "jegyzk", "obr", "tolobrad", each
+/// copy's file name once it has its values ("cegall", "dbEbsz.db") and with " flushed" once
+/// it is on the disk.
 ///
 /// All of it is one transaction on the container, and the folder counts as
 /// created (isCreated()) only once everything succeeded. On failure the
@@ -72,3 +92,9 @@ CreateabResult createab(const ClientYear& cy, const ClientVersions& ceg,
 /// handle then), Error(Corrupt) when it is not a database of ours.
 bool isCreated(const QString& folder);
 bool createdCompletely(const tbl::Database& container);
+
+/// Writes the build's new client database (`container`) and client copy (`cegall`): every
+/// table made and given the default rows that are the same for every client, nothing that
+/// follows a client, its year or its build, and not marked created; each file is on the disk
+/// when this returns. Throws tbl::Error.
+void writeNewClientDatabases(const QString& container, const QString& cegall);

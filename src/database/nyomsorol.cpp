@@ -60,7 +60,7 @@ QList<tbl::Fields> yearRows(const tbl::TableDef& def, int year, const QString& r
         const QString code = cellText(row, u"standkod"_s).trimmed();
         if (code == u"0005")
             setCell(row, u"bvalt"_s, u" "_s); // nothing reads it; kept as the form had it
-        else if (year < 2013 && !before2013(code).isEmpty())
+        else if (year < kMszovSameFrom && !before2013(code).isEmpty())
             setCell(row, u"avalt"_s, before2013(code));
     }
     return rows;
@@ -90,4 +90,18 @@ QList<tbl::Fields> mszovRows(int year, const QString& resource)
 void tolmszov(tbl::WorkArea& mszov, int year, const QString& resource)
 {
     refill(mszov, yearRows(mszov.def(), year, resource));
+}
+
+void tolmszovYear(tbl::WorkArea& mszov, int year)
+{
+    if (year >= kMszovSameFrom)
+        return;
+    mszov.replaceAll(
+        u"avalt"_s,
+        [](const tbl::WorkArea& a) {
+            return tbl::Value(before2013(a.text(u"standkod"_s).trimmed()));
+        },
+        [](const tbl::WorkArea& a) {
+            return !before2013(a.text(u"standkod"_s).trimmed()).isEmpty();
+        });
 }

@@ -29,3 +29,11 @@ mszovRows(int year, const QString& resource = defaultRowsResource(QStringLiteral
 /// exclusive use; a bad file throws and leaves the table as it was.
 void tolmszov(tbl::WorkArea& mszov, int year,
               const QString& resource = defaultRowsResource(QStringLiteral("mszov")));
+
+/// The first business year from which mszovRows() gives the same rows every year.
+inline constexpr int kMszovSameFrom = 2013;
+
+/// Makes the rows of `mszov` filled by tolmszov() for a year from kMszovSameFrom on those
+/// of `year`: before it, 0019 and 0020 take their wording of the time (the other rows are
+/// the same every year). Nothing changes for a later year.
+void tolmszovYear(tbl::WorkArea& mszov, int year);

@@ -25,6 +25,11 @@ tbl::TableDef copiedFields(const tbl::TableDef& own, const QStringList& fields)
     return out;
 }
 
+QString missingFieldFault(const QString& table, const QString& field)
+{
+    return u"%1.%2 hiányzik"_s.arg(table.toLower(), field);
+}
+
 QStringList sourceFaults(const tbl::Database& source, const tbl::TableDef& copied)
 {
     const tbl::TableDef def = source.tableDef(copied.name);
@@ -34,7 +39,7 @@ QStringList sourceFaults(const tbl::Database& source, const tbl::TableDef& copie
     for (const tbl::FieldDef& f : copied.fields) {
         const tbl::FieldDef* s = def.field(f.name);
         if (!s)
-            out << u"%1.%2 hiányzik"_s.arg(table, f.name);
+            out << missingFieldFault(table, f.name);
         else if (s->type != f.type)
             out << u"%1.%2 más típusú"_s.arg(table, f.name);
         else if (f.type == tbl::FieldType::Number)

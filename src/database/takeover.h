@@ -33,6 +33,9 @@ tbl::TableDef copiedFields(const tbl::TableDef& own, const QStringList& fields);
 /// source table's values once. Throws tbl::Error when the table cannot be read.
 QStringList sourceFaults(const tbl::Database& source, const tbl::TableDef& copied);
 
+/// How sourceFaults() names a field that table `table` of the source lacks.
+QString missingFieldFault(const QString& table, const QString& field);
+
 /// The first line of the message that names the lists whose source does not fit.
 inline constexpr char16_t kSourceUnfit[] =
     u"Az átveendő ügyfél adatai között eltérő szerkezetű lista van, az nem került átvételre!";

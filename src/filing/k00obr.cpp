@@ -301,6 +301,9 @@ void k00obr::frontChanged(int n)
     }
     refreshCaption(m_front);
     setNavigationLabels();
+    // However the page came to the front (its tab, paging), typing goes into its first field.
+    if (isVisible())
+        atlep();
 }
 
 void k00obr::setNavigationLabels()

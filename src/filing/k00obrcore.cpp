@@ -1,6 +1,8 @@
 #include "filing/k00obrcore.h"
 
 #include "clients/register/clientrow.h"
+#include "database/schema.h"
+#include "database/takeover.h"
 #include "platform/table/database.h"
 #include "platform/table/schema.h"
 #include "platform/table/workarea.h"
@@ -742,17 +744,16 @@ OtherClientRefusal otherClientRefusal(const QString& code, int year, const QStri
     return OtherClientRefusal::None;
 }
 
-QStringList copyFromRecord(CoverRecord& to, const CoverRecord& from, const QStringList& fields)
+QStringList otherClientFaults(const tbl::Database& source, int page)
 {
-    QStringList missing;
-    for (const QString& f : fields) {
-        if (!from.has(f)) {
-            missing << f;
-            continue;
-        }
+    return sourceFaults(source,
+                        copiedFields(*clientSchema().find(u"obradat"_s), otherClientFields(page)));
+}
+
+void copyFromRecord(CoverRecord& to, const CoverRecord& from, const QStringList& fields)
+{
+    for (const QString& f : fields)
         to.set(f, from.value(f));
-    }
-    return missing;
 }
 
 QList<bool> readPageFlags(tbl::WorkArea& kesz)

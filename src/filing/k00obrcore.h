@@ -16,8 +16,9 @@
 #include <stdexcept>
 
 namespace tbl {
+class Database;
 class WorkArea;
-}
+} // namespace tbl
 
 namespace filing {
 
@@ -226,9 +227,12 @@ enum class OtherClientRefusal
 };
 OtherClientRefusal otherClientRefusal(const QString& code, int year, const QString& openCode,
                                       int openYear);
-/// Copies `fields` from the source record (a field the source lacks is left as it is).
-/// Returns the fields the source lacked.
-QStringList copyFromRecord(CoverRecord& to, const CoverRecord& from, const QStringList& fields);
+/// What of the fields page 6, 7 or 8 takes the cover sheet in `source` cannot give as it is,
+/// as every take-over names it (sourceFaults()): a field missing, of another type, or text in
+/// a number. Not empty: nothing may be taken over. Throws tbl::Error when it cannot be read.
+QStringList otherClientFaults(const tbl::Database& source, int page);
+/// Copies `fields` from the source record, which has them all (otherClientFaults()).
+void copyFromRecord(CoverRecord& to, const CoverRecord& from, const QStringList& fields);
 
 /// The page flags of "U01"-"U09".
 QList<bool> readPageFlags(tbl::WorkArea& kesz);

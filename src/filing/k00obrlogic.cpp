@@ -1,6 +1,7 @@
 #include "filing/k00obrlogic.h"
 
 #include "clients/clientpaths.h"
+#include "clients/takeoverlogic.h"
 #include "platform/table/database.h"
 #include "platform/table/error.h"
 #include "shell/menu.h"
@@ -211,19 +212,26 @@ bool k00obrLogic::importFromClient(int page, const QString& typed, int year, boo
         return false;
     }
     bool copied = false;
+    QStringList faults;
     try {
         tbl::DataSession source;
         auto db = source.openDatabase(path, tbl::OpenMode::Shared);
         tbl::WorkArea& o1 = source.use(db, u"obradat"_s, u"forras"_s, tbl::OpenMode::Shared);
         tbl::WorkArea& o2 = source.use(db, u"obradat2"_s, u"forras2"_s, tbl::OpenMode::Shared);
-        const CoverRecord from(o1, o2);
-        copied = change([&](CoverRecord& r) { copyFromRecord(r, from, otherClientFields(page)); });
+        faults = otherClientFaults(*db, page);
+        if (faults.isEmpty()) {
+            const CoverRecord from(o1, o2);
+            copied =
+                change([&](CoverRecord& r) { copyFromRecord(r, from, otherClientFields(page)); });
+        }
         source.closeDatabases();
     } catch (const std::exception&) {
         uzen3sok(u"Az átveendő ügyfél adatait nem lehet megnyitni ((használatban vannak)!"_s,
                  detail, u"Az átvétel sikertelen!"_s);
         return false;
     }
+    if (!faults.isEmpty())
+        clients::sourceFaulty(faults);
     return copied;
 }
 

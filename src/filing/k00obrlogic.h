@@ -89,7 +89,8 @@ public:
 
     /// "Adat- importálás" of page 6, 7 or 8: the page's fields from the cover sheet of client
     /// `code` in `year`. False, after its message, when it is refused or the source cannot
-    /// be read; nothing is changed then. `focusCode` tells whether the code wants the focus.
+    /// be read or cannot give every field as it is; nothing is changed then. `focusCode` tells
+    /// whether the code wants the focus.
     bool importFromClient(int page, const QString& code, int year, bool* focusCode = nullptr);
 
     /// "Kilépés": the acceptance date becomes the print date.

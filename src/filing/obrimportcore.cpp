@@ -1,5 +1,7 @@
 #include "filing/obrimportcore.h"
 
+#include "database/schema.h"
+#include "database/takeover.h"
 #include "platform/table/database.h"
 #include "platform/table/schema.h"
 #include "platform/table/workarea.h"
@@ -297,83 +299,92 @@ namespace {
 class PreviousReader
 {
 public:
-    PreviousReader(const std::map<QString, tbl::Value>& from, Planner& p) : m_from(from), m_p(p) {}
+    PreviousReader(const QString& table, const std::map<QString, tbl::Value>& from, Planner& p)
+        : m_table(table), m_from(from), m_p(p)
+    {
+    }
 
-    /// Field `from` of last year into `to` of this year (the same field unless named).
-    void copy(const QString& from, const QString& to = {})
+    void copy(const FieldCopy& c)
     {
-        const auto it = m_from.find(from);
-        if (it == m_from.end())
-            return; // a field older data do not have
-        const QString target = to.isEmpty() ? from : to;
+        const auto it = m_from.find(c.from);
+        if (it == m_from.end()) {
+            // Never a record of two years: what cannot be taken stops the whole import.
+            m_p.fault(missingFieldFault(m_table, c.from));
+            return;
+        }
         if (it->second.isText())
-            m_p.text(target, it->second.toString(), target);
+            m_p.text(c.to, it->second.toString(), c.to);
         else
-            m_p.put(target, it->second);
-    }
-    void range(const QString& prefix, int first, int last)
-    {
-        for (int n = first; n <= last; ++n)
-            copy(prefix + part(n));
-    }
-    int number(const QString& field) const
-    {
-        const auto it = m_from.find(field);
-        return it == m_from.end() ? 0 : int(it->second.toDecimal().toInt64());
+            m_p.put(c.to, it->second);
     }
 
 private:
+    const QString m_table;
     const std::map<QString, tbl::Value>& m_from;
     Planner& m_p;
 };
 
+/// Last year's signatory count, as the import takes it.
+int signatoryCount(const PreviousCover& previous)
+{
+    const auto it = previous.obradat.find(u"l1401"_s);
+    const int n = it == previous.obradat.end() ? 0 : int(it->second.toDecimal().toInt64());
+    return std::clamp(n, 1, 10);
+}
+
 } // namespace
+
+PreviousYearCopies previousYearCopies(std::optional<int> signatories)
+{
+    PreviousYearCopies out;
+    const auto same = [&](const QString& field) { out.obradat.push_back({field, field}); };
+    const auto range = [&](std::vector<FieldCopy>& into, const QString& prefix, int first,
+                           int last) {
+        for (int n = first; n <= last; ++n)
+            into.push_back({prefix + part(n), prefix + part(n)});
+    };
+    if (signatories) {
+        same(u"l1401"_s);
+        same(u"a1401"_s);
+        range(out.obradat, u"a1402"_s, 0, 15);
+        same(u"l140200"_s);
+        for (int ki = 2; ki <= *signatories; ++ki) {
+            const QString block = u"14"_s + part(ki + 1);
+            out.obradat2.push_back({u"l"_s + block + u"00"_s, u"l"_s + block + u"00"_s});
+            range(out.obradat2, u"a"_s + block, 0, 15);
+        }
+    }
+    // The sender, the bookkeeping and the audit as another client's pages 6-8 give them (the
+    // audit flag `a382` is set anew after the copy); between them the employee counts move
+    // on by one year, this year's own count staying.
+    const auto page = [&](int n) {
+        for (const QString& f : otherClientFields(n))
+            same(f);
+    };
+    page(6);
+    out.obradat.push_back({u"a361"_s, u"a362"_s});
+    out.obradat.push_back({u"a362"_s, u"a363"_s});
+    page(7);
+    page(8);
+    same(u"a3901"_s);
+    same(u"a3902"_s);
+    return out;
+}
 
 ImportPlan planPreviousYear(const CoverRecord& r, const PreviousCover& previous)
 {
     Planner p(r);
-    PreviousReader last(previous.obradat, p);
-
-    if (previous.hasObradat2) {
-        PreviousReader last2(previous.obradat2, p);
-        const int count = std::clamp(last.number(u"l1401"_s), 1, 10);
-        p.plan.count = count;
-        last.copy(u"l1401"_s);
-        last.copy(u"a1401"_s);
-        last.range(u"a1402"_s, 0, 15);
-        last.copy(u"l140200"_s);
-        for (int ki = 2; ki <= count; ++ki) {
-            const QString block = u"14"_s + part(ki + 1);
-            last2.copy(u"l"_s + block + u"00"_s);
-            last2.range(u"a"_s + block, 0, 15);
-        }
-    }
-
-    last.copy(u"l35101"_s);
-    last.range(u"a351"_s, 1, 13);
-    last.copy(u"a35116"_s);
-    last.copy(u"l35201"_s);
-    last.range(u"a352"_s, 1, 16);
-    last.copy(u"l35217"_s);
-    last.copy(u"a35217"_s);
-    // The employee counts move on by one year; this year's own count stays.
-    last.copy(u"a361"_s, u"a362"_s);
-    last.copy(u"a362"_s, u"a363"_s);
-    last.copy(u"l37101"_s);
-    last.range(u"a371"_s, 1, 13);
-    last.copy(u"a37116"_s);
-    last.copy(u"l37201"_s);
-    last.range(u"a372"_s, 1, 16);
-    last.copy(u"l381"_s);
-    last.copy(u"a381"_s);
-    last.copy(u"l383101"_s);
-    last.range(u"a3831"_s, 1, 13);
-    last.copy(u"a383116"_s);
-    last.copy(u"l383201"_s);
-    last.range(u"a3832"_s, 1, 15);
-    last.copy(u"a384"_s);
-    last.copy(u"a3901"_s);
-    last.copy(u"a3902"_s);
+    std::optional<int> count;
+    if (previous.hasObradat2)
+        count = signatoryCount(previous);
+    p.plan.count = count;
+    const PreviousYearCopies copies = previousYearCopies(count);
+    PreviousReader last(u"obradat"_s, previous.obradat, p);
+    for (const FieldCopy& c : copies.obradat)
+        last.copy(c);
+    PreviousReader last2(u"obradat2"_s, previous.obradat2, p);
+    for (const FieldCopy& c : copies.obradat2)
+        last2.copy(c);
     return p.plan;
 }
 
@@ -428,6 +439,23 @@ PreviousRead readPreviousCover(const QString& databasePath)
         }
     } catch (const tbl::Error&) {
         out.obradat2InUse = true;
+    }
+    // The fields taken, checked against this program's record (a field of another width
+    // fits; planPreviousYear() refuses a value wider than its field here).
+    const PreviousYearCopies copies = previousYearCopies(
+        out.cover.hasObradat2 ? std::optional(signatoryCount(out.cover)) : std::nullopt);
+    const auto check = [&](const QString& table, const std::vector<FieldCopy>& taken) {
+        QStringList fields;
+        for (const FieldCopy& c : taken)
+            fields << c.from;
+        out.faults << sourceFaults(*db, copiedFields(*clientSchema().find(table), fields));
+    };
+    try {
+        check(u"obradat"_s, copies.obradat);
+        if (out.cover.hasObradat2)
+            check(u"obradat2"_s, copies.obradat2);
+    } catch (const tbl::Error&) {
+        out.outcome = PreviousOutcome::InUse;
     }
     return out;
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace filing {
 
@@ -48,8 +49,25 @@ struct PreviousCover
     bool hasObradat2 = false;
 };
 
-/// Signatories (up to the previous count), sender, the employee counts one year on,
-/// bookkeeping, audit and publication.
+/// One field the previous-year import takes: `from` of last year's record into `to`.
+struct FieldCopy
+{
+    QString from;
+    QString to;
+};
+/// What the previous-year import takes from each table of last year's record: the
+/// signatories up to last year's count `signatories` (1-10), none without a count (their
+/// table could not be read), then the sender, the employee counts one year on, bookkeeping,
+/// audit and publication.
+struct PreviousYearCopies
+{
+    std::vector<FieldCopy> obradat;
+    std::vector<FieldCopy> obradat2;
+};
+PreviousYearCopies previousYearCopies(std::optional<int> signatories);
+
+/// What previousYearCopies() takes from `previous`. A field it lacks is a fault (a record
+/// read by readPreviousCover() without faults has them all).
 ImportPlan planPreviousYear(const CoverRecord& r, const PreviousCover& previous);
 
 /// Writes a plan without faults: the signatory count rule, the writes, the cleared audit
@@ -74,9 +92,15 @@ struct PreviousRead
     PreviousOutcome outcome = PreviousOutcome::Missing; ///< of `obradat`
     bool obradat2InUse = false; ///< `obradat` was read, `obradat2` could not be opened
     PreviousCover cover;
+    /// Read: what of the fields the import takes the record cannot give as it is, as
+    /// sourceFaults() names them (a field missing, of another type, or text in a number).
+    /// Not empty: nothing may be taken over.
+    QStringList faults;
 };
 /// Reads the cover sheet of the client/year database `databasePath`, opened shared and only
-/// read: the open client's own files are never touched.
+/// read: the open client's own files are never touched. The fields the import takes are
+/// checked as every take-over checks its source; the rest of the record may be of another
+/// build's layout.
 PreviousRead readPreviousCover(const QString& databasePath);
 
 } // namespace filing

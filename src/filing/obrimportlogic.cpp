@@ -3,6 +3,7 @@
 #include "clients/clientpaths.h"
 #include "clients/codepagelogic.h"
 #include "clients/register/cegek.h"
+#include "clients/takeoverlogic.h"
 #include "filing/k00obrlogic.h"
 #include "filing/obrimportcore.h"
 #include "platform/table/error.h"
@@ -97,6 +98,10 @@ bool elozoevbol(CoverRecord& r)
     }
     if (read.obradat2InUse)
         uzen3sok(inUse, which + path + u" (obradat2)"_s, kImportFailed);
+    if (!read.faults.isEmpty()) {
+        clients::sourceFaulty(read.faults);
+        return false;
+    }
     const ImportPlan plan = planPreviousYear(r, read.cover);
     if (!plan.faults.isEmpty()) {
         faultsMessage(u"Az előző év fedőlapjának ezek az adatai nem férnek el a mezőikben:"_s,

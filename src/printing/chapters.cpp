@@ -4,6 +4,7 @@
 #include "shell/core/progtables.h"
 
 #include <algorithm>
+#include <sqlite3.h>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -155,14 +156,14 @@ void runTextProgram(TextRun& run, const ChapterProgram& program)
 
 namespace {
 
-void rebuild(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
-             const ChapterProgram& program, bool ablakbol, const std::optional<ClientYear>& client)
+/// One chapter's regeneration over the open print tables, in a transaction of its own (a
+/// savepoint when the caller holds one).
+void rebuildInto(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+                 tbl::WorkArea& csopfej, tbl::WorkArea& nyom, const ChapterProgram& program,
+                 bool ablakbol, const std::optional<ClientYear>& client)
 {
     if (!program.program || program.nykod.isEmpty())
         throw std::logic_error("no text program or print code");
-    PrintTables tables(session, db);
-    tbl::WorkArea& csopfej = tables.use(u"csopfej"_s);
-    tbl::WorkArea& nyom = tables.use(u"nyom"_s);
     const QString& nykod = program.nykod;
     const auto ofChapter = [&](const tbl::WorkArea& a) {
         return a.text(u"cskod"_s).startsWith(nykod);
@@ -194,6 +195,17 @@ void rebuild(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db
             appendPrintLines(nyom, cskod, sorkizar(nylist));
         tx.commit();
     }
+}
+
+void rebuild(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
+             const ChapterProgram& program, bool ablakbol, const std::optional<ClientYear>& client)
+{
+    if (!program.program || program.nykod.isEmpty())
+        throw std::logic_error("no text program or print code");
+    PrintTables tables(session, db);
+    tbl::WorkArea& csopfej = tables.use(u"csopfej"_s);
+    tbl::WorkArea& nyom = tables.use(u"nyom"_s);
+    rebuildInto(session, db, csopfej, nyom, program, ablakbol, client);
 }
 
 ChapterProgram registered(const QString& nykod)
@@ -244,6 +256,33 @@ void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>&
                 const QString& nykod, const ClientYear& client, bool ablakbol)
 {
     rebuild(session, db, registered(nykod), ablakbol, client);
+}
+
+std::vector<FailedChapter> regenerate(tbl::DataSession& session,
+                                      const std::shared_ptr<tbl::Database>& db,
+                                      const std::vector<ChapterRun>& chapters,
+                                      const ClientYear& client)
+{
+    std::vector<FailedChapter> failed;
+    PrintTables tables(session, db);
+    tbl::WorkArea& csopfej = tables.use(u"csopfej"_s);
+    tbl::WorkArea& nyom = tables.use(u"nyom"_s);
+    // Each commit of a file waits for the disk several times: one for all the chapters,
+    // each chapter a savepoint that its failure alone undoes.
+    tbl::Transaction tx(*db);
+    for (const ChapterRun& c : chapters) {
+        try {
+            rebuildInto(session, db, csopfej, nyom, c.program, c.ablakbol, client);
+        } catch (const std::exception& e) {
+            // A failure that ended the transaction itself (SQLite undoes it all on a full
+            // disk, for one) leaves nothing to go on in: every chapter keeps its old text.
+            if (sqlite3_get_autocommit(db->handle()))
+                throw;
+            failed.push_back({c.program.nykod, QString::fromLocal8Bit(e.what())});
+        }
+    }
+    tx.commit();
+    return failed;
 }
 
 std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,

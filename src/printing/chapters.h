@@ -138,6 +138,32 @@ void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>&
 void regenerate(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
                 const QString& nykod, const ClientYear& client, bool ablakbol = false);
 
+/// One chapter or document of a regeneration of several: its program, and whether it runs
+/// for its own screen (`ablakbol`) or for another one.
+struct ChapterRun
+{
+    ChapterProgram program;
+    bool ablakbol = false;
+};
+
+/// A chapter of a regeneration of several that kept its old text, and why.
+struct FailedChapter
+{
+    QString nykod;
+    QString error;
+};
+
+/// Regenerates several chapters or documents, each as regenerate() does one, in one
+/// transaction of which every chapter is a savepoint: the disk is written once for them all,
+/// and a process killed half-way leaves every chapter's old text. A chapter whose program or
+/// write fails keeps its old text (its savepoint alone is undone) and is returned, in the
+/// order given; the others get their new text. A failure of the commit itself is thrown on,
+/// and then every chapter keeps its old text.
+std::vector<FailedChapter> regenerate(tbl::DataSession& session,
+                                      const std::shared_ptr<tbl::Database>& db,
+                                      const std::vector<ChapterRun>& chapters,
+                                      const ClientYear& client);
+
 /// The sections a program writes, kept in memory: no row of any table is changed or removed
 /// (the run is rolled back whatever the program did). A failure is thrown on.
 std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,

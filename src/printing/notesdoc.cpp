@@ -88,9 +88,9 @@ rpt::Document cover(const QString& name, const QStringList& title, const QString
 }
 
 /// For each print row (cskod, szov1, fej): how many rows after it must share its page. A
-/// table's header lines go with its first line, and a heading right above the table (a
-/// section of one or two lines, blank lines between them aside) goes with them all: neither
-/// is left alone at the foot of a page.
+/// table's header lines go with its first line, and the headings right above the table (each
+/// a section of one or two lines, blank lines between them aside: a list's heading over the
+/// list's title, say) go with them all: none is left alone at the foot of a page.
 std::vector<int> keptWithNext(const std::vector<std::vector<tbl::Value>>& rows)
 {
     const auto code = [&](size_t i) { return rows[i][0].toString(); };
@@ -107,24 +107,28 @@ std::vector<int> keptWithNext(const std::vector<std::vector<tbl::Value>>& rows)
             continue; // header lines without a line of their table
         for (size_t k = first; k < body; ++k)
             keep[k] = int(body - k);
-        // The heading: the last lines before the table, when they are a short section.
-        size_t at = first;
-        while (at > 0 && blank(at - 1))
-            --at;
-        if (at == 0 || header(at - 1) || code(at - 1) == code(first))
-            continue;
-        const QString heading = code(at - 1);
-        size_t start = at;
-        while (start > 0 && code(start - 1) == heading && !header(start - 1))
-            --start;
-        if (start > 0 && code(start - 1) == heading)
-            continue; // a section with header lines of its own is a table, not a heading
-        int lines = 0;
-        for (size_t k = start; k < at; ++k)
-            lines += blank(k) ? 0 : 1;
-        if (lines > 2)
-            continue; // a paragraph, not a heading
-        for (size_t k = start; k < body; ++k)
+        // The headings: the last lines before the table, as long as they are short sections.
+        size_t top = first;
+        for (int headings = 0; headings < 2; ++headings) {
+            size_t at = top;
+            while (at > 0 && blank(at - 1))
+                --at;
+            if (at == 0 || header(at - 1) || code(at - 1) == code(top))
+                break;
+            const QString heading = code(at - 1);
+            size_t start = at;
+            while (start > 0 && code(start - 1) == heading && !header(start - 1))
+                --start;
+            if (start > 0 && code(start - 1) == heading)
+                break; // a section with header lines of its own is a table, not a heading
+            int lines = 0;
+            for (size_t k = start; k < at; ++k)
+                lines += blank(k) ? 0 : 1;
+            if (lines > 2)
+                break; // a paragraph, not a heading
+            top = start;
+        }
+        for (size_t k = top; k < body; ++k)
             keep[k] = int(body - k);
     }
     return keep;
@@ -137,21 +141,75 @@ QString periodText(const PrintClient& c)
 
 } // namespace
 
+bool LineFilter::takes(const QString& cskod) const
+{
+    return notes ? !isDocumentCode(cskod) : cskod.startsWith(prefix);
+}
+
 LineFilter notesLines()
 {
-    return [](const QString& cskod) { return !isDocumentCode(cskod); };
+    return LineFilter{QString(), true};
 }
 
 LineFilter linesOf(const QString& prefix)
 {
-    return [prefix](const QString& cskod) { return cskod.startsWith(prefix); };
+    return LineFilter{prefix, false};
 }
+
+namespace {
+
+/// Puts a table's order and row pointer back as they were when it was made.
+class KeepPlace
+{
+public:
+    explicit KeepPlace(tbl::WorkArea& a)
+        : m_area(a), m_order(a.order()), m_recno(a.eof() || a.bof() ? 0 : a.recno())
+    {
+    }
+    ~KeepPlace()
+    {
+        m_area.setOrder(m_order);
+        if (m_recno > 0)
+            m_area.goTo(m_recno);
+        else
+            m_area.goTop();
+    }
+    KeepPlace(const KeepPlace&) = delete;
+    KeepPlace& operator=(const KeepPlace&) = delete;
+
+private:
+    tbl::WorkArea& m_area;
+    QString m_order;
+    qint64 m_recno;
+};
+
+/// Visits the rows the filter takes: a prefix's rows by their key range in code order, the
+/// notes' in the present order.
+void forEachTaken(tbl::WorkArea& a, const LineFilter& take,
+                  const std::function<void(tbl::WorkArea&)>& fn)
+{
+    if (take.notes) {
+        a.scan([&](tbl::WorkArea& row) {
+            if (take.takes(row.text(u"cskod"_s)))
+                fn(row);
+            return true;
+        });
+        return;
+    }
+    a.setOrder(u"cskod"_s);
+    a.seek(take.prefix);
+    for (; !a.eof() && a.text(u"cskod"_s).startsWith(take.prefix); a.skip())
+        fn(a);
+}
+
+} // namespace
 
 tbl::Cursor printRows(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, const LineFilter& take)
 {
     QHash<QString, QStringList> headers;
     {
-        csopfej.scan([&](tbl::WorkArea& s) {
+        const KeepPlace kept(csopfej);
+        forEachTaken(csopfej, take, [&](tbl::WorkArea& s) {
             QStringList h;
             for (int i = 1; i <= 4; ++i) {
                 const QString line = s.text(u"csf%1"_s.arg(i));
@@ -160,28 +218,22 @@ tbl::Cursor printRows(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, const LineFil
             }
             if (!h.isEmpty())
                 headers.insert(s.text(u"cskod"_s), h);
-            return true;
         });
     }
     std::vector<std::vector<tbl::Value>> rows;
-    QString section;
-    const qint64 here = nyom.eof() ? 0 : nyom.recno();
-    nyom.scan([&](tbl::WorkArea& line) {
-        const QString cskod = line.text(u"cskod"_s);
-        if (!take(cskod))
-            return true;
-        if (cskod != section) {
-            section = cskod;
-            for (const QString& h : headers.value(cskod))
-                rows.push_back({cskod, h, true});
-        }
-        rows.push_back({cskod, line.text(u"szov1"_s), false});
-        return true;
-    });
-    if (here > 0)
-        nyom.goTo(here);
-    else
-        nyom.goTop();
+    {
+        const KeepPlace kept(nyom);
+        QString section;
+        forEachTaken(nyom, take, [&](tbl::WorkArea& line) {
+            const QString cskod = line.text(u"cskod"_s);
+            if (cskod != section) {
+                section = cskod;
+                for (const QString& h : headers.value(cskod))
+                    rows.push_back({cskod, h, true});
+            }
+            rows.push_back({cskod, line.text(u"szov1"_s), false});
+        });
+    }
     const std::vector<int> keep = keptWithNext(rows);
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i].push_back(keep[i]);

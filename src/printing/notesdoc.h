@@ -31,16 +31,27 @@ struct PrintClient
 };
 
 /// Which lines an output takes, by their section code.
-using LineFilter = std::function<bool(const QString& cskod)>;
+struct LineFilter
+{
+    /// The lines whose code begins with it: one chapter, page or document.
+    QString prefix;
+    /// The notes: every line whose code does not begin with "9" (`prefix` unused).
+    bool notes = false;
+
+    bool takes(const QString& cskod) const;
+};
 /// The notes: every line whose code does not begin with "9".
 LineFilter notesLines();
 /// One chapter, page or document: the lines whose code begins with `prefix`.
 LineFilter linesOf(const QString& prefix);
 
-/// The lines of `nyom` that the filter takes, in its present order, each section's header
-/// lines (`csf1`-`csf4` of `csopfej`, the blank ones left out) before its first line; a
-/// section without lines brings no header. Columns: `cskod`, `szov1`, `fej` (true for a
-/// header line). The row pointer of `nyom` is restored.
+/// The lines of `nyom` that the filter takes, each section's header lines (`csf1`-`csf4` of
+/// `csopfej`, the blank ones left out) before its first line; a section without lines brings
+/// no header. The notes come in the present order of `nyom`. The lines of a prefix come in
+/// code order, a section's lines in their order: they and their sections are read through
+/// the code's index, by the key range of the prefix, so that one document costs its own lines
+/// whatever else the tables hold. Columns: `cskod`, `szov1`, `fej` (true for a header line).
+/// The order and row pointer of both tables are restored.
 tbl::Cursor printRows(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, const LineFilter& take);
 
 /// The fixed-width layout of print lines: the client's name and `caption` over every page,

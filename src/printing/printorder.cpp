@@ -32,13 +32,23 @@ void tolnyom(tbl::WorkArea& nyom, tbl::WorkArea& nyomsorol, const QString& mmod1
     });
     nyomsorol.setOrder(order);
 
+    // Only the lines whose key changes are written (at a print after another only the lines
+    // of the chapters regenerated since). The key compares as stored: cut to its width.
+    const tbl::FieldDef* field = nyom.def().field(u"sorrend"_s);
+    const int width = field ? field->width : 6;
+    const auto keyOf = [&](const tbl::WorkArea& line) {
+        const QString cskod = line.text(u"cskod"_s);
+        QString key = keys.value(cskod.left(5), cskod.left(2)).left(width);
+        while (key.endsWith(u' '))
+            key.chop(1);
+        return key;
+    };
     // The key is part of the print order: set it in stored order, then restore the order.
     const QString nyomOrder = nyom.order();
     nyom.setOrder(QString());
-    nyom.replaceAll(u"sorrend"_s, [&](const tbl::WorkArea& line) -> tbl::Value {
-        const QString cskod = line.text(u"cskod"_s);
-        return keys.value(cskod.left(5), cskod.left(2));
-    });
+    nyom.replaceAll(
+        u"sorrend"_s, [&](const tbl::WorkArea& line) -> tbl::Value { return keyOf(line); },
+        [&](const tbl::WorkArea& line) { return line.text(u"sorrend"_s) != keyOf(line); });
     nyom.setOrder(nyomOrder);
     nyom.goTop();
 }

@@ -36,6 +36,8 @@ StatementScreen::StatementScreen(const QString& name, QWidget* parent)
     setModal(false);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setKeyPreview(true);
+    // The statement's rows take the whole height the screen gives the window.
+    setFillsScreenHeight(true);
     m_layout = new QVBoxLayout(this);
 }
 
@@ -174,24 +176,30 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
     m_grid->setObjectName(def.table);
     m_grid->setGridModel(m_model);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // scrolls vertically only
-    // Nothing scrolls sideways, so the grid is never narrower than its columns.
-    m_grid->setMinimumWidth(
-        m_grid->horizontalHeader()->length() + m_grid->verticalHeader()->width() +
-        m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * m_grid->frameWidth());
+    // Nothing scrolls sideways, so the grid is never narrower than its columns, also when a
+    // column widens for its caption later.
+    const auto columnsWhole = [grid = m_grid] {
+        grid->setMinimumWidth(grid->horizontalHeader()->length() + grid->verticalHeader()->width() +
+                              grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                              2 * grid->frameWidth());
+    };
+    columnsWhole();
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, m_grid, columnsWhole);
     m_grid->setRefusalHandler([](const QStringList& lines) { badDataMessage(lines.join(u' ')); });
     (host ? host : m_layout)->addWidget(m_grid, 1);
     // An amount is recomputed however its cell was committed.
     connect(m_grid, &TableGrid::committed, this, &StatementScreen::amountLeft);
 
-    // The print panel, and beside it the imports above the exit buttons: on one line they
-    // would make the screen wider than a 1280-pixel screen.
+    // The print panel, and beside it the imports one below the other above the exit buttons:
+    // side by side they would make the window wider than a 1280-pixel screen at a desktop
+    // font; so the statement's columns set its width.
     auto* bottom = new QHBoxLayout;
     m_layout->addLayout(bottom);
     m_bottom = bottom;
     addPrintPanel();
     auto* right = new QVBoxLayout;
     bottom->addLayout(right);
-    m_buttons = new QHBoxLayout;
+    m_buttons = new QVBoxLayout;
     right->addLayout(m_buttons);
     m_exits = new QHBoxLayout;
     m_exits->addStretch();

@@ -5,6 +5,7 @@
 #include "shell/menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,6 +297,66 @@ TEST_F(Selection, TheCodeField)
     r.answer(Qt::Key_Return);
     QTest::keyClick(code, Qt::Key_Down);
     EXPECT_EQ(r.shown().back().lines[0], u"Adja meg az ügyfél kódját!"_s);
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// "Átlépés másik ügyfélre" while a client is open: the selection starts on that client, its
+// code in the box with the focus (what is typed replaces it), and a click into the year goes
+// on without a word, so that the year typed there is kept.
+TEST_F(Selection, FromTheMenuTheOpenClientStandsInTheCodeBox)
+{
+    addClient(u"001"_s, u"Minta Kft"_s);
+    addClient(u"002"_s, u"Második Bt"_s);
+    makeYear(u"001"_s, 2023);
+    makeYear(u"001"_s, 2022);
+    makeYear(u"002"_s, 2023);
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(box("vckod")->displayText().trimmed().isEmpty()) << "at start-up no client";
+    QTest::keyClicks(box("vckod"), u"1"_s);
+    QTest::keyClick(box("vckod"), Qt::Key_Return);
+    DialogResponder r;
+    QTest::mouseClick(button("belep"), Qt::LeftButton);
+    ASSERT_EQ(state().pvkod, u"001"_s);
+    ASSERT_TRUE(form.isNull() || !form->isVisible());
+    QCoreApplication::processEvents();
+
+    window->bar(u"ugyfelek"_s, 1)->trigger();
+    form = window->findChild<cegvalt*>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto* code = box("vckod");
+    auto* year = box("vev");
+    EXPECT_EQ(code->displayText(), u"001"_s);
+    EXPECT_EQ(form->findChild<QLineEdit*>(u"vcnev"_s)->text(), u"Minta Kft"_s);
+    EXPECT_TRUE(button("belep")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), code);
+    EXPECT_TRUE(form->findChild<QLabel*>(u"hint"_s)->isVisible());
+    EXPECT_EQ(year->displayText(), u"2023"_s);
+
+    // A click into the year, then the year typed and "Belép": another year of the same client.
+    QTest::mouseClick(year, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.shown().size(), 0u);
+    ASSERT_EQ(QApplication::focusWidget(), year);
+    year->selectAll();
+    for (const QChar c : u"2022"_s)
+        QTest::keyClick(QApplication::focusWidget(), char(c.unicode()));
+    EXPECT_EQ(year->displayText(), u"2022"_s);
+    QTest::mouseClick(button("belep"), Qt::LeftButton);
+    EXPECT_EQ(r.unexpected(), 0);
+    EXPECT_EQ(state().pvkod, u"001"_s);
+    EXPECT_EQ(state().pev, 2022);
+    QCoreApplication::processEvents();
+
+    // Opened again: typing replaces the code that stands in the box.
+    window->bar(u"ugyfelek"_s, 1)->trigger();
+    form = window->findChild<cegvalt*>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(QApplication::focusWidget(), '2');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(box("vckod")->displayText(), u"002"_s);
+    EXPECT_EQ(form->findChild<QLineEdit*>(u"vcnev"_s)->text(), u"Második Bt"_s);
     EXPECT_EQ(r.unexpected(), 0);
 }
 

@@ -52,7 +52,8 @@ protected:
 class Ment : public BackupTest
 {
 protected:
-    QString dest() const { return driveC() + u"RUDOZUDI/"_s; }
+    /// Where new settings send the backups: the program folder's own folder of backups.
+    QString dest() const { return program() + u"MENTES/"_s; }
 
     std::unique_ptr<ment> openForm(QChar mit)
     {
@@ -133,15 +134,16 @@ TEST(BackupName, TheRestoreReadsItBack)
     };
     using K = BackupName::Kind;
     const Case cases[] = {
-        {"VUDOZ_00123_240618_101530.7z", K::Client, "001", "23", "24.06.18.  10:15:30"},
-        {"VUDOZ_OSSZM_240618_101530.rar", K::Full, "összes", "összes", "24.06.18.  10:15:30"},
-        {"VUDOZ_osszm_240618_101530.7z", K::Full, "összes", "összes", "24.06.18.  10:15:30"},
+        {"VUDOZ_00123_240618_101530.7z", K::Client, "001", "23", "2024.06.18.  10:15:30"},
+        {"VUDOZ_OSSZM_240618_101530.rar", K::Full, "összes", "összes", "2024.06.18.  10:15:30"},
+        {"VUDOZ_osszm_240618_101530.7z", K::Full, "összes", "összes", "2024.06.18.  10:15:30"},
         // A text comparison: letters between digits pass.
-        {"VUDOZ_1AB23_240618_101530.7z", K::Client, "1AB", "23", "24.06.18.  10:15:30"},
+        {"VUDOZ_1AB23_240618_101530.7z", K::Client, "1AB", "23", "2024.06.18.  10:15:30"},
         // Characters past the end give empty parts.
         {"VUDOZ_00123_2406", K::Client, "001", "23",
-         "24.06..  :"
+         "2024.06..  :"
          ":"},
+        {"VUDOZ_00123", K::Client, "001", "23", "...  ::"},
         {"vudoz_00123_240618_101530.7z", K::Foreign, "", "", ""},
         {"VUDOZ_A0123_240618_101530.7z", K::Foreign, "", "", ""},
         {"VUDOX_00123_240618_101530.7z", K::Foreign, "", "", ""},
@@ -166,32 +168,36 @@ TEST_F(Ment, ClientBackupThroughTheFormHoldsThatClientOnly)
     EXPECT_EQ(form->windowTitle(), u"Kiegészítő melléklet"_s);
     EXPECT_EQ(form->findChild<QLabel*>(u"cim"_s)->text(),
               u"001 ügyfél 2023 évi adatainak mentése!"_s);
-    EXPECT_EQ(form->findChild<InputBox*>(u"s6"_s)->text(), u"C:\\RUDOZUDI"_s);
-    ASSERT_FALSE(QFileInfo::exists(dest()));
+    // New settings name the program folder's own folder of backups, which is made without a
+    // question.
+    EXPECT_EQ(form->findChild<InputBox*>(u"s6"_s)->text(), u"MENTES"_s);
+    const QString saves = dest();
+    ASSERT_FALSE(QFileInfo::exists(saves));
 
     ProgressWatch watch;
     DialogResponder r;
-    r.click(u"Igen"_s).answer(Qt::Key_Return);
+    r.answer(Qt::Key_Return);
     press(form.get(), u"Mentes2"_s);
     EXPECT_EQ(watch.titles, QStringList{u"A D A T O K   M E N T É S E"_s});
     ASSERT_FALSE(watch.percents.empty());
     EXPECT_EQ(watch.percents.back(), 100);
 
-    const QString archive = dest() + u"VUDOZ_00123_240618_101530.7z"_s;
-    ASSERT_EQ(r.shown().size(), 2u);
-    EXPECT_EQ(r.shown()[0].name, u"uzen3"_s);
-    EXPECT_EQ(r.shown()[0].lines.value(0), u"A megadott mappa nem létezik! Létrehozza?"_s);
-    EXPECT_EQ(r.shown()[1].lines, (QStringList{u"A mentés elkészült."_s, archive}));
+    const QString archive = saves + u"VUDOZ_00123_240618_101530.7z"_s;
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines, (QStringList{u"A mentés elkészült."_s, archive}));
     EXPECT_EQ(r.unexpected(), 0);
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_FALSE(form->isVisible());
 
-    EXPECT_EQ(archivesIn(dest()), QStringList{QFileInfo(archive).fileName()});
+    EXPECT_EQ(archivesIn(saves), QStringList{QFileInfo(archive).fileName()});
     EXPECT_EQ(listing(archive), (QStringList{u"00123/cegall.db"_s, u"00123/dbEbsz.db"_s}));
     // Only the archive is left at the destination: no work folder, no lock file.
-    EXPECT_EQ(QDir(dest()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(saves).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QFileInfo(archive).fileName()});
-    EXPECT_EQ(setting(u"mentm"_s), u"C:\\RUDOZUDI"_s);
+    EXPECT_EQ(setting(u"mentm"_s), u"MENTES"_s);
+    // A full backup of the installation takes no archive of that folder.
+    const QStringList full = backupFiles(BackupKind::Full, program());
+    EXPECT_TRUE(full.filter(u"MENTES"_s).isEmpty()) << full.join(u' ').toStdString();
     EXPECT_EQ(setting(u"mentpr"_s), u"1"_s);
 }
 
@@ -213,19 +219,19 @@ TEST_F(Ment, FullBackupHoldsTheProgramTablesAndEveryClientYear)
 
     auto form = openForm(u'T');
     EXPECT_EQ(form->findChild<QLabel*>(u"cim"_s)->text(), u"Teljes állomány mentése"_s);
-    // A destination below the program folder, relative to it.
-    type(form.get(), u"s6"_s, u"MENTES\\"_s);
+    // A destination below the program folder, relative to it; missing, it is asked for.
+    type(form.get(), u"s6"_s, u"MENTES\\TELJES\\"_s);
     DialogResponder r;
     r.click(u"Igen"_s).answer(Qt::Key_Return);
     press(form.get(), u"Mentes2"_s);
     EXPECT_EQ(r.unexpected(), 0);
 
-    const QString archive = program() + u"MENTES/VUDOZ_OSSZM_240618_101530.7z"_s;
+    const QString archive = program() + u"MENTES/TELJES/VUDOZ_OSSZM_240618_101530.7z"_s;
     ASSERT_TRUE(QFileInfo(archive).isFile());
     EXPECT_EQ(listing(archive),
               (QStringList{u"00123/cegall.db"_s, u"00123/dbEbsz.db"_s, u"00223/cegall.db"_s,
                            u"00223/dbEbsz.db"_s, u"beszamolo.db"_s}));
-    EXPECT_EQ(setting(u"mentm"_s), u"MENTES\\"_s); // as typed
+    EXPECT_EQ(setting(u"mentm"_s), u"MENTES\\TELJES\\"_s); // as typed
 }
 
 TEST_F(Ment, AnArchiveOfTheSameNameIsReplacedOnlyWhenAllowed)

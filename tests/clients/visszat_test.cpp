@@ -1,12 +1,12 @@
-#include "clients/open/cegvaltlogic.h"
 #include "clients/backup/ment.h"
 #include "clients/backup/mentcore.h"
 #include "clients/backup/mentlogic.h"
-#include "clients/register/regi.h"
 #include "clients/backup/restoreswitch.h"
 #include "clients/backup/visszat.h"
 #include "clients/backup/visszatcore.h"
 #include "clients/backup/visszatlogic.h"
+#include "clients/open/cegvaltlogic.h"
+#include "clients/register/regi.h"
 #include "clients_fixture.h"
 #include "platform/archive/sevenzip.h"
 #include "platform/forms/dialogresponder.h"
@@ -151,11 +151,11 @@ TEST_F(Visszat, ClientRestoreBringsTheDataBack)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].name, u"uzen3i"_s);
     EXPECT_EQ(shown[0].lines, (QStringList{u"A visszatöltendő ügyfél: 001  Év: 2023"_s,
-                                           u"Mentés időpontja: 24.06.18.  10:15:30"_s,
+                                           u"Mentés időpontja: 2024.06.18.  10:15:30"_s,
                                            u"Visszatöltés indítása?"_s}));
     EXPECT_EQ(shown[1].name, u"uzen12"_s);
     EXPECT_EQ(shown[1].lines,
-              (QStringList{u"Visszatöltés befejeződött."_s, u"Indítsa újra a programot"_s}));
+              (QStringList{u"Visszatöltés befejeződött."_s, u"Indítsa újra a programot."_s}));
     EXPECT_TRUE(form->restored());
     EXPECT_FALSE(form->isVisible());
 
@@ -875,7 +875,7 @@ TEST_F(Older, ClientRoundTripWithTheParameterFile)
     ASSERT_EQ(done.size(), 2u);
     EXPECT_EQ(done[0].lines.value(0), u"A visszatöltendő ügyfél: 001 Év: 23"_s);
     EXPECT_EQ(done[1].lines,
-              (QStringList{u"Visszatöltés befejeződött."_s, u"Indítsa újra a programot"_s}));
+              (QStringList{u"Visszatöltés befejeződött."_s, u"Indítsa újra a programot."_s}));
     EXPECT_TRUE(restore.restored());
     EXPECT_EQ(merlegTargyev(first), u"41"_s);
 }

@@ -3,6 +3,7 @@
 #include "database/defaultrows.h"
 #include "database/schema.h"
 #include "database/tolobrad.h"
+#include "dbcontents.h"
 #include "platform/table/workarea.h"
 #include "shell/state.h"
 #include "tempfolder.h"
@@ -12,8 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tbl;
 
@@ -349,15 +353,70 @@ TEST_F(Createab, CompiledInLayoutsAreLoaded)
     std::cout << "tables filled from compiled-in data: " << withData << "\n";
 }
 
+/// The files in a client/year folder besides the lock files of its own (the creation's, and
+/// each database's beside it), which stay as every opening leaves them.
+std::string leftIn(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& lock :
+         {creationLockPath(folder), containerPath(folder), cegallPath(folder)})
+        files.removeAll(QFileInfo(lock).fileName() + ".lock");
+    return files.join(", ").toStdString();
+}
+
+/// Does the folder look created to an opening? A container that a creation left half-made
+/// before its first commit is no database of ours yet: not created either.
+bool looksCreated(const QString& folder)
+{
+    try {
+        return isCreated(folder);
+    } catch (const Error& e) {
+        if (e.kind() != Error::Kind::Corrupt)
+            throw;
+        return false;
+    }
+}
+
 TEST_F(Createab, FailureHalfWayLeavesNothingCreated)
 {
-    // "bemutat": the chapter-1 record has its sentences; "tolobrad": the
-    // cover-sheet record has its folders, the last step before the commit.
-    for (const char* failAt :
-         {"cegall", "merlega", "mszov", "bemutat", "adocsok", "jegyzk", "obradat2", "tolobrad"}) {
-        SCOPED_TRACE(failAt);
+    // One by one: "bemutat": the chapter-1 record has its sentences; "tolobrad": the
+    // cover-sheet record has its folders, the last step before the commit. From the build's
+    // copy: each copy once it has its values and once it is on the disk, and every table
+    // that follows the client between.
+    struct Case
+    {
+        bool oneByOne;
+        const char* failAt;
+    };
+    const Case cases[] = {
+        {true, "cegall"},
+        {true, "merlega"},
+        {true, "mszov"},
+        {true, "bemutat"},
+        {true, "adocsok"},
+        {true, "jegyzk"},
+        {true, "obradat2"},
+        {true, "tolobrad"},
+        {false, "cegall"},
+        {false, "cegall flushed"},
+        {false, "mszov"},
+        {false, "bemutat"},
+        {false, "jegyzk"},
+        {false, "obr"},
+        {false, "tolobrad"},
+        {false, "dbEbsz.db"},
+        {false, "dbEbsz.db flushed"},
+    };
+    ASSERT_TRUE(QFile::exists(QString::fromLatin1(kNewContainerResource)));
+    for (const Case& c : cases) {
+        const char* failAt = c.failAt;
+        SCOPED_TRACE(std::string(failAt) + (c.oneByOne ? " (one by one)" : " (copy)"));
         CreateabOptions options;
+        options.oneByOne = c.oneByOne;
+        bool reached = false;
         options.afterTable = [&](const QString& table) {
+            if (table == QLatin1String(failAt))
+                reached = true;
             if (table == QLatin1String(failAt))
                 throw Error(Error::Kind::Io, QStringLiteral("disk full"));
         };
@@ -367,22 +426,118 @@ TEST_F(Createab, FailureHalfWayLeavesNothingCreated)
         } catch (const Error& e) {
             EXPECT_EQ(e.kind(), Error::Kind::Io);
         }
+        EXPECT_TRUE(reached);
         EXPECT_FALSE(isCreated(m_folder));
         EXPECT_FALSE(QFileInfo::exists(containerPath(m_folder)));
         EXPECT_FALSE(QFileInfo::exists(cegallPath(m_folder)));
+        EXPECT_EQ(leftIn(m_folder), "");
     }
     // A foreign exception is reported the same way.
-    CreateabOptions options;
-    options.afterTable = [](const QString& table) {
-        if (table == u"kesz")
-            throw std::runtime_error("boom");
-    };
-    EXPECT_THROW(createab(m_cy, kClient, options), Error);
-    EXPECT_FALSE(isCreated(m_folder));
+    for (const bool oneByOne : {true, false}) {
+        CreateabOptions options;
+        options.oneByOne = oneByOne;
+        options.afterTable = [](const QString& table) {
+            if (table == u"kesz" || table == u"obr")
+                throw std::runtime_error("boom");
+        };
+        EXPECT_THROW(createab(m_cy, kClient, options), Error);
+        EXPECT_FALSE(isCreated(m_folder));
+    }
 
     createab(m_cy, kClient);
     EXPECT_TRUE(isCreated(m_folder));
     EXPECT_EQ(open()->tableNames().size(), 156);
+}
+
+// A new client/year is a copy of the database the build made, given the client's values; it
+// holds exactly what creating the tables one by one makes, for every year and version whose
+// rows differ, so a build whose tables or rows changed cannot create folders with old ones.
+TEST_F(Createab, ACopyOfTheBuildsDatabaseHoldsWhatCreatingTheTablesOneByOneMakes)
+{
+    ASSERT_TRUE(QFile::exists(QString::fromLatin1(kNewContainerResource)));
+    ASSERT_TRUE(QFile::exists(QString::fromLatin1(kNewCegallResource)));
+    struct Case
+    {
+        int year;
+        ClientVersions versions;
+        QString code;
+        QString programFolder; ///< under the test's folder
+    };
+    // Before 2013 two sentences differ, before 2020 the micro-entity lines; the chapter-1
+    // record follows the versions; a program folder too long for the cover sheet's folder
+    // fields leaves them blank.
+    const Case cases[] = {
+        {2023, {"2", "O", "A"}, "001", ""},
+        {2012, {"1", "F", "B"}, "002", ""},
+        {2019, {"1", "M", "M"}, "003", ""},
+        {2024, {"2", "F", "A"}, "004", QString(120, u'p') + u'/'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        const QString program = m_dir.mkdir("prog" + c.code + "/" + c.programFolder);
+        const ClientYear copied{m_dir.mkdir("copied" + c.code), c.code, c.year, "838", program};
+        ClientYear oneByOne = copied;
+        oneByOne.folder = m_dir.mkdir("onebyone" + c.code);
+        CreateabOptions options;
+        options.oneByOne = true;
+        const CreateabResult made = createab(oneByOne, c.versions, options);
+        const CreateabResult copy = createab(copied, c.versions);
+        EXPECT_EQ(copy.foldersNotStored, made.foldersNotStored);
+        EXPECT_EQ(copy.foldersNotCreated, made.foldersNotCreated);
+        const QStringList contents = databaseContents(containerPath(copied.folder));
+        EXPECT_GT(contents.size(), 1500); // every default row
+        EXPECT_EQ(firstDifference(contents, databaseContents(containerPath(oneByOne.folder))), "");
+        EXPECT_EQ(firstDifference(databaseContents(cegallPath(copied.folder)),
+                                  databaseContents(cegallPath(oneByOne.folder))),
+                  "");
+        // Nothing of the copies' temporary names is left.
+        EXPECT_EQ(leftIn(copied.folder), "cegall.db, dbEbsz.db");
+    }
+}
+
+// Creations killed at each step, as a power cut or the task manager stops them: the folder
+// never looks created, and the next creation makes it whole.
+TEST_F(Createab, AKilledCreationLeavesNoFolderThatLooksCreated)
+{
+    struct Case
+    {
+        bool oneByOne;
+        const char* step;
+    };
+    const Case cases[] = {
+        {false, "cegall"},   {false, "cegall flushed"}, {false, "bemutat"},
+        {false, "tolobrad"}, {false, "dbEbsz.db"},      {false, "dbEbsz.db flushed"},
+        {true, "cegall"},    {true, "merlega"},         {true, "tolobrad"}};
+    for (const Case& c : cases) {
+        const char* step = c.step;
+        const bool oneByOne = c.oneByOne;
+        SCOPED_TRACE(std::string(step) + (oneByOne ? " (one by one)" : " (copy)"));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CreateabOptions options;
+            options.oneByOne = oneByOne;
+            options.afterTable = [&](const QString& table) {
+                if (table == QLatin1String(step))
+                    ::kill(::getpid(), SIGKILL);
+            };
+            try {
+                createab(m_cy, kClient, options);
+            } catch (...) {
+            }
+            ::_exit(0); // not killed
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_FALSE(looksCreated(m_folder));
+        createab(m_cy, kClient);
+        EXPECT_TRUE(isCreated(m_folder));
+        EXPECT_EQ(open()->tableNames().size(), 156);
+        EXPECT_EQ(leftIn(m_folder), "cegall.db, dbEbsz.db");
+        ASSERT_TRUE(QDir(m_folder).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+    }
 }
 
 TEST_F(Createab, ReplacesAHalfMadeContainer)

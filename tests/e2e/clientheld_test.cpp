@@ -171,8 +171,9 @@ TEST_F(ClientHeld, AfterAClientBackup)
     if (!archive::findSevenZip())
         GTEST_SKIP() << "no 7-Zip command line on this machine";
     DialogResponder r;
-    // "Mentés" on the form; the destination is made; "A mentés elkészült."
-    r.click(u"Mentés"_s).click(u"Igen"_s).answer(Qt::Key_Return);
+    // "Mentés" on the form; the program's own folder of backups is made without a question;
+    // "A mentés elkészült."
+    r.click(u"Mentés"_s).answer(Qt::Key_Return);
     // The pause after the backup, ended by a key once the form and its messages are done.
     QTimer pause;
     QObject::connect(&pause, &QTimer::timeout, window.get(), [&] {
@@ -182,9 +183,9 @@ TEST_F(ClientHeld, AfterAClientBackup)
     pause.start(50);
     window->bar(u"EGYÉBFUNKC"_s, 9)->trigger();
     pause.stop();
-    ASSERT_EQ(r.shown().size(), 3u);
+    ASSERT_EQ(r.shown().size(), 2u);
     EXPECT_EQ(r.shown()[0].name, u"ment"_s);
-    EXPECT_EQ(r.shown()[2].lines.value(0), u"A mentés elkészült."_s);
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"A mentés elkészült."_s);
     ASSERT_TRUE(window->isVisible());
     expectHeldForTheRun();
     typeBox29(u"12/2024. (V.31.)"_s);

@@ -1,6 +1,7 @@
 // The cover sheet driven with keys and clicks on a created client.
 
 #include "clients_fixture.h"
+#include "database/takeover.h"
 #include "dbfwriter.h"
 #include "filing/k00obr.h"
 #include "filing/screens.h"
@@ -9,6 +10,7 @@
 #include "platform/forms/inputbox.h"
 #include "platform/table/error.h"
 #include "platform/text/codepage.h"
+#include "relayout.h"
 #include "shell/menu.h"
 #include "shell/messages.h"
 
@@ -21,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using filing::CoverRecord;
@@ -748,6 +751,68 @@ TEST_F(CoverSheet, AnotherClientsSenderAndAuditAreImported)
     EXPECT_EQ(rec(s, u"a383102"_s), u"Vizsgáló Kft"_s);
     EXPECT_FALSE(w<QWidget>(s, u"a383102"_s)->isVisibleTo(s)); // no audit: hidden whole
     EXPECT_TRUE(s->logic().record().logical(u"a382"_s));
+}
+
+TEST_F(CoverSheet, AnotherClientsCoverSheetThatCannotGiveAFieldAsItIsGivesNothing)
+{
+    struct Case
+    {
+        int page;
+        std::function<bool(const QString&)> damage;
+        const char16_t* fault; ///< none: the page's fields are all there, and are taken
+    };
+    const Case cases[] = {
+        {6, [](const QString& p) { return relayout::dropField(p, u"obradat"_s, u"a35102"_s); },
+         u"obradat.a35102 hiányzik"},
+        {7, [](const QString& p) { return relayout::retypeToNumber(p, u"obradat"_s, u"a37203"_s); },
+         u"obradat.a37203 más típusú"},
+        {8,
+         [](const QString& p) { return relayout::storeText(p, u"obradat"_s, u"l381"_s, u"Nem"_s); },
+         u"obradat.l381: 1 sor értéke nem szám"},
+        // An older build's record without the delivery channel, which no page takes.
+        {6,
+         [](const QString& p) {
+             for (const char* f : {"l3401", "a3401", "a3402", "a370"})
+                 if (!relayout::dropField(p, u"obradat"_s, QString::fromLatin1(f)))
+                     return false;
+             return true;
+         },
+         nullptr},
+    };
+    open();
+    addClient(u"002"_s, u"Forrás Bt"_s);
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    w<InputBox>(s, u"vkod6"_s)->setValue(u"002"_s);
+    for (const Case& c : cases) {
+        const QString source = makeYear(u"002"_s, 2023);
+        setRow(source, u"obradat"_s,
+               {{u"l35101"_s, 2},
+                {u"a35102"_s, u"Küldő Kft"_s},
+                {u"a35103"_s, u"Magyarország"_s},
+                {u"l37201"_s, 1},
+                {u"a37203"_s, u"Könyves"_s},
+                {u"l381"_s, 2}});
+        ASSERT_TRUE(c.damage(clientDatabasePath(source))) << c.page;
+        const QStringList before = screenDump(s);
+        s->setAktlap(c.page);
+        r.clearShown();
+        r.answer(Qt::Key_Return);
+        click(s, u"import%1"_s.arg(c.page));
+        if (!c.fault) {
+            EXPECT_TRUE(r.shown().empty()) << firstLines(r).join(u'|').toStdString();
+            EXPECT_EQ(rec(s, u"a35102"_s), u"Küldő Kft"_s);
+            continue;
+        }
+        ASSERT_EQ(r.shown().size(), 1u) << c.page;
+        EXPECT_EQ(r.shown().at(0).lines,
+                  (QStringList{QString::fromUtf16(kSourceFaulty), QString::fromUtf16(c.fault),
+                               u"Az átvétel sikertelen!"_s}))
+            << c.page;
+        // Not a page of two clients: nothing of the source is taken.
+        EXPECT_EQ(screenDump(s), before) << c.page;
+    }
 }
 
 TEST_F(CoverSheet, TheSendersDateMayNotPrecedeTheAcceptance)

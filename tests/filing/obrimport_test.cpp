@@ -3,12 +3,14 @@
 // and a previous-year client folder created here.
 
 #include "clients_fixture.h"
+#include "database/takeover.h"
 #include "dbfwriter.h"
 #include "filing/k00obr.h"
 #include "filing/obrimportlogic.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
 #include "platform/text/codepage.h"
+#include "relayout.h"
 #include "shell/menu.h"
 
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -361,6 +364,55 @@ TEST_F(CoverImports, AMissingOrHeldPreviousYearEndsWithItsMessageAndChangesNothi
     EXPECT_EQ(rec(s, u"a140202"_s), u"Tavalyi"_s);
     EXPECT_EQ(rowValue(previous, u"obradat"_s, u"a140202"_s).toString(), u"Tavalyi"_s);
     s->close();
+}
+
+TEST_F(CoverImports, APreviousYearThatCannotGiveAFieldAsItIsGivesNothing)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<bool(const QString&)> damage;
+        const char16_t* fault;
+    };
+    const Case cases[] = {
+        {"the bookkeeper's name dropped",
+         [](const QString& p) { return relayout::dropField(p, u"obradat"_s, u"a37203"_s); },
+         u"obradat.a37203 hiányzik"},
+        {"the second signatory's name a number",
+         [](const QString& p) { return relayout::retypeToNumber(p, u"obradat2"_s, u"a140302"_s); },
+         u"obradat2.a140302 más típusú"},
+        {"the audit obligation holding text",
+         [](const QString& p) { return relayout::storeText(p, u"obradat"_s, u"l381"_s, u"Nem"_s); },
+         u"obradat.l381: 1 sor értéke nem szám"},
+    };
+    open({});
+    DialogResponder r;
+    QPointer<k00obr> s = k00obr::run();
+    ASSERT_TRUE(s);
+    const std::map<QString, QString> before = snapshot(s);
+    for (const Case& c : cases) {
+        const QString previous = makeYear(u"001"_s, 2022);
+        setRow(previous, u"obradat"_s,
+               {{u"l1401"_s, 2},
+                {u"a140202"_s, u"Tavalyi"_s},
+                {u"a37203"_s, u"Könyves"_s},
+                {u"l381"_s, 2},
+                {u"a3902"_s, u"www.ceg.hu"_s}});
+        setRow(previous, u"obradat2"_s, {{u"a140302"_s, u"Második"_s}});
+        ASSERT_TRUE(c.damage(clientDatabasePath(previous))) << c.what;
+        r.clearShown();
+        r.answer(Qt::Key_Return);
+        click(s, u"gelozo"_s);
+        ASSERT_EQ(r.shown().size(), 1u) << c.what;
+        EXPECT_EQ(r.shown().at(0).lines,
+                  (QStringList{QString::fromUtf16(kSourceFaulty), QString::fromUtf16(c.fault),
+                               u"Az átvétel sikertelen!"_s}))
+            << c.what;
+        // Not a cover sheet of two years: nothing of the previous one is taken.
+        EXPECT_EQ(snapshot(s), before) << c.what;
+    }
+    s->close();
+    EXPECT_TRUE(rowValue(state().pkonyv, u"obradat"_s, u"a3902"_s).toString().isEmpty());
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "clients_fixture.h"
 #include "filing/obrimportcore.h"
 #include "platform/table/workarea.h"
+#include "relayout.h"
 #include "shell/menu.h"
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using filing::CegekFields;
@@ -33,6 +36,52 @@ protected:
         filing::ImportPlan plan = filing::planBookkeeping(r(), f);
         filing::applyImport(r(), plan);
         return plan;
+    }
+
+    /// Last year's cover sheet, created as this program creates it, with `count` signatories
+    /// and the people the import takes (and some data it does not take), then `damage` done
+    /// to its database file; read as the import reads it.
+    filing::PreviousRead previousYear(int count,
+                                      const std::function<bool(const QString&)>& damage = {})
+    {
+        const QString previous = makeYear(u"001"_s, 2022);
+        setRow(previous, u"obradat"_s,
+               {{u"l1401"_s, count},
+                {u"a1401"_s, u"%1 fő együttesen"_s.arg(count)},
+                {u"l140200"_s, 2},
+                {u"a140200"_s, u"Külföldi"_s},
+                {u"a140202"_s, u"Első"_s},
+                {u"a361"_s, u"12"_s},
+                {u"a362"_s, u"10"_s},
+                {u"l35201"_s, 1},
+                {u"a35203"_s, u"Beküldő"_s},
+                {u"l37201"_s, 2},
+                {u"a37216"_s, u"K-1"_s},
+                {u"l381"_s, 1},
+                {u"a384"_s, u"555555"_s},
+                {u"a3902"_s, u"www.ceg.hu"_s},
+                {u"l3401"_s, 2}, // delivery: not taken over
+                {u"a370"_s, u"egyszeres"_s},
+                {u"l3822"_s, 3}});
+        tbl::Fields signatories;
+        for (int ki = 2; ki <= 10; ++ki) {
+            const QString block = u"a14%1"_s.arg(ki + 1, 2, 10, QChar(u'0'));
+            signatories.push_back({block + u"02"_s, u"Aláíró %1"_s.arg(ki)});
+            signatories.push_back({block + u"05"_s, u"Magyarország"_s});
+        }
+        setRow(previous, u"obradat2"_s, signatories);
+        if (damage) {
+            EXPECT_TRUE(damage(clientDatabasePath(previous)));
+        }
+        return filing::readPreviousCover(clientDatabasePath(previous));
+    }
+    /// The same, undamaged: a whole record, every part, blank ones too.
+    filing::PreviousCover previousWith(int count)
+    {
+        const filing::PreviousRead read = previousYear(count);
+        EXPECT_EQ(read.outcome, filing::PreviousOutcome::Read);
+        EXPECT_TRUE(read.faults.isEmpty()) << read.faults.join(u", "_s).toStdString();
+        return read.cover;
     }
 
     tbl::DataSession session;
@@ -234,40 +283,6 @@ TEST_F(CoverImport, AValueThatDoesNotFitOrABadNumberStopsTheWholeImport)
     EXPECT_EQ(text(u"a140202"_s), QString(50, u'y'));
 }
 
-filing::PreviousCover previousWith(int count)
-{
-    filing::PreviousCover p;
-    p.hasObradat2 = true;
-    p.obradat[u"l1401"_s] = tbl::Value(count);
-    p.obradat[u"a1401"_s] = tbl::Value(u"%1 fő együttesen"_s.arg(count));
-    p.obradat[u"l140200"_s] = tbl::Value(2);
-    // Whole tables, as a read gives them: every part, blank ones too.
-    for (int part = 0; part <= 15; ++part)
-        p.obradat[u"a1402%1"_s.arg(part, 2, 10, QChar(u'0'))] = tbl::Value(QString());
-    for (int ki = 2; ki <= 10; ++ki) {
-        const QString block = u"a14%1"_s.arg(ki + 1, 2, 10, QChar(u'0'));
-        for (int part = 0; part <= 15; ++part)
-            p.obradat2[block + u"%1"_s.arg(part, 2, 10, QChar(u'0'))] = tbl::Value(QString());
-        p.obradat2[block + u"02"_s] = tbl::Value(u"Aláíró %1"_s.arg(ki));
-        p.obradat2[block + u"05"_s] = tbl::Value(u"Magyarország"_s);
-    }
-    p.obradat[u"a140200"_s] = tbl::Value(u"Külföldi"_s);
-    p.obradat[u"a140202"_s] = tbl::Value(u"Első"_s);
-    p.obradat[u"a361"_s] = tbl::Value(u"12"_s);
-    p.obradat[u"a362"_s] = tbl::Value(u"10"_s);
-    p.obradat[u"l35201"_s] = tbl::Value(1);
-    p.obradat[u"a35203"_s] = tbl::Value(u"Beküldő"_s);
-    p.obradat[u"l37201"_s] = tbl::Value(2);
-    p.obradat[u"a37216"_s] = tbl::Value(u"K-1"_s);
-    p.obradat[u"l381"_s] = tbl::Value(1);
-    p.obradat[u"a384"_s] = tbl::Value(u"555555"_s);
-    p.obradat[u"a3902"_s] = tbl::Value(u"www.ceg.hu"_s);
-    p.obradat[u"l3401"_s] = tbl::Value(2); // delivery: not taken over
-    p.obradat[u"a370"_s] = tbl::Value(u"egyszeres"_s);
-    p.obradat[u"l3822"_s] = tbl::Value(3);
-    return p;
-}
-
 TEST_F(CoverImport, PreviousYearSignatoriesUpToItsCountAndTheRestOfItsPeople)
 {
     for (int ki = 2; ki <= 10; ++ki)
@@ -332,6 +347,87 @@ TEST_F(CoverImport, APreviousValueWiderThanThisYearsFieldIsRefused)
     EXPECT_TRUE(plan.faults.at(0).startsWith(u"a35203"_s));
     filing::applyImport(r(), plan);
     EXPECT_EQ(text(u"a35203"_s), u"Mostani"_s);
+    EXPECT_EQ(number(u"l1401"_s), 1);
+}
+
+TEST_F(CoverImport, WhatThePreviousYearCannotGiveAsItIsOfWhatIsTakenIsNamed)
+{
+    using relayout::dropField;
+    struct Case
+    {
+        const char* what;
+        std::function<bool(const QString&)> damage;
+        QStringList faults;
+    };
+    const Case cases[] = {
+        {"the sender's family name dropped",
+         [](const QString& p) { return dropField(p, u"obradat"_s, u"a35203"_s); },
+         {u"obradat.a35203 hiányzik"_s}},
+        {"the place of publication a number",
+         [](const QString& p) { return relayout::retypeToNumber(p, u"obradat"_s, u"a3902"_s); },
+         {u"obradat.a3902 más típusú"_s}},
+        {"the bookkeeper's kind holding text",
+         [](const QString& p) {
+             return relayout::storeText(p, u"obradat"_s, u"l37201"_s, u"Külföldi"_s);
+         },
+         {u"obradat.l37201: 1 sor értéke nem szám"_s}},
+        {"the signatory count holding text",
+         [](const QString& p) {
+             return relayout::storeText(p, u"obradat"_s, u"l1401"_s, u"három"_s);
+         },
+         {u"obradat.l1401: 1 sor értéke nem szám"_s}},
+        {"the third signatory's name dropped",
+         [](const QString& p) { return dropField(p, u"obradat2"_s, u"a140402"_s); },
+         {u"obradat2.a140402 hiányzik"_s}},
+        // What is not taken is not looked at.
+        {"the seventh signatory's name dropped, above the count",
+         [](const QString& p) { return dropField(p, u"obradat2"_s, u"a140802"_s); },
+         {}},
+        {"an older build's record, without the fields later builds added",
+         [](const QString& p) {
+             for (const char* f : {"a370", "l3401", "a3401", "a3402", "ecsn"})
+                 if (!dropField(p, u"obradat"_s, QString::fromLatin1(f)))
+                     return false;
+             return true;
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        const filing::PreviousRead read = previousYear(3, c.damage);
+        EXPECT_EQ(read.outcome, filing::PreviousOutcome::Read) << c.what;
+        EXPECT_EQ(read.faults, c.faults) << c.what;
+        if (!read.faults.isEmpty())
+            continue;
+        // Taken over whole.
+        const filing::ImportPlan plan = filing::planPreviousYear(r(), read.cover);
+        ASSERT_TRUE(plan.faults.isEmpty()) << c.what;
+        filing::applyImport(r(), plan);
+        EXPECT_EQ(text(u"a140402"_s), u"Aláíró 3"_s) << c.what;
+        EXPECT_EQ(text(u"a35203"_s), u"Beküldő"_s) << c.what;
+        EXPECT_EQ(text(u"a3902"_s), u"www.ceg.hu"_s) << c.what;
+    }
+
+    // Without the signatories' table the signatories are not taken, so not looked at.
+    const QString path = clientDatabasePath(yearFolder(u"001"_s, 2022));
+    previousYear(3, [](const QString& p) { return dropField(p, u"obradat"_s, u"a140202"_s); });
+    tbl::DataSession otherUser;
+    otherUser.use(tbl::Database::open(path, tbl::OpenMode::Shared), u"obradat2"_s, {},
+                  tbl::OpenMode::Exclusive);
+    const filing::PreviousRead held = filing::readPreviousCover(path);
+    EXPECT_TRUE(held.obradat2InUse);
+    EXPECT_TRUE(held.faults.isEmpty()) << held.faults.join(u", "_s).toStdString();
+}
+
+TEST_F(CoverImport, APreviousRecordLackingAFieldIsNotTakenPartly)
+{
+    // A record the source check has not seen: the plan itself refuses what it cannot take.
+    filing::PreviousCover p = previousWith(2);
+    p.obradat.erase(u"a35203"_s);
+    r().set(u"a3902"_s, u"Mostani"_s);
+    const filing::ImportPlan plan = filing::planPreviousYear(r(), p);
+    EXPECT_EQ(plan.faults, QStringList{u"obradat.a35203 hiányzik"_s});
+    filing::applyImport(r(), plan);
+    EXPECT_EQ(text(u"a3902"_s), u"Mostani"_s);
     EXPECT_EQ(number(u"l1401"_s), 1);
 }
 

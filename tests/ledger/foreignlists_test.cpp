@@ -15,10 +15,13 @@
 #include "shell/routines.h"
 #include "xlswriter.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -353,15 +356,27 @@ TEST_F(ForeignSheets, RowsReplaceTheListCheckedWholeAndShownInTheChosenOrder)
     DialogResponder r;
     QPointer<atvevkul> s = atvevkul::run();
     ASSERT_TRUE(s);
-    r.answer(Qt::Key_Return).answer(Qt::Key_Return);
+    // "Nem" to the question before the list's four invoices are replaced keeps them.
+    r.answer(Qt::Key_Return).click(u"Nem"_s);
+    import(s, path);
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[1].name, u"uzen4"_s);
+    EXPECT_EQ(r.shown()[1].lines,
+              (QStringList{u"A listában már 4 számla van, az importálás felülírja őket."_s,
+                           u"Folytatja az importálást?"_s}));
+    EXPECT_EQ(column(u"vevkul"_s, u"szamla"_s).size(), 4);
+    r.clearShown();
+    r.answer(Qt::Key_Return).click(u"Igen"_s).answer(Qt::Key_Return);
     import(s, path);
     EXPECT_EQ(m_layoutCode, u"DV"_s);
     // The unreadable grouped amounts of column G are told once and count as 0.
-    ASSERT_EQ(r.shown().size(), 2u);
+    ASSERT_EQ(r.shown().size(), 3u);
     EXPECT_EQ(r.shown()[0].lines.value(0),
               u"Az EXCEL tábla G (Ft_vegössz.) oszlopából a program nem megfelelően importálja "
               u"a számokat!"_s);
-    EXPECT_EQ(r.shown()[1].lines.value(0), u"Az importálás befejeződött!"_s);
+    EXPECT_EQ(r.shown()[1].lines.value(0),
+              u"A listában már 4 számla van, az importálás felülírja őket."_s);
+    EXPECT_EQ(r.shown()[2].lines.value(0), u"Az importálás befejeződött!"_s);
 
     EXPECT_EQ(column(u"vevkul"_s, u"szamla"_s), (QStringList{u"S-2"_s, u"S-1"_s, u"S-3"_s}));
     EXPECT_EQ(column(u"vevkul"_s, u"vegoft"_s), (QStringList{u"410000"_s, u"0"_s, u"0"_s}));
@@ -424,6 +439,63 @@ TEST_F(ForeignSheets, EveryRefusalLeavesTheListAsItWas)
             lines << d.lines.value(0);
         EXPECT_EQ(lines, c.lines) << lines.join(u" / "_s).toStdString();
         EXPECT_EQ(column(u"vevkul"_s, u"szamla"_s), before);
+        s->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(r.unexpected(), 0);
+    }
+}
+
+// The direction refused by the import names the customers' sales and the suppliers'
+// purchases, every line whole on the message and the message inside the screen.
+TEST_F(ForeignSheets, TheDirectionMessageSpeaksOfItsOwnListAndShowsWhole)
+{
+    struct Side
+    {
+        bool suppliers;
+        QString file;
+        QStringList lines;
+    };
+    const Side sides[] = {
+        {false,
+         u"dvevo.xls"_s,
+         {u"A R-1 számlaszám esetén rossz az irány!"_s,
+          u"Az irány belföldi értékesítés esetén: X, tagállamba történő értékesítés esetén: E"_s,
+          u"Tagállamon kívülre való értékesítéskor: I"_s}},
+        {true,
+         u"dszall.xls"_s,
+         {u"A R-1 számlaszám esetén rossz az irány!"_s,
+          u"Az irány belföldi beszerzés esetén: X, tagállamból történő beszerzés esetén: E"_s,
+          u"Tagállamon kívülről való beszerzéskor: I"_s}},
+    };
+    // A desktop's font, whose long line is wider than two thirds of the screen.
+    struct DesktopFont
+    {
+        QFont before = QApplication::font();
+        DesktopFont() { QApplication::setFont(QFont(u"DejaVu Sans"_s, 12)); }
+        ~DesktopFont() { QApplication::setFont(before); }
+    } font;
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.file.toStdString());
+        const QString path = workbook(side.file, {row(u"Rossz"_s, u"R-1"_s, 1, 0, u"Q"_s)});
+        DialogResponder r;
+        QStringList cut;
+        r.onOpen([&](QWidget* d) {
+            const QRect screen = d->screen()->availableGeometry();
+            if (!screen.contains(d->frameGeometry()))
+                cut << u"the message lies outside the screen"_s;
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (l->width() < l->sizeHint().width() ||
+                    !d->rect().contains(QRect(l->mapTo(d, QPoint(0, 0)), l->size())))
+                    cut << l->text();
+        });
+        QPointer<atvevkul> s = side.suppliers ? atszakul::run() : atvevkul::run();
+        ASSERT_TRUE(s);
+        s->resize(s->screen()->availableGeometry().size() * 9 / 10);
+        r.answer(Qt::Key_Return).answer(Qt::Key_Return);
+        import(s, path);
+        ASSERT_GE(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines, side.lines);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u" / "_s).toStdString();
         s->close();
         QCoreApplication::processEvents();
         EXPECT_EQ(r.unexpected(), 0);

@@ -13,6 +13,7 @@
 #include "platform/forms/optiongroup.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/report/pdfkit.h"
+#include "platform/text/dateformat.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "xlswriter.h"
@@ -59,6 +60,16 @@ protected:
         for (int c = 0; c < cells.size(); ++c)
             if (!cells[c].isNull())
                 type(g, row, c, cells[c], 0);
+    }
+    /// Types `keys` one by one into whatever has the focus, as a keyboard does: the first key
+    /// on a grid cell opens its editor, the rest go there.
+    static void keyboard(const QString& keys)
+    {
+        for (const QChar c : keys) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            QTest::keyClick(w, c.toLatin1());
+        }
     }
     static QStringList shownColumn(TableGrid* g, int column)
     {
@@ -144,6 +155,93 @@ TEST_F(InvoiceLists, SuppliersEnterInThePaidColumnGoesOnToTheNextRow)
     click(s, u"kilep"_s);
     QCoreApplication::processEvents();
     EXPECT_EQ(column(u"szallbel"_s, u"fizossz"_s), (QStringList{u"100"_s, u"500"_s}));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// A row typed as the user types it, the dates as bare digits: Tab leaves each cell, and
+// every date is stored.
+TEST_F(InvoiceLists, DatesTypedAsDigitsAreStoredAndTabGoesOn)
+{
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    TableGrid* g = s->grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 0));
+    const QStringList cells{u"Alfa Kft"_s, u"A-1"_s,    u"20240701"_s, u"2024.07.02"_s,
+                            u"20240801"_s, u"125000"_s, u"25000"_s};
+    for (int c = 0; c < cells.size(); ++c) {
+        keyboard(cells[c]);
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << cells[c].toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->currentIndex().column(), c + 1) << "Tab after " << cells[c].toStdString();
+    }
+    EXPECT_EQ(r.shown().size(), 0u);
+    EXPECT_EQ(cellText(g, 0, 2), u"2024.07.01"_s);
+    EXPECT_EQ(cellText(g, 0, 3), u"2024.07.02"_s);
+    EXPECT_EQ(cellText(g, 0, 4), u"2024.08.01"_s);
+    EXPECT_EQ(cellText(g, 0, 7), u"100.000"_s);
+    s->close();
+    EXPECT_EQ(column(u"vevbel"_s, u"kibdat"_s), QStringList{u"20240701"_s});
+    EXPECT_EQ(column(u"vevbel"_s, u"teljdat"_s), QStringList{u"20240702"_s});
+    EXPECT_EQ(column(u"vevbel"_s, u"esedat"_s), QStringList{u"20240801"_s});
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// Every date cell takes what the date box takes, keystroke for keystroke; what it cannot read
+// keeps the cell (and its stored date) and says why.
+TEST_F(InvoiceLists, DateCellsTakeWhatTheDateBoxTakes)
+{
+    invoice(u"vevbel"_s, u"Alfa Kft"_s, u"A-1"_s, QDate(2023, 11, 2), 100, 0);
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    TableGrid* g = s->grid();
+    // A date box alone, reading what is typed into it; its own refusal on leaving is not
+    // what is compared here.
+    struct Probe : DateBox
+    {
+        bool acceptLeave() override { return true; }
+    } probe;
+    const QString typings[] = {u"20240701"_s,   u"2024.07.01"_s, u"2024.7.1"_s, u"2024/07/01"_s,
+                               u"2024 07 01"_s, u"20240230"_s,   u"2024.07"_s,  u"202407011"_s};
+    for (const QString& keys : typings) {
+        SCOPED_TRACE(keys.toStdString());
+        probe.clear();
+        QTest::keyClicks(&probe, keys);
+        const QDate boxDate = probe.date();
+        const bool boxTakes = probe.isBlank() || boxDate.isValid();
+
+        r.clearShown();
+        if (!boxTakes)
+            r.answer(Qt::Key_Return);
+        s->activateWindow(); // the probe, a window of its own, may have taken the activation
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, 3));
+        keyboard(keys);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        if (boxTakes) {
+            EXPECT_EQ(r.shown().size(), 0u);
+            EXPECT_EQ(cellText(g, 0, 3), text::formatDate(boxDate));
+            EXPECT_EQ(g->currentIndex().column(), 4);
+        } else {
+            ASSERT_EQ(r.shown().size(), 1u);
+            EXPECT_EQ(r.shown()[0].lines.value(0),
+                      u"Érvénytelen dátum: „"_s + probe.displayText().trimmed() +
+                          u"”! A dátum év.hó.nap: 2024.07.01 vagy 20240701."_s);
+            EXPECT_EQ(g->currentIndex().column(), 3) << "the cell is kept";
+            EXPECT_EQ(cellText(g, 0, 3), u"2024.07.01"_s) << "the stored date stays";
+        }
+        // The next typing starts from a known date.
+        g->model()->setData(g->model()->index(0, 3), u"2024.07.01"_s, Qt::EditRole);
+    }
+    s->close();
     EXPECT_EQ(r.unexpected(), 0);
 }
 
@@ -306,6 +404,13 @@ TEST_F(InvoiceLists, PrintedListsShowRowsBalancesAndTotals)
 
 // --- the spreadsheet import ----------------------------------------------------------------
 
+/// The question before an import replaces a list that holds `n` invoices.
+QStringList replaceQuestion(int n)
+{
+    return {u"A listában már %1 számla van, az importálás felülírja őket."_s.arg(n),
+            u"Folytatja az importálást?"_s};
+}
+
 class InvoiceSheets : public InvoiceLists
 {
 protected:
@@ -351,18 +456,20 @@ TEST_F(InvoiceSheets, RowsReplaceTheListWithTheirDatesAndAmounts)
     DialogResponder r;
     QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
     ASSERT_TRUE(s);
-    r.answer(Qt::Key_Return).answer(Qt::Key_Return).answer(Qt::Key_Return);
+    r.answer(Qt::Key_Return).answer(Qt::Key_Return).click(u"Igen"_s).answer(Qt::Key_Return);
     import(s, path);
     EXPECT_EQ(m_layoutCode, u"BV"_s);
     // Each unreadable column is told once; its amounts count as 0.
-    ASSERT_EQ(r.shown().size(), 3u);
+    ASSERT_EQ(r.shown().size(), 4u);
     EXPECT_EQ(r.shown()[0].lines.value(0),
               u"Az EXCEL tábla F (Bruttó össz.) oszlopából a program nem megfelelően importálja a "
               u"számokat!"_s);
     EXPECT_EQ(r.shown()[1].lines.value(0),
               u"Az EXCEL tábla G (Teljesített) oszlopából a program nem megfelelően importálja a "
               u"számokat!"_s);
-    EXPECT_EQ(r.shown()[2].lines.value(0), u"Az importálás befejeződött!"_s);
+    // The list held an invoice: asked before it is replaced.
+    EXPECT_EQ(r.shown()[2].lines, replaceQuestion(1));
+    EXPECT_EQ(r.shown()[3].lines.value(0), u"Az importálás befejeződött!"_s);
 
     // The former rows are gone, a row without a partner name is passed over.
     EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s),
@@ -374,6 +481,56 @@ TEST_F(InvoiceSheets, RowsReplaceTheListWithTheirDatesAndAmounts)
     EXPECT_EQ(s->totals().gross, Decimal(125000));
     EXPECT_EQ(s->grid()->model()->rowCount(), 3);
     s->close();
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// Invoices typed into the list are replaced by an import only when the user says so; a list
+// without invoices (the blank row of an empty list) is replaced without a question.
+TEST_F(InvoiceSheets, TypedInvoicesAreReplacedOnlyWhenTheUserSaysSo)
+{
+    const QString path =
+        workbook(u"bvevo.xls"_s, {{u"Alfa Kft"_s, u"A-1"_s, QDate(2023, 11, 2), QDate(2023, 11, 3),
+                                   QDate(2023, 12, 3), 125000, 0}});
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    TableGrid* g = s->grid();
+    type(g, 0, 0, u"Kovacs Kft"_s, 0);
+    type(g, 0, 1, u"K-1"_s, 0);
+    type(g, 0, 5, u"5000"_s, 0);
+
+    r.click(u"Nem"_s);
+    import(s, path);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].name, u"uzen4"_s);
+    EXPECT_EQ(r.shown()[0].lines, replaceQuestion(1));
+    EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s), QStringList{u"Kovacs Kft"_s});
+    EXPECT_EQ(s->totals().gross, Decimal(5000));
+    EXPECT_EQ(cellText(g, 0, 0), u"Kovacs Kft"_s);
+
+    r.clearShown();
+    r.click(u"Igen"_s).answer(Qt::Key_Return);
+    import(s, path);
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[0].lines, replaceQuestion(1));
+    EXPECT_EQ(r.shown()[1].lines.value(0), u"Az importálás befejeződött!"_s);
+    EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s), QStringList{u"Alfa Kft"_s});
+    EXPECT_EQ(s->totals().gross, Decimal(125000));
+    s->close();
+
+    // The suppliers' list, empty but for its blank row: no question.
+    const QString suppliers =
+        workbook(u"bszall.xls"_s, {{u"Beta Bt"_s, u"B-1"_s, QDate(2023, 11, 2), QDate(2023, 11, 3),
+                                    QDate(2023, 12, 3), 700, 0}});
+    QPointer<atvevbel> t = atvevbel::run(InvoiceSide::Suppliers);
+    ASSERT_TRUE(t);
+    r.clearShown();
+    r.answer(Qt::Key_Return);
+    import(t, suppliers);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), u"Az importálás befejeződött!"_s);
+    EXPECT_EQ(column(u"szallbel"_s, u"vsznev"_s), QStringList{u"Beta Bt"_s});
+    t->close();
     EXPECT_EQ(r.unexpected(), 0);
 }
 
@@ -477,6 +634,50 @@ TEST_F(InvoiceSheets, EveryRefusalLeavesTheListAsItWas)
         EXPECT_EQ(shown, c.lines) << c.what;
         EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s), QStringList{u"Régi Kft"_s}) << c.what;
         EXPECT_EQ(s->totals().gross, Decimal(999)) << c.what;
+    }
+    s->close();
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// A workbook of the newer format, chosen under its own name or saved under the list's, is
+// refused saying that the import needs an .xls file; the list stays.
+TEST_F(InvoiceSheets, AnXlsxWorkbookIsRefusedSayingAnXlsIsNeeded)
+{
+    invoice(u"vevbel"_s, u"Régi Kft"_s, u"R-1"_s, QDate(2023, 2, 1), 999, 0);
+    QDir().mkpath(settings.path() + u"xlsx"_s);
+    // What the newer format's files begin with: a ZIP archive.
+    const auto zipped = [&](const QString& name) {
+        const QString path = settings.path() + u"xlsx/"_s + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("PK\x03\x04\x14\x00\x06\x00", 8) + QByteArray(200, '\0'));
+        return path;
+    };
+    const QString needed = u"Az .xlsx munkafüzetet mentse el Excel 97-2003 (.xls) formátumban!"_s;
+    const struct
+    {
+        const char* what;
+        QString path;
+        QStringList lines;
+    } cases[] = {
+        {"named .xlsx",
+         zipped(u"bvevo.xlsx"_s),
+         {u"Az import fájl neve   bvevo.xls   legyen!"_s, needed}},
+        {"saved as .xlsx under the list's name",
+         zipped(u"bvevo.xls"_s),
+         {u"A "_s + settings.path() + u"xlsx/bvevo.xls fájl nem lehet megynyitni!"_s, needed}},
+    };
+    DialogResponder r;
+    QPointer<atvevbel> s = atvevbel::run(InvoiceSide::Customers);
+    ASSERT_TRUE(s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.clearShown();
+        r.answer(Qt::Key_Return);
+        import(s, c.path);
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines, c.lines);
+        EXPECT_EQ(column(u"vevbel"_s, u"vsznev"_s), QStringList{u"Régi Kft"_s});
     }
     s->close();
     EXPECT_EQ(r.unexpected(), 0);

@@ -63,6 +63,7 @@ protected:
 };
 
 const QString kHeading = u"Munkavállalók bér és létszámadatai"_s;
+const QString kTitle = u"Az átlagos statisztikai létszám állománycsoportonként:"_s;
 const QStringList kHeaders = {u"   Állománycsoport          Fizikai   Szellemi"_s,
                               u"  =============================================="_s};
 const QStringList kTable = {u"  Átlagos statisztikai létszám     4     2"_s,
@@ -78,20 +79,23 @@ TEST_F(NotesPages, TheCoverShowsTheRegistrationNumberAsTheRegisterDoes)
 }
 
 // The filler ends one line above the foot of the first page of lines: what follows starts on
-// its last line. A heading over its table, and a table's header lines, go to the next page
-// with the table's first line; a line that heads nothing stays.
+// its last line. A heading over its table (a list's heading over the list's title too), and a
+// table's header lines, go to the next page with the table's first line; a line that heads
+// nothing stays.
 TEST_F(NotesPages, AHeadingOrAHeaderAtThePageFootGoesOverWithItsTable)
 {
     struct Case
     {
         const char* name;
-        bool heading; ///< the heading section before the table
-        bool table;   ///< the table after it
+        bool heading;       ///< the heading section before the table
+        bool table;         ///< the table after it
+        bool title = false; ///< a second heading, the list's title, between them
     };
     const Case cases[] = {
         {"heading and table", true, true},
         {"table header alone", false, true},
         {"a heading of nothing stays", true, false},
+        {"a heading over the list's title", true, true, true},
     };
     const int perPage = linesPerPage();
     ASSERT_GT(perPage, 10);
@@ -107,14 +111,19 @@ TEST_F(NotesPages, AHeadingOrAHeaderAtThePageFootGoesOverWithItsTable)
         section(u"1110001"_s, filler);
         if (c.heading)
             section(u"1110002"_s, {kHeading});
+        if (c.title)
+            section(u"1110003"_s, {u""_s, kTitle});
         if (c.table)
-            section(u"1110003"_s, kTable, kHeaders);
-        section(u"1110004"_s, {u"Záró sor."_s});
+            section(u"1110004"_s, kTable, kHeaders);
+        section(u"1110005"_s, {u"Záró sor."_s});
 
         const QStringList pages =
             notesPdf(u"m%1.pdf"_s.arg(++n), u"Proba Kft 2023 kiegeszito melleklet"_s).split(u'\f');
         const int fillerEnd = pageOf(pages, u"Kitöltő sor %1."_s.arg(perPage - 1));
         ASSERT_GT(fillerEnd, 0);
+        if (c.title) {
+            EXPECT_EQ(pageOf(pages, kTitle), fillerEnd + 1);
+        }
         if (c.heading && c.table) {
             EXPECT_EQ(pageOf(pages, kHeading), fillerEnd + 1);
             EXPECT_EQ(pageOf(pages, u"Állománycsoport"_s), fillerEnd + 1);

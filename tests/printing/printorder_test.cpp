@@ -1,6 +1,8 @@
 #include "printing/printorder.h"
 #include "printing_fixture.h"
 
+#include <sqlite3.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -64,6 +66,26 @@ TEST_F(PrintOrderLines, TheVersionsChooseTheColumnsOfTheKeys)
     EXPECT_EQ(printed(u"M"_s, u"M"_s), general + balanceB + incomeF + tail);
     // Twice gives the same keys.
     EXPECT_EQ(printed(u"M"_s, u"M"_s), general + balanceB + incomeF + tail);
+}
+
+// The print order is set at every opening of the print dialog: only the lines whose key
+// changes are written, the lines of the chapters regenerated since and those of another
+// version, so that a print after another costs nothing of the notes' lines.
+TEST_F(PrintOrderLines, OnlyTheKeysThatChangeAreWritten)
+{
+    const auto rowsWritten = [&](const QString& mmod16, const QString& emod16) {
+        const int before = sqlite3_total_changes(m_db->handle());
+        printed(mmod16, emod16);
+        return sqlite3_total_changes(m_db->handle()) - before;
+    };
+    EXPECT_EQ(rowsWritten(u"A"_s, u"O"_s), 19); // every line was written blank
+    EXPECT_EQ(rowsWritten(u"A"_s, u"O"_s), 0);
+    // Another balance-sheet version moves the one line whose key it has of its own.
+    EXPECT_EQ(rowsWritten(u"B"_s, u"O"_s), 1);
+    EXPECT_EQ(rowsWritten(u"B"_s, u"O"_s), 0);
+    // A chapter regenerated since: its new lines alone.
+    printing::regenerate(m_session, m_db, sectionsOf(u"21"_s, {u"Új."_s, u"Újabb."_s}));
+    EXPECT_EQ(rowsWritten(u"B"_s, u"O"_s), 2);
 }
 
 TEST_F(PrintOrder, RowsOfNyomsorolDecideOnlyWhereTheirColumnIsFilled)

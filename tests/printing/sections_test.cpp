@@ -6,7 +6,11 @@
 
 #include <QMap>
 
+#include <csignal>
+#include <sqlite3.h>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using printing::ChapterProgram;
@@ -15,6 +19,28 @@ using printing::TextRun;
 namespace {
 
 using Sections = PrintingClient;
+
+/// A section of a document, written under its own code, with its first header line.
+struct DocumentSection
+{
+    QString cskod, text, header;
+};
+
+/// The program of document `nykod` that writes these sections in this order.
+ChapterProgram documentOf(const QString& nykod, std::vector<DocumentSection> sections)
+{
+    ChapterProgram p;
+    p.nykod = nykod;
+    p.name = u"proba"_s + nykod;
+    p.program = [sections = std::move(sections)](TextRun& run) {
+        for (const DocumentSection& s : sections) {
+            run.out().vcs1 = s.header;
+            run.out().kim = s.text;
+            run.out().szakaszirAs(s.cskod);
+        }
+    };
+    return p;
+}
 
 TEST_F(Sections, WritersNumberTheSectionsOfEveryPageAndPart)
 {
@@ -167,6 +193,176 @@ TEST_F(Sections, AFailedProgramKeepsTheChaptersOldText)
     EXPECT_FALSE(m_session.isOpen(u"nyom"_s)); // what it opened for itself is closed again
 }
 
+/// Counts the commits of a database handle while it lives.
+class Commits
+{
+public:
+    explicit Commits(tbl::Database& db) : m_db(db.handle())
+    {
+        sqlite3_commit_hook(m_db, &Commits::hook, this);
+    }
+    ~Commits() { sqlite3_commit_hook(m_db, nullptr, nullptr); }
+    Commits(const Commits&) = delete;
+    Commits& operator=(const Commits&) = delete;
+    int count = 0;
+
+private:
+    static int hook(void* self)
+    {
+        ++static_cast<Commits*>(self)->count;
+        return 0;
+    }
+    sqlite3* m_db;
+};
+
+/// The text of the first line of a chapter as another user reads the file: what is committed.
+QString committedLine(const QString& file, const QString& nykod)
+{
+    sqlite3* db = nullptr;
+    QString text = u"cannot read"_s;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT szov1 FROM nyom WHERE substr(cskod, 1, 2) = ?1 ORDER BY _r",
+                           -1, &st, nullptr);
+        const QByteArray code = nykod.toUtf8();
+        sqlite3_bind_text(st, 1, code.constData(), int(code.size()), SQLITE_STATIC);
+        text = st && sqlite3_step(st) == SQLITE_ROW
+                   ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
+                   : QString();
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return text;
+}
+
+// Several chapters, as the print dialog's round or a screen's closing rebuilds them: one
+// write for them all (each chapter's commit waits for the disk several times), while a
+// chapter that fails keeps its old text and is named, and the others get their new one.
+TEST_F(Sections, SeveralChaptersRegenerateInOneWriteEachFailureApart)
+{
+    for (const char* code : {"21", "31", "41"})
+        printing::regenerate(m_session, m_db, sectionsOf(QString::fromLatin1(code), {u"Régi."_s}));
+    const QString file = containerPath(m_folder);
+    ChapterProgram failing = sectionsOf(u"31"_s, {u"Félkész."_s});
+    const auto write = failing.program;
+    failing.program = [write](TextRun& run) {
+        write(run);
+        throw std::runtime_error("no data");
+    };
+    ChapterProgram last = sectionsOf(u"41"_s, {u"Új 41."_s});
+    const auto writeLast = last.program;
+    QString seenMeanwhile;
+    last.program = [&](TextRun& run) {
+        // Nothing of the round is on the file yet: chapter 21 is new only inside it.
+        seenMeanwhile = committedLine(file, u"21"_s);
+        writeLast(run);
+    };
+    const ClientYear client{m_folder, u"001"_s, 2023, u"838"_s, m_folder};
+    std::vector<printing::FailedChapter> failed;
+    {
+        const Commits commits(*m_db);
+        failed = printing::regenerate(
+            m_session, m_db,
+            {{sectionsOf(u"21"_s, {u"Új 21."_s}), false}, {failing, false}, {last, false}}, client);
+        EXPECT_EQ(commits.count, 1);
+    }
+    EXPECT_EQ(seenMeanwhile, u"Régi."_s);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].nykod, u"31"_s);
+    EXPECT_EQ(failed[0].error, u"no data"_s);
+    EXPECT_EQ(lines(u"21"_s), QStringList{u"2101101 1: Új 21."_s});
+    EXPECT_EQ(lines(u"31"_s), QStringList{u"3101101 1: Régi."_s});
+    EXPECT_EQ(sections(u"31"_s), QStringList{u"3101101"_s});
+    EXPECT_EQ(lines(u"41"_s), QStringList{u"4101101 1: Új 41."_s});
+    EXPECT_EQ(committedLine(file, u"21"_s), u"Új 21."_s);
+    EXPECT_FALSE(m_session.isOpen(u"nyom"_s)); // what it opened for itself is closed again
+}
+
+// The process killed half-way through a round (a power cut, the task manager): every chapter
+// has its old text, none of it half new.
+TEST_F(Sections, ARoundKilledHalfWayLeavesEveryChaptersOldText)
+{
+    for (const char* code : {"21", "31", "41"})
+        printing::regenerate(m_session, m_db, sectionsOf(QString::fromLatin1(code), {u"Régi."_s}));
+    // The child opens the file anew: no connection goes over a fork.
+    m_session.closeDatabases();
+    m_db.reset();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        tbl::DataSession s;
+        const auto db = s.openDatabase(containerPath(m_folder));
+        ChapterProgram killed = sectionsOf(u"41"_s, {u"Félkész."_s});
+        const auto write = killed.program;
+        killed.program = [write](TextRun& run) {
+            write(run);
+            ::kill(::getpid(), SIGKILL);
+        };
+        printing::regenerate(s, db,
+                             {{sectionsOf(u"21"_s, {u"Új."_s}), false},
+                              {sectionsOf(u"31"_s, {u"Új."_s}), false},
+                              {killed, false}},
+                             ClientYear{m_folder, u"001"_s, 2023, u"838"_s, m_folder});
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    m_db = m_session.openDatabase(containerPath(m_folder));
+    for (const char* code : {"21", "31", "41"})
+        EXPECT_EQ(lines(QString::fromLatin1(code)),
+                  QStringList{QString::fromLatin1(code) + u"01101 1: Régi."_s});
+    EXPECT_TRUE(m_db->integrityCheck().isEmpty());
+}
+
+// A document of one page prints its own lines, read through the code's index: its cost is
+// its own lines, however many the notes have; and they come in section order whatever the
+// present order of the print lines.
+TEST_F(Sections, ADocumentReadsItsOwnLinesByTheirKeyRange)
+{
+    QStringList paragraphs;
+    for (int i = 0; i < 300; ++i)
+        paragraphs << u"Sor %1."_s.arg(i);
+    const QStringList chapter{paragraphs.join(u"\r\n"_s)}; // one section of 300 lines
+    printing::regenerate(m_session, m_db, sectionsOf(u"34"_s, chapter));
+    printing::regenerate(m_session, m_db, sectionsOf(u"11"_s, chapter));
+    printing::regenerate(m_session, m_db,
+                         documentOf(u"91"_s, {{u"9102"_s, u"Jelen vannak:"_s, u"Jelenléti ív"_s},
+                                              {u"9101"_s, u"JEGYZŐKÖNYV"_s, {}}}));
+    printing::regenerate(m_session, m_db, sectionsOf(u"92"_s, {u"Határozat."_s}));
+
+    tbl::WorkArea& nyom = m_session.use(m_db, u"nyom"_s);
+    tbl::WorkArea& csopfej = m_session.use(m_db, u"csopfej"_s);
+    tbl::WorkArea& nyomsorol = m_session.use(m_db, u"nyomsorol"_s);
+    nyom.setOrder(u"sorcskod"_s);
+    printing::tolnyom(nyom, nyomsorol, u"A"_s, u"O"_s);
+    // Every row either table shows to the reading is counted.
+    int lookedAt = 0;
+    nyom.setFilter([&](const tbl::WorkArea&) { return ++lookedAt > 0; });
+    csopfej.setFilter([&](const tbl::WorkArea&) { return ++lookedAt > 0; });
+    nyom.goTop();
+    nyom.skip(5);
+    const qint64 here = nyom.recno();
+    lookedAt = 0;
+    tbl::Cursor c = printing::printRows(nyom, csopfej, printing::linesOf(u"91"_s));
+    EXPECT_LE(lookedAt, 8);
+    QStringList printed;
+    for (c.goTop(); !c.eof(); c.skip())
+        printed << c.value(u"cskod"_s).toString() + u' ' + c.value(u"szov1"_s).toString();
+    EXPECT_EQ(printed, (QStringList{u"9101 JEGYZŐKÖNYV"_s, u"9102 Jelenléti ív"_s,
+                                    u"9102 Jelen vannak:"_s}));
+    // Both tables are where they were.
+    EXPECT_EQ(nyom.order(), u"sorcskod"_s);
+    EXPECT_EQ(nyom.recno(), here);
+
+    // The notes take every line but the documents', in print order.
+    nyom.clearFilter();
+    csopfej.clearFilter();
+    c = printing::printRows(nyom, csopfej, printing::notesLines());
+    EXPECT_EQ(c.count(), 600);
+}
+
 TEST_F(Sections, BlankListRowsArePurgedBeforeTheTextIsBuilt)
 {
     {
@@ -302,14 +498,9 @@ TEST_F(Sections, ExplicitCodesSortAndPrintWhereThePrintOrderExpectsThem)
         run.out().szakaszir(); // the running number was not touched
     };
     printing::regenerate(m_session, m_db, lists);
-    ChapterProgram minutes = sectionsOf(u"91"_s, {});
-    minutes.program = [](TextRun& run) {
-        run.out().kim = u"JEGYZŐKÖNYV"_s;
-        run.out().szakaszirAs(u"9101"_s);
-        run.out().kim = u"Jelen vannak:"_s;
-        run.out().szakaszirAs(u"9102"_s);
-    };
-    printing::regenerate(m_session, m_db, minutes);
+    printing::regenerate(m_session, m_db,
+                         documentOf(u"91"_s, {{u"9101"_s, u"JEGYZŐKÖNYV"_s, {}},
+                                              {u"9102"_s, u"Jelen vannak:"_s, {}}}));
     printing::regenerate(m_session, m_db, sectionsOf(u"11"_s, {u"Általános rész."_s}));
     EXPECT_EQ(sections(u"34"_s),
               (QStringList{u"3409101"_s, u"3409102"_s, u"340911"_s, u"340923"_s}));

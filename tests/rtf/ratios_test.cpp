@@ -91,3 +91,23 @@ TEST_F(RtfRatiosByFunction, ByFunctionLeavesOutTheByNatureBlocks)
     const auto texts = readBack({path});
     EXPECT_TRUE(matches(texts, path, u"ratios_function"_s));
 }
+
+/// A heading stands only over a block that is written: a long-term indebtedness of 0 is not,
+/// nor the cash income by function.
+TEST_F(RtfRatiosByFunction, AHeadingStandsOnlyOverABlockThatIsWritten)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    fill(u"mutatok"_s, Row{{u"elad"_s, 1},
+                           {u"eladart"_s, 0},
+                           {u"eladare"_s, d("12.4")},
+                           {u"cf"_s, 1},
+                           {u"erteksz"_s, u"A mutatók megfelelőek."_s}});
+    const QString file = write(Document::Notes, u"fejcim"_s, u"51"_s);
+    const auto texts = readBack({file});
+    ASSERT_TRUE(texts.count(file));
+    const QStringList& lines = texts.at(file);
+    EXPECT_TRUE(lines.contains(u"A mutatók megfelelőek."_s)) << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(lines.contains(u"Vagyoni helyzet mutatószámai"_s));
+    EXPECT_FALSE(lines.contains(u"A jövedelmezőség mutatói"_s));
+}

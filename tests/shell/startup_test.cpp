@@ -1,3 +1,4 @@
+#include "dbcontents.h"
 #include "leftovers.h"
 #include "shell/core/kozter.h"
 #include "shell/startup.h"
@@ -52,7 +53,7 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderCreatesEveryTable)
     EXPECT_EQ(b.text(u"meghajt"_s), u"A:"_s);
     EXPECT_EQ(b.text(u"verzio"_s), u"838"_s);
     EXPECT_TRUE(b.logical(u"modkell"_s));
-    EXPECT_EQ(b.text(u"mentm"_s), u"C:\\RUDOZUDI"_s);
+    EXPECT_EQ(b.text(u"mentm"_s), u"MENTES"_s);
     EXPECT_EQ(b.number(u"mentpr"_s), tbl::Decimal(1));
     EXPECT_EQ(b.text(u"cegkod"_s), QString());
     EXPECT_FALSE(b.logical(u"szerzod"_s));
@@ -86,42 +87,6 @@ TEST_F(StartupTest, AKilledFirstStartsLeftoversGoAndARunningOnesStay)
                            u"beszamolo.db.lock"_s}));
 }
 
-/// Everything a database file holds, as text: its schema and every row of every table.
-QStringList contents(const QString& path)
-{
-    QStringList out;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(db);
-        return {u"cannot open "_s + path};
-    }
-    const auto rows = [&](const QString& sql) {
-        QList<QStringList> result;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
-        while (st && sqlite3_step(st) == SQLITE_ROW) {
-            QStringList row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                const auto* text = sqlite3_column_text(st, c);
-                row << (text ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : u"NULL"_s);
-            }
-            result << row;
-        }
-        sqlite3_finalize(st);
-        return result;
-    };
-    for (const QStringList& object :
-         rows(u"SELECT type, name, sql FROM sqlite_master ORDER BY type, name"_s)) {
-        out << object.join(u" | "_s);
-        if (object[0] == u"table"_s)
-            for (const QStringList& row : rows(u"SELECT * FROM \"%1\""_s.arg(object[1])))
-                out << u"  "_s + row.join(u" | "_s);
-    }
-    sqlite3_close(db);
-    return out;
-}
-
 // A new folder gets a copy of the database the build made; it holds exactly what
 // creating the tables one by one makes, so a build whose tables changed cannot
 // start folders with the old ones.
@@ -133,9 +98,9 @@ TEST_F(StartupTest, ANewFolderGetsTheBuildsDatabaseWithEveryTableAsCreatedOneByO
     const QString made = other.filePath(u"beszamolo.db"_s);
     progtables::writeNewDatabase(made);
     EXPECT_EQ(QDir(other.path()).entryList(QDir::Files), QStringList{u"beszamolo.db"_s});
-    const QStringList copied = contents(dbPath());
+    const QStringList copied = databaseContents(dbPath());
     EXPECT_GT(copied.size(), 173); // the street types at least
-    EXPECT_EQ(copied, contents(made));
+    EXPECT_EQ(copied, databaseContents(made));
 }
 
 TEST_F(StartupTest, StreetTypesStandInTheirStoredOrder)

@@ -1,34 +1,101 @@
-// The pages of `k04merl1`. Every movement schedule of the screen is one control, the
-// schedule grid (a grid over its table's rows of one letter, bound to the ledger by its three
+// The pages of `k04merl1`. Every movement schedule of the screen is one of the page kit's
+// bound lists (a grid over its table's rows of one letter, bound to the ledger by its three
 // movement columns, with its totals); the pages differ in which schedules they show, the
 // question that hides them, the range take-over and their texts.
 
 #include "chapters/balance/k04merl1pages.h"
 
-#include "chapters/balance/k04merl1core.h"
-#include "chapters/frame/answerpair.h"
-#include "chapters/frame/memoeditor.h"
-#include "chapters/frame/pagelist.h"
-#include "chapters/frame/recordfields.h"
-#include "ledger/accounts/gyfoksz.h"
-#include "ledger/amount.h"
-#include "ledger/ledgercell.h"
-#include "ledger/rules.h"
-#include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
-#include "platform/forms/inputbox.h"
-#include "platform/forms/tablegrid.h"
-#include "platform/table/workarea.h"
-#include "shell/uzen.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
-#include <array>
 
 namespace balance {
+
+chapters::Question* SchedulePage::governing(const QString& field, const QString& text,
+                                            const QStringList& options, QList<int> hideFor,
+                                            const QString& article)
+{
+    endBlock();
+    chapters::Question* q = question(field, text, options);
+    block(q, std::move(hideFor));
+    if (!article.isEmpty())
+        column()->addWidget(chapters::articleLabel(widget(), article));
+    if (!firstInput())
+        setFirstInput(q->box());
+    m_governing = q;
+    return q;
+}
+
+BoundListWidget* SchedulePage::addGrid(QChar letter, const GridTexts& t)
+{
+    const auto typed = [](const char* field, const QString& caption, int width) {
+        return GridColumn::ofField(QString::fromLatin1(field), caption, width).editing();
+    };
+    std::vector<GridColumn> columns = {
+        typed("eszkoz", t.nameCaption, 300), typed("bnyit", u"Nyitó"_s, 100),
+        typed("bnov", u"Növekedés"_s, 90),   typed("bcsok", t.decreaseCaption, 90),
+        typed("bat", t.fourthCaption, 90),   GridColumn::ofField(u"bzar"_s, u"Záró"_s, 100)};
+    columns[0].maxLength = 40;
+    std::vector<chapters::ListTotal> totals;
+    for (const char* field : {"bnyit", "bnov", "bcsok", "bat", "bzar"})
+        totals.emplace_back(QString::fromLatin1(field),
+                            u"total_%1_%2"_s.arg(letter).arg(totals.size() + 1));
+    BoundListWidget* g = boundList(chapters::ListRows::bound(schedule(letter)), std::move(columns),
+                                   std::move(totals), t);
+    if (!t.fourthColumn) {
+        g->grid()->setColumnHidden(4, true);
+        g->totalBox(u"bat"_s)->hide();
+    }
+    m_grids.push_back({g, m_governing});
+    if (!firstInput())
+        setFirstInput(g->grid());
+    return g;
+}
+
+RangeTarget SchedulePage::into(const QString& caption, BoundListWidget* g)
+{
+    return {caption, &g->rows().list, [g]() -> WorkArea& { return g->area(); },
+            [g](qint64 current) { g->reload(current); }, g->grid()};
+}
+
+void SchedulePage::addRange(const QString& label, const std::vector<RangeTarget>& to,
+                            const QString& notice)
+{
+    m_range = new RangeTakeOver(m_screen, m_screen, target(), label, to, notice, this);
+    m_range->start = [this](bool lower) { return lower ? m_lowerStart : m_upperStart; };
+}
+
+void SchedulePage::linkMoves(QWidget* last)
+{
+    QWidget* up = nullptr;
+    for (size_t i = 0; i < m_grids.size(); ++i) {
+        const Grid& g = m_grids[i];
+        if (g.governing && (i == 0 || m_grids[i - 1].governing != g.governing))
+            up = g.governing->box();
+        QWidget* next = last ? last : m_screen.command1();
+        if (i + 1 < m_grids.size()) {
+            chapters::Question* following = m_grids[i + 1].governing;
+            next = following && following != g.governing ? static_cast<QWidget*>(following->box())
+                                                         : m_grids[i + 1].list->grid();
+        }
+        g.list->list()->setMoves(up, next);
+        up = g.list->grid();
+    }
+}
+
+void SchedulePage::entered()
+{
+    Page::entered();
+    if (m_range)
+        m_range->shown();
+}
+
+void SchedulePage::left()
+{
+    Page::left();
+    if (m_rebuildsSummaries)
+        m_screen.logic().rebuildSummaries();
+}
 
 GrossPage::GrossPage(k04merl1& s, int n) : SchedulePage(s, n)
 {
@@ -46,12 +113,12 @@ GrossPage::GrossPage(k04merl1& s, int n) : SchedulePage(s, n)
     t.totalCaption = intangible ? u"Immateriális javak bruttó összesen   (e Ft):  "_s
                                 : u"Tárgyi eszközök bruttó összesen   (e Ft):  "_s;
     t.pickerStart = intangible ? u"11"_s : u"12"_s;
-    t.question = intangible ? u"Szeretné a számla alapján a többi oszlopot is kitölteni?"_s
-                            : u"Szeretné a számlá alapján a többi oszlopot is kitölteni?"_s;
+    t.bindQuestion = intangible ? u"Szeretné a számla alapján a többi oszlopot is kitölteni?"_s
+                                : u"Szeretné a számlá alapján a többi oszlopot is kitölteni?"_s;
     t.clearButton = true;
     t.nameHint = intangible ? u"F1  -Főkönyvi számla nevének átvétele"_s
                             : u"F1   -   Főkönyvi számla nevének átvétele"_s;
-    ScheduleGrid* g = addGrid(intangible ? u'I' : u'T', t);
+    BoundListWidget* g = addGrid(intangible ? u'I' : u'T', t);
     addRange(u"Fk számla (tól - ig):"_s, {into(u"Felvesz"_s, g)},
              u"Több számla átvételekor a 9-re végződő főkönyvi számlákat nem veszi át."_s);
     linkMoves();
@@ -62,8 +129,7 @@ GrossPage::GrossPage(k04merl1& s, int n) : SchedulePage(s, n)
 
 DepreciationPage::DepreciationPage(k04merl1& s, const Member& m) : SchedulePage(s, m.page)
 {
-    governing(m.field, m.heading, kNoneOrSome, {1});
-    reference(u"92.§ (2)"_s);
+    governing(m.field, m.heading, kNoneOrSome, {1}, u"92.§ (2)"_s);
     GridTexts t;
     t.decreaseCaption = m.page == 6 ? u"Visszaírás"_s : u"Csökkenés"_s;
     t.nameHint = u"F1- Főkönyvi számla nevének átvétele"_s;
@@ -73,10 +139,10 @@ DepreciationPage::DepreciationPage(k04merl1& s, const Member& m) : SchedulePage(
     // Pages 3 and 4 set their unit three blanks off, pages 5 to 7 two.
     const QString gap = m.page <= 4 ? u"   "_s : u"  "_s;
     t.totalCaption = u"Immateriális javak %1 écs. összesen%2(e Ft):  "_s.arg(m.kind, gap);
-    ScheduleGrid* first = addGrid(m.intangible, t);
+    BoundListWidget* first = addGrid(m.intangible, t);
     t.nameCaption = u"Tárgyi eszközök"_s;
     t.totalCaption = u"Tárgyi eszközök %1 écs. összesen%2(e Ft):  "_s.arg(m.kind, gap);
-    ScheduleGrid* second = addGrid(m.tangible, t);
+    BoundListWidget* second = addGrid(m.tangible, t);
     addRange(u"Fksz:"_s, {into(u"IM fel"_s, first), into(u"TE fel"_s, second)});
     if (m.page == 6) {
         target()->addWidget(new QLabel(
@@ -84,7 +150,7 @@ DepreciationPage::DepreciationPage(k04merl1& s, const Member& m) : SchedulePage(
         auto* memo = new chapters::MemoEditor(u"tervfok"_s, widget());
         target()->addWidget(memo);
         fields().bind(memo);
-        memo->setMoves(second->list()->grid(), s.command1());
+        memo->setMoves(second->grid(), s.command1());
         linkMoves(memo->edit());
     } else {
         linkMoves();

@@ -2,6 +2,7 @@
 
 #include "chapters/balance/k05merl2core.h"
 #include "chapters/balance/keyedlist.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
 #include "database/openercore.h"
 #include "platform/forms/buttons.h"
@@ -35,27 +36,12 @@ std::vector<chapters::ScreenTables::Use> tables()
             {u"foksz"_s, OpenMode::Shared, u"fszam"_s}};
 }
 
-using Page = BlockPage<k05merl2>;
+using Page = chapters::ScreenPage<k05merl2>;
+using chapters::BoundListWidget;
+using chapters::ListRows;
 
 const QStringList kThree = {u"1.  nem volt."_s, u"2.  az alábbi volt:"_s,
                             u"3.  Ne szerepeljen ez a mondat a szövegben."_s};
-
-/// A line of read-only totals under a table, named by their fields.
-std::vector<AmountBox*> totalsLine(QVBoxLayout* into, QWidget* parent, const QStringList& names,
-                                   int width = 10)
-{
-    auto* line = new QHBoxLayout;
-    line->addWidget(new QLabel(u"Ö s s z e s e n :"_s, parent), 1, Qt::AlignRight);
-    std::vector<AmountBox*> boxes;
-    for (const QString& name : names) {
-        AmountBox* box = totalBox(parent, width);
-        box->setObjectName(name);
-        line->addWidget(box);
-        boxes.push_back(box);
-    }
-    into->addLayout(line);
-    return boxes;
-}
 
 /// Pages 1 and 2: a planned figure's change with its effect table and totals.
 class PlanPage : public Page
@@ -63,65 +49,35 @@ class PlanPage : public Page
 public:
     PlanPage(k05merl2& s, int n, const QString& field, const QString& table, const QString& article,
              const QString& text, const QString& title)
-        : Page(s, n), m_table(table)
+        : Page(s, n)
     {
         reference(article);
-        governing(field, text,
-                  {u"1.  változás nem történt"_s, u"2.  változás történt"_s,
-                   u"3.  Ne szerepeljen ez a mondat a szövegben"_s},
-                  {1, 3});
-        QWidget* parent = targetWidget();
-        target()->addWidget(label(title, parent));
-        m_list = addNameList(s, target(), table,
-                             {nameColumn(u"nev"_s, u"Megnevezés"_s, 330, 60),
-                              amountColumn(u"ered"_s, u"Eredeti tervezett"_s),
-                              amountColumn(u"megv"_s, u"Megváltoztatott"_s),
-                              GridColumn::ofField(u"elter"_s, u"Eltérés"_s, 110)},
-                             u"nev"_s, nullptr, nullptr);
-        m_totals = totalsLine(target(), parent, {u"oered"_s, u"omegv"_s, u"oelter"_s});
-        connect(m_list, &chapters::PageList::committed, this, [this](int row, int column) {
-            if (column != 1 && column != 2)
-                return;
-            if (const qint64 recno = m_list->model()->recnoAt(row)) {
-                logic().area(m_table).goTo(recno);
-                setDifference(logic().area(m_table));
-                m_list->model()->refreshRow(row);
-            }
-            sums();
-        });
-        chapters::Question* q = m_screen.question(field);
+        chapters::Question* q = governing(field, text,
+                                          {u"1.  változás nem történt"_s, u"2.  változás történt"_s,
+                                           u"3.  Ne szerepeljen ez a mondat a szövegben"_s},
+                                          {1, 3});
+        target()->addWidget(label(title));
+        chapters::ListTexts texts;
+        texts.newRowHint = n == 2;
+        BoundListWidget* list = boundList(
+            ListRows::plain(table, {u"nev"_s}),
+            {nameColumn(u"nev"_s, u"Megnevezés"_s, 330, 60),
+             amountColumn(u"ered"_s, u"Eredeti tervezett"_s),
+             amountColumn(u"megv"_s, u"Megváltoztatott"_s),
+             GridColumn::ofField(u"elter"_s, u"Eltérés"_s, 110)},
+            {{u"ered"_s, u"oered"_s}, {u"megv"_s, u"omegv"_s}, {u"elter"_s, u"oelter"_s}}, texts);
+        list->derive({1, 2}, setDifference);
         if (n == 1) {
-            target()->addWidget(label(u"Szöveges indoklás"_s, parent));
-            auto* reason = new chapters::MemoEditor(u"tertcsoksz"_s, parent);
+            target()->addWidget(label(u"Szöveges indoklás"_s));
+            auto* reason = new chapters::MemoEditor(u"tertcsoksz"_s, targetWidget());
             fields().bind(reason);
             target()->addWidget(reason, 1);
-            reason->setMoves(m_list->grid(), s.command1());
-            m_list->setMoves(q ? q->box() : nullptr, reason->edit());
+            reason->setMoves(list->grid(), s.command1());
+            list->list()->setMoves(q->box(), reason->edit());
         } else {
-            target()->addWidget(
-                label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, parent));
-            m_list->setMoves(q ? q->box() : nullptr, s.command1());
+            list->list()->setMoves(q->box(), s.command1());
         }
     }
-    void entered() override
-    {
-        m_list->entered();
-        sums();
-        m_list->grid()->goToRow(0);
-    }
-    void left() override { m_list->left(); }
-
-private:
-    void sums()
-    {
-        WorkArea& a = logic().area(m_table);
-        m_totals[0]->setAmount(columnTotal(a, u"ered"_s));
-        m_totals[1]->setAmount(columnTotal(a, u"megv"_s));
-        m_totals[2]->setAmount(columnTotal(a, u"elter"_s));
-    }
-    QString m_table;
-    chapters::PageList* m_list = nullptr;
-    std::vector<AmountBox*> m_totals;
 };
 
 /// Page 3: the goodwill answer, kept in step with balance-sheet line '07'.
@@ -281,10 +237,8 @@ public:
 private:
     AmountBox* box(const QString& field)
     {
-        auto* b = new AmountBox(10, 0, widget());
-        b->setObjectName(field);
+        AmountBox* b = amount(field);
         b->setNegativesAllowed(false);
-        fields().bindAmount(b, field);
         if (!firstInput())
             setFirstInput(b);
         return b;
@@ -335,15 +289,16 @@ public:
                        u"3. A szövegbe ne jelenjen meg"_s},
                       {1, 3});
         QWidget* parent = targetWidget();
-        auto* amount = new QHBoxLayout;
-        amount->addWidget(new QLabel(u"A képzett céltartalék"_s, parent));
-        auto* celert = totalBox(parent, 10);
-        celert->setObjectName(u"celert"_s);
-        fields().bindAmount(celert, u"celert"_s);
-        amount->addWidget(celert);
-        amount->addWidget(new QLabel(u"eFt."_s, parent));
-        amount->addStretch();
-        target()->addLayout(amount);
+        // The balance sheet's provisions, shown beside the list they are compared with.
+        AmountBox* celert = amount(u"celert"_s);
+        celert->setReadOnly(true);
+        celert->setFocusPolicy(Qt::NoFocus);
+        auto* line = new QHBoxLayout;
+        line->addWidget(new QLabel(u"A képzett céltartalék"_s, parent));
+        line->addWidget(celert);
+        line->addWidget(new QLabel(u"eFt."_s, parent));
+        line->addStretch();
+        target()->addLayout(line);
         target()->addWidget(label(u"Pipálja ki azokat a jogcímeket, amelyekre képzett "
                                   u"céltartalékot, majd a céltartalék összegét  írja be a "
                                   u"táblázatba!"_s,
@@ -362,16 +317,12 @@ public:
             ++i;
         }
         target()->addLayout(boxes);
-        KeyedList::Texts texts;
-        texts.bindQuestion =
-            u"Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?"_s;
-        m_list = new KeyedList(s, provisions(),
-                               {nameColumn(u"jogcim"_s, u"A képzés jogcíme"_s, 380, 60),
-                                amountColumn(u"osszeg"_s, u"Céltartalék összege"_s, 140),
-                                amountColumn(u"felh"_s, u"Felhasznált céltartalék"_s, 140)},
-                               {u"osszeg"_s, u"felh"_s}, texts, parent);
+        m_list = boundList(ListRows::bound(provisions()),
+                           {nameColumn(u"jogcim"_s, u"A képzés jogcíme"_s, 380, 60),
+                            amountColumn(u"osszeg"_s, u"Céltartalék összege"_s, 140),
+                            amountColumn(u"felh"_s, u"Felhasznált céltartalék"_s, 140)},
+                           {u"osszeg"_s, u"felh"_s}, keyedListTexts(true));
         m_list->list()->setMoves(m_question->box(), s.command1());
-        target()->addWidget(m_list, 1);
         connect(m_question, &chapters::Question::answered, this, [this, &s](int chosen) {
             const auto [answer, message] =
                 checkProvisions(chosen, fields().number(u"celert"_s) == 0);
@@ -387,12 +338,12 @@ public:
     }
     void entered() override
     {
-        m_list->entered();
+        Page::entered();
         ticks();
     }
     void left() override
     {
-        m_list->left();
+        Page::left();
         if (differs())
             uzen2(u"A táblázat összesen sora nem egyezik meg a céltartalék értékével!"_s,
                   u"Ha javítani szeretné lépjen vissza a 7. oldalra!"_s);
@@ -403,7 +354,7 @@ public:
         removeBlankRows(logic().database(), logic().area(u"celtart"_s), provisions());
         return fields().number(u"celtart"_s) == 2 &&
                fields().value(u"celert"_s).toDecimal() !=
-                   fieldTotal(logic().area(u"celtart"_s), provisions(), u"osszeg"_s);
+                   ledger::listTotals(*logic().database(), provisions(), {u"osszeg"_s}).front();
     }
 
 private:
@@ -424,7 +375,7 @@ private:
             box->setChecked(hasTitle(a, provisions(), title));
     }
     chapters::Question* m_question = nullptr;
-    KeyedList* m_list = nullptr;
+    BoundListWidget* m_list = nullptr;
     std::vector<std::pair<QCheckBox*, QString>> m_boxes;
 };
 
@@ -454,24 +405,17 @@ public:
             u"kornycel"_s,
             u"Környezetvédelmi garanciális kötelezettségek fedezetére céltartalék képzés "_s,
             kThree, {1, 3});
-        QWidget* parent = targetWidget();
         target()->addWidget(label(u"Előző évben: képzett, elszámolt  -  Tárgyévben: képzett, "
-                                  u"elszámolt"_s,
-                                  parent));
-        m_list = new KeyedList(
-            s, environmentalProvisions(),
-            {nameColumn(u"nev"_s, u"Képzés jogcíme"_s, 300, 60),
-             amountColumn(u"ek"_s, u"képzett"_s), amountColumn(u"ee"_s, u"elszámolt"_s),
-             amountColumn(u"tk"_s, u"képzett"_s), amountColumn(u"te"_s, u"elszámolt"_s)},
-            {u"ek"_s, u"ee"_s, u"tk"_s, u"te"_s}, {}, parent);
-        m_list->list()->setMoves(q->box(), s.command1());
-        target()->addWidget(follow(m_list), 1);
-        target()->addWidget(
-            label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, parent));
+                                  u"elszámolt"_s));
+        boundList(ListRows::bound(environmentalProvisions()),
+                  {nameColumn(u"nev"_s, u"Képzés jogcíme"_s, 300, 60),
+                   amountColumn(u"ek"_s, u"képzett"_s), amountColumn(u"ee"_s, u"elszámolt"_s),
+                   amountColumn(u"tk"_s, u"képzett"_s), amountColumn(u"te"_s, u"elszámolt"_s)},
+                  {u"ek"_s, u"ee"_s, u"tk"_s, u"te"_s}, keyedListTexts(false))
+            ->list()
+            ->setMoves(q->box(), s.command1());
+        target()->addWidget(label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
     }
-
-private:
-    KeyedList* m_list = nullptr;
 };
 
 /// Page 10: the provisions towards related companies, guarantees and others.
@@ -485,33 +429,21 @@ public:
             u"ckapcs"_s,
             u"Kapcsolt vállakozásokkal szemben fennálló kötelezettségekre céltartalék képzés"_s,
             kThree, {1, 3});
-        QWidget* parent = targetWidget();
-        KeyedList::Texts texts;
-        texts.bindQuestion =
-            u"Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?"_s;
-        auto columns = [] {
-            return std::vector<GridColumn>{
-                nameColumn(u"jogcim"_s, u"A képzés jogcíme"_s, 380, 60),
-                amountColumn(u"osszeg"_s, u"Céltartalék összege"_s, 140),
-                amountColumn(u"felh"_s, u"Felhasznált céltartalék"_s, 140)};
+        auto related = [this](const Schedule& schedule, const QString& caption) {
+            target()->addWidget(label(caption));
+            return boundList(ListRows::bound(schedule),
+                             {nameColumn(u"jogcim"_s, u"A képzés jogcíme"_s, 380, 60),
+                              amountColumn(u"osszeg"_s, u"Céltartalék összege"_s, 140),
+                              amountColumn(u"felh"_s, u"Felhasznált céltartalék"_s, 140)},
+                             {u"osszeg"_s, u"felh"_s}, keyedListTexts(true));
         };
-        target()->addWidget(label(u"Garanciális kötelezettségekre képzett céltartalék:"_s, parent));
-        m_upper = new KeyedList(s, relatedGuarantees(), columns(), {u"osszeg"_s, u"felh"_s}, texts,
-                                parent);
-        target()->addWidget(m_upper, 1);
-        target()->addWidget(label(u"Egyéb kötelezettségekre képzett céltartalék:"_s, parent));
-        m_lower =
-            new KeyedList(s, relatedOthers(), columns(), {u"osszeg"_s, u"felh"_s}, texts, parent);
-        target()->addWidget(m_lower, 1);
-        m_upper->list()->setMoves(q->box(), m_lower->grid());
-        m_lower->list()->setMoves(q->box(), s.command1());
-        follow(m_upper);
-        follow(m_lower);
+        BoundListWidget* upper =
+            related(relatedGuarantees(), u"Garanciális kötelezettségekre képzett céltartalék:"_s);
+        BoundListWidget* lower =
+            related(relatedOthers(), u"Egyéb kötelezettségekre képzett céltartalék:"_s);
+        upper->list()->setMoves(q->box(), lower->grid());
+        lower->list()->setMoves(q->box(), s.command1());
     }
-
-private:
-    KeyedList* m_upper = nullptr;
-    KeyedList* m_lower = nullptr;
 };
 
 /// Page 11: hazardous waste by class, quantities and values with their closings.
@@ -527,59 +459,33 @@ public:
                       {u"1.  nem keletkezett"_s, u"2.  keletkezett"_s,
                        u"3.  Ne szerepeljen ez a mondat a szövegben"_s},
                       {1, 3});
-        QWidget* parent = targetWidget();
         target()->addWidget(label(u"A veszélyes hulladékok bemutatása a jogszabály szerinti "
-                                  u"veszélyességi osztályok alapján:"_s,
-                                  parent));
-        m_list = addNameList(s, target(), u"veszhull"_s,
-                             {nameColumn(u"voszt"_s, u"Vesz.osztály"_s, 160, 30),
-                              amountColumn(u"nym"_s, u"Nyitó menny."_s, 85),
-                              amountColumn(u"nye"_s, u"Nyitó érték"_s, 85),
-                              amountColumn(u"nm"_s, u"Menny.növ."_s, 85),
-                              amountColumn(u"ne"_s, u"Érték növ."_s, 85),
-                              amountColumn(u"csm"_s, u"Menny.csökk."_s, 85),
-                              amountColumn(u"cse"_s, u"Érték csökk."_s, 85),
-                              GridColumn::ofField(u"zm"_s, u"Záró menny."_s, 85),
-                              GridColumn::ofField(u"ze"_s, u"Záró érték"_s, 85)},
-                             u"voszt"_s, q->box(), s.command1());
-        target()->addWidget(
-            label(u"A mennyiség   kg  -ban az érték   eFt  -ban szerepeljen!"_s, parent));
-        target()->addWidget(
-            label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, parent));
-        m_totals =
-            totalsLine(target(), parent,
-                       {u"h1"_s, u"h2"_s, u"h3"_s, u"h4"_s, u"h5"_s, u"h6"_s, u"h7"_s, u"h8"_s}, 9);
-        connect(m_list, &chapters::PageList::committed, this, [this](int row, int column) {
-            if (column < 1 || column > 6)
-                return;
-            if (const qint64 recno = m_list->model()->recnoAt(row)) {
-                logic().area(u"veszhull"_s).goTo(recno);
-                setWasteClosing(logic().area(u"veszhull"_s));
-                m_list->model()->refreshRow(row);
-            }
-            sums();
-        });
+                                  u"veszélyességi osztályok alapján:"_s));
+        chapters::ListTexts texts;
+        texts.notes = {u"A mennyiség   kg  -ban az érték   eFt  -ban szerepeljen!"_s,
+                       u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s};
+        texts.totalWidth = 9;
+        std::vector<GridColumn> columns = {nameColumn(u"voszt"_s, u"Vesz.osztály"_s, 160, 30)};
+        std::vector<chapters::ListTotal> totals;
+        const char* const amounts[][2] = {{"nym", "Nyitó menny."}, {"nye", "Nyitó érték"},
+                                          {"nm", "Menny.növ."},    {"ne", "Érték növ."},
+                                          {"csm", "Menny.csökk."}, {"cse", "Érték csökk."},
+                                          {"zm", "Záró menny."},   {"ze", "Záró érték"}};
+        for (const auto& [field, caption] : amounts) {
+            const QString f = QString::fromLatin1(field);
+            // The closings are worked out from the row.
+            columns.push_back(f.startsWith(u'z')
+                                  ? GridColumn::ofField(f, QString::fromUtf8(caption), 85)
+                                  : amountColumn(f, QString::fromUtf8(caption), 85));
+            totals.emplace_back(f, u"h%1"_s.arg(totals.size() + 1));
+        }
+        BoundListWidget* list = boundList(ListRows::plain(u"veszhull"_s, {u"voszt"_s}),
+                                          std::move(columns), std::move(totals), texts);
+        list->derive({1, 2, 3, 4, 5, 6}, setWasteClosing);
+        list->list()->setMoves(q->box(), s.command1());
         connect(q, &chapters::Question::answered, this,
                 [&s](int answer) { s.wasteAnswered(answer); });
     }
-    void entered() override
-    {
-        m_list->entered();
-        sums();
-        m_list->grid()->goToRow(0);
-    }
-    void left() override { m_list->left(); }
-
-private:
-    void sums()
-    {
-        WorkArea& a = logic().area(u"veszhull"_s);
-        int i = 0;
-        for (const char* f : {"nym", "nye", "nm", "ne", "csm", "cse", "zm", "ze"})
-            m_totals[size_t(i++)]->setAmount(columnTotal(a, QString::fromLatin1(f)));
-    }
-    chapters::PageList* m_list = nullptr;
-    std::vector<AmountBox*> m_totals;
 };
 
 /// Page 12: the carriers of hazardous waste and how it was made harmless.
@@ -595,26 +501,18 @@ public:
         auto text = [](const char* field, const char* caption) {
             return nameColumn(QString::fromLatin1(field), QString::fromUtf8(caption), 190, 35);
         };
-        m_list =
-            addNameList(s, target(), u"vhszall"_s,
-                        {text("sznev", "Szállító cég neve"), text("szcim", "Címe"),
-                         text("ido", "Szállítás időpontjai"), text("anyag", "Elszállított anyag")},
-                        u"sznev"_s, q->box(), s.command1());
+        boundList(ListRows::plain(u"vhszall"_s, {u"sznev"_s}),
+                  {text("sznev", "Szállító cég neve"), text("szcim", "Címe"),
+                   text("ido", "Szállítás időpontjai"), text("anyag", "Elszállított anyag")})
+            ->list()
+            ->setMoves(q->box(), s.command1());
+        endBlock();
         chapters::MemoEditor* m = new chapters::MemoEditor(u"vhart"_s, widget());
         column()->addWidget(label(u"Veszélyes hulladék ártalmatlanításának módja:"_s));
         column()->addWidget(m, 1);
         fields().bind(m);
         m->setMoves(nullptr, q->box());
     }
-    void entered() override
-    {
-        m_list->entered();
-        m_list->grid()->goToRow(0);
-    }
-    void left() override { m_list->left(); }
-
-private:
-    chapters::PageList* m_list = nullptr;
 };
 
 /// Page 13: environmental damages outside the balance sheet.
@@ -630,16 +528,14 @@ public:
         QWidget* parent = targetWidget();
         auto* line = new QHBoxLayout;
         line->addWidget(new QLabel(u"Ezek várható összege:"_s, parent));
-        auto* amount = new AmountBox(10, 0, parent);
-        amount->setObjectName(u"kkarossz"_s);
-        fields().bindAmount(amount, u"kkarossz"_s);
-        line->addWidget(amount);
+        AmountBox* expected = amount(u"kkarossz"_s);
+        line->addWidget(expected);
         line->addWidget(new QLabel(u"eFt."_s, parent));
         line->addStretch();
         target()->addLayout(line);
         auto* m = new chapters::MemoEditor(u"kkarleir"_s, parent);
         fields().bind(m);
-        m->setMoves(amount, s.command1());
+        m->setMoves(expected, s.command1());
         target()->addWidget(m, 1);
     }
     void entered() override { m_screen.setNextStepCaptions(true); }

@@ -189,14 +189,4 @@ int removeBlank(WorkArea& area, const QString& field)
     return int(gone.size());
 }
 
-Decimal columnTotal(WorkArea& area, const QString& field)
-{
-    Decimal total;
-    area.scan([&](WorkArea& a) {
-        total += a.number(field);
-        return true;
-    });
-    return total;
-}
-
 } // namespace balance

@@ -82,7 +82,5 @@ void setWasteClosing(tbl::WorkArea& area);
 
 /// Rows of an unkeyed table whose `field` is blank go; returns how many.
 int removeBlank(tbl::WorkArea& area, const QString& field);
-/// The sum of `field` over every row of `area`.
-tbl::Decimal columnTotal(tbl::WorkArea& area, const QString& field);
 
 } // namespace balance

@@ -2,6 +2,7 @@
 
 #include "chapters/balance/k05merl2core.h"
 #include "chapters/balance/keyedlist.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
 #include "database/openercore.h"
 #include "platform/forms/buttons.h"
@@ -59,13 +60,12 @@ const Schedule& otherReceivables()
     return s;
 }
 
-using Page = BlockPage<k06merl3>;
+using chapters::BoundListWidget;
+using chapters::ListRows;
 
 const QStringList kNoYes = {u"1.  nem"_s, u"2.  igen"_s};
 const QStringList kNoneSomeOut = {u"1.  nincs."_s, u"2.  van."_s,
                                   u"3.  Ne szerepeljen ez a sor a szövegben."_s};
-const QString kBindQuestion =
-    u"Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?"_s;
 
 AmountBox* lineBox(QWidget* parent, const QString& name, Decimal value)
 {
@@ -81,63 +81,33 @@ void lastPageCaptions(k06merl3& s, int n, bool entering)
     s.setNextStepCaptions(entering && s.isLastPage(n));
 }
 
-/// An unkeyed list of a page: its grid, the total of its amount column and, for the lists
-/// whose total the chapter prints, the stored total.
-class NamedList : public QWidget
+/// A page of the screen, with its lists of named amounts.
+class Page : public chapters::ScreenPage<k06merl3>
 {
 public:
-    NamedList(k06merl3& s, const QString& table, std::vector<GridColumn> columns, QString storedIn,
-              QWidget* parent)
-        : QWidget(parent), m_screen(s), m_table(table), m_storedIn(std::move(storedIn))
+    using ScreenPage::ScreenPage;
+
+protected:
+    /// A list of `table`'s named amounts with their total ("total_" + table).
+    BoundListWidget* namedList(const QString& table, std::vector<GridColumn> columns)
     {
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        m_list = addNameList(s, column, table, std::move(columns), u"nev"_s, nullptr, nullptr);
-        auto* totals = new QHBoxLayout;
-        totals->addWidget(new QLabel(u"Ö s s z e s e n :"_s, this), 1, Qt::AlignRight);
-        m_total = totalBox(this, 10);
-        m_total->setObjectName(u"total_"_s + table);
-        totals->addWidget(m_total);
-        column->addLayout(totals);
-        // The amount is the last column: leaving it sums the list (and stores the total).
-        connect(m_list, &chapters::PageList::committed, this, [this](int, int col) {
-            if (col == m_list->model()->columnCount() - 1)
-                sum(true);
+        return boundList(ListRows::plain(table, {u"nev"_s}), std::move(columns),
+                         {{u"osszeg"_s, u"total_"_s + table}});
+    }
+    /// The answers' `field` follows the total of `list` (the chapter prints it) whenever the
+    /// total is shown again, while `when` holds.
+    void storeTotal(
+        BoundListWidget* list, const QString& field,
+        std::function<bool()> when = [] { return true; })
+    {
+        connect(list, &BoundListWidget::totalled, this, [this, list, field, when] {
+            const Decimal total = list->total(u"osszeg"_s);
+            if (when() && fields().value(field).toDecimal() != total) {
+                fields().store(field, total);
+                fields().load();
+            }
         });
     }
-    chapters::PageList* list() const { return m_list; }
-    TableGrid* grid() const { return m_list->grid(); }
-    void entered()
-    {
-        m_list->entered();
-        sum(false);
-        m_list->grid()->goToRow(0);
-    }
-    /// The rows without a name go; a stored total follows the rows that remain.
-    void left()
-    {
-        m_list->left();
-        sum(!m_storedIn.isEmpty() && storing());
-    }
-    /// Whether the stored total follows the list now (page 4's only with its details).
-    std::function<bool()> storing = [] { return true; };
-
-private:
-    void sum(bool store)
-    {
-        const Decimal total = columnTotal(m_screen.logic().area(m_table), u"osszeg"_s);
-        m_total->setAmount(total);
-        if (store && !m_storedIn.isEmpty() && storing() &&
-            m_screen.fields().value(m_storedIn).toDecimal() != total) {
-            m_screen.fields().store(m_storedIn, total);
-            m_screen.fields().load();
-        }
-    }
-    k06merl3& m_screen;
-    QString m_table;
-    QString m_storedIn;
-    chapters::PageList* m_list = nullptr;
-    AmountBox* m_total = nullptr;
 };
 
 /// A page of keyed, ledger-bound rows under one question (pages 1, 6 and 11).
@@ -159,30 +129,28 @@ public:
             {RangeTarget{u"Felvesz"_s, &schedule, [this]() -> WorkArea& { return m_list->area(); },
                          [this](qint64 current) { m_list->reload(current); }, nullptr}},
             {}, this);
-        KeyedList::Texts texts;
-        texts.bindQuestion = kBindQuestion;
-        texts.removeButton = true;
-        m_list = new KeyedList(s, schedule,
-                               {nameColumn(schedule.nameField, nameCaption),
-                                amountColumn(schedule.columns.front().field, u"Összeg   (eFt)"_s)},
-                               {schedule.columns.front().field}, texts, targetWidget());
+        chapters::ListTexts texts = keyedListTexts(true);
+        texts.removeButton = u"Töröl"_s;
+        m_list = boundList(ListRows::bound(schedule),
+                           {nameColumn(schedule.nameField, nameCaption),
+                            amountColumn(schedule.amount().field, u"Összeg   (eFt)"_s)},
+                           {schedule.amount().field}, texts);
         m_list->list()->setMoves(q->box(), s.command1());
-        target()->addWidget(m_list, 1);
     }
     void entered() override
     {
-        m_list->entered();
+        Page::entered();
         m_range->shown();
         lastPageCaptions(m_screen, number(), true);
     }
     void left() override
     {
-        m_list->left();
+        Page::left();
         lastPageCaptions(m_screen, number(), false);
     }
 
 protected:
-    KeyedList* m_list = nullptr;
+    BoundListWidget* m_list = nullptr;
     RangeTakeOver* m_range = nullptr;
 };
 
@@ -224,7 +192,7 @@ public:
         BoundListPage::left();
         if (m_screen.isClosing() || fields().number(u"egykov"_s) != 2)
             return;
-        const Decimal total = fieldTotal(m_list->area(), otherReceivables(), u"osszeg"_s);
+        const Decimal total = m_list->total(u"osszeg"_s);
         const Decimal line = logic().line(u"39"_s);
         if (total != line)
             uzen2(u"A táblázatban megadott követelések összege nem egyenlő "_s,
@@ -253,20 +221,16 @@ public:
         m_question->setRefusalMessage(u"Válasszon a megadott pontok közül ( 1,2,3,4, ) !"_s);
         setFirstInput(m_question->box());
         refreshOn(m_question);
-        m_loans =
-            new NamedList(s, u"kolcsr"_s,
-                          {nameColumn(u"nev"_s, u"Rövid lejáratú KÖLCSÖNÖK között szerepel"_s),
-                           amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)},
-                          u"kolcs"_s, widget());
+        m_loans = namedList(u"kolcsr"_s,
+                            {nameColumn(u"nev"_s, u"Rövid lejáratú KÖLCSÖNÖK között szerepel"_s),
+                             amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)});
+        storeTotal(m_loans, u"kolcs"_s);
         m_credits =
-            new NamedList(s, u"hitr"_s,
-                          {nameColumn(u"nev"_s, u"Rövid lejáratú HITELEK között szerepel"_s),
-                           amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)},
-                          u"hit"_s, widget());
-        for (NamedList* l : {m_loans, m_credits}) {
+            namedList(u"hitr"_s, {nameColumn(u"nev"_s, u"Rövid lejáratú HITELEK között szerepel"_s),
+                                  amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)});
+        storeTotal(m_credits, u"hit"_s);
+        for (BoundListWidget* l : {m_loans, m_credits})
             l->list()->setMoves(m_question->box(), s.command1());
-            column()->addWidget(follow(l), 1);
-        }
     }
     void refresh() override
     {
@@ -277,8 +241,8 @@ public:
 
 private:
     chapters::Question* m_question = nullptr;
-    NamedList* m_loans = nullptr;
-    NamedList* m_credits = nullptr;
+    BoundListWidget* m_loans = nullptr;
+    BoundListWidget* m_credits = nullptr;
 };
 
 /// Page 3: the amount repayable above the amount received, both amounts ledger-bound.
@@ -293,44 +257,25 @@ public:
                    u"3.  A szövegben ne szerepeljen ez a mondat."_s},
                   {1, 3});
         QWidget* parent = targetWidget();
-        auto* hint = new QLabel(u"F1   -   Adatátvétel főkönyvi számlákról"_s, parent);
-        hint->setFrameShape(QFrame::Box);
-        hint->hide();
         auto amountLine = [&](const QString& before, const QString& field, const QString& code,
                               const QString& after, const QString& question) {
             auto* line = new QHBoxLayout;
             line->addWidget(new QLabel(before, parent));
-            auto* box = new AmountBox(10, 0, parent);
-            box->setObjectName(field);
-            fields().bindAmount(box, field);
-            line->addWidget(box);
+            line->addWidget(amount(field, code, question));
             line->addWidget(new QLabel(after, parent));
             line->addStretch();
             target()->addLayout(line);
-            auto* bound = new ledger::LedgerField(
-                box, logic().database(), code,
-                [this, field](Decimal v) {
-                    fields().store(field, v);
-                    fields().load();
-                },
-                u"E"_s, this);
-            bound->setQuestion(question);
-            bound->setHint(hint);
         };
         amountLine(u"A különbözetet - "_s, u"kul"_s, u"M32001"_s,
                    u"eFt-ot - az aktív időbeli állományba vettük."_s,
                    u"Az adatok automatikus (F1-gyel beállított) átvételét törli?"_s);
         amountLine(u"A visszafizetendő"_s, u"visszaf"_s, u"M32002"_s, u"eFt-ot"_s,
                    u"Az adatok automatikus (F3-mal beállított) átvételét törli?"_s);
-        auto* where = new chapters::Question(
-            u"vkimutat"_s, {},
-            {u"1.  az egyéb kötelezettségek között mutatjuk ki."_s,
-             u"2.  a váltótartozások között mutatjuk ki."_s,
-             u"3. a kötvénykibocsátás miatti tartozások között mutatjuk ki."_s},
-            parent);
-        fields().bind(where);
-        target()->addWidget(where);
-        target()->addWidget(hint);
+        question(u"vkimutat"_s, {},
+                 {u"1.  az egyéb kötelezettségek között mutatjuk ki."_s,
+                  u"2.  a váltótartozások között mutatjuk ki."_s,
+                  u"3. a kötvénykibocsátás miatti tartozások között mutatjuk ki."_s});
+        target()->addWidget(amountHint());
         target()->addStretch();
     }
 };
@@ -355,10 +300,7 @@ public:
         auto* line = new QHBoxLayout;
         line->addWidget(new QLabel(
             u"Az 5 évnél hosszabb futamidejű kötelezettségek teljes összege"_s, m_total));
-        auto* box = new AmountBox(10, 0, m_total);
-        box->setObjectName(u"futossz"_s);
-        fields().bindAmount(box, u"futossz"_s);
-        line->addWidget(box);
+        line->addWidget(amount(u"futossz"_s));
         line->addWidget(new QLabel(u"eFt."_s, m_total));
         line->addStretch();
         inner->addLayout(line);
@@ -368,19 +310,15 @@ public:
         refreshOn(m_detail);
         inner->addWidget(m_detail);
         column()->addWidget(m_total);
-        m_list =
-            new NamedList(s, u"futkot"_s,
-                          {nameColumn(u"nev"_s, u"5 évnél hosszabb futamidejű kötelezettség"_s),
-                           amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)},
-                          u"futossz"_s, widget());
+        m_list = namedList(u"futkot"_s,
+                           {nameColumn(u"nev"_s, u"5 évnél hosszabb futamidejű kötelezettség"_s),
+                            amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)});
         m_list->setObjectName(u"futkot_blokk"_s);
-        m_list->storing = [this] { return fields().number(u"reszlet"_s) == 2; };
+        // The detailed list gives the total only when the detail is asked for.
+        storeTotal(m_list, u"futossz"_s, [this] { return fields().number(u"reszlet"_s) == 2; });
         m_list->list()->setMoves(m_detail->box(), s.command1());
-        column()->addWidget(m_list, 1);
         column()->addWidget(label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
     }
-    void entered() override { m_list->entered(); }
-    void left() override { m_list->left(); }
     void refresh() override
     {
         const bool over = fields().number(u"futido"_s) == 2;
@@ -392,7 +330,7 @@ private:
     chapters::Question* m_term = nullptr;
     chapters::Question* m_detail = nullptr;
     QWidget* m_total = nullptr;
-    NamedList* m_list = nullptr;
+    BoundListWidget* m_list = nullptr;
 };
 
 /// Page 5: liabilities secured by pledge and by other rights.
@@ -410,25 +348,15 @@ public:
         };
         chapters::Question* pledge = governing(
             u"zkot"_s, u"Zálogjoggal biztosított kötelezettségünk"_s, kNoneSomeOut, {1, 3});
-        m_pledges =
-            new NamedList(s, u"zalogkot"_s, columns(u"Zálogjoggal biztosított kötelezettségek"_s),
-                          {}, targetWidget());
-        target()->addWidget(m_pledges, 1);
+        BoundListWidget* pledges =
+            namedList(u"zalogkot"_s, columns(u"Zálogjoggal biztosított kötelezettségek"_s));
         chapters::Question* other = governing(
             u"ekot"_s, u"Egyéb joggal  biztosított kötelezettségünk"_s, kNoneSomeOut, {1, 3});
-        m_others =
-            new NamedList(s, u"egykot"_s, columns(u"Egyéb joggal biztosított kötelezettségek"_s),
-                          {}, targetWidget());
-        target()->addWidget(m_others, 1);
-        m_pledges->list()->setMoves(pledge->box(), other->box());
-        m_others->list()->setMoves(other->box(), s.command1());
-        follow(m_pledges);
-        follow(m_others);
+        BoundListWidget* others =
+            namedList(u"egykot"_s, columns(u"Egyéb joggal biztosított kötelezettségek"_s));
+        pledges->list()->setMoves(pledge->box(), other->box());
+        others->list()->setMoves(other->box(), s.command1());
     }
-
-private:
-    NamedList* m_pledges = nullptr;
-    NamedList* m_others = nullptr;
 };
 
 /// Pages 7 and 8: one list of named amounts under a question.
@@ -444,18 +372,12 @@ public:
             field, text,
             {u"1.  nincs"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen ez a sor a szövegben."_s},
             {1, 3});
-        m_list = new NamedList(
-            s, table,
-            {nameColumn(u"nev"_s, nameCaption), amountColumn(u"osszeg"_s, u"Összeg  (eFt)"_s)}, {},
-            targetWidget());
-        m_list->list()->setMoves(q->box(), s.command1());
-        target()->addWidget(follow(m_list), 1);
-        target()->addWidget(
-            label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, targetWidget()));
+        namedList(table, {nameColumn(u"nev"_s, nameCaption),
+                          amountColumn(u"osszeg"_s, u"Összeg  (eFt)"_s)})
+            ->list()
+            ->setMoves(q->box(), s.command1());
+        target()->addWidget(label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
     }
-
-private:
-    NamedList* m_list = nullptr;
 };
 
 /// Pages 9 and 10: related-party amounts by kind, for the parent and the subsidiaries.
@@ -485,9 +407,7 @@ public:
             grid->addWidget(new QLabel(row.label, parent), r, 0);
             int c = 1;
             for (const QString& f : {row.parent, row.subsidiary}) {
-                auto* box = new AmountBox(10, 0, parent);
-                box->setObjectName(f);
-                fields().bindAmount(box, f);
+                AmountBox* box = amount(f);
                 connect(box, &InputBox::validated, this, [this] { sums(); });
                 grid->addWidget(box, r, c++);
             }
@@ -532,60 +452,36 @@ public:
             u"kimutatása"_s,
             {u"1.  nincs"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen ez a sor a szövegben."_s},
             {1, 3});
-        m_list =
-            addNameList(s, target(), u"kovet"_s,
-                        {nameColumn(u"nev"_s, u"Követelés (mérlegtételenkénti bontásban)"_s, 260),
-                         amountColumn(u"ossz1"_s, u"Követelés eredeti értéke"_s, 110),
-                         amountColumn(u"ossz2"_s, u"Előző években elszámolt "_s, 110),
-                         amountColumn(u"ossz3"_s, u"Tárgyévben elszámolt"_s, 110),
-                         amountColumn(u"ossz4"_s, u"Tárgyévben visszaírt"_s, 110),
-                         GridColumn::ofField(u"ossz5"_s, u"Halmozott"_s, 110)},
-                        u"nev"_s, q->box(), s.command1());
-        m_totals = std::vector<AmountBox*>();
-        auto* line = new QHBoxLayout;
-        line->addWidget(new QLabel(u"Ö s s z e s e n :"_s, targetWidget()), 1, Qt::AlignRight);
-        for (int i = 1; i <= 5; ++i) {
-            AmountBox* box = lineBox(targetWidget(), u"sz%1"_s.arg(i), {});
-            line->addWidget(box);
-            m_totals.push_back(box);
-        }
-        target()->addLayout(line);
-        connect(m_list, &chapters::PageList::committed, this, [this](int row, int column) {
-            // The accumulated impairment follows its three impairment cells only.
-            if (column >= 2 && column <= 4)
-                if (const qint64 recno = m_list->model()->recnoAt(row)) {
-                    WorkArea& a = logic().area(u"kovet"_s);
-                    a.goTo(recno);
-                    a.replace(u"ossz5"_s,
-                              a.number(u"ossz2"_s) + a.number(u"ossz3"_s) - a.number(u"ossz4"_s));
-                    m_list->model()->refreshRow(row);
-                }
-            sums();
+        BoundListWidget* list =
+            boundList(ListRows::plain(u"kovet"_s, {u"nev"_s}),
+                      {nameColumn(u"nev"_s, u"Követelés (mérlegtételenkénti bontásban)"_s, 260),
+                       amountColumn(u"ossz1"_s, u"Követelés eredeti értéke"_s, 110),
+                       amountColumn(u"ossz2"_s, u"Előző években elszámolt "_s, 110),
+                       amountColumn(u"ossz3"_s, u"Tárgyévben elszámolt"_s, 110),
+                       amountColumn(u"ossz4"_s, u"Tárgyévben visszaírt"_s, 110),
+                       GridColumn::ofField(u"ossz5"_s, u"Halmozott"_s, 110)},
+                      {{u"ossz1"_s, u"sz1"_s},
+                       {u"ossz2"_s, u"sz2"_s},
+                       {u"ossz3"_s, u"sz3"_s},
+                       {u"ossz4"_s, u"sz4"_s},
+                       {u"ossz5"_s, u"sz5"_s}});
+        // The accumulated impairment follows its three impairment cells only.
+        list->derive({2, 3, 4}, [](WorkArea& row) {
+            row.replace(u"ossz5"_s,
+                        row.number(u"ossz2"_s) + row.number(u"ossz3"_s) - row.number(u"ossz4"_s));
         });
+        list->list()->setMoves(q->box(), s.command1());
     }
     void entered() override
     {
-        m_list->entered();
-        sums();
-        m_list->grid()->goToRow(0);
+        Page::entered();
         lastPageCaptions(m_screen, 12, true);
     }
     void left() override
     {
-        m_list->left();
-        sums();
+        Page::left();
         lastPageCaptions(m_screen, 12, false);
     }
-
-private:
-    void sums()
-    {
-        for (int i = 0; i < 5; ++i)
-            m_totals[size_t(i)]->setAmount(
-                columnTotal(logic().area(u"kovet"_s), u"ossz%1"_s.arg(i + 1)));
-    }
-    chapters::PageList* m_list = nullptr;
-    std::vector<AmountBox*> m_totals;
 };
 
 /// Page 13: the figures of the foreign sites listed in the general part.

@@ -54,22 +54,6 @@ void setMovementClosing(WorkArea& area)
     area.replace(u"zar"_s, area.number(u"nyit"_s) + area.number(u"no"_s) - area.number(u"csok"_s));
 }
 
-MovementTotals movementTotals(WorkArea& area)
-{
-    MovementTotals t;
-    const qint64 at = area.eof() || area.bof() ? 0 : area.recno();
-    area.scan([&](WorkArea& a) {
-        t.nyit += a.number(u"nyit"_s);
-        t.no += a.number(u"no"_s);
-        t.csok += a.number(u"csok"_s);
-        t.zar += a.number(u"zar"_s);
-        return true;
-    });
-    if (at > 0)
-        area.goTo(at);
-    return t;
-}
-
 std::optional<std::pair<QString, QString>> reserveMismatch(int lekott, Decimal total,
                                                            Decimal line59)
 {

@@ -2,12 +2,11 @@
 
 // `k07merl4` without widgets: its four keyed lists (tied-up reserve, the two tax-base lists,
 // the temporary items) as schedules of the balance-sheet screens' list rules, the closing
-// amount and totals of its movement tables, the reserve's check against the balance sheet,
+// amount of its movement tables, the reserve's check against the balance sheet,
 // and the closing clean-up of every list it holds.
 //
 //     const Schedule& s = equityList(u"lekot"_s);    // keys "73001" ..., bound credit-based
 //     setMovementClosing(area(u"ebea"_s));             // zar = nyit + no - csok
-//     MovementTotals t = movementTotals(area(u"ebea"_s));
 //     if (auto m = reserveMismatch(2, total, line59)) uzen2(m->first, m->second);
 
 #include "chapters/balance/k04merl1core.h"
@@ -39,14 +38,6 @@ const QStringList& movementTables();
 
 /// Sets the closing of the area's current row: opening + increase - decrease.
 void setMovementClosing(tbl::WorkArea& area);
-
-struct MovementTotals
-{
-    tbl::Decimal nyit, no, csok, zar;
-    bool operator==(const MovementTotals&) const = default;
-};
-/// The column totals over the rows the area shows.
-MovementTotals movementTotals(tbl::WorkArea& area);
 
 /// The warning when the reserve answered 2 itemises another total than the balance sheet's
 /// line: its two lines; none when they agree or the answer is not 2.

@@ -7,17 +7,17 @@
 
 #include "chapters/balance/k07merl4.h"
 #include "chapters/balance/k07merl4core.h"
-#include "chapters/balance/keyedlist.h"
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
+#include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
-#include "ledger/ledgercell.h"
+#include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
-#include "platform/forms/inputbox.h"
+#include "platform/forms/tablegrid.h"
+#include "shell/uzen.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -55,46 +55,28 @@ public:
     using Page::Page;
 
 protected:
-    /// A movement list (opening, increase, decrease and the closing worked out); `changed`
-    /// runs when an amount was left.
-    chapters::PageList* movementList(const QString& table, const QString& caption,
-                                     std::function<void()> changed = {})
+    /// A movement list (opening, increase, decrease and the closing worked out), with its
+    /// four totals ("total_<table>_1" to "_4") when `totalled`.
+    chapters::BoundListWidget* movementList(const QString& table, const QString& caption,
+                                            bool totalled = false)
     {
         GridColumn closing = GridColumn::ofField(u"zar"_s, u"Záró"_s, 100);
         closing.enabled = [](const GridRow&) { return false; };
-        chapters::PageList* l =
-            list(table,
-                 {nameColumn(caption), amountColumn("nyit", "Nyitó"),
-                  amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), closing},
-                 u"nev"_s);
-        l->setObjectName(u"grid_"_s + table);
-        connect(l, &chapters::PageList::committed, this,
-                [l, changed = std::move(changed)](int row, int column) {
-                    const qint64 recno = l->model()->recnoAt(row);
-                    if (column < 1 || column > 3 || !recno)
-                        return;
-                    l->area().goTo(recno);
-                    setMovementClosing(l->area());
-                    l->model()->refreshRow(row);
-                    if (changed)
-                        changed();
-                });
+        std::vector<chapters::ListTotal> totals;
+        if (totalled)
+            for (const char* field : {"nyit", "no", "csok", "zar"})
+                totals.emplace_back(QString::fromLatin1(field),
+                                    u"total_%1_%2"_s.arg(table).arg(totals.size() + 1));
+        chapters::ListTexts texts;
+        texts.totalCaption = u"Összesen (eFt):  "_s;
+        texts.totalWidth = 9;
+        chapters::BoundListWidget* l =
+            boundList(chapters::ListRows::plain(table, {u"nev"_s}),
+                      {nameColumn(caption), amountColumn("nyit", "Nyitó"),
+                       amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), closing},
+                      std::move(totals), texts);
+        l->derive({1, 2, 3}, [](WorkArea& row) { setMovementClosing(row); });
         return l;
-    }
-
-    /// The four totals under a movement list.
-    std::array<AmountBox*, 4> movementTotalsRow(const QString& table)
-    {
-        auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(u"Összesen (eFt):  "_s, widget()), 1, Qt::AlignRight);
-        std::array<AmountBox*, 4> boxes{};
-        for (int i = 0; i < 4; ++i) {
-            boxes[size_t(i)] = totalBox(widget());
-            boxes[size_t(i)]->setObjectName(u"total_%1_%2"_s.arg(table).arg(i + 1));
-            row->addWidget(boxes[size_t(i)]);
-        }
-        column()->addLayout(row);
-        return boxes;
     }
 
     chapters::Question* governing(const QString& field, const QString& text,
@@ -131,19 +113,19 @@ public:
                                  : static_cast<QWidget*>(m_lists[i - 1]->grid());
             QWidget* down = i + 1 < m_lists.size() ? static_cast<QWidget*>(m_lists[i + 1]->grid())
                                                    : static_cast<QWidget*>(s.command1());
-            m_lists[i]->setMoves(up, down);
+            m_lists[i]->list()->setMoves(up, down);
         }
         setFirstInput(m_question->box());
     }
     void refresh() override
     {
-        for (chapters::PageList* l : m_lists)
+        for (chapters::BoundListWidget* l : m_lists)
             l->setVisible(fields().number(u"jt"_s) != 1);
     }
 
 private:
     chapters::Question* m_question = nullptr;
-    std::vector<chapters::PageList*> m_lists;
+    std::vector<chapters::BoundListWidget*> m_lists;
 };
 
 class EquityPage : public K4Page
@@ -162,12 +144,11 @@ public:
         column()->addWidget(m_note);
         reference(u"90.§ (9) g"_s);
         GridColumn reason = GridColumn::ofField(u"ok"_s, u"Változás oka"_s, 220).editing();
-        m_list = list(u"sajatt"_s,
+        m_list =
+            boundList(chapters::ListRows::plain(u"sajatt"_s, {u"nev"_s}),
                       {nameColumn(u"Saját tőke (jegyzett tőkén kívüli)"_s),
-                       amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), reason},
-                      u"nev"_s);
-        m_list->setObjectName(u"grid_sajatt"_s);
-        m_list->setMoves(m_question->box(), s.command1());
+                       amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), reason});
+        m_list->list()->setMoves(m_question->box(), s.command1());
         setFirstInput(m_question->box());
     }
     void refresh() override
@@ -180,111 +161,13 @@ public:
 private:
     chapters::Question* m_question = nullptr;
     QLabel* m_note = nullptr;
-    chapters::PageList* m_list = nullptr;
+    chapters::BoundListWidget* m_list = nullptr;
 };
 
 // --- pages 3 to 5: the keyed lists ---
 
-/// One keyed list with its ledger-bound amount, the name take-over with F1 and its hints.
-class KeyedGrid : public QWidget
-{
-public:
-    KeyedGrid(k07merl4& screen, const QString& table, std::vector<GridColumn> columns,
-              bool modalQuestion, QWidget* parent)
-        : QWidget(parent), m_screen(screen), m_schedule(equityList(table)), m_modal(modalQuestion)
-    {
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        m_list = new chapters::PageList(screen.logic().area(table), std::move(columns), this);
-        m_list->setObjectName(u"grid_"_s + table);
-        m_list->setKeyField(u"nev"_s);
-        m_list->setEnterAppends(true);
-        keyScheduleRows(m_list, m_schedule);
-        column->addWidget(m_list, 1);
-        m_list->grid()->installEventFilter(this);
-        m_cells =
-            new ledger::LedgerCells(m_list->grid(), screen.logic().database(), u"tkod"_s, this);
-        m_cells->bind(u"osszeg"_s, u"2"_s, u"E"_s);
-        m_list->model()->setRowStyle(m_cells->styled());
-        connect(m_cells, &ledger::LedgerCells::takenOver, this, [this] { changed(); });
-        connect(m_list, &chapters::PageList::committed, this, [this] { changed(); });
-        QLabel* amountHint = nullptr;
-        std::tie(m_nameHint, amountHint) =
-            takeOverHints(this, column, table, u"F1   -   Főkönyvi számla nevének átvétele"_s,
-                          u"F1   -   Adatátvétel főkönyvi számlákról"_s);
-        m_cells->setHint(amountHint);
-        connect(m_list->grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex& at) {
-                    m_nameHint->setVisible(at.isValid() && at.column() == 0 &&
-                                           m_list->grid()->hasFocus());
-                });
-    }
-
-    chapters::PageList* list() const { return m_list; }
-    WorkArea& area() const { return m_list->area(); }
-    Decimal total() const { return fieldTotal(area(), m_schedule, u"osszeg"_s); }
-    std::function<void()> onChange;
-
-    /// The page came to the front: a first row keyed "xx001" when the list has none.
-    void entered()
-    {
-        ensureFirstRow(area(), m_schedule);
-        m_list->reload();
-        m_cells->reloadRules();
-        m_list->grid()->goToRow(0);
-    }
-    /// The page was left: rows without a name go, and their rules with them, so that a later
-    /// row given the same key inherits nothing.
-    void left()
-    {
-        removeBlankRows(m_screen.logic().database(), area(), m_schedule);
-        m_list->reload();
-        m_cells->reloadRules();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_list->grid() && event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
-            m_list->grid()->currentIndex().column() == 0 && !m_list->grid()->editing()) {
-            nameTakeOver(m_list->grid()->currentIndex().row());
-            return true;
-        }
-        if (watched == m_list->grid() && event->type() == QEvent::FocusOut)
-            m_nameHint->hide();
-        if (watched == m_list->grid() && event->type() == QEvent::FocusIn)
-            m_nameHint->setVisible(m_list->grid()->currentIndex().column() == 0);
-        return QWidget::eventFilter(watched, event);
-    }
-
-private:
-    void changed()
-    {
-        if (onChange)
-            onChange();
-    }
-    void nameTakeOver(int row)
-    {
-        const QString ask =
-            u"Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?"_s;
-        const bool modal = m_modal;
-        if (!takeName(m_screen, *m_list, m_schedule, row, {},
-                      [ask, modal] { return modal ? uzen3m(ask) : uzen3(ask); }))
-            return;
-        m_cells->reloadRules();
-        m_list->model()->refreshRow(row);
-        changed();
-        m_list->grid()->goToRow(row);
-    }
-
-    k07merl4& m_screen;
-    const Schedule& m_schedule;
-    bool m_modal;
-    chapters::PageList* m_list = nullptr;
-    ledger::LedgerCells* m_cells = nullptr;
-    QLabel* m_nameHint = nullptr;
-};
+const QString kBindQuestion =
+    u"Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?"_s;
 
 std::vector<GridColumn> keyedColumns(const QString& nameCaption, const QString& amountCaption)
 {
@@ -292,16 +175,17 @@ std::vector<GridColumn> keyedColumns(const QString& nameCaption, const QString& 
             GridColumn::ofField(u"osszeg"_s, amountCaption, 140).editing()};
 }
 
-AmountBox* namedTotal(QVBoxLayout* column, QWidget* parent, const QString& caption,
-                      const QString& name)
+/// The texts of a keyed list: F1 on a name asks to bind its balance, plainly unless
+/// `asTakeOver`; the hints right under the grid and every refusal a notice, as the lists have
+/// always had them.
+chapters::ListTexts keyedTexts(bool asTakeOver)
 {
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(caption, parent), 1, Qt::AlignRight);
-    AmountBox* box = totalBox(parent, 10);
-    box->setObjectName(name);
-    row->addWidget(box);
-    column->addLayout(row);
-    return box;
+    chapters::ListTexts t;
+    t.bindQuestion = kBindQuestion;
+    t.bindAsTakeOver = asTakeOver;
+    t.hintsAboveTotals = true;
+    t.refusalsAsNotice = true;
+    return t;
 }
 
 class ReservePage : public K4Page
@@ -309,50 +193,40 @@ class ReservePage : public K4Page
 public:
     explicit ReservePage(k07merl4& s) : K4Page(s, 3)
     {
-        m_question = governing(u"lekott"_s, u"Lekötött tartalék"_s,
-                               {u"1.  nincs, ne szerepeljen"_s, u"2.  van"_s});
+        chapters::Question* q = question(u"lekott"_s, u"Lekötött tartalék"_s,
+                                         {u"1.  nincs, ne szerepeljen"_s, u"2.  van"_s});
         reference(u"90.§ (3) d)"_s);
-        m_block = new QWidget(widget());
-        auto* inner = new QVBoxLayout(m_block);
-        inner->setContentsMargins(0, 0, 0, 0);
-        m_grid = new KeyedGrid(s, u"lekot"_s, keyedColumns(u"Lekötött tartalék"_s, u"Összeg"_s),
-                               true, m_block);
-        m_grid->onChange = [this] { sums(); };
-        inner->addWidget(m_grid, 1);
-        m_total = namedTotal(inner, m_block, u"Ö s s z e s e n :"_s, u"vcel"_s);
-        m_line = namedTotal(inner, m_block, u"Mérleg sora:"_s, u"mlekot"_s);
-        inner->addWidget(new QLabel(kNewRowHint, m_block));
-        column()->addWidget(m_block, 1);
-        m_grid->list()->setMoves(m_question->box(), s.command1());
-        setFirstInput(m_question->box());
-    }
-    void refresh() override { m_block->setVisible(fields().number(u"lekott"_s) != 1); }
-    void entered() override
-    {
-        m_grid->entered();
-        sums();
+        block(q, {1});
+        m_list = boundList(chapters::ListRows::bound(equityList(u"lekot"_s)),
+                           keyedColumns(u"Lekötött tartalék"_s, u"Összeg"_s),
+                           {{u"osszeg"_s, u"vcel"_s}}, keyedTexts(true));
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(u"Mérleg sora:"_s, targetWidget()), 1, Qt::AlignRight);
+        m_line = new AmountBox(10, 0, targetWidget());
+        m_line->setObjectName(u"mlekot"_s);
+        m_line->setReadOnly(true);
+        m_line->setFocusPolicy(Qt::NoFocus);
+        m_line->setNegativesAllowed(true);
+        row->addWidget(m_line);
+        target()->addLayout(row);
+        target()->addWidget(new QLabel(kNewRowHint, targetWidget()));
+        endBlock();
+        connect(m_list, &chapters::BoundListWidget::totalled, this,
+                [this] { m_line->setAmount(m_screen.logic().reserveLine()); });
+        m_list->list()->setMoves(q->box(), s.command1());
+        setFirstInput(q->box());
     }
     void left() override
     {
-        m_grid->left();
-        sums();
+        K4Page::left();
         // Only a warning: the page is left all the same.
-        if (const auto m =
-                reserveMismatch(fields().number(u"lekott"_s), m_grid->total(), reserveLine()))
+        if (const auto m = reserveMismatch(fields().number(u"lekott"_s), m_list->total(u"osszeg"_s),
+                                           m_screen.logic().reserveLine()))
             uzen2(m->first, m->second);
     }
 
 private:
-    Decimal reserveLine() const { return m_screen.logic().reserveLine(); }
-    void sums()
-    {
-        m_total->setAmount(m_grid->total());
-        m_line->setAmount(reserveLine());
-    }
-    chapters::Question* m_question = nullptr;
-    QWidget* m_block = nullptr;
-    KeyedGrid* m_grid = nullptr;
-    AmountBox* m_total = nullptr;
+    chapters::BoundListWidget* m_list = nullptr;
     AmountBox* m_line = nullptr;
 };
 
@@ -363,61 +237,34 @@ public:
     {
         column()->addWidget(label(u"Az  eszközök értékelése  következtében a társasági adó "
                                   u"alapjának számításánál "_s));
-        m_question = question(u"adomod"_s, {},
-                              {u"1.  az adózás előtti eredményt módosító tételek nem voltak."_s,
-                               u"2.  az alábbi tételek módosították az adózás előtti eredményt:"_s,
-                               u"3.  Ne szerepeljen ez a sor a szövegben."_s});
-        connect(m_question, &chapters::Question::answered, this, [this, &s](int n) {
-            refresh();
-            s.applyTaxBase(n);
-        });
+        chapters::Question* q =
+            question(u"adomod"_s, {},
+                     {u"1.  az adózás előtti eredményt módosító tételek nem voltak."_s,
+                      u"2.  az alábbi tételek módosították az adózás előtti eredményt:"_s,
+                      u"3.  Ne szerepeljen ez a sor a szövegben."_s});
         reference(u"91.§  c)"_s);
-        m_block = new QWidget(widget());
-        auto* inner = new QVBoxLayout(m_block);
-        inner->setContentsMargins(0, 0, 0, 0);
+        // The items show only for the answer 2 (not for an answer not yet given).
+        block(q, {0, 1, 3});
+        connect(q, &chapters::Question::answered, this, [&s](int n) { s.applyTaxBase(n); });
         const std::pair<const char*, const char*> lists[] = {{"adocsok", "Csökkentették"},
                                                              {"adonov", "Növelték"}};
         for (const auto& [table, heading] : lists) {
-            inner->addWidget(new QLabel(QString::fromUtf8(heading), m_block));
-            auto* g =
-                new KeyedGrid(s, QString::fromLatin1(table),
-                              keyedColumns(u"Megnevezés"_s, u"Összeg  (eFt)"_s), false, m_block);
-            g->onChange = [this] { sums(); };
-            inner->addWidget(g, 1);
-            m_totals.push_back(
-                namedTotal(inner, m_block, u"Ö s s z e s e n :"_s,
-                           table == std::string_view("adocsok") ? u"ocsok"_s : u"onov"_s));
-            m_grids.push_back(g);
+            target()->addWidget(new QLabel(QString::fromUtf8(heading), targetWidget()));
+            const QString name = QString::fromLatin1(table);
+            m_lists.push_back(boundList(
+                chapters::ListRows::bound(equityList(name)),
+                keyedColumns(u"Megnevezés"_s, u"Összeg  (eFt)"_s),
+                {{u"osszeg"_s, name == u"adocsok" ? u"ocsok"_s : u"onov"_s}}, keyedTexts(false)));
         }
-        inner->addWidget(new QLabel(kNewRowHint, m_block));
-        column()->addWidget(m_block, 1);
-        m_grids[0]->list()->setMoves(m_question->box(), m_grids[1]->list()->grid());
-        m_grids[1]->list()->setMoves(m_grids[0]->list()->grid(), s.command1());
-        setFirstInput(m_question->box());
-    }
-    void refresh() override { m_block->setVisible(fields().number(u"adomod"_s) == 2); }
-    void entered() override
-    {
-        for (KeyedGrid* g : m_grids)
-            g->entered();
-        sums();
-    }
-    void left() override
-    {
-        for (KeyedGrid* g : m_grids)
-            g->left();
+        target()->addWidget(new QLabel(kNewRowHint, targetWidget()));
+        endBlock();
+        m_lists[0]->list()->setMoves(q->box(), m_lists[1]->grid());
+        m_lists[1]->list()->setMoves(m_lists[0]->grid(), s.command1());
+        setFirstInput(q->box());
     }
 
 private:
-    void sums()
-    {
-        for (size_t i = 0; i < m_grids.size(); ++i)
-            m_totals[i]->setAmount(m_grids[i]->total());
-    }
-    chapters::Question* m_question = nullptr;
-    QWidget* m_block = nullptr;
-    std::vector<KeyedGrid*> m_grids;
-    std::vector<AmountBox*> m_totals;
+    std::vector<chapters::BoundListWidget*> m_lists;
 };
 
 class TemporaryPage : public K4Page
@@ -431,17 +278,13 @@ public:
         GridColumn effect = GridColumn::ofField(u"hatas"_s, u"Jövőbeni hatás"_s, 300).editing();
         effect.maxLength = 60;
         columns.push_back(effect);
-        m_grid = new KeyedGrid(s, u"atmenet"_s, std::move(columns), false, widget());
-        column()->addWidget(m_grid, 1);
+        chapters::BoundListWidget* l =
+            boundList(chapters::ListRows::bound(equityList(u"atmenet"_s)), std::move(columns), {},
+                      keyedTexts(false));
         column()->addWidget(label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
-        m_grid->list()->setMoves(nullptr, s.command1());
-        setFirstInput(m_grid->list()->grid());
+        l->list()->setMoves(nullptr, s.command1());
+        setFirstInput(l->grid());
     }
-    void entered() override { m_grid->entered(); }
-    void left() override { m_grid->left(); }
-
-private:
-    KeyedGrid* m_grid = nullptr;
 };
 
 // --- pages 6 to 8 ---
@@ -471,13 +314,9 @@ public:
             {"ekop", "Költségek, ráfordítások passzív időbeli elhat."},
             {"ebev", "Halasztott bevételek"},
             {"ebep", "Bevételek passzív időbeli elhat."}};
-        for (const auto& [table, caption] : n == 6 ? six : seven) {
-            const int i = int(m_lists.size());
-            chapters::PageList* l = movementList(
-                QString::fromLatin1(table), QString::fromUtf8(caption), [this, i] { sums(i); });
-            m_lists.push_back(l);
-            m_totals.push_back(movementTotalsRow(QString::fromLatin1(table)));
-        }
+        for (const auto& [table, caption] : n == 6 ? six : seven)
+            m_lists.push_back(
+                movementList(QString::fromLatin1(table), QString::fromUtf8(caption), true));
         m_hint = label(n == 6 ? kNewRowHint
                               : u"A táblázatokokban új sort  lefelé mutató nyíllal vehet fel!"_s);
         column()->addWidget(m_hint);
@@ -487,7 +326,7 @@ public:
                                        : nullptr;
             QWidget* down = i + 1 < m_lists.size() ? static_cast<QWidget*>(m_lists[i + 1]->grid())
                                                    : static_cast<QWidget*>(s.command1());
-            m_lists[i]->setMoves(up, down);
+            m_lists[i]->list()->setMoves(up, down);
         }
         setFirstInput(m_question ? static_cast<QWidget*>(m_question->box())
                                  : static_cast<QWidget*>(m_lists[0]->grid()));
@@ -496,33 +335,20 @@ public:
     {
         if (!m_question)
             return;
+        // The grids and their amounts go; the total captions stay.
         const bool shown = fields().number(u"elhat"_s) != 1;
-        for (chapters::PageList* l : m_lists)
-            l->setVisible(shown);
-        for (const auto& row : m_totals)
-            for (AmountBox* b : row)
-                b->setVisible(shown);
+        for (chapters::BoundListWidget* l : m_lists) {
+            l->list()->setVisible(shown);
+            for (const char* field : {"nyit", "no", "csok", "zar"})
+                l->totalBox(QString::fromLatin1(field))->setVisible(shown);
+        }
         m_hint->setVisible(shown);
-    }
-    void entered() override
-    {
-        K4Page::entered();
-        for (size_t i = 0; i < m_lists.size(); ++i)
-            sums(int(i));
     }
 
 private:
-    void sums(int i)
-    {
-        const MovementTotals t = movementTotals(m_lists[size_t(i)]->area());
-        const Decimal values[] = {t.nyit, t.no, t.csok, t.zar};
-        for (int c = 0; c < 4; ++c)
-            m_totals[size_t(i)][size_t(c)]->setAmount(values[c]);
-    }
     chapters::Question* m_question = nullptr;
     QLabel* m_hint = nullptr;
-    std::vector<chapters::PageList*> m_lists;
-    std::vector<std::array<AmountBox*, 4>> m_totals;
+    std::vector<chapters::BoundListWidget*> m_lists;
 };
 
 class DeferredRevenuePage : public K4Page

@@ -6,6 +6,7 @@
 
 #include "chapters/balance/k07merl5.h"
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
@@ -23,6 +24,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using Page = chapters::ScreenPage<k07merl5>;
+using chapters::BoundListWidget;
 
 const QStringList kNoneOrSome = {u"1. nincsenek"_s, u"2. vannak"_s};
 const QStringList kNoOrYes = {u"1. nem"_s, u"2. igen"_s};
@@ -40,10 +42,10 @@ public:
     using Page::Page;
 
 protected:
-    chapters::PageList* namedList(const QString& table, std::vector<GridColumn> columns)
+    BoundListWidget* namedList(const QString& table, std::vector<GridColumn> columns)
     {
-        chapters::PageList* l = list(table, std::move(columns), u"nev"_s);
-        l->setObjectName(u"grid_"_s + table);
+        BoundListWidget* l =
+            boundList(chapters::ListRows::plain(table, {u"nev"_s}), std::move(columns));
         m_lists.push_back(l);
         return l;
     }
@@ -56,7 +58,7 @@ protected:
     }
 
     /// The page's lists in the order they were added (the kit enters and leaves them).
-    std::vector<chapters::PageList*> m_lists;
+    std::vector<BoundListWidget*> m_lists;
 };
 
 // --- pages 1 to 6: open deals ---
@@ -114,8 +116,8 @@ public:
         const QString family = QString::fromLatin1(kind.family);
         m_f = namedList(family + u'f', dealColumns(u"FÜGGŐ KÖTELEZETTSÉGEK"_s));
         m_b = namedList(family + u'b', dealColumns(u"BIZTOS (JÖVŐBENI) KÖTELEZETTSÉGEK"_s));
-        m_f->setMoves(m_deal->box(), m_b->grid());
-        m_b->setMoves(m_f->grid(), s.command1());
+        m_f->list()->setMoves(m_deal->box(), m_b->grid());
+        m_b->list()->setMoves(m_f->grid(), s.command1());
         setFirstInput(m_offBalance ? m_offBalance->box() : m_deal->box());
     }
     void refresh() override
@@ -132,8 +134,8 @@ private:
     QString m_answer;
     chapters::Question* m_offBalance = nullptr;
     chapters::Question* m_deal = nullptr;
-    chapters::PageList* m_f = nullptr;
-    chapters::PageList* m_b = nullptr;
+    BoundListWidget* m_f = nullptr;
+    BoundListWidget* m_b = nullptr;
 };
 
 // --- pages 7 to 9 ---
@@ -189,10 +191,10 @@ public:
         }
         reference(u"90.§ (4) c"_s);
         for (size_t i = 0; i < m_lists.size(); ++i)
-            m_lists[i]->setMoves(m_questions[i]->box(),
-                                 i + 1 < m_lists.size()
-                                     ? static_cast<QWidget*>(m_questions[i + 1]->box())
-                                     : static_cast<QWidget*>(s.command1()));
+            m_lists[i]->list()->setMoves(m_questions[i]->box(),
+                                         i + 1 < m_lists.size()
+                                             ? static_cast<QWidget*>(m_questions[i + 1]->box())
+                                             : static_cast<QWidget*>(s.command1()));
         setFirstInput(m_questions.front()->box());
     }
     void refresh() override
@@ -264,6 +266,7 @@ public:
         m_question = governing(QString::fromLatin1(answer), QString::fromUtf8(heading), kNoOrYes);
         reference(QString::fromUtf8(article));
         namedList(QString::fromLatin1(table), std::move(columns))
+            ->list()
             ->setMoves(m_question->box(), s.command1());
         setFirstInput(m_question->box());
     }

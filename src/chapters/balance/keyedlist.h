@@ -1,18 +1,18 @@
 #pragma once
 
-// The pieces every balance-sheet notes screen builds its pages from: a question that hides a
-// block of the page, the keyed list (a list table's rows keyed by table code and running
-// number, its ledger-bound amount columns, F1 on the name, its totals), and the helpers
-// behind them (the account the picker stands on, the keys of new rows, the name take-over).
+// The pieces the balance-sheet notes screens build their pages from: a question that hides a
+// block of the page, the account-range take-over, what a ledger-bound list of the second and
+// third screens shows and asks (its list is the page kit's, chapters/frame/boundlistwidget.h),
+// and the helpers behind them (the account the picker stands on, the keys of new rows).
 //
-//     BlockPage<k05merl2> page ...;
-//     page.governing(u"ckapcs"_s, text, options, {1, 3});   // the block hides at 1 and 3
-//     auto* list = new KeyedList(screen, kapcscg(), columns, {u"osszeg"_s, u"felh"_s}, ...);
-//     page.target()->addWidget(list);                       // into the question's block
-//     list->entered(); ... list->left();                    // on the page's own steps
+//     BlockPage<k04merl1> page ...;
+//     page.governing(field, text, options, {1});              // the block hides at 1
+//     boundList(ListRows::bound(relatedGuarantees()), columns, {u"osszeg"_s, u"felh"_s},
+//               keyedListTexts(true));                        // on a kit page
 
 #include "chapters/balance/k04merl1core.h"
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/boundrows.h"
 #include "chapters/frame/chapterscreen.h"
 #include "chapters/frame/pagelist.h"
@@ -95,24 +95,6 @@ inline GridColumn nameColumn(const QString& field, const QString& caption, int w
     GridColumn c = chapters::editableColumn(field, caption, width);
     c.maxLength = length;
     return c;
-}
-
-/// A list of `table`'s rows added to `into` ("grid_" + table): a row with a blank `key` is no
-/// row, Enter in the last column appends one, Up on the first row goes to `up` and Enter at
-/// its start on to `enter`.
-inline chapters::PageList* addNameList(chapters::ChapterScreen& s, QVBoxLayout* into,
-                                       const QString& table, std::vector<GridColumn> columns,
-                                       const QString& key, QWidget* up, QWidget* enter)
-{
-    using namespace Qt::StringLiterals;
-    auto* list =
-        new chapters::PageList(s.logic().area(table), std::move(columns), into->parentWidget());
-    list->setObjectName(u"grid_"_s + table);
-    list->setKeyField(key);
-    list->setEnterAppends(true);
-    list->setMoves(up, enter);
-    into->addWidget(list, 1);
-    return list;
 }
 
 /// Removes the current row of `list` with its rules and gives an emptied schedule its first
@@ -240,64 +222,20 @@ private:
     std::vector<std::pair<std::function<void()>, std::function<void()>>> m_lists;
 };
 
-/// One keyed list table on a page: its grid, the ledger-bound amount columns of its schedule,
-/// the name take-over with F1 and the totals of its amount columns.
-class KeyedList : public QWidget
+/// What a ledger-bound list of the second and third screens shows and asks: with `bind`,
+/// F1 on a name offers to bind the row's amount to the account; typing over a bound amount
+/// asks the screens' own question; a refused value is told in the plain message; the name
+/// hint shows while a name cell is current.
+inline chapters::ListTexts keyedListTexts(bool bind)
 {
-    Q_OBJECT
-
-public:
-    struct Texts
-    {
-        QString totalCaption = QStringLiteral("Ö s s z e s e n :");
-        /// Asked after F1 named a row; empty: the name only.
-        QString bindQuestion;
-        QString nameHint = QStringLiteral("F1   -   Főkönyvi számla nevének átvétele");
-        QString amountHint = QStringLiteral("F1   -   Adatátvétel főkönyvi számlákról");
-        QString pickerStart;
-        int totalWidth = 10;
-        /// "Töröl" under the list: the current row goes with its rules.
-        bool removeButton = false;
-    };
-
-    /// `columns`: the name column first; `totalled`: the fields with a total, in order.
-    KeyedList(chapters::ChapterScreen& screen, const Schedule& s, std::vector<GridColumn> columns,
-              QStringList totalled, Texts t, QWidget* parent);
-
-    const Schedule& scheduleOf() const { return m_schedule; }
-    chapters::PageList* list() const { return m_list; }
-    TableGrid* grid() const { return m_list->grid(); }
-    tbl::WorkArea& area() const;
-    AmountBox* total(const QString& field) const;
-
-    /// The page came to the front: a first row when the table has none, the totals.
-    void entered();
-    /// The page was left: the rows without a name go with their rules.
-    void left();
-    /// The rows, rules and totals again from the tables (after a write past the grid).
-    void reload(qint64 current = 0);
-    void recompute();
-    /// "Töröl": the current row goes now with its rules; an emptied list gets its first row.
-    void removeCurrent();
-
-signals:
-    /// A cell was left or took its amount over: the row's own after-edit steps.
-    void rowEdited(int row, int column);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void nameTakeOver(int row);
-
-    chapters::ChapterScreen& m_screen;
-    const Schedule& m_schedule;
-    Texts m_texts;
-    QStringList m_totalled;
-    chapters::PageList* m_list = nullptr;
-    ledger::LedgerCells* m_cells = nullptr;
-    QLabel* m_nameHint = nullptr;
-    std::vector<AmountBox*> m_totals;
-};
+    chapters::ListTexts t;
+    if (bind)
+        t.bindQuestion =
+            QStringLiteral("Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?");
+    t.dropQuestion = QStringLiteral("Az adatok automatikus (F3-mal beállított) átvételét törli?");
+    t.refusalsAsNotice = true;
+    t.nameHintFollowsFocus = false;
+    return t;
+}
 
 } // namespace balance

@@ -265,15 +265,21 @@ void offBalanceSheet(printing::TextRun& run, WorkArea& merlk)
 
 // --- fair valuation ---
 
-/// A table of the fair valuation with its title section, when its switch is 2 and it has
-/// at least one listed row.
+/// Does a table of the fair valuation print: its switch is 2 and it has a listed row?
+bool tableListed(printing::TextRun& run, const WorkArea& merlk, const QString& sw,
+                 const QString& table, const TableLayout& layout)
+{
+    return answer(merlk, sw) == 2 &&
+           countListed(run.table(table), [&](const WorkArea& r) { return listed(r, layout); }) > 0;
+}
+
+/// A table of the fair valuation with its title section, when it prints.
 void titledTable(printing::TextRun& run, const WorkArea& merlk, const QString& sw,
                  const QString& table, const QString& title, const TableLayout& layout)
 {
-    WorkArea& a = run.table(table);
-    if (answer(merlk, sw) != 2 ||
-        countListed(a, [&](const WorkArea& r) { return listed(r, layout); }) == 0)
+    if (!tableListed(run, merlk, sw, table, layout))
         return;
+    WorkArea& a = run.table(table);
     SectionWriter& out = run.out();
     out.kim = crlf + title + crlf;
     out.szakaszir();
@@ -313,78 +319,87 @@ void fairValuation(printing::TextRun& run, WorkArea& merlk)
     const bool differences =
         answer(merlk, u"ertkulv"_s) == 2 &&
         countListed(ertkul, [&](const WorkArea& r) { return listed(r, differencesLayout); }) > 0;
-    out.kim = crlf + u"Valós értéken történő értékelés"_s + crlf +
-              memoParagraph(merlk, u"feltetsz"_s) + memoParagraph(merlk, u"tenyezosz"_s);
+    const QString in(5, u' ');
+    const TableLayout instrumentsLayout{
+        {in + u"   Pénzügyi instrumentumok csoportjai               Valós érték "_s,
+         in + repeat(u'=', 64)},
+        [](const WorkArea& r) {
+            // The name column holds the whole field: never broken.
+            return Row(6)
+                .label(r.text(u"nev"_s), 50)
+                .gap(2)
+                .plain(r.number(u"veertek"_s), 10)
+                .joined();
+        },
+        {u"veertek"_s},
+        [](const std::vector<Decimal>& s) {
+            return totalLine(10, 58, [&](Row& row) { row.plain(s[0], 10); });
+        },
+        5,
+        64};
+    const TableLayout derivativesLayout{
+        {u"                                 Szerződés           Cash-flowra Eredményre"_s,
+         u"   Származékos ügyletek           szerinti  Lejárat     gyakorolt várható  "_s,
+         u"      csoportjai                   érték                       hatás       "_s,
+         repeat(u'=', 75)},
+        [](const WorkArea& r) {
+            Row row;
+            row.label(r.text(u"nev"_s), 30);
+            p10s(row, {r.number(u"szertek"_s)});
+            row.gap(2).label(dotDate10(r.date(u"lejar"_s)));
+            p10s(row, {r.number(u"erhat"_s), r.number(u"cfhat"_s)});
+            return row.joined();
+        },
+        {u"szertek"_s, u"erhat"_s, u"cfhat"_s},
+        [](const std::vector<Decimal>& s) {
+            return totalLine(4, 31, [&](Row& row) {
+                row.plain(s[0], 10).gap(13).plain(s[1], 10);
+                p10s(row, {s[2]});
+            });
+        }};
+    const TableLayout hedgesLayout{
+        {u"                                                         Hatása     Hatása "_s,
+         u"   Fedezeti ügyletek                          Ügylet   a tárgyévi  a saját "_s,
+         u"                                            eredménye  eredményre   tőkére "_s,
+         repeat(u'=', 75)},
+        [](const WorkArea& r) {
+            return namedRow(
+                r.text(u"nev"_s), 40,
+                [&](Row& row) {
+                    p10s(row, {r.number(u"eredm"_s), r.number(u"erhat"_s), r.number(u"sthat"_s)});
+                },
+                1);
+        },
+        {u"eredm"_s, u"erhat"_s, u"sthat"_s},
+        [](const std::vector<Decimal>& s) {
+            return totalLine(4, 42, [&](Row& row) {
+                row.plain(s[0], 10);
+                p10s(row, {s[1], s[2]});
+            });
+        }};
+    const QString opening =
+        memoParagraph(merlk, u"feltetsz"_s) + memoParagraph(merlk, u"tenyezosz"_s);
+    const QString closing =
+        memoParagraph(merlk, u"erttartsz"_s) + memoParagraph(merlk, u"attersz"_s);
+    // The heading only with something of the valuation under it.
+    if (opening.isEmpty() && closing.isEmpty() && !differences &&
+        !tableListed(run, merlk, u"instv"_s, u"instrum"_s, instrumentsLayout) &&
+        !tableListed(run, merlk, u"szarmv"_s, u"szarm"_s, derivativesLayout) &&
+        !tableListed(run, merlk, u"fedhat"_s, u"fedezet"_s, hedgesLayout))
+        return;
+    out.kim = crlf + u"Valós értéken történő értékelés"_s + crlf + opening;
     if (differences)
         out.kim += crlf + u"Valós értékelés értékelési különbözetének bemutatása"_s + crlf;
     out.szakaszir();
     if (differences)
         writeTable(out, ertkul, differencesLayout);
-    const QString in(5, u' ');
     titledTable(run, merlk, u"instv"_s, u"instrum"_s,
-                u"Pénzügyi instrumentumok csoportjainak bemutatása"_s,
-                {{in + u"   Pénzügyi instrumentumok csoportjai               Valós érték "_s,
-                  in + repeat(u'=', 64)},
-                 [](const WorkArea& r) {
-                     // The name column holds the whole field: never broken.
-                     return Row(6)
-                         .label(r.text(u"nev"_s), 50)
-                         .gap(2)
-                         .plain(r.number(u"veertek"_s), 10)
-                         .joined();
-                 },
-                 {u"veertek"_s},
-                 [](const std::vector<Decimal>& s) {
-                     return totalLine(10, 58, [&](Row& row) { row.plain(s[0], 10); });
-                 },
-                 5,
-                 64});
-
+                u"Pénzügyi instrumentumok csoportjainak bemutatása"_s, instrumentsLayout);
     titledTable(run, merlk, u"szarmv"_s, u"szarm"_s,
-                u"Származékos ügyletek csoportjainak bemutatása"_s,
-                {{u"                                 Szerződés           Cash-flowra Eredményre"_s,
-                  u"   Származékos ügyletek           szerinti  Lejárat     gyakorolt várható  "_s,
-                  u"      csoportjai                   érték                       hatás       "_s,
-                  repeat(u'=', 75)},
-                 [](const WorkArea& r) {
-                     Row row;
-                     row.label(r.text(u"nev"_s), 30);
-                     p10s(row, {r.number(u"szertek"_s)});
-                     row.gap(2).label(dotDate10(r.date(u"lejar"_s)));
-                     p10s(row, {r.number(u"erhat"_s), r.number(u"cfhat"_s)});
-                     return row.joined();
-                 },
-                 {u"szertek"_s, u"erhat"_s, u"cfhat"_s},
-                 [](const std::vector<Decimal>& s) {
-                     return totalLine(4, 31, [&](Row& row) {
-                         row.plain(s[0], 10).gap(13).plain(s[1], 10);
-                         p10s(row, {s[2]});
-                     });
-                 }});
-
-    titledTable(
-        run, merlk, u"fedhat"_s, u"fedezet"_s, u"Fedezeti ügyletek hatékonyságának bemutatása"_s,
-        {{u"                                                         Hatása     Hatása "_s,
-          u"   Fedezeti ügyletek                          Ügylet   a tárgyévi  a saját "_s,
-          u"                                            eredménye  eredményre   tőkére "_s,
-          repeat(u'=', 75)},
-         [](const WorkArea& r) {
-             return namedRow(
-                 r.text(u"nev"_s), 40,
-                 [&](Row& row) {
-                     p10s(row, {r.number(u"eredm"_s), r.number(u"erhat"_s), r.number(u"sthat"_s)});
-                 },
-                 1);
-         },
-         {u"eredm"_s, u"erhat"_s, u"sthat"_s},
-         [](const std::vector<Decimal>& s) {
-             return totalLine(4, 42, [&](Row& row) {
-                 row.plain(s[0], 10);
-                 p10s(row, {s[1], s[2]});
-             });
-         }});
-
-    out.kim = memoParagraph(merlk, u"erttartsz"_s) + memoParagraph(merlk, u"attersz"_s);
+                u"Származékos ügyletek csoportjainak bemutatása"_s, derivativesLayout);
+    titledTable(run, merlk, u"fedhat"_s, u"fedezet"_s,
+                u"Fedezeti ügyletek hatékonyságának bemutatása"_s, hedgesLayout);
+    out.kim = closing;
     out.szakaszir();
 }
 

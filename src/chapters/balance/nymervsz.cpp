@@ -526,30 +526,34 @@ void part(printing::TextRun& run, const Side& side, WorkArea& merlk, const Cutof
     WorkArea& domestic = run.table(side.domestic);
     WorkArea& foreign = run.table(side.foreign);
     const int kod = answer(merlk, side.kod);
-    const bool domesticRows = hasRows(domestic);
+    const bool lists = answer(merlk, side.cs) == 2;
+    const bool domesticRows = lists && hasRows(domestic);
+    const bool foreignRows = lists && hasRows(foreign);
+    const QString remark = memo(merlk, side.memo);
     const QString lead = side.supplier ? crlf : QString();
     if (kod == 1)
         out.kim = lead + (side.supplier ? u"Szállítói kötelezettség nincs."_s
                                         : u"Vevői követelés nincs."_s);
-    else if (kod == 2)
-        out.kim = lead + (side.supplier ? u"Szállítói kötelezettségek"_s : u"Vevői követelések"_s) +
-                  (domesticRows ? crlf + u"#"_s : QString());
+    else if (kod == 2 && listingHeaded(domesticRows, foreignRows, !remark.isEmpty()))
+        out.kim = lead + (side.supplier ? u"Szállítói kötelezettségek"_s : u"Vevői követelések"_s);
     out.szakaszirAs(side.first + u'1');
     if (kod != 2)
         return;
-    if (answer(merlk, side.cs) == 2) {
-        if (domesticRows)
-            domesticList(out, side, merlk, domestic, cutoff);
-        if (hasRows(foreign))
-            foreignList(out, side, merlk, foreign, cutoff);
-    }
-    const QString remark = memo(merlk, side.memo);
+    if (domesticRows)
+        domesticList(out, side, merlk, domestic, cutoff);
+    if (foreignRows)
+        foreignList(out, side, merlk, foreign, cutoff);
     if (!remark.isEmpty())
         out.kim = crlf + remark;
     out.szakaszirAs(side.remark);
 }
 
 } // namespace
+
+bool listingHeaded(bool domesticListed, bool foreignListed, bool remark)
+{
+    return domesticListed || foreignListed || remark;
+}
 
 QDate ageingDate(const QDate& vdat, int year)
 {

@@ -2,7 +2,7 @@
 
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/listrows.h"
-#include "ledger/fromyear/forraslogic.h"
+#include "clients/takeoverlogic.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -140,7 +140,7 @@ bool k19jegyzLogic::takeOverPreviousYear()
     for (const QString& table : std::as_const(done.unreadable))
         previous.missing(table);
     if (!done.faults.isEmpty())
-        ledger::sourceFaulty(done.faults);
+        clients::sourceFaulty(done.faults);
     for (const QString& table : std::as_const(done.unfit))
         if (table != u"jegyzk" || done.faults.isEmpty())
             previous.missing(table, QString::fromUtf16(kSourceUnfit));

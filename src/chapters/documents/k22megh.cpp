@@ -20,6 +20,12 @@ namespace chapters::documents {
 
 namespace {
 
+/// What a witness needs to stand in the printed power of attorney.
+const QString kWitnessesPrinted =
+    u"A tanúk neve csak akkor kerül a meghatalmazásba, ha mindkét tanú neve ki van töltve, a "
+    u"lakcímük csak akkor, ha mindkét tanú első címsora is ki van töltve; ami hiányzik, annak "
+    u"a helyén kipontozott sor áll."_s;
+
 /// The fields whose change writes the text again.
 const QStringList kRebuiltBy{u"minosit"_s, u"targyrag"_s, u"nevelo"_s, u"cskozhasz"_s, u"cslogo"_s};
 
@@ -67,6 +73,11 @@ public:
 
         column()->addWidget(label(u"Tanúk: "_s));
         column()->addWidget(label(u"Csak akkor töltse ki, ha előre tudja a tanúk adatait!"_s));
+        // The text prints the two witnesses side by side, a line of both or dots for both: a
+        // witness filled alone is not printed, and the page says so.
+        QLabel* needed = label(kWitnessesPrinted);
+        needed->setObjectName(u"tanukFeltetele"_s);
+        column()->addWidget(needed);
         auto* witnesses = new QGridLayout;
         for (int w = 0; w < 2; ++w) {
             const QString stem = u"tanu%1"_s.arg(w + 1);

@@ -2,7 +2,7 @@
 
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/listrows.h"
-#include "ledger/fromyear/forraslogic.h"
+#include "clients/takeoverlogic.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -99,7 +99,7 @@ bool k22meghLogic::takeOverWitnesses()
         }))
         return false;
     if (!done.faults.isEmpty())
-        ledger::sourceFaulty(done.faults);
+        clients::sourceFaulty(done.faults);
     else if (!done.done)
         previous.missing(u"megh"_s);
     return done.done;

@@ -37,6 +37,7 @@ Question::Question(const QString& field, const QString& caption, const QStringLi
     layout->addLayout(row);
 
     m_pair = new AnswerPair(m_group, m_box, this);
+    m_lastInChain = m_box;
     for (int i = 1; i <= options.size() && i <= 9; ++i)
         m_allowed << i;
     m_box->setAllowed(m_allowed);
@@ -107,6 +108,16 @@ void Question::setBesideOption(int number, QWidget* beside)
     beside->setParent(m_group);
     line->addWidget(beside, 1);
     lines->insertLayout(at, line);
+    // The boxes of an option's sentence are filled right after the answer that opens them:
+    // Tab reaches them from the answer box, in the order of the options.
+    QList<InputBox*> boxes = beside->findChildren<InputBox*>();
+    if (auto* own = qobject_cast<InputBox*>(beside))
+        boxes.prepend(own);
+    for (InputBox* b : std::as_const(boxes)) {
+        b->setFocusPolicy(Qt::StrongFocus);
+        setTabOrder(m_lastInChain, b);
+        m_lastInChain = b;
+    }
 }
 
 void Question::markOption(int number)

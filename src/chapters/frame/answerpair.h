@@ -18,7 +18,10 @@
 // - setOptionEnabled(n, false) greys an option out, and the box refuses its number;
 // - setValue() shows a stored answer without a signal; hiding the question keeps its value;
 // - setBesideOption(n, w) puts a control of the option's own (an amount box in its sentence)
-//   on the option's line, right of its caption.
+//   on the option's line, right of its caption; its boxes come next in the tab order, after
+//   the answer box;
+// - an answer given with the keyboard moves on to the first of the fields it opened (in
+//   reading order), where there are any (the answer box's own rule, DigitBox).
 //
 // Objects are named by the field: the box `field`, the group `field` + "_opt", the caption
 // `field` + "_cim", so tests and later screens find them.
@@ -66,8 +69,9 @@ public:
     void setEditable(bool on);
 
     /// Puts `beside` (made a child of the group) on the line of option `number`, right of its
-    /// caption: the rest of the option's sentence with a box in it. Call after the options are
-    /// set.
+    /// caption: the rest of the option's sentence with a box in it. Its boxes are tab stops
+    /// that follow the answer box (and those of options placed before). Call after the
+    /// options are set.
     void setBesideOption(int number, QWidget* beside);
 
     /// The option `number` in red and bold, the others black and plain (0: all plain).
@@ -82,6 +86,7 @@ private:
     DigitBox* m_box = nullptr;
     vorlib::radio* m_group = nullptr;
     AnswerPair* m_pair = nullptr;
+    QWidget* m_lastInChain = nullptr; ///< the answer box, or the last box beside an option
     QList<int> m_allowed;
 };
 

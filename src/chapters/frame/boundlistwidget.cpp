@@ -78,12 +78,12 @@ QLabel* hint(QWidget* parent, const QString& text, const QString& name)
     return h;
 }
 
-/// A button under the list that Tab passes by.
-FocusButton* listButton(QWidget* parent, const QString& caption, const QString& name)
+/// A button under the list; unless `tab`, one that Tab passes by.
+FocusButton* listButton(QWidget* parent, const QString& caption, const QString& name, bool tab)
 {
     auto* b = new FocusButton(caption, parent);
     b->setObjectName(name);
-    b->setFocusPolicy(Qt::ClickFocus);
+    b->setFocusPolicy(tab ? Qt::StrongFocus : Qt::ClickFocus);
     return b;
 }
 
@@ -145,12 +145,15 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
         m_list->model()->setRowPolicy(policy);
     }
     g->setRefusalHandler([this, g](const QStringList& lines) {
-        if (lines.value(0) != QString::fromUtf8(ledger::kListFull)) {
+        const bool full = lines.value(0) == QString::fromUtf8(ledger::kListFull);
+        if (!full && !m_texts.refusalsAsNotice) {
             badDataBox(g, lines.join(u' '));
             return;
         }
-        uzen2(lines.value(0),
-              m_rows.ledgerBound ? QString::fromUtf8(ledger::kListFullDetail) : QString());
+        const QString detail = !full                ? lines.value(1)
+                               : m_rows.ledgerBound ? QString::fromUtf8(ledger::kListFullDetail)
+                                                    : QString();
+        uzen2(lines.value(0), detail);
     });
 
     if (m_rows.ledgerBound) {
@@ -177,61 +180,82 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
     // Whatever committed the cell (a move, Enter, a page turn, a closing, a click elsewhere).
     connect(m_list, &PageList::committed, this, &BoundListWidget::edited);
 
+    for (const QString& note : m_texts.notes)
+        column->addWidget(caption(this, note));
     QHBoxLayout* totalsLine = nullptr;
     if (!m_totalled.empty()) {
-        auto* line = new QHBoxLayout;
-        totalsLine = line;
-        line->addWidget(new QLabel(m_texts.totalCaption, this), 1, Qt::AlignRight);
+        totalsLine = new QHBoxLayout;
+        totalsLine->addWidget(new QLabel(m_texts.totalCaption, this), 1, Qt::AlignRight);
         for (const ListTotal& t : m_totalled) {
             AmountBox* box = readOnlyTotal(this, m_texts.totalWidth);
             box->setObjectName(t.name.isEmpty() ? u"total_%1_%2"_s.arg(id, t.field) : t.name);
-            line->addWidget(box);
+            totalsLine->addWidget(box);
             m_totalBoxes.push_back(box);
         }
         m_totals.resize(m_totalled.size());
-        column->addLayout(line);
     }
-    if (m_texts.newRowHint)
-        column->addWidget(
-            new QLabel(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, this));
-    if (m_rows.ledgerBound) {
-        auto* hints = new QHBoxLayout;
-        m_nameHint = hint(this, m_texts.nameHint, u"atfok1_"_s + id);
-        QLabel* amountHint = hint(this, m_texts.amountHint, u"atfok2_"_s + id);
-        if (m_texts.nameTakeOver)
+    QHBoxLayout* hints = nullptr;
+    const bool nameHinted = m_texts.nameTakeOver && !m_texts.nameHint.isEmpty();
+    if (m_rows.ledgerBound && (nameHinted || !m_texts.amountHint.isEmpty())) {
+        hints = new QHBoxLayout;
+        if (nameHinted) {
+            m_nameHint = hint(this, m_texts.nameHint, u"atfok1_"_s + id);
             hints->addWidget(m_nameHint);
-        hints->addWidget(amountHint);
-        hints->addStretch();
-        column->addLayout(hints);
-        m_cells->setHint(amountHint);
-        if (m_texts.nameTakeOver) {
             connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
                     &BoundListWidget::showNameHint);
             connect(qApp, &QApplication::focusChanged, this, &BoundListWidget::showNameHint);
         }
+        if (!m_texts.amountHint.isEmpty()) {
+            QLabel* amountHint = hint(this, m_texts.amountHint, u"atfok2_"_s + id);
+            hints->addWidget(amountHint);
+            m_cells->setHint(amountHint);
+        }
+        hints->addStretch();
     }
+    QHBoxLayout* buttons = nullptr;
     if (!m_texts.removeButton.isEmpty() || m_texts.clearButton) {
         const bool beside = m_texts.buttonsBesideTotals && totalsLine;
-        QHBoxLayout* buttons = beside ? totalsLine : new QHBoxLayout;
+        QHBoxLayout* line = beside ? totalsLine : new QHBoxLayout;
         int at = 0;
         if (!m_texts.removeButton.isEmpty()) {
             m_removeButton =
                 listButton(this, m_texts.removeButton,
-                           m_texts.removeName.isEmpty() ? u"torol_"_s + id : m_texts.removeName);
+                           m_texts.removeName.isEmpty() ? u"torol_"_s + id : m_texts.removeName,
+                           m_texts.buttonsTakeTab);
             m_removeButton->setToolTip(u"Aktuális sor törlése"_s);
             connect(m_removeButton, &QPushButton::clicked, this, &BoundListWidget::removeCurrent);
-            buttons->insertWidget(at++, m_removeButton);
+            line->insertWidget(at++, m_removeButton);
         }
         if (m_texts.clearButton) {
-            FocusButton* clear = listButton(this, u"Összes sor törlése"_s, u"torol_"_s + id);
+            FocusButton* clear =
+                listButton(this, u"Összes sor törlése"_s, u"torol_"_s + id, m_texts.buttonsTakeTab);
             connect(clear, &QPushButton::clicked, this, &BoundListWidget::clearAll);
-            buttons->insertWidget(at++, clear);
+            line->insertWidget(at++, clear);
         }
         if (!beside) {
-            buttons->addStretch();
-            column->addLayout(buttons);
+            line->addStretch();
+            buttons = line;
         }
     }
+
+    // Under the grid: the totals, the new-row hint, the F1 hints, the buttons; the hints or
+    // the buttons right under the grid where the list has always had them there.
+    const auto place = [column](QHBoxLayout* line) {
+        if (line)
+            column->addLayout(line);
+    };
+    if (m_texts.hintsAboveTotals)
+        place(hints);
+    if (m_texts.buttonsAboveTotals)
+        place(buttons);
+    place(totalsLine);
+    if (m_texts.newRowHint)
+        column->addWidget(
+            new QLabel(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, this));
+    if (!m_texts.hintsAboveTotals)
+        place(hints);
+    if (!m_texts.buttonsAboveTotals)
+        place(buttons);
 }
 
 std::shared_ptr<tbl::Database> BoundListWidget::database() const
@@ -439,9 +463,12 @@ void BoundListWidget::takeName(int row)
 
 void BoundListWidget::showNameHint()
 {
+    if (!m_nameHint)
+        return;
     TableGrid* g = m_list->grid();
     QWidget* focus = QApplication::focusWidget();
-    const bool inGrid = focus && (focus == g || g->isAncestorOf(focus));
+    const bool inGrid =
+        !m_texts.nameHintFollowsFocus || (focus && (focus == g || g->isAncestorOf(focus)));
     m_nameHint->setVisible(inGrid && g->currentIndex().isValid() &&
                            g->currentIndex().column() == 0);
 }

@@ -36,6 +36,8 @@
 // - buttons: `removeButton` ("Töröl") removes the current row (a bound list's with its
 //   rules; an emptied list gets its first row again), `clearButton` ("Összes sor törlése")
 //   every row (a bound list's and every rule of its keys), leaving one first row.
+// Under the grid stand the totals, the new-row hint, the F1 hints and the buttons, in that
+// order (ListTexts moves the hints or the buttons up under the grid).
 // Its parts are named after the list's id (the table; a movement schedule's letter):
 // "lista_<id>", the grid "grid_<id>", the totals "total_<id>_<field>", the buttons
 // "torol_<id>", the hints "atfok1_<id>" (name) and "atfok2_<id>" (amount).
@@ -114,7 +116,7 @@ struct ListTexts
     /// "A táblázatban új sort  lefelé mutató nyíllal vehet fel!" under the list.
     bool newRowHint = false;
     /// The hints of a bound list, shown while a name cell, or a bindable amount cell, has
-    /// the focus.
+    /// the focus; an empty one is not shown at all.
     QString nameHint = QStringLiteral("F1   -   Főkönyvi számla nevének átvétele");
     QString amountHint = QStringLiteral("F1   -   Adatátvétel főkönyvi számlákról");
     QString pickerStart; ///< where F1 in a name cell opens the account picker
@@ -134,6 +136,19 @@ struct ListTexts
     /// Enter in the last column goes on to the next row, appending one on the last row; off,
     /// Down on the last row is the only way to add a row.
     bool enterAppends = true;
+
+    // Where the parts stand and how they answer, for lists that have always had them so:
+    bool hintsAboveTotals = false;   ///< the hints right under the grid, above the totals
+    bool buttonsAboveTotals = false; ///< the buttons right under the grid, above the totals
+    bool buttonsTakeTab = false;     ///< the buttons reached with Tab too, not only a click
+    /// Every value the grid refuses shown as a full list's refusal is (the two-line notice),
+    /// not in the grid's "Hibás adat!" box.
+    bool refusalsAsNotice = false;
+    /// Lines under the rows, above the totals (what the amounts are in, the new-row hint).
+    QStringList notes;
+    /// The name hint shows only while the grid has the focus; false: whenever a name cell is
+    /// current, wherever the focus is.
+    bool nameHintFollowsFocus = true;
 };
 
 class BoundListWidget : public QWidget

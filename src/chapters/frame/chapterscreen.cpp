@@ -243,6 +243,17 @@ QWidget* PageKit::block(Question* question, QList<int> hideFor, const QString& n
     return b;
 }
 
+Question* PageKit::governing(const QString& field, const QString& text, const QStringList& options,
+                             QList<int> hideFor)
+{
+    endBlock();
+    Question* q = question(field, text, options);
+    block(q, std::move(hideFor));
+    if (!firstInput())
+        setFirstInput(q->box());
+    return q;
+}
+
 void PageKit::showBlocks()
 {
     for (const Block& b : m_blocks)

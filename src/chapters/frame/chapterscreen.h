@@ -53,7 +53,8 @@
 //        };
 //    question(field, text, options) adds, binds and shows an answer; refreshOn(question)
 //    applies the page's refresh() rules on each answer; list(table, columns, key) a list;
-//    block(question, hideFor) a group the answer hides; amount(field, ledger code) a bound
+//    block(question, hideFor) a group the answer hides (governing(field, text, options,
+//    hideFor) the question and its group at once); amount(field, ledger code) a bound
 //    amount box; a list with its keys, ledger cells and totals is one line:
 //
 //        boundList(ListRows::bound(provisions()), columns, {u"osszeg"_s, u"felh"_s}, texts);
@@ -210,6 +211,10 @@ protected:
     QWidget* block(Question* question, QList<int> hideFor, const QString& name = {});
     /// The kit's next controls stand on the page's column again.
     void endBlock() { m_target = nullptr; }
+    /// A question on the page's column heading a block (block()) that its answers `hideFor`
+    /// hide; the page's first input when it has none yet.
+    Question* governing(const QString& field, const QString& text, const QStringList& options,
+                        QList<int> hideFor);
     /// An amount box (named `field`) bound to `field`, on the block or column but not laid
     /// out (a line or grid of the page takes it). With `ledgerCode` its amount may come from
     /// ledger accounts by that fixed code (ledger::LedgerField: F1 takes the amount over,

@@ -314,26 +314,42 @@ bool lapform::nyomtatas(const QString& nykod, bool csakold, bool csakszerk, bool
 
 bool lapform::nyomtatas(const QString& nykod)
 {
-    try {
+    return nyomtatas(QStringList{nykod}) == 0;
+}
+
+int lapform::nyomtatas(const QStringList& codes)
+{
+    std::vector<printing::ChapterRun> runs;
+    int failed = 0;
+    for (const QString& nykod : codes) {
         const std::optional<printing::ChapterProgram> program = printing::chapterProgram(nykod);
-        if (!program)
-            throw std::logic_error("no text program is registered under this print code");
-        const auto db = clientDatabase();
-        useTable(u"csopfej"_s);
-        useTable(u"nyom"_s);
+        if (!program) {
+            ++failed;
+            continue;
+        }
         // The program runs for its own screen when the screen holds every table it reads.
         bool ablakbol = true;
         for (const QString& table : program->tables)
             ablakbol = ablakbol && session().isOpen(table);
-        printing::regenerate(session(), db, *program, clients::runClientYear(), ablakbol);
-        return true;
-    } catch (const std::exception&) {
-        // Nothing was changed: the chapter keeps the text it had.
+        runs.push_back({*program, ablakbol});
+    }
+    if (!runs.empty()) {
+        try {
+            const auto db = clientDatabase();
+            useTable(u"csopfej"_s);
+            useTable(u"nyom"_s);
+            failed +=
+                int(printing::regenerate(session(), db, runs, clients::runClientYear()).size());
+        } catch (const std::exception&) {
+            failed = int(codes.size());
+        }
+    }
+    // Nothing was changed of a chapter that failed: it keeps the text it had.
+    for (int i = 0; i < failed; ++i)
         uzen2(previewPage() == 0 ? u"A fejezet nyomtatási szövegét nem sikerült elkészíteni!"_s
                                  : u"A dokumentum nyomtatási szövegét nem sikerült elkészíteni!"_s,
               u"A korábbi nyomtatási szöveg megmaradt."_s);
-        return false;
-    }
+    return failed;
 }
 
 bool lapform::opening()
@@ -409,8 +425,7 @@ void lapform::done(int r)
     m_closing = true;
     saving();
     keszv();
-    for (const QString& nykod : std::as_const(m_def.texts))
-        nyomtatas(nykod);
+    nyomtatas(m_def.texts);
     cleanUp();
     closing();
     for (const QString& table : std::as_const(m_ownTables))
@@ -510,6 +525,10 @@ void lapform::frontChanged(int n)
         setNextStepCaptions(m_front == lastPage);
     }
     pageActivated(m_front);
+    // However the page came to the front (a click on its tab, the wheel, paging), what is
+    // typed next goes into its first field, not to the tab bar or the page left.
+    if (m_opened == 1 && isVisible())
+        atlep();
 }
 
 void lapform::setNextStepCaptions(bool on)

@@ -178,6 +178,11 @@ public:
     /// the tables opened for the run. A failure (no program, the program or a write failed)
     /// is reported, and the chapter keeps its previous text; returns false then.
     bool nyomtatas(const QString& nykod);
+    /// The same for several chapters at once, as the screen's closing rebuilds its chapters:
+    /// one write for them all, so that a process killed half-way leaves each its old text.
+    /// Each chapter that failed is reported and keeps its old text; the others get their new
+    /// one. Returns the number that failed.
+    int nyomtatas(const QStringList& codes);
     /// Rebuilds one chapter's print lines and, unless `csakszerk`, shows them in the preview
     /// or (`pdfnyom`) saves them as a PDF file named after the text program; `csakold` takes
     /// only the lines of the page in front. False when the rebuild failed or nothing was

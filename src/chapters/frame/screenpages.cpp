@@ -4,6 +4,7 @@
 #include "platform/forms/tablegrid.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -12,6 +13,45 @@
 using namespace Qt::StringLiterals;
 
 namespace chapters {
+
+namespace {
+
+/// The control that takes the focus from the keyboard is always in view (the first input at
+/// the foot of a long page, a move between boxes, the fields an answer opened): once the
+/// page's layout has settled, the area scrolls to it. One taken by a click is where the user
+/// clicked: the page does not move under the pointer between the press and the release.
+class FocusInView : public QObject
+{
+public:
+    FocusInView(QScrollArea* scroll, QWidget* inner)
+        : QObject(scroll), m_scroll(scroll), m_inner(inner)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
+            return false;
+        auto* now = static_cast<QWidget*>(watched);
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ||
+            !m_inner->isAncestorOf(now))
+            return false;
+        QPointer<QWidget> focused(now);
+        QTimer::singleShot(0, m_scroll, [scroll = m_scroll, focused] {
+            if (focused && focused->hasFocus())
+                scroll->ensureWidgetVisible(focused);
+        });
+        return false;
+    }
+
+private:
+    QScrollArea* m_scroll;
+    QWidget* m_inner;
+};
+
+} // namespace
 
 PageSteps::PageSteps(QObject* parent, QWidget* content, int number)
     : QObject(parent), m_content(content), m_number(number)
@@ -35,19 +75,7 @@ ScreenPages::ScreenPages(lapform& form) : m_form(form)
         inner->setFocusPolicy(Qt::ClickFocus);
         scroll->setWidget(inner);
         layout->addWidget(scroll);
-        // The control that takes the focus is always in view, however it got it (the first
-        // input at the foot of a long page, a click, a move between boxes): once the page's
-        // layout has settled, the area scrolls to it.
-        QObject::connect(qApp, &QApplication::focusChanged, scroll,
-                         [scroll, inner](QWidget*, QWidget* now) {
-                             if (!now || !inner->isAncestorOf(now))
-                                 return;
-                             QPointer<QWidget> focused(now);
-                             QTimer::singleShot(0, scroll, [scroll, focused] {
-                                 if (focused && focused->hasFocus())
-                                     scroll->ensureWidgetVisible(focused);
-                             });
-                         });
+        new FocusInView(scroll, inner);
         m_content.push_back(inner);
     }
     m_steps.assign(m_content.size(), nullptr);

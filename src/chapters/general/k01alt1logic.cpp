@@ -2,9 +2,9 @@
 
 #include "chapters/frame/listrows.h"
 #include "clients/clientpaths.h"
+#include "clients/takeoverlogic.h"
 #include "database/createab.h"
 #include "ledger/fromyear/forrascore.h"
-#include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
@@ -98,7 +98,7 @@ bool k01alt1Logic::takeOverPreviousYear()
     if (!wrote)
         return false;
     if (!done.faults.isEmpty()) {
-        ledger::sourceFaulty(done.faults);
+        clients::sourceFaulty(done.faults);
         return false;
     }
     if (!done.done) {

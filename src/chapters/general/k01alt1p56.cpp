@@ -36,7 +36,7 @@ k01alt1Page5::k01alt1Page5(k01alt1& screen) : k01alt1Page(screen, 5)
 {
     QWidget* p = widget();
     const tbl::WorkArea& obradat = logic().area(u"obradat"_s);
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     szervn = question(u"szervn"_s, u"Szervezeti változás év közben"_s,
                       {u"1.  nem volt.      (a szövegben nem szerepel)"_s,
                        u"2.  volt.               (a megjegyzésrész szerepel a szövegben)"_s});
@@ -80,7 +80,7 @@ k01alt1Page6::k01alt1Page6(k01alt1& screen) : k01alt1Page(screen, 6)
 {
     QWidget* p = widget();
     const tbl::WorkArea& obradat = logic().area(u"obradat"_s);
-    auto* layout = new QVBoxLayout(p);
+    QVBoxLayout* layout = column();
     konyvval =
         question(u"konyvval"_s, QString(),
                  {u"1.  OBR fedőlapon kitöltött adatok"_s, u"2.  egyéb (itt megadott adatok)"_s});

@@ -93,7 +93,6 @@ AmountBox* dividendBox(const QString& field, int width)
     auto* box = new AmountBox(width, 0);
     box->setObjectName(field);
     box->setNegativesAllowed(false);
-    box->setFocusPolicy(Qt::ClickFocus);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(width + 3, u'9')) + 16);
     return box;
 }

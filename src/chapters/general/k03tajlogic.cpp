@@ -3,9 +3,9 @@
 #include "chapters/frame/listrows.h"
 #include "chapters/general/k01alt1logic.h"
 #include "clients/clientpaths.h"
+#include "clients/takeoverlogic.h"
 #include "database/createab.h"
 #include "ledger/fromyear/forrascore.h"
-#include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
@@ -114,7 +114,7 @@ bool k03tajLogic::takeOverPreviousYear()
     // The whole source is read before anything is asked or written.
     const PreviousYear from = readPreviousYear(source);
     if (!from.faults.isEmpty()) {
-        ledger::sourceFaulty(from.faults);
+        clients::sourceFaulty(from.faults);
         return false;
     }
     if (!from.readable) {

@@ -95,7 +95,7 @@ void yearsSentence(const RatioRecord& r, QString& kim, const QString& option,
                    const QString& unit = QStringLiteral("%"));
 
 /// Does chapter 51 close with the profitability heading (an income statement by nature with
-/// its production values printed)?
+/// a production value printed)?
 bool profitabilityInChapter51(const RatioRecord& r);
 
 } // namespace chapters

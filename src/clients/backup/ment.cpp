@@ -1,8 +1,8 @@
 #include "clients/backup/ment.h"
 
-#include "clients/messages.h"
 #include "clients/backup/visszat.h"
 #include "clients/backup/visszatlogic.h"
+#include "clients/messages.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/optiongroup.h"
@@ -11,6 +11,7 @@
 #include "shell/state.h"
 #include "shell/uzen.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <algorithm>
 
@@ -60,7 +61,9 @@ void ment::showArchiver(int vt)
 
 void ment::browse()
 {
-    const QString start = clients::backupDestination(u"C:\\RUDOZUDI"_s, state().pakonyv);
+    // The dialog starts in the program's own folder of backups, made when it is missing.
+    const QString start = clients::defaultBackupFolder(state().pakonyv);
+    QDir().mkpath(start);
     const QString chosen = QFileDialog::getExistingDirectory(this, u"Mentés helye:"_s, start);
     if (chosen.isEmpty())
         return;

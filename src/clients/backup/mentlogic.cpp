@@ -48,6 +48,11 @@ QString backupDestination(const QString& vegut, const QString& programFolder)
     return localFolder(vegut, programFolder);
 }
 
+QString defaultBackupFolder(const QString& programFolder)
+{
+    return backupDestination(progtables::kBackupFolder, programFolder);
+}
+
 int startingArchiver(int stored)
 {
     return stored >= 1 && stored <= 3 ? stored : 1;
@@ -113,7 +118,10 @@ mentLogic::Outcome mentLogic::mentes()
         return {false, Focus::Destination};
     }
     if (!QFileInfo(folder).isDir()) {
-        if (!uzen3(u"A megadott mappa nem létezik! Létrehozza?"_s))
+        // The program's own folder of backups is made without a question: the user did
+        // not name it.
+        if (folder != defaultBackupFolder(state().pakonyv) &&
+            !uzen3(u"A megadott mappa nem létezik! Létrehozza?"_s))
             return {false, Focus::Destination};
         if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
             uzen1(u"A mappát a program nem tudta létrehozni."_s);

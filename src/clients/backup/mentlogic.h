@@ -24,6 +24,10 @@ namespace clients {
 /// by default the home folder); a relative path is taken from the program folder. Ends with '/'.
 QString backupDestination(const QString& vegut, const QString& programFolder);
 
+/// The program folder's own folder of backups (`progtables::kBackupFolder`), where new
+/// settings send the backups and where "Tallóz ..." starts. Ends with '/'.
+QString defaultBackupFolder(const QString& programFolder);
+
 /// A stored archiver number as the forms start with it: 1 when it is not 1 to 3.
 int startingArchiver(int stored);
 

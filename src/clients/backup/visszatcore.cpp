@@ -171,8 +171,12 @@ BackupName parseBackupName(const QString& fnev)
     } else {
         return n;
     }
-    n.moment = fnev.mid(12, 2) + u'.' + fnev.mid(14, 2) + u'.' + fnev.mid(16, 2) + u".  "_s +
-               fnev.mid(19, 2) + u':' + fnev.mid(21, 2) + u':' + fnev.mid(23, 2);
+    // The name keeps the year's last two digits; the moment shows it with its century, as
+    // every date is shown.
+    const QString yy = fnev.mid(12, 2);
+    n.moment = (yy.isEmpty() ? QString() : u"20"_s + yy) + u'.' + fnev.mid(14, 2) + u'.' +
+               fnev.mid(16, 2) + u".  "_s + fnev.mid(19, 2) + u':' + fnev.mid(21, 2) + u':' +
+               fnev.mid(23, 2);
     return n;
 }
 

@@ -25,7 +25,7 @@ struct BackupName
     Kind kind = Kind::Foreign;
     QString vkod;   ///< characters 7-9; "összes" for a full archive
     QString vev;    ///< characters 10-11; "összes" for a full archive
-    QString moment; ///< "24.06.18.  10:15:30"
+    QString moment; ///< "2024.06.18.  10:15:30"
 };
 
 /// Reads a file name (without folder): it must begin with "VUDOZ" (case included);

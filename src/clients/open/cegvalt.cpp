@@ -149,6 +149,12 @@ cegvalt* cegvalt::openForm(QWidget* parent)
     case clients::cegvaltLogic::Start::Ready:
         break;
     }
+    // Opened again from the menu, it starts on the client that is open.
+    if (const auto current = form->m_logic.startClient()) {
+        form->m_code->setText(current->code);
+        form->m_name->setText(current->name);
+        form->m_belep->setEnabled(true);
+    }
     form->m_updateFrame->setVisible(form->m_logic.updateSwitchShown());
     form->m_update->setText(updateCaption(form->m_logic.updateOn()));
     form->show();

@@ -165,6 +165,18 @@ int cegvaltLogic::startYear()
     return state().pev;
 }
 
+std::optional<cegvaltLogic::Validation> cegvaltLogic::startClient()
+{
+    const QString code = state().pvkod;
+    auto& s = session();
+    if (!isClientCode(code) || !s.isOpen(kCeg))
+        return std::nullopt;
+    const CodeCheck c = checkCode(s.area(kCeg), code);
+    if (c.result != CodeCheck::Result::Found)
+        return std::nullopt;
+    return Validation{true, c.code, c.name};
+}
+
 void cegvaltLogic::enterFolder(const QString& code, int year, const QString& folder)
 {
     RunState& st = state();

@@ -48,6 +48,10 @@ public:
     std::optional<Validation> chosen(int answer) const;
     /// The year the form starts with: the year of the run.
     static int startYear();
+    /// The client the form starts with: the run's client when one has been opened and the
+    /// register holds it (the menu's "Átlépés másik ügyfélre"), found without a message;
+    /// nothing at start-up.
+    std::optional<Validation> startClient();
 
     enum class Result
     {

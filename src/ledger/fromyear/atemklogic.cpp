@@ -1,6 +1,7 @@
 #include "ledger/fromyear/atemklogic.h"
 
 #include "clients/open/indexlogic.h"
+#include "clients/takeoverlogic.h"
 #include "database/openercore.h"
 #include "ledger/fromyear/atemkcore.h"
 #include "ledger/fromyear/forraslogic.h"
@@ -87,7 +88,7 @@ bool runAtemk(const ClientYearRef& source)
               u"Csak a mérleg átvétele történt meg!"_s);
         return false;
     case AtemkResult::Outcome::SourceUnfit:
-        sourceFaulty(result.faults);
+        clients::sourceFaulty(result.faults);
         return false;
     case AtemkResult::Outcome::CashInUse:
         uzen2(u"Átveendő cash flow használatban van!"_s, u"Átvétele nem történt meg!"_s);

@@ -1,5 +1,6 @@
 #include "ledger/fromyear/atszovlogic.h"
 
+#include "clients/takeoverlogic.h"
 #include "ledger/fromyear/atszovcore.h"
 #include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
@@ -35,7 +36,7 @@ bool runAtszov(const ClientYearRef& source)
         sourceInUse();
         return false;
     case AtszovResult::Outcome::SourceUnfit:
-        sourceFaulty(copied.faults);
+        clients::sourceFaulty(copied.faults);
         return false;
     case AtszovResult::Outcome::Done:
         break;

@@ -1,5 +1,6 @@
 #include "ledger/fromyear/fokatlogic.h"
 
+#include "clients/takeoverlogic.h"
 #include "ledger/fromyear/fokatcore.h"
 #include "ledger/fromyear/forraslogic.h"
 #include "platform/table/workarea.h"
@@ -70,7 +71,7 @@ bool runFokat(const ClientYearRef& source)
     if (!ran)
         return false;
     if (result.outcome == FokatResult::Outcome::SourceUnfit) {
-        sourceFaulty(result.faults);
+        clients::sourceFaulty(result.faults);
         return false;
     }
     fokfrissMessage(result.recompute);

@@ -1,6 +1,5 @@
 #include "ledger/fromyear/forraslogic.h"
 
-#include "database/takeover.h"
 #include "platform/table/database.h"
 #include "shell/state.h"
 #include "shell/uzen.h"
@@ -50,11 +49,6 @@ void sourceInUse()
 {
     uzen2(u"Átveendő állomány használatban van, lépjen ki az átvételre kerülő ügyfél adataiból!"_s,
           u"Az átvétel sikertelen!"_s);
-}
-
-void sourceFaulty(const QStringList& faults)
-{
-    uzen3sok(QString::fromUtf16(kSourceFaulty), faults.join(u", "_s), u"Az átvétel sikertelen!"_s);
 }
 
 std::shared_ptr<tbl::Database> openSourceOrSay(const QString& folder)

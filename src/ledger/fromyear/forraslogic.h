@@ -3,12 +3,11 @@
 #include "shell/floorguard.h"
 
 // The checks of the source of a take-over from another client/year, with their messages,
-// shared by `atemk`, `atszov` and `fokat` (and, for a source that does not fit, by the
-// chapter screens' previous-year take-overs).
+// shared by `atemk`, `atszov` and `fokat`; a source that cannot give what is copied is
+// told by clients::sourceFaulty().
 
 #include "ledger/fromyear/forrascore.h"
 
-#include <QStringList>
 #include <optional>
 
 namespace ledger {
@@ -30,11 +29,6 @@ std::optional<QString> confirmedSource(const ClientYearRef& source, const QStrin
 /// "Átveendő állomány használatban van, lépjen ki az átvételre kerülő ügyfél adataiból!" /
 /// "Az átvétel sikertelen!": the source could not be opened.
 void sourceInUse();
-/// The source cannot give what the take-over copies (`faults`, as sourceFaults() names them:
-/// fields missing, of another type, or holding a value that is not a number): nothing was
-/// taken over. Every take-over that refuses its source for such faults tells it so.
-void sourceFaulty(const QStringList& faults);
-
 /// The source's database opened shared, or nothing after sourceInUse().
 std::shared_ptr<tbl::Database> openSourceOrSay(const QString& folder);
 

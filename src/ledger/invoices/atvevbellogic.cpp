@@ -157,7 +157,8 @@ bool atvevbelLogic::fromSpreadsheet()
         return false;
     const InvoiceSheetRead read = readInvoiceSheet(*first);
     static const QString kColumns[] = {u"F (Bruttó össz.)"_s, u"G (Teljesített)"_s};
-    if (!sheetReadUsable(read, file, u"G"_s, [](int k) { return kColumns[k]; }))
+    if (!sheetReadUsable(read, file, u"G"_s, [](int k) { return kColumns[k]; }) ||
+        !replacingAsked(list()))
         return false;
     if (!nyithiba([&] {
             replaceInvoiceRows(list(), read.invoices);

@@ -127,7 +127,9 @@ bool atvevkulLogic::fromSpreadsheet()
     if (!first)
         return false;
     const ForeignSheetRead read = readForeignSheet(*first);
-    if (!sheetReadUsable(read, file, u"L"_s, foreignSheetColumn))
+    if (!sheetReadUsable(read, file, u"L"_s, foreignSheetColumn,
+                         m_list.side == ForeignSide::Suppliers) ||
+        !replacingAsked(invoices()))
         return false;
     return nyithiba([&] {
         replaceInvoiceRows(invoices(), read.invoices);

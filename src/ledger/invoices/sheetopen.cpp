@@ -1,13 +1,29 @@
 #include "ledger/invoices/sheetopen.h"
 
 #include "ledger/accounts/fokszimportcore.h"
+#include "platform/table/workarea.h"
 #include "shell/uzen.h"
 
+#include <QFile>
 #include <QFileDialog>
 
 using namespace Qt::StringLiterals;
 
 namespace ledger {
+
+namespace {
+
+/// Why an .xlsx workbook is refused: the import reads the older format only.
+const QString kXlsNeeded = u"Az .xlsx munkafüzetet mentse el Excel 97-2003 (.xls) formátumban!"_s;
+
+/// A workbook of the newer format (a ZIP file), whatever its name says.
+bool isXlsxWorkbook(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(4) == QByteArray("PK\x03\x04", 4);
+}
+
+} // namespace
 
 QString askImportFile(QWidget* parent, const QString& fileName)
 {
@@ -31,7 +47,10 @@ std::optional<sheet::Sheet> openImportSheet(const QString& layoutCode, const QSt
     case SheetPathCheck::Ok:
         break;
     case SheetPathCheck::WrongName:
-        uzen1(u"Az import fájl neve   %1   legyen!"_s.arg(fileName));
+        if (path.trimmed().endsWith(fileName + u'x', Qt::CaseInsensitive))
+            uzen12(u"Az import fájl neve   %1   legyen!"_s.arg(fileName), kXlsNeeded);
+        else
+            uzen1(u"Az import fájl neve   %1   legyen!"_s.arg(fileName));
         return std::nullopt;
     case SheetPathCheck::BlankInPath:
         uzen12(u"Az elérési útban nem lehet olyan mappa, ami szőközt tartalmaz!"_s,
@@ -42,8 +61,19 @@ std::optional<sheet::Sheet> openImportSheet(const QString& layoutCode, const QSt
     std::optional<sheet::Sheet> first = book.sheet(0);
     if (!first)
         uzen12(u"A "_s + path.trimmed() + u" fájl nem lehet megynyitni!"_s,
-               u"Használatban van, vagy nem megfelelő formátumú."_s);
+               isXlsxWorkbook(path.trimmed())
+                   ? kXlsNeeded
+                   : u"Használatban van, vagy nem megfelelő formátumú."_s);
     return first;
+}
+
+bool replacingAsked(tbl::WorkArea& list)
+{
+    const qint64 invoices =
+        list.count([](const tbl::WorkArea& l) { return !l.text(u"vsznev"_s).trimmed().isEmpty(); });
+    return invoices == 0 ||
+           uzen4(u"A listában már %1 számla van, az importálás felülírja őket."_s.arg(invoices),
+                 u"Folytatja az importálást?"_s);
 }
 
 void tellUnreadableColumn(const QString& column)
@@ -63,7 +93,8 @@ void tellOutOfRange(int row, const QString& column, const QString& unchanged)
 }
 
 bool sheetReadUsable(const InvoiceSheetStatus& read, const QString& fileName,
-                     const QString& lastColumn, const std::function<QString(int)>& column)
+                     const QString& lastColumn, const std::function<QString(int)>& column,
+                     bool purchases)
 {
     using Outcome = InvoiceSheetStatus::Outcome;
     if (read.outcome == Outcome::TooFewColumns) {
@@ -80,11 +111,13 @@ bool sheetReadUsable(const InvoiceSheetStatus& read, const QString& fileName,
         tellOutOfRange(read.row, column(read.amount), QString::fromUtf8(kListUnchanged));
         return false;
     case Outcome::BadDirection:
-        // Every list names the sales directions here, the suppliers' too.
         uzen3sok(u"A "_s + read.szamla + u" számlaszám esetén rossz az irány!"_s,
-                 u"Az irány belföldi értékesítés esetén: X, tagállamba történő értékesítés "
-                 u"esetén: E"_s,
-                 u"Tagállamon kívülre való értékesítéskor: I"_s);
+                 purchases ? u"Az irány belföldi beszerzés esetén: X, tagállamból történő "
+                             u"beszerzés esetén: E"_s
+                           : u"Az irány belföldi értékesítés esetén: X, tagállamba történő "
+                             u"értékesítés esetén: E"_s,
+                 purchases ? u"Tagállamon kívülről való beszerzéskor: I"_s
+                           : u"Tagállamon kívülre való értékesítéskor: I"_s);
         uzen2(u"A hibás sor: %1. sor."_s.arg(read.row), QString::fromUtf8(kListUnchanged));
         return false;
     }

@@ -12,6 +12,9 @@
 #include <optional>
 
 class QWidget;
+namespace tbl {
+class WorkArea;
+}
 
 namespace ledger {
 
@@ -28,6 +31,10 @@ std::optional<sheet::Sheet> openImportSheet(const QString& layoutCode, const QSt
                                             const std::function<int(const QString&)>& askLayout,
                                             const std::function<QString()>& askFile);
 
+/// Before an import replaces `list`: when it holds invoices (rows with a partner name), says
+/// how many and asks whether to go on. True to replace it.
+bool replacingAsked(tbl::WorkArea& list);
+
 /// The warning of an amount column whose texts could not be read as numbers, e.g.
 /// `column` "G (Ft_vegössz.)".
 void tellUnreadableColumn(const QString& column);
@@ -39,9 +46,11 @@ void tellOutOfRange(int row, const QString& column, const QString& unchanged);
 /// What a list's read sheet lets through: too few columns (the sheet must be filled up to
 /// `lastColumn`) and an amount beyond its field or a bad direction are told and refused;
 /// the warnings of unreadable amount columns come before any but the first. `column` names
-/// an amount column by its index in the layout, e.g. "G (Teljesített)". True when the rows
-/// may be stored.
+/// an amount column by its index in the layout, e.g. "G (Teljesített)". A bad direction is
+/// explained in the list's own trade: the sales of a customers' list, the purchases of a
+/// suppliers' list (`purchases`). True when the rows may be stored.
 bool sheetReadUsable(const InvoiceSheetStatus& read, const QString& fileName,
-                     const QString& lastColumn, const std::function<QString(int)>& column);
+                     const QString& lastColumn, const std::function<QString(int)>& column,
+                     bool purchases = false);
 
 } // namespace ledger

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -80,8 +81,49 @@ void ZoomForm::showEvent(QShowEvent* event)
     if (!m_opened) {
         m_opened = true;
         init();
+        fitOnScreen();
     }
     QDialog::showEvent(event);
+}
+
+void ZoomForm::fitOnScreen()
+{
+    if (windowStateCode(windowState()) != 0)
+        return; // the window system sizes a maximised window
+    const QRect avail = availableArea(this);
+    if (avail.isEmpty())
+        return;
+    const QSize room = avail.size().shrunkBy(windowFrame(this));
+    // Sizes set here are no resize by the user: the run's factor stays as it is.
+    const bool inRule = m_inResizeRule;
+    m_inResizeRule = true;
+    bool changed = false;
+    if (width() > room.width() || height() > room.height()) {
+        const double fits =
+            m_factor * std::min(double(room.width()) / width(), double(room.height()) / height());
+        // Never smaller than the design (or the smaller zoom the user chose): a design that
+        // does not fit keeps its scale and is cut to the screen, its pages scrolling.
+        const double f = std::max(fits, std::min(m_factor, 1.0));
+        if (m_recorded && f < m_factor - 1e-9) {
+            walk(this, 1.0 / m_factor);
+            if (std::abs(f - 1.0) > 1e-9)
+                walk(this, f);
+            m_factor = f;
+        }
+        if (layout())
+            layout()->activate();
+        // What cannot shrink further (its controls' least size) keeps its corner on the screen.
+        resize(std::min(width(), room.width()), std::min(height(), room.height()));
+        changed = true;
+    }
+    if (m_fillsHeight && height() != room.height()) {
+        resize(width(), room.height());
+        changed = true;
+    }
+    m_inResizeRule = inRule;
+    const QRect outer = geometry().marginsAdded(windowFrame(this));
+    if (changed || !avail.contains(outer))
+        centreOnScreen(this);
 }
 
 void ZoomForm::resizeEvent(QResizeEvent* event)

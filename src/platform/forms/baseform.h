@@ -11,8 +11,12 @@
 /// while no control has the focus. When the form grows to make room for its controls (shown
 /// later, or grown), that is the form's new design, not a resize by the user.
 /// Derived forms build their controls in their constructor; `init` runs once, right
-/// before the form is first shown. Before the form closes (close(), Esc, the close box) the
-/// value still being typed is stored (`commitEdits`); a refused value keeps the form open.
+/// before the form is first shown. However it was scaled, a form opens inside the screen's
+/// free area: where the run's factor (set by maximising another window) would make it
+/// larger, this form takes the largest scale at which it fits, down to its design (a design
+/// larger than the screen is cut to it); the run's factor stays. Before the form
+/// closes (close(), Esc, the close box) the value still being typed is stored (`commitEdits`); a
+/// refused value keeps the form open.
 class ZoomForm : public QDialog
 {
     Q_OBJECT
@@ -36,6 +40,10 @@ public:
     void setKeyPreview(bool on);
     bool keyPreview() const { return m_keyPreview; }
 
+    /// On for a form that opens as tall as the screen's free area lets it (a long list that
+    /// shows as many rows as it can), whatever its design height.
+    void setFillsScreenHeight(bool on) { m_fillsHeight = on; }
+
     /// Off for a form whose closing drops what was typed (it stores only on its own button):
     /// its closing then settles no edit.
     void setClosingStoresEdits(bool on) { m_closingStores = on; }
@@ -57,6 +65,8 @@ protected:
 
 private:
     void applyResizeRule();
+    /// The form's opening size and place kept inside the screen's free area.
+    void fitOnScreen();
     void walk(QWidget* tobj, double f);
 
     ZoomLink m_zoom;
@@ -69,6 +79,7 @@ private:
     bool m_recorded = false; // the base init ran: the resize rule applies
     bool m_keyPreview = false;
     bool m_closingStores = true;
+    bool m_fillsHeight = false;
 };
 
 /// The plain base form.

@@ -4,11 +4,13 @@
 #include "platform/forms/messagebox.h"
 #include "platform/text/dateformat.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -16,6 +18,125 @@ bool isEditableMaskChar(QChar c)
 {
     return QStringLiteral("9#ANX!").contains(c);
 }
+
+/// A control of `window` that Tab can give the focus to now.
+bool takesTabFocus(const QWidget* w, const QWidget* window)
+{
+    return w->window() == window && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+           (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+/// The control Tab (or Shift+Tab) goes to from `from`; null when there is none.
+QWidget* nextInChain(const QWidget* from, bool forward)
+{
+    const QWidget* window = from->window();
+    for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain();
+         w && w != from; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (takesTabFocus(w, window))
+            return w;
+    }
+    return nullptr;
+}
+
+/// Reading order: top to bottom, and left to right on one line.
+bool readsBefore(const QWidget* a, const QWidget* b, const QWidget* window)
+{
+    const QPoint pa = a->mapTo(window, QPoint(0, 0));
+    const QPoint pb = b->mapTo(window, QPoint(0, 0));
+    return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+}
+
+bool insideItemView(const QWidget* w)
+{
+    for (const QWidget* at = w->parentWidget(); at && !at->isWindow(); at = at->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(at))
+            return true;
+    return false;
+}
+
+/// Set on the control the focus went to when a box typed full moved on by itself: the Tab or
+/// Enter the user presses next was meant for the box just left, and acting on it would pass
+/// over this control. Any other key, a click or the focus going elsewhere ends it.
+class MovedOnByItself : public QObject
+{
+public:
+    explicit MovedOnByItself(QWidget* w) : QObject(w)
+    {
+        setObjectName(name());
+        w->installEventFilter(this);
+    }
+    static QString name() { return QStringLiteral("movedOnByItself"); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            switch (key->key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_Meta:
+            case Qt::Key_AltGr:
+                return false;
+            default:
+                break;
+            }
+            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+            // Enter too, also on a button: meant to confirm the box just left, it would turn
+            // the page or start what the button does.
+            const bool swallowed = mods == Qt::NoModifier &&
+                                   (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Return ||
+                                    key->key() == Qt::Key_Enter);
+            end();
+            return swallowed;
+        }
+        case QEvent::FocusOut:
+        case QEvent::MouseButtonPress:
+        case QEvent::Hide:
+            end();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void end()
+    {
+        parent()->removeEventFilter(this);
+        deleteLater();
+    }
+};
+
+/// Runs its step once the mouse button held now is released (after the release has done
+/// what it does).
+class AfterRelease : public QObject
+{
+public:
+    AfterRelease(QObject* parent, std::function<void()> step)
+        : QObject(parent), m_step(std::move(step))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && !m_released) {
+            m_released = true;
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), m_step);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+    bool m_released = false;
+};
 
 } // namespace
 
@@ -149,14 +270,66 @@ bool InputBox::isFull() const
     return maxLength() < 32767 && text().size() >= maxLength() && cursorPosition() >= text().size();
 }
 
-void InputBox::leave(bool forward)
+InputBox::Departure InputBox::departure(bool forward) const
 {
+    Departure d;
+    // In a grid's cell editor the grid moves on; nothing is measured.
+    if (insideItemView(this))
+        return d;
+    d.next = nextInChain(this, forward);
+    if (moveOrder() == MoveOrder::RevealedFirst && forward) {
+        const QWidget* w = window();
+        for (const QWidget* c : w->findChildren<QWidget*>())
+            if (takesTabFocus(c, w))
+                d.shown.insert(c);
+    }
+    return d;
+}
+
+QWidget* InputBox::moveTarget(const Departure& before, bool forward) const
+{
+    // A check that sent the focus elsewhere itself has the last word.
+    if (!before.next || window()->focusWidget() != this)
+        return nullptr;
+    QWidget* w = window();
+    if (moveOrder() == MoveOrder::RevealedFirst && forward) {
+        QWidget* first = nullptr;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (c == this || before.shown.contains(c) || !takesTabFocus(c, w) ||
+                !readsBefore(this, c, w))
+                continue;
+            if (!first || readsBefore(c, first, w))
+                first = c;
+        }
+        if (first)
+            return first;
+    }
+    QWidget* next = nextInChain(this, forward);
+    if (next != before.next && takesTabFocus(before.next, w))
+        return before.next;
+    return nullptr;
+}
+
+void InputBox::leave(bool forward, bool automatic)
+{
+    const Departure before = departure(forward);
     if (!checkLeave())
         return;
     m_leaving = true;
-    focusNextPrevChild(forward);
-    if (hasFocus())
+    if (QWidget* target = moveTarget(before, forward))
+        target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    else
+        focusNextPrevChild(forward);
+    if (hasFocus()) {
         m_leaving = false; // nowhere to go: the box keeps the focus
+        return;
+    }
+    if (automatic && !insideItemView(this)) {
+        if (QWidget* now = window()->focusWidget()) {
+            delete now->findChild<QObject*>(MovedOnByItself::name(), Qt::FindDirectChildrenOnly);
+            new MovedOnByItself(now);
+        }
+    }
 }
 
 bool InputBox::event(QEvent* event)
@@ -165,11 +338,21 @@ bool InputBox::event(QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            const bool forward =
+                key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            const Departure before = departure(forward);
             if (!checkLeave()) {
                 event->accept();
                 return true;
             }
             m_leaving = true;
+            if (QWidget* target = moveTarget(before, forward)) {
+                target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                if (hasFocus())
+                    m_leaving = false;
+                event->accept();
+                return true;
+            }
             const bool handled = QLineEdit::event(event);
             if (hasFocus())
                 m_leaving = false;
@@ -193,7 +376,7 @@ void InputBox::keyPressEvent(QKeyEvent* event)
     const int cursorBefore = cursorPosition();
     QLineEdit::keyPressEvent(event);
     if (printable && (displayText() != before || cursorPosition() != cursorBefore) && isFull())
-        leave(true);
+        leave(true, true);
 }
 
 void InputBox::focusInEvent(QFocusEvent* event)
@@ -239,7 +422,7 @@ void InputBox::focusOutEvent(QFocusEvent* event)
         // runs the check itself (commitEdit).
         m_pending = true;
         QPointer<InputBox> self(this);
-        QTimer::singleShot(0, this, [self] {
+        const auto check = [self] {
             if (!self || !self->m_pending)
                 return;
             if (!self->isVisible()) {
@@ -252,7 +435,13 @@ void InputBox::focusOutEvent(QFocusEvent* event)
             if (auto* b = qobject_cast<FocusButton*>(QApplication::focusWidget()); b && b->isDown())
                 return;
             self->runPendingCheck();
-        });
+        };
+        // Left by a press still held: what the check shows or hides waits for its release,
+        // so that nothing moves under the pointer and the click lands where it was aimed.
+        if (event->reason() == Qt::MouseFocusReason && QGuiApplication::mouseButtons())
+            new AfterRelease(this, check);
+        else
+            QTimer::singleShot(0, this, check);
         break;
     }
     default:

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
+#include <QSet>
 #include <vector>
 
 /// The forms' mask notation in Qt's: 9 a digit, # a digit or sign, A a letter, N a letter or
@@ -12,10 +14,12 @@ QString qtInputMask(const QString& mask);
 
 /// The input box of the forms. It selects its whole content when entered (unless told
 /// otherwise); Enter moves on like Tab; a box typed full moves on to the next control by
-/// itself. When the user leaves it (Tab, Enter, typed full, a click elsewhere) its own
-/// check runs: a refused value shows the box's message and keeps the focus in the box;
-/// an accepted one emits `validated`. A click past what was typed in a masked box puts the
-/// cursor at its first free position, where typing goes on.
+/// itself, and a Tab or Enter the user presses right after that (before any other key in the
+/// control the focus went to) does not move on a second time. When the user leaves it (Tab,
+/// Enter, typed full, a click elsewhere) its own check runs: a refused value shows the box's
+/// message and keeps the focus in the box; an accepted one emits `validated`. Where the check
+/// shows other fields, the move goes on as moveOrder() says. A click past what was typed in a
+/// masked box puts the cursor at its first free position, where typing goes on.
 class InputBox : public QLineEdit
 {
     Q_OBJECT
@@ -63,6 +67,18 @@ signals:
     void validated();
 
 protected:
+    /// Where a move on from the box goes when its check has just shown other fields.
+    enum class MoveOrder
+    {
+        /// On to the field that was next when the key was pressed: what the check showed is
+        /// passed over this time, so the fields do not change order under the typing.
+        UserOrder,
+        /// To the first of the fields the check showed, in reading order (an answer that
+        /// opens the fields it asks for).
+        RevealedFirst,
+    };
+    virtual MoveOrder moveOrder() const { return MoveOrder::UserOrder; }
+
     void setHostChecks(int checks) { m_hostChecks = checks; }
     /// The box's own check; it shows its own message and returns false to keep the focus.
     virtual bool acceptLeave() { return true; }
@@ -76,7 +92,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void leave(bool forward);
+    /// What the move on from the box is measured against, taken before the check runs.
+    struct Departure
+    {
+        QPointer<QWidget> next;     ///< the control a move would have reached
+        QSet<const QWidget*> shown; ///< the controls that could take the focus
+    };
+    Departure departure(bool forward) const;
+    /// The control the move goes to instead of the next in the focus chain; null for none.
+    QWidget* moveTarget(const Departure& before, bool forward) const;
+    /// Leaves the box forward or back after its check: `automatic` when it was typed full.
+    void leave(bool forward, bool automatic = false);
     /// The check of a leave by a click, once the focus change is complete.
     bool runPendingCheck();
     /// The first position of a masked box that nothing typed follows (the box's length when
@@ -138,6 +164,8 @@ signals:
 
 protected:
     bool acceptLeave() override;
+    /// The fields an answer opens are the next ones to fill.
+    MoveOrder moveOrder() const override { return MoveOrder::RevealedFirst; }
 
 private:
     QList<int> m_allowed{1, 2};

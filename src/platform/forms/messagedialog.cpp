@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <memory>
@@ -261,12 +262,14 @@ bool runMessageDialog(MessageDialogKind kind, const QStringList& lines, const Zo
     if (QLabel* icon = iconLabel(def.icon, form.get()))
         top->addWidget(icon);
     auto* text = new QVBoxLayout;
+    std::vector<QLabel*> lineLabels;
     for (int i = 0; i < shown.size(); ++i) {
         auto* line = new QLabel(shown.at(i), form.get());
         line->setObjectName(QStringLiteral("line%1").arg(i + 1));
         line->setTextFormat(Qt::PlainText);
         line->setFocusPolicy(Qt::NoFocus);
         text->addWidget(line);
+        lineLabels.push_back(line);
     }
     top->addLayout(text, 1);
     layout->addLayout(top);
@@ -292,6 +295,21 @@ bool runMessageDialog(MessageDialogKind kind, const QStringList& lines, const Zo
     row->addStretch(1);
     layout->addLayout(row);
     form->setMinimumWidth(300);
+    // A window of its own size opens at most two thirds of the screen wide, which cuts a long
+    // line: the message is as wide as its lines, up to the screen's free width, and only a
+    // line wider than that wraps.
+    const QScreen* screen = parent ? parent->screen() : form->screen();
+    const int room = screen ? screen->availableGeometry().width() : 0;
+    QSize wanted = form->sizeHint();
+    if (room > 0 && wanted.width() > room) {
+        for (QLabel* line : lineLabels)
+            line->setWordWrap(true);
+        // Not shown yet, the layouts learn of the wrapping only when told.
+        for (QLayout* l : form->findChildren<QLayout*>())
+            l->invalidate();
+        wanted = QSize(room, form->layout()->totalHeightForWidth(room));
+    }
+    form->resize(wanted.expandedTo(form->minimumSize()));
 
     form->installEventFilter(new MessageKeys(def, buttons, form.get()));
     buttons[size_t(def.focusedButton)]->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,7 @@
 #include "platform/forms/amountbox.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/messagebox.h"
+#include "platform/text/dateformat.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -27,7 +28,21 @@ protected:
     bool isFull() const override { return false; }
 };
 
-/// Editors by field type: amounts in an amount box, text cut to its width.
+/// A date cell's editor: the date box, so that a cell takes what every date box takes (the
+/// digits alone fill its positions). It stays in its cell when typed full, and what it cannot
+/// read is refused by the grid's model, which says why (the box says nothing of its own).
+class GridDateBox : public DateBox
+{
+public:
+    using DateBox::DateBox;
+
+protected:
+    bool isFull() const override { return false; }
+    bool acceptLeave() override { return true; }
+};
+
+/// Editors by field type: amounts in an amount box, dates in a date box, text cut to its
+/// width.
 class GridDelegate : public QStyledItemDelegate
 {
 public:
@@ -47,6 +62,11 @@ public:
             amount->setFrame(false);
             return amount;
         }
+        if (f->type == tbl::FieldType::Date) {
+            auto* date = new GridDateBox(parent);
+            date->setFrame(false);
+            return date;
+        }
         auto* box = new QLineEdit(parent);
         box->setFrame(false);
         if (f->type == tbl::FieldType::Text) {
@@ -56,8 +76,7 @@ public:
             else
                 box->setMaxLength(column.maxLength > 0 ? std::min(column.maxLength, f->width)
                                                        : f->width);
-        } else if (f->type == tbl::FieldType::Date)
-            box->setMaxLength(10);
+        }
         return box;
     }
 
@@ -110,6 +129,15 @@ public:
             // "12," or a lone "-" still being typed reads as the amount it stands for.
             model->setData(index, groupedAmount(amount->amount(), amount->decimals()),
                            Qt::EditRole);
+            return;
+        }
+        if (auto* date = qobject_cast<DateBox*>(editor)) {
+            // The date as the box reads it; what it cannot read goes as shown, to be refused.
+            const QString typed = date->isBlank()          ? QString()
+                                  : date->date().isValid() ? text::formatDate(date->date())
+                                                           : date->displayText();
+            if (typed != index.data(Qt::EditRole).toString())
+                model->setData(index, typed, Qt::EditRole);
             return;
         }
         auto* box = qobject_cast<QLineEdit*>(editor);

@@ -586,8 +586,12 @@ bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     }
     if (!typed) {
-        emit refused(row, col,
-                     {f.type == FieldType::Date ? u"Hibás dátum!"_s : u"Hibás összeg!"_s});
+        if (f.type == FieldType::Date)
+            emit refused(row, col,
+                         {u"Érvénytelen dátum: „%1”!"_s.arg(value.toString().trimmed()),
+                          u"A dátum év.hó.nap: 2024.07.01 vagy 20240701."_s});
+        else
+            emit refused(row, col, {u"Hibás összeg!"_s});
         return false;
     }
     if (c.validate) {

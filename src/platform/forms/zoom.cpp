@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QWindow>
 #include <cmath>
 #include <vector>
 
@@ -105,17 +106,37 @@ void setGridRowHeight(QTableView* grid, int height)
     v->setDefaultSectionSize(height);
 }
 
-void centreOnScreen(QWidget* window)
+QRect availableArea(const QWidget* window)
 {
     QScreen* screen = window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins windowFrame(const QWidget* window)
+{
+    QMargins frame;
+    if (const QWindow* handle = window->windowHandle())
+        frame = handle->frameMargins();
+    if (frame.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
+        // Not known until the window is mapped: a title bar of two text lines.
+        const int border = 4;
+        frame = QMargins(border, 2 * window->fontMetrics().height() + border, border, border);
+    }
+    return frame;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    const QRect avail = availableArea(window);
+    if (avail.isEmpty())
         return;
-    const QRect avail = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    window->move(avail.x() + (avail.width() - frame.width()) / 2,
-                 avail.y() + (avail.height() - frame.height()) / 2);
+    const QMargins frame = windowFrame(window);
+    const QSize outer = window->size().grownBy(frame);
+    const int left = avail.x() + std::max(0, (avail.width() - outer.width()) / 2);
+    const int top = avail.y() + std::max(0, (avail.height() - outer.height()) / 2);
+    window->move(left, top); // a window's position is its frame's corner
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <Qt>
@@ -67,5 +68,14 @@ void setGridHeaderHeight(QTableView* grid, int height);
 int gridRowHeight(const QTableView* grid);
 void setGridRowHeight(QTableView* grid, int height);
 
-/// Centres a window on its screen (or on the screen of its parent).
+/// The free area of the screen `window` is on (or of the first screen): the screen without
+/// its panels. Empty without a screen.
+QRect availableArea(const QWidget* window);
+/// The frame the window system draws around `window`; before the frame is known (a window
+/// not yet mapped), a title bar and thin borders, so that a window placed by it keeps its
+/// title bar on the screen.
+QMargins windowFrame(const QWidget* window);
+
+/// Centres a window on its screen (or on the screen of its parent); a window larger than
+/// the free area keeps its top left corner (title bar and window buttons) inside it.
 void centreOnScreen(QWidget* window);

@@ -212,7 +212,7 @@ std::shared_ptr<Database> Database::create(const QString& path, Durability durab
     return db;
 }
 
-std::shared_ptr<Database> Database::open(const QString& path, OpenMode mode)
+std::shared_ptr<Database> Database::open(const QString& path, OpenMode mode, Durability durability)
 {
     const QFileInfo fi(path);
     if (!fi.isFile())
@@ -227,7 +227,7 @@ std::shared_ptr<Database> Database::open(const QString& path, OpenMode mode)
         throwSqlite(db->m_db, rc == SQLITE_CANTOPEN ? SQLITE_IOERR : rc,
                     QStringLiteral("open %1").arg(file));
     try {
-        configure(*db);
+        configure(*db, durability);
         if (db->m_impl->meta(kFormatKey) != kFormat)
             throw Error(Error::Kind::Corrupt, QString());
         db->m_impl->currentGeneration(); // the schema record is there; each is parsed when used
@@ -311,6 +311,15 @@ void Database::createTable(const TableDef& def)
         del.run();
     }
     m_impl->createStorage(model->storage, def.name);
+    {
+        // SQLite reads its sequence table row by row at every INSERT until it meets the
+        // table's row: made with the table, the row stands where the table stands in the
+        // creation order, not behind every table that got its first row before.
+        Statement seq =
+            m_impl->prepare(QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES(?1, 0)"));
+        seq.bindText(1, def.name.toLower());
+        seq.run();
+    }
     createTagIndexes(*m_impl, def);
     m_impl->writeSchemaRecord(def, json, model);
     if (def.kind == TableKind::OneRecord) {

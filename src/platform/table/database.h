@@ -75,8 +75,10 @@ public:
                                             Durability durability = Durability::EachCommit);
     /// Opens an existing database. Throws Error(NotFound) when the file is
     /// missing, Error(InUse) when the lock cannot be had, Error(Corrupt) when
-    /// the file is not a database of ours.
-    static std::shared_ptr<Database> open(const QString& path, OpenMode mode = OpenMode::Exclusive);
+    /// the file is not a database of ours. `durability` WhenFlushed is for a
+    /// copy nobody opens before it is renamed into place, as for create().
+    static std::shared_ptr<Database> open(const QString& path, OpenMode mode = OpenMode::Exclusive,
+                                          Durability durability = Durability::EachCommit);
     /// Can the database be opened in this mode right now (one try, no retry)?
     static bool canOpen(const QString& path, OpenMode mode);
 

@@ -503,6 +503,15 @@ std::shared_ptr<TableInfo> makeTableInfo(const TableDef& def, quint64 generation
         insertCols << quoted(keyColumn(tag.name));
     }
     t->columns = cols.join(u',');
+    t->selectOne = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(t->columns, t->q);
+    auto stored = std::make_shared<StoredColumns>();
+    stored->table = def.name.toLower().toUtf8();
+    for (const FieldDef& f : def.fields)
+        stored->fields.emplace_back(f.name.toLower().toUtf8(),
+                                    columnDeclaration(f).section(u' ', 1, 1).toUtf8());
+    for (const TagDef& tag : def.tags)
+        stored->keys.push_back(keyColumn(tag.name).toUtf8());
+    t->stored = std::move(stored);
     QStringList marks;
     for (qsizetype i = 0; i < insertCols.size(); ++i)
         marks << QStringLiteral("?%1").arg(i + 1);
@@ -608,6 +617,12 @@ Statement Database::Impl::prepare(const QString& sql)
         it->pop_back();
         return Statement(this, sql, s);
     }
+    return prepareAnew(sql);
+}
+
+Statement Database::Impl::prepareAnew(const QString& sql)
+{
+    settle();
     sqlite3_stmt* s = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v3(handle(), utf8.constData(), int(utf8.size()),
@@ -841,35 +856,75 @@ qint64 Database::Impl::reccount(const TableInfo& t)
 
 QStringList Database::Impl::storageProblems(const TableInfo& t, bool* missing)
 {
+    // Asked of SQLite's own parse of the schema, which every statement on the file has
+    // loaded already, so the check costs the columns of the table it is asked for and
+    // nothing else. First the read of a whole row as a work area's first read prepares it
+    // (which then takes it from the statements kept): that every field's column is there
+    // is its preparing, their types are its declared types.
     const QString& name = t.def->name;
-    QHash<QString, QString> columns; // name -> declared type
-    {
-        Statement s = prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?1)"));
-        s.bindText(1, name.toLower());
-        while (s.step())
-            columns.insert(s.text(0).toLower(), s.text(1));
+    const StoredColumns& stored = *t.stored;
+    sqlite3* h = m_db.handle();
+    if (wholeRowIsSound(t)) {
+        if (missing)
+            *missing = false;
+        return {};
     }
+    // True when there is such a column (with no column: such a table); a schema SQLite
+    // cannot read is thrown on, as a statement on it would be.
+    const auto declared = [&](const char* column, const char** type) {
+        const int rc = sqlite3_table_column_metadata(h, "main", stored.table.constData(), column,
+                                                     type, nullptr, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            return true;
+        if (rc != SQLITE_ERROR)
+            throwSqlite(h, rc, QStringLiteral("the columns of %1").arg(name));
+        return false;
+    };
+    const bool absent = !declared(nullptr, nullptr);
     if (missing)
-        *missing = columns.isEmpty();
-    if (columns.isEmpty())
+        *missing = absent;
+    if (absent)
         return {QStringLiteral("table %1 is missing").arg(name)};
     QStringList problems;
-    for (const FieldDef& f : t.def->fields) {
-        const auto it = columns.constFind(f.name.toLower());
-        if (it == columns.constEnd()) {
-            problems << QStringLiteral("table %1: field %2 is missing").arg(name, f.name);
+    for (qsizetype i = 0; i < t.def->fields.size(); ++i) {
+        const auto& [column, expected] = stored.fields[size_t(i)];
+        const char* type = nullptr;
+        if (!declared(column.constData(), &type)) {
+            problems
+                << QStringLiteral("table %1: field %2 is missing").arg(name, t.def->fields[i].name);
             continue;
         }
-        const QString expected = columnDeclaration(f).section(u' ', 1, 1);
-        if (it->compare(expected, Qt::CaseInsensitive) != 0)
+        if (qstricmp(type ? type : "", expected.constData()) != 0)
             problems << QStringLiteral("table %1: field %2 is %3, not %4")
-                            .arg(name, f.name, *it, expected);
+                            .arg(name, t.def->fields[i].name, QString::fromUtf8(type),
+                                 QString::fromUtf8(expected));
     }
-    for (const TagDef& g : t.def->tags)
-        if (!columns.contains(keyColumn(g.name)))
+    for (qsizetype i = 0; i < t.def->tags.size(); ++i)
+        if (!declared(stored.keys[size_t(i)].constData(), nullptr))
             problems << QStringLiteral("table %1: the key column of tag %2 is missing")
-                            .arg(name, g.name);
+                            .arg(name, t.def->tags[i].name);
     return problems;
+}
+
+bool Database::Impl::wholeRowIsSound(const TableInfo& t)
+{
+    const StoredColumns& stored = *t.stored;
+    sqlite3* h = m_db.handle();
+    for (const QByteArray& key : stored.keys)
+        if (sqlite3_table_column_metadata(h, "main", stored.table.constData(), key.constData(),
+                                          nullptr, nullptr, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+    try {
+        const Statement s = prepareAnew(t.selectOne);
+        for (size_t i = 0; i < stored.fields.size(); ++i) {
+            const char* type = sqlite3_column_decltype(s.get(), int(i) + 1);
+            if (qstricmp(type ? type : "", stored.fields[i].second.constData()) != 0)
+                return false;
+        }
+        return true;
+    } catch (const Error&) {
+        return false; // a column is missing, or the schema cannot be read: said column by column
+    }
 }
 
 void Database::Impl::requireSoundStorage(const QString& table)

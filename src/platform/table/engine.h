@@ -128,9 +128,19 @@ private:
 };
 
 /// A table as the engine handles it: its definition, compiled keys and SQL.
+/// The stored columns a table must have, as the engine makes them: each field's column
+/// (lower-case name, declared type) and each tag's key column, in UTF-8 for SQLite.
+struct StoredColumns
+{
+    QByteArray table; ///< the SQL name, lower case
+    std::vector<std::pair<QByteArray, QByteArray>> fields;
+    std::vector<QByteArray> keys;
+};
+
 struct TableInfo
 {
     std::shared_ptr<const TableDef> def;
+    std::shared_ptr<const StoredColumns> stored; ///< made once per model, shared by its copies
     std::vector<KeyExpr> keys;     ///< per def->tags
     std::vector<Value> initialRow; ///< stored form of a new row's values
     QHash<QString, int> byName;    ///< lower-case field name -> index
@@ -138,6 +148,7 @@ struct TableInfo
     QString columns;               ///< "_r", then every field, quoted
     QString insertSql;             ///< _r, every field and every key column, as ?1..?n
     QString insertTail;            ///< insertSql after "INSERT INTO <table>"
+    QString selectOne;             ///< "_r" and every field of the row ?1, as a first read asks
     QString storage;               ///< storageColumns() of the definition (in modelOf()'s only)
     quint64 generation = 0;        ///< of the schema cache that last confirmed it
 
@@ -177,6 +188,10 @@ public:
 
     /// A cached prepared statement (prepared now when none is free).
     Statement prepare(const QString& sql);
+    /// The same, prepared now rather than taken from those kept, whose columns may be those
+    /// of before another handle changed the table (they are prepared again only when run);
+    /// kept afterwards like every other.
+    Statement prepareAnew(const QString& sql);
     void giveBack(const QString& sql, sqlite3_stmt* s);
     void finalizeAll();
     /// Runs statements without parameters or results ("BEGIN", "PRAGMA ...").
@@ -271,6 +286,9 @@ public:
     /// Throws Error(Corrupt) naming the table when its stored columns differ from its
     /// record, so that nothing is read from it; checked once while the record stays.
     void requireSoundStorage(const QString& table);
+    /// Every field's column of the declared type and every key column there (the quick
+    /// answer of storageProblems()).
+    bool wholeRowIsSound(const TableInfo& t);
     /// The same for every table of the record that `sql` names (a statement that failed:
     /// a damaged table is the likelier cause than the statement).
     void requireSoundTablesOf(const QString& sql);

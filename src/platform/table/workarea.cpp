@@ -89,7 +89,7 @@ void WorkArea::Impl::buildSql()
         m_sql.backward =
             QStringLiteral("SELECT %1 FROM %2 WHERE _r < ?2 ORDER BY _r DESC").arg(cols, t);
         m_sql.seek.clear();
-        m_sql.one = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(all, t);
+        m_sql.one = m_t->selectOne; // as the opening's check prepared it
         m_sql.point = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(cols, t);
         return;
     }
@@ -988,8 +988,10 @@ void WorkArea::Impl::zap()
         Statement del = dbi().prepare(QStringLiteral("DELETE FROM _deleted WHERE tbl = ?1"));
         del.bindText(1, m_handle->table());
         del.run();
+        // The numbers start from 1 again; the table's sequence row keeps its place (see
+        // Database::createTable()).
         Statement seq =
-            dbi().prepare(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?1"));
+            dbi().prepare(QStringLiteral("UPDATE sqlite_sequence SET seq = 0 WHERE name = ?1"));
         seq.bindText(1, m_handle->table());
         seq.run();
         tx.commit();

@@ -45,7 +45,12 @@ std::optional<QDate> parseDate(const QString& typed)
 
     if (s.endsWith(u'.'))
         s.chop(1);
-    const QStringList parts = s.split(u'.');
+    // The digits alone, as they are typed into a date box: "20231231".
+    QStringList parts;
+    if (s.size() == 8 && readNumber(s, 8, 8))
+        parts = {s.left(4), s.mid(4, 2), s.mid(6, 2)};
+    else
+        parts = s.split(u'.');
     if (parts.size() != 3)
         return std::nullopt;
     const auto year = readNumber(parts[0], 4, 4);

@@ -20,6 +20,10 @@ inline const QString kCeg = QStringLiteral("ceg");
 /// alias it is opened under.
 inline const QString kCegall = QStringLiteral("cegall");
 
+/// The program folder's own folder of backups, the backup's destination in new settings: a
+/// path without a drive, which the backup and restore forms take from the program folder.
+inline const QString kBackupFolder = QStringLiteral("MENTES");
+
 /// The database file of a program folder (the folder ends with '/').
 QString databasePath(const QString& programFolder);
 

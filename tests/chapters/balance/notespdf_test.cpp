@@ -148,6 +148,99 @@ TEST_F(BalanceNotesPdf, EveryChapterRebuiltAwayFromItsScreenPrintsInPrintOrder)
     EXPECT_EQ(notesPdf(u"ujra.pdf"_s).toStdString(), text.toStdString());
 }
 
+/// Is `text` one of the squeezed lines of a PDF (its blanks squeezed too)?
+bool printsLine(const QStringList& lines, const QString& text)
+{
+    return lines.contains(text.simplified());
+}
+
+/// The line after `text` in the squeezed lines of a PDF.
+QString lineAfter(const QStringList& lines, const QString& text)
+{
+    return lines.value(lines.indexOf(text.simplified()) + 1);
+}
+
+/// The receivable and payable headings are followed by their lists' titles, with no mark
+/// line between them: the notes never print a line holding only "#".
+TEST_F(BalanceNotesPdf, TheListsFollowTheirHeadingsWithoutAMarkLine)
+{
+    rebuildAway();
+    const QStringList lines = squeezedLines(notesPdf(u"melleklet.pdf"_s));
+    EXPECT_FALSE(lines.contains(u"#"_s)) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lineAfter(lines, u"Vevői követelések"_s),
+              u"Belföldi vevők összes nyitott számlája 2023.12.31-én:"_s);
+    EXPECT_TRUE(lineAfter(lines, u"Szállítói kötelezettségek"_s)
+                    .startsWith(u"Belföldi szállítók határidőn túli nyitott számlái"_s));
+}
+
+/// A heading prints only over what it heads. Each heading answered "there are" with
+/// nothing under it prints not at all; with only its text under it (the remark, the memo)
+/// it prints over the text; the depreciation heading stands only over the side whose
+/// schedule prints.
+TEST_F(BalanceNotesPdf, AHeadingPrintsOnlyOverWhatItHeads)
+{
+    const QString depreciation = u"T á r g y é v i   é r t é k c s ö k k e n é s   l e í r á s a"_s;
+    const QStringList headings{u"Vevői követelések"_s,
+                               u"Szállítói kötelezettségek"_s,
+                               depreciation,
+                               u"Értékhelyesbítés"_s,
+                               u"S a j á t   t ő k e"_s,
+                               u"A jegyzett tőke megoszlása és üzleti éven belüli változása."_s,
+                               u"Jegyzett tőkén kívüli egyéb tőkeelemek változása:"_s,
+                               u"Valós értéken történő értékelés"_s};
+    // Every one answered "there are", none with a row or a text.
+    fill(u"merlk"_s, {{u"vevokod"_s, 2},
+                      {u"vcs"_s, 2},
+                      {u"vevok"_s, u" \r\n"_s},
+                      {u"szallkod"_s, 2},
+                      {u"szcs"_s, 1},
+                      {u"szall"_s, u""_s},
+                      {u"lin"_s, 2},
+                      {u"tervfel"_s, 2},
+                      {u"egyeb"_s, 2},
+                      {u"tervfok"_s, u""_s},
+                      {u"eh"_s, 2},
+                      {u"ehelv"_s, u""_s},
+                      {u"jt"_s, 2},
+                      {u"st"_s, 2},
+                      {u"valos"_s, 2},
+                      {u"ertkulv"_s, 1},
+                      {u"instv"_s, 1},
+                      {u"szarmv"_s, 1},
+                      {u"fedhat"_s, 1},
+                      {u"feltetsz"_s, u""_s},
+                      {u"tenyezosz"_s, u""_s},
+                      {u"erttartsz"_s, u""_s},
+                      {u"attersz"_s, u""_s}});
+    for (const char* t :
+         {"vevbel", "vevkul", "szallbel", "szallkul", "befmozgl", "befmozlt", "tervfi", "tervft",
+          "egyi", "egyt", "erth", "anyajt", "leanyjt", "kozosjt", "tarsuljt", "sajatt"})
+        fill(QString::fromLatin1(t), Rows{});
+    rebuildAway();
+    QStringList lines = squeezedLines(notesPdf(u"ures.pdf"_s));
+    for (const QString& heading : headings)
+        EXPECT_FALSE(printsLine(lines, heading)) << heading.toStdString();
+    // What they are among still prints.
+    EXPECT_TRUE(printsLine(lines, u"I m m a t e r i á l i s   j a v a k"_s));
+
+    // Only the texts under the headings, and one side's linear schedule.
+    fill(u"merlk"_s, {{u"vcs"_s, 1},
+                      {u"vevok"_s, u"A vevők listáját mellékletben csatoljuk."_s},
+                      {u"ehelv"_s, u"A telket piaci értéken mutatjuk ki."_s},
+                      {u"attersz"_s, u"Az előző évet nem kellett módosítani."_s}});
+    fill(u"befmozlt"_s, Rows{movement(u"M001"_s, u"Ingatlanok"_s, 2400, 240, 0, 0)});
+    rebuildAway();
+    lines = squeezedLines(notesPdf(u"szoveg.pdf"_s));
+    EXPECT_EQ(lineAfter(lines, u"Vevői követelések"_s),
+              u"A vevők listáját mellékletben csatoljuk."_s);
+    EXPECT_EQ(lineAfter(lines, u"Értékhelyesbítés"_s), u"A telket piaci értéken mutatjuk ki."_s);
+    EXPECT_EQ(lineAfter(lines, u"Valós értéken történő értékelés"_s),
+              u"Az előző évet nem kellett módosítani."_s);
+    EXPECT_EQ(lines.count(depreciation.simplified()), 1);
+    EXPECT_EQ(lineAfter(lines, depreciation), u"Terv szerinti leírás lineárisan"_s);
+    EXPECT_FALSE(printsLine(lines, u"Szállítói kötelezettségek"_s));
+}
+
 TEST_F(BalanceNotes, TablesTheScreenHoldsGiveTheTextOfARunThatOpensThem)
 {
     ASSERT_EQ(balancePrograms().size(), 5u);

@@ -64,7 +64,7 @@ TEST_F(Nysz34Lists, AgeingBoundariesAndCreditNoteBucket)
 }
 
 /// "None" for the customers prints the sentence alone whatever the tables hold; the lists
-/// as an annex print the sentence, its mark and the remark.
+/// as an annex print the heading and the remark.
 TEST_F(Nysz34Lists, NoneAndAnnex)
 {
     domesticInvoices(u"vevbel"_s);
@@ -106,7 +106,7 @@ TEST_F(Nysz34Lists, BucketSummaryMarksTheForeignInvoices)
     EXPECT_EQ(seen, 7);
 }
 
-/// Foreign-currency invoices without domestic ones: no mark line and no domestic sections;
+/// Foreign-currency invoices without domestic ones: no domestic sections;
 /// in the one-amount form a HUF gross total of 0 leaves out the closing lines.
 TEST_F(Nysz34Lists, ForeignOnlyWithZeroTotal)
 {
@@ -144,7 +144,7 @@ TEST_F(Nysz34Lists, OneBucketHasNoTotalLine)
     const QString in(5, u' ');
     EXPECT_EQ(
         chapter().join(u'\n').toStdString(),
-        (QStringList{u"Vevői követelések"_s, u"#"_s,
+        (QStringList{u"Vevői követelések"_s,
                      u"Belföldi vevők összes nyitott számlája 2023.12.31-én:"_s,
                      u"             Esedékesség           Bruttó össz.  Teljesített  Egyenleg"_s,
                      in + QString(65, u'='),

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,6 +166,41 @@ TEST_F(AttorneyScreen, CapacitySuffixAndAttachmentsWriteTheTextAgain)
     s = openDocument<k22megh>();
     ASSERT_TRUE(s);
     EXPECT_EQ(megh(u"minosit"_s), u"10"_s);
+    s->close();
+}
+
+/// The witnesses' page says what a witness needs to be printed, and the text keeps to it:
+/// one witness typed in full prints dotted lines for both, the second one typed in full
+/// prints both.
+TEST_F(AttorneyScreen, ThePageSaysWhatAWitnessNeedsToBePrinted)
+{
+    coverSheet();
+    k22megh* s = openDocument<k22megh>();
+    ASSERT_TRUE(s);
+    auto* needed = s->page(1)->findChild<QLabel*>(u"tanukFeltetele"_s);
+    ASSERT_TRUE(needed);
+    EXPECT_TRUE(needed->isVisibleTo(s->page(1)));
+    EXPECT_TRUE(needed->text().contains(u"ha mindkét tanú neve ki van töltve"_s));
+    EXPECT_TRUE(needed->text().contains(u"ha mindkét tanú első címsora is ki van töltve"_s));
+
+    typeInto(s->findChild<InputBox*>(u"tanu1nev"_s), u"Nagy Ilona"_s);
+    typeInto(s->findChild<InputBox*>(u"tanu1cim1"_s), u"2000 Szentendre,"_s);
+    s->setAktlap(3);
+    QString preview = s->previewBox()->toPlainText();
+    EXPECT_FALSE(preview.contains(u"Nagy Ilona"_s));
+    EXPECT_FALSE(preview.contains(u"2000 Szentendre,"_s));
+    EXPECT_TRUE(preview.contains(u"  Név:     ....."_s));
+    EXPECT_TRUE(preview.contains(u"  Lakcím:  ....."_s));
+
+    s->setAktlap(1);
+    typeInto(s->findChild<InputBox*>(u"tanu2nev"_s), u"Farkas Bence"_s);
+    typeInto(s->findChild<InputBox*>(u"tanu2cim1"_s), u"3300 Eger,"_s);
+    s->setAktlap(3);
+    preview = s->previewBox()->toPlainText();
+    for (const QString& typed :
+         {u"Nagy Ilona"_s, u"Farkas Bence"_s, u"2000 Szentendre,"_s, u"3300 Eger,"_s})
+        EXPECT_TRUE(preview.contains(typed)) << typed.toStdString();
+    EXPECT_FALSE(preview.contains(u"Név:"_s));
     s->close();
 }
 

@@ -69,6 +69,24 @@ ledger::BoundList gross()
     return s;
 }
 
+/// The financial assets' schedule: no fourth movement, the parts where the notes have them.
+ledger::BoundList financial()
+{
+    ledger::BoundList s = gross();
+    s.prefix = u"B"_s;
+    return s;
+}
+
+/// Subordinated assets: one amount bound to an account's closing balance.
+ledger::BoundList subordinate()
+{
+    ledger::BoundList s{u"heszkoz"_s, u"15"_s, u"E"_s};
+    s.nameField = u"nev"_s;
+    s.nameWidth = 60;
+    s.columns = {{u"osszeg"_s, u"2"_s, u"E"_s, u"T"_s}};
+    return s;
+}
+
 /// A movement row of `tkod`'s letter with its closing.
 tbl::Fields movementRow(const QString& tkod, const QString& name, int bnyit, int bnov = 0)
 {
@@ -91,6 +109,9 @@ public:
                        {u"kovet"_s, OpenMode::Exclusive},
                        {u"mkivul"_s, OpenMode::Exclusive},
                        {u"berlet2"_s, OpenMode::Exclusive, u"tkod"_s},
+                       {u"ertekp"_s, OpenMode::Exclusive},
+                       {u"erth"_s, OpenMode::Exclusive},
+                       {u"heszkoz"_s, OpenMode::Exclusive, u"tkod"_s},
                        {u"foksz"_s, OpenMode::Shared, u"fszam"_s}},
                       chapters::ScreenTables::Register)
     {
@@ -100,8 +121,11 @@ public:
 class KitScreen;
 
 /// Page 1 a ledger-bound list, 2 a movement schedule, 3 numbered rows with a derived column,
-/// 4 plain rows, 5 a block and a ledger-bound amount box, 6 a bound list of its own first row
-/// in a named block; each with another box below.
+/// 4 plain rows, 5 a block and a ledger-bound amount box; 6 to 9 the lists of the balance-sheet
+/// notes (a schedule without its fourth column, plain rows with their own blank test, plain
+/// rows with a derived closing, a bound list asking plainly), 10 a bound list of its own first
+/// row in a named block, 11 none (so that every list's page has one after it); each with
+/// another box below.
 class KitPage : public chapters::ScreenPage<KitScreen>
 {
 public:
@@ -132,7 +156,7 @@ public:
         ChapterDef d;
         d.name = u"kitproba"_s;
         d.caption = u"Lista próba"_s;
-        d.pageCount = 6;
+        d.pageCount = 11;
         d.firstPage = u"Z01"_s;
         d.chapterRow = u"Z00"_s;
         d.menuTick = false;
@@ -144,7 +168,7 @@ public:
 protected:
     void buildPages() override
     {
-        for (int n = 1; n <= 6; ++n)
+        for (int n = 1; n <= 11; ++n)
             add(new KitPage(*this, n));
     }
 };
@@ -190,6 +214,68 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
                          {editable("nev", "Megnevezés", 260), editable("osszeg", "Összeg")},
                          {u"osszeg"_s}, texts);
         break;
+    case 6: {
+        texts.clearButton = true;
+        texts.newRowHint = true;
+        texts.totalWidth = 9;
+        texts.hintsAboveTotals = true;
+        texts.buttonsTakeTab = true;
+        texts.refusalsAsNotice = true;
+        std::vector<chapters::ListTotal> totals;
+        for (const char* f : {"bnyit", "bnov", "bcsok", "bat", "bzar"})
+            totals.emplace_back(QString::fromLatin1(f), u"total_B_%1"_s.arg(totals.size() + 1));
+        list = boundList(ListRows::bound(financial()),
+                         {editable("eszkoz", "Befektetett pénzügyi eszközök", 260),
+                          editable("bnyit", "Nyitó"), editable("bnov", "Növekedés"),
+                          editable("bcsok", "Csökkenés"), editable("bat", "Átsorolás"),
+                          GridColumn::ofField(u"bzar"_s, u"Záró"_s, 110)},
+                         totals, texts);
+        list->grid()->setColumnHidden(4, true);
+        list->totalBox(u"bat"_s)->hide();
+        break;
+    }
+    case 7: {
+        ListRows sold = ListRows::plain(u"ertekp"_s, {});
+        sold.blankWhen = [](const tbl::WorkArea& r) {
+            return r.text(u"nev"_s).trimmed().isEmpty() ||
+                   (r.number(u"raf"_s).isZero() && r.number(u"bev"_s).isZero());
+        };
+        texts.clearButton = true;
+        list = boundList(sold,
+                         {editable("nev", "Megnevezés", 260), editable("raf", "Ráfordítás"),
+                          editable("bev", "Bevétel")},
+                         {{u"raf"_s, u"ertekp_1"_s}, {u"bev"_s, u"ertekp_2"_s}}, texts);
+        break;
+    }
+    case 8:
+        texts.newRowHint = true;
+        list = boundList(ListRows::plain(u"erth"_s, {u"nev"_s}),
+                         {editable("nev", "Megnevezés", 260), editable("nyit", "Nyitó"),
+                          editable("nov", "Növekedés"), editable("csok", "Csökkenés"),
+                          GridColumn::ofField(u"zar"_s, u"Záró"_s, 110)},
+                         {{u"nyit"_s, u"erth_1"_s},
+                          {u"nov"_s, u"erth_2"_s},
+                          {u"csok"_s, u"erth_3"_s},
+                          {u"zar"_s, u"erth_4"_s}},
+                         texts);
+        list->derive({1, 2, 3}, [](tbl::WorkArea& row) {
+            row.replace(u"zar"_s,
+                        row.number(u"nyit"_s) + row.number(u"nov"_s) - row.number(u"csok"_s));
+        });
+        break;
+    case 9:
+        texts.bindQuestion = kBindQuestion;
+        texts.bindAsTakeOver = false;
+        texts.removeButton = u"Töröl"_s;
+        texts.buttonsAboveTotals = true;
+        texts.nameHint.clear();
+        texts.amountHint.clear();
+        texts.refusalsAsNotice = true;
+        list =
+            boundList(ListRows::bound(subordinate()),
+                      {editable("nev", "Hátrasorolt eszközök", 260), editable("osszeg", "Összeg")},
+                      {{u"osszeg"_s, u"ohossz_1"_s}}, texts);
+        break;
     case 5:
         kivul = question(u"kivul"_s, u"Mérlegen kívüli egyéb tételek"_s,
                          {u"1.  nincsenek"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen"_s});
@@ -200,7 +286,7 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
         target()->addWidget(hint);
         endBlock();
         break;
-    default:
+    case 10:
         // The income notes' lists and the informative screen's staff figures: no name
         // take-over, the rows' own first row, Down alone adds a row, "Töröl" beside the total
         // under the screen's name for it.
@@ -218,11 +304,15 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
         });
         endBlock();
         break;
+    default:
+        break;
     }
     other = new QLineEdit(widget());
     other->setObjectName(u"masik"_s);
     column()->addWidget(other);
-    setFirstInput(list ? static_cast<QWidget*>(list->grid()) : kivul->box());
+    setFirstInput(list    ? static_cast<QWidget*>(list->grid())
+                  : kivul ? static_cast<QWidget*>(kivul->box())
+                          : other);
 }
 
 /// The cell a test types into, and what.
@@ -285,8 +375,28 @@ const std::vector<KindRow>& kinds()
          {0, 1, "30", "osszeg"},
          {{u"30"_s, u"20"_s}, {}, {{"osszeg", 50}}},
          {{u"300"_s, u"20"_s}, {}, {{"osszeg", 320}}}},
+        // The balance-sheet notes, screens 1 and 4: the schedules' parts, the securities' and
+        // the revaluation's plain rows, the subordinated assets and the keyed equity lists.
+        {{"a schedule without its fourth column", 6, "befmozg", "B", "bzar"},
+         {0, 3, "40", "bcsok"},
+         {{u"40"_s, u"0"_s},
+          {u"460"_s, u"1000"_s},
+          {{"bcsok", 40}, {"bzar", 1460}, {"bnyit", 1500}}},
+         {{u"0"_s, u"0"_s}, {u"500"_s, u"1000"_s}, {{"bcsok", 0}, {"bzar", 1500}}}},
+        {{"plain rows with their own blank test", 7, "ertekp", nullptr, nullptr},
+         {0, 2, "30", "bev"},
+         {{u"30"_s, u"25"_s}, {}, {{"bev", 55}, {"raf", 10}}},
+         {{u"0"_s, u"25"_s}, {}, {{"bev", 25}, {"raf", 10}}}},
+        {{"plain rows with a derived closing", 8, "erth", nullptr, "zar"},
+         {0, 2, "250", "nov"},
+         {{u"250"_s, u"0"_s}, {u"700"_s, u"100"_s}, {{"nov", 250}, {"zar", 800}, {"nyit", 600}}},
+         {{u"200"_s, u"0"_s}, {u"650"_s, u"100"_s}, {{"nov", 200}, {"zar", 750}}}},
+        {{"a bound list asking plainly", 9, "heszkoz", nullptr, nullptr},
+         {0, 1, "70", "osszeg"},
+         {{u"70"_s, u"50"_s}, {}, {{"osszeg", 120}}},
+         {{u"100"_s, u"50"_s}, {}, {{"osszeg", 150}}}},
         // Income notes screens 1 and 2, the informative screen's staff figures.
-        {{"a bound list of its own first row, without name take-over", 6, "berlet2", nullptr,
+        {{"a bound list of its own first row, without name take-over", 10, "berlet2", nullptr,
           nullptr},
          {0, 1, "150", "osszeg"},
          {{u"150"_s, u"200"_s}, {}, {{"osszeg", 350}}},
@@ -316,6 +426,16 @@ protected:
             a.deleteAll();
             for (const tbl::Fields& v : values)
                 a.append(v);
+        });
+    }
+    /// Account 9111, postable, with a closing credit balance of 1250.
+    void postableAccount()
+    {
+        write(u"foksz"_s, [](tbl::WorkArea& a) {
+            a.append({{u"fokszam"_s, u"9111"_s},
+                      {u"foknev"_s, u"ÁRBEVÉTEL BELFÖLD"_s},
+                      {u"konyvel"_s, u"1"_s},
+                      {u"ikov"_s, 1250}});
         });
     }
     /// A take-over rule, on, with its sum.
@@ -370,6 +490,29 @@ protected:
         case 4:
             rows(u"mkivul"_s, {{{u"nev"_s, u"Kezesség"_s}, {u"osszeg"_s, 300}},
                                {{u"nev"_s, u"Garancia"_s}, {u"osszeg"_s, 20}}});
+            break;
+        case 6:
+            rows(u"befmozg"_s, {movementRow(u"B001"_s, u"Részesedés"_s, 500),
+                                movementRow(u"T001"_s, u"Más"_s, 7777, 3),
+                                movementRow(u"B002"_s, u"Kölcsön"_s, 1000)});
+            break;
+        case 7:
+            rows(u"ertekp"_s, {{{u"nev"_s, u"Kötvény"_s}, {u"raf"_s, 10}},
+                               {{u"nev"_s, u"Részvény"_s}, {u"bev"_s, 25}}});
+            break;
+        case 8:
+            rows(u"erth"_s, {{{u"nev"_s, u"Ingatlan"_s},
+                              {u"nyit"_s, 500},
+                              {u"nov"_s, 200},
+                              {u"csok"_s, 50},
+                              {u"zar"_s, 650}},
+                             {{u"nev"_s, u"Gép"_s}, {u"nyit"_s, 100}, {u"zar"_s, 100}}});
+            break;
+        case 9:
+            rows(
+                u"heszkoz"_s,
+                {{{u"tkod"_s, u"15001"_s}, {u"nev"_s, u"Alárendelt kölcsön"_s}, {u"osszeg"_s, 100}},
+                 {{u"tkod"_s, u"15002"_s}, {u"nev"_s, u"Kötvény"_s}, {u"osszeg"_s, 50}}});
             break;
         default:
             rows(u"berlet2"_s,
@@ -465,7 +608,8 @@ void leave(KitScreen* s, TableGrid* g, QLineEdit* editor, const WayRow& w, int r
         break;
     case Way::AnotherPagesTab: {
         QTabBar* tabs = s->lp()->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(s->aktlap() % 5).center());
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(s->aktlap() % s->pageCount()).center());
         break;
     }
     case Way::DonePaging:
@@ -592,8 +736,11 @@ TEST_F(BoundListTest, EachKindKeysItsRowsAsItsListSays)
         // The row an empty list gets has no number; Down numbers from it.
         {3, "kovet", nullptr, "tkod", {u""_s}, {u""_s, u"00001"_s}},
         {4, "mkivul", nullptr, "nev", {u""_s}, {u""_s, u""_s}},
+        {6, "befmozg", "B", "tkod", {u"B001"_s}, {u"B001"_s, u"B002"_s}},
+        {7, "ertekp", nullptr, "nev", {u""_s}, {u""_s, u""_s}},
+        {9, "heszkoz", nullptr, "tkod", {u"15001"_s}, {u"15001"_s, u"15002"_s}},
         // The list's own first row; Down goes on from its key.
-        {6, "berlet2", nullptr, "tkod", {u"38005"_s}, {u"38005"_s, u"38006"_s}},
+        {10, "berlet2", nullptr, "tkod", {u"38005"_s}, {u"38005"_s, u"38006"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
@@ -672,12 +819,7 @@ TEST_F(BoundListTest, ARowPastTheLastRunningNumberIsRefused)
 // kept, the question, and on "Igen" the amount bound to the account and counted.
 TEST_F(BoundListTest, F1NamesARowAndOnRequestBindsItsAmount)
 {
-    write(u"foksz"_s, [](tbl::WorkArea& a) {
-        a.append({{u"fokszam"_s, u"9111"_s},
-                  {u"foknev"_s, u"ÁRBEVÉTEL BELFÖLD"_s},
-                  {u"konyvel"_s, u"1"_s},
-                  {u"ikov"_s, 1250}});
-    });
+    postableAccount();
     seed(kinds().front());
     KitScreen* s = open(1);
     ASSERT_TRUE(s);
@@ -889,9 +1031,9 @@ TEST_F(BoundListTest, ABoundAmountTypedOverAsksBeforeThePageCheckHoweverThePageI
 TEST_F(BoundListTest, AListWithoutNameTakeOverAddsRowsWithDownAloneAndRemovesBesideItsTotal)
 {
     seed(kinds().back());
-    KitScreen* s = open(6);
+    KitScreen* s = open(10);
     ASSERT_TRUE(s);
-    BoundListWidget* list = s->kitPage(6)->list;
+    BoundListWidget* list = s->kitPage(10)->list;
     QWidget* block = s->findChild<QWidget*>(u"sajat_blokk"_s);
     ASSERT_TRUE(block);
     EXPECT_TRUE(block->isAncestorOf(list));
@@ -902,7 +1044,7 @@ TEST_F(BoundListTest, AListWithoutNameTakeOverAddsRowsWithDownAloneAndRemovesBes
     dialogs.clearShown();
     QTest::keyClick(g, Qt::Key_F1);
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_TRUE(list->findChild<QLabel*>(u"atfok1_berlet2"_s)->isHidden());
+    EXPECT_EQ(list->findChild<QLabel*>(u"atfok1_berlet2"_s), nullptr);
     g->setCurrentIndex(g->model()->index(1, 1));
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_EQ(column(u"berlet2"_s, u"tkod"_s), (QStringList{u"38005"_s, u"38008"_s}));
@@ -920,7 +1062,232 @@ TEST_F(BoundListTest, AListWithoutNameTakeOverAddsRowsWithDownAloneAndRemovesBes
     QTest::mouseClick(remove, Qt::LeftButton);
     EXPECT_EQ(column(u"berlet2"_s, u"tkod"_s), (QStringList{u"38008"_s, u"38009"_s}));
     EXPECT_EQ(list->total(u"osszeg"_s), Decimal(200));
+}
+
+// The balance-sheet notes' lists keep their parts where they have always stood (a schedule's
+// hints right under its grid and its clearing button on the Tab chain, the subordinated
+// assets' "Töröl" above their total and no F1 hint), and show a value their grid refuses as
+// the notice a full list gives; any other list, in the grid's "Hibás adat!" box.
+TEST_F(BoundListTest, TheNotesListsKeepTheirPartsWhereTheyStoodAndTheirRefusalNotices)
+{
+    KitScreen* s = open(1);
+    ASSERT_TRUE(s);
+    // The line under the list that holds the part named `name`.
+    const auto at = [](BoundListWidget* l, const QString& name) {
+        QWidget* w = l->findChild<QWidget*>(name);
+        EXPECT_TRUE(w) << name.toStdString();
+        QLayout* column = l->layout();
+        for (int i = 0; w && i < column->count(); ++i) {
+            QLayoutItem* item = column->itemAt(i);
+            if (item->widget() == w || (item->layout() && item->layout()->indexOf(w) >= 0))
+                return i;
+        }
+        return -1;
+    };
+    BoundListWidget* revenueList = s->kitPage(1)->list;
+    EXPECT_LT(at(revenueList, u"total_tevbev_osszeg"_s), at(revenueList, u"atfok1_tevbev"_s));
+    EXPECT_LT(at(revenueList, u"atfok2_tevbev"_s), at(revenueList, u"torol_tevbev"_s));
+    EXPECT_EQ(revenueList->findChild<QPushButton*>(u"torol_tevbev"_s)->focusPolicy(),
+              Qt::ClickFocus);
+    BoundListWidget* schedule = s->kitPage(6)->list;
+    EXPECT_EQ(at(schedule, u"grid_B"_s) + 1, at(schedule, u"atfok1_B"_s));
+    EXPECT_EQ(at(schedule, u"atfok2_B"_s) + 1, at(schedule, u"total_B_1"_s));
+    EXPECT_LT(at(schedule, u"total_B_5"_s), at(schedule, u"torol_B"_s));
+    EXPECT_EQ(schedule->findChild<QPushButton*>(u"torol_B"_s)->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(schedule->grid()->isColumnHidden(4));
+    BoundListWidget* assets = s->kitPage(9)->list;
+    EXPECT_EQ(at(assets, u"grid_heszkoz"_s) + 1, at(assets, u"torol_heszkoz"_s));
+    EXPECT_EQ(at(assets, u"torol_heszkoz"_s) + 1, at(assets, u"ohossz_1"_s));
+    EXPECT_EQ(assets->findChild<QLabel*>(u"atfok1_heszkoz"_s), nullptr);
+    EXPECT_EQ(assets->findChild<QLabel*>(u"atfok2_heszkoz"_s), nullptr);
+
+    const struct
+    {
+        int page;
+        int column;
+        const char* dialog;
+        QStringList lines;
+    } refused[] = {
+        {1, 1, "badData", {u"Hibás összeg!"_s}},
+        {6, 2, "uzen2", {u"Hibás összeg!"_s, QString()}},
+        {9, 1, "uzen2", {u"Hibás összeg!"_s, QString()}},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.page);
+        s->setAktlap(r.page);
+        TableGrid* g = s->kitPage(r.page)->list->grid();
+        dialogs.clearShown();
+        dialogs.answer(Qt::Key_Return);
+        g->model()->setData(g->model()->index(0, r.column), u"12x"_s, Qt::EditRole);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].name, QString::fromLatin1(r.dialog));
+        EXPECT_EQ(dialogs.shown()[0].lines, r.lines);
+    }
+    closeScreen(s);
+}
+
+// F1 on a name asks to bind the account's balance as a take-over asks, or plainly where the
+// list has always asked so (the subordinated assets, the tax-base and temporary items); "Igen"
+// binds it either way.
+TEST_F(BoundListTest, F1AsksToBindAsTheListAsks)
+{
+    postableAccount();
+    const struct
+    {
+        int page;
+        const char* table;
+        const char* dialog;
+        const char* rule;
+    } cases[] = {
+        {1, "tevbev", "uzen3m", "830012"},
+        {9, "heszkoz", "uzen3", "150012"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        rows(QString::fromLatin1(c.table), {});
+        KitScreen* s = open(c.page);
+        ASSERT_TRUE(s);
+        TableGrid* g = s->kitPage(c.page)->list->grid();
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, 0));
+        dialogs.clearShown();
+        dialogs.answer(Qt::Key_Return).click(u"Igen"_s);
+        QTest::keyClick(g, Qt::Key_F1);
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[1].name, QString::fromLatin1(c.dialog));
+        EXPECT_EQ(dialogs.shown()[1].lines.value(0), kBindQuestion);
+        EXPECT_TRUE(ruleOn(QString::fromLatin1(c.rule)));
+        closeScreen(s);
+    }
+}
+
+// The securities' rows go on leaving when they have no name or neither amount, and their
+// clearing leaves one blank row and no total; a row of one amount stays.
+TEST_F(BoundListTest, APlainListWithItsOwnBlankTestDropsThoseRowsAndClears)
+{
+    rows(u"ertekp"_s, {{{u"nev"_s, u"Kötvény"_s}, {u"raf"_s, 10}},
+                       {{u"nev"_s, u"Nullás"_s}},
+                       {{u"raf"_s, 40}, {u"bev"_s, 5}},
+                       {{u"nev"_s, u"Részvény"_s}, {u"bev"_s, 25}}});
+    KitScreen* s = open(7);
+    ASSERT_TRUE(s);
+    BoundListWidget* sold = s->kitPage(7)->list;
+    EXPECT_EQ(sold->totalBox(u"raf"_s)->objectName(), u"ertekp_1"_s);
+    EXPECT_EQ(sold->total(u"raf"_s), Decimal(50));
+    s->setAktlap(1);
+    EXPECT_EQ(column(u"ertekp"_s, u"nev"_s), (QStringList{u"Kötvény"_s, u"Részvény"_s}));
+    EXPECT_EQ(sold->total(u"raf"_s), Decimal(10));
+    EXPECT_EQ(sold->total(u"bev"_s), Decimal(25));
+    s->setAktlap(7);
+    QTest::mouseClick(sold->findChild<QPushButton*>(u"torol_ertekp"_s), Qt::LeftButton);
+    EXPECT_EQ(column(u"ertekp"_s, u"nev"_s), QStringList{QString()});
+    EXPECT_EQ(sold->grid()->model()->rowCount(), 1);
+    EXPECT_EQ(sold->total(u"bev"_s), Decimal(0));
+    EXPECT_EQ(sold->totalBox(u"bev"_s)->amount(), Decimal(0));
     closeScreen(s);
 }
 
 } // namespace
+// --- the balance-sheet notes, screens 2 and 3 (k05merl2, k06merl3) ---
+
+/// What a list shows of one option: its notes' place, how a refused value is told, whether
+/// the name hint shows with the focus elsewhere.
+using Probe = std::function<QString(BoundListWidget*, KitScreen*, DialogResponder&)>;
+
+/// An option those screens' lists keep from before the kit: the list kind it is set on, the
+/// option, what the list shows with the kit's default and with the option set.
+struct OptionRow
+{
+    const char* name;
+    int page;
+    std::function<void(chapters::ListTexts&)> set;
+    Probe probe;
+    QString byDefault;
+    QString withOption;
+};
+
+const std::vector<OptionRow>& options()
+{
+    static const std::vector<OptionRow> all = {
+        {"notes between the rows and the totals", 4,
+         [](chapters::ListTexts& t) {
+             t.notes = {u"A mennyiség   kg  -ban az érték   eFt  -ban szerepeljen!"_s};
+         },
+         [](BoundListWidget* l, KitScreen*, DialogResponder&) {
+             QLabel* note = nullptr;
+             for (QLabel* label : l->findChildren<QLabel*>())
+                 if (label->text().contains(u"kg"_s))
+                     note = label;
+             if (!note)
+                 return u"no note"_s;
+             const int below = l->grid()->mapTo(l, QPoint(0, l->grid()->height())).y();
+             const int totals = l->totalBox(u"osszeg"_s)->mapTo(l, QPoint(0, 0)).y();
+             return note->y() >= below && note->y() + note->height() <= totals
+                        ? u"under the rows, above the totals"_s
+                        : u"elsewhere"_s;
+         },
+         u"no note"_s, u"under the rows, above the totals"_s},
+        {"a refused value", 4, [](chapters::ListTexts& t) { t.refusalsAsNotice = true; },
+         [](BoundListWidget* l, KitScreen*, DialogResponder& dialogs) {
+             dialogs.clearShown();
+             dialogs.answer(Qt::Key_Return);
+             typeCell(l->grid(), 0, 1, u"500"_s);
+             if (dialogs.shown().empty())
+                 return u"none"_s;
+             const ShownDialog& d = dialogs.shown().back();
+             return d.name + u": "_s + d.lines.join(u'|');
+         },
+         u"badData: Legfeljebb 100 eFt. Ennyit sem?"_s,
+         u"uzen2: Legfeljebb 100 eFt.|Ennyit sem?"_s},
+        {"the name hint with the focus elsewhere", 1,
+         [](chapters::ListTexts& t) { t.nameHintFollowsFocus = false; },
+         [](BoundListWidget* l, KitScreen* s, DialogResponder&) {
+             TableGrid* g = l->grid();
+             g->setFocus();
+             g->setCurrentIndex(g->model()->index(1, 0));
+             s->kitPage(1)->other->setFocus();
+             QCoreApplication::processEvents();
+             auto* hint = l->findChild<QLabel*>(u"atfok1_tevbev"_s);
+             return hint && !hint->isHidden() ? u"shown"_s : u"hidden"_s;
+         },
+         u"hidden"_s, u"shown"_s},
+    };
+    return all;
+}
+
+TEST_F(BoundListTest, TheOptionsTheNotesScreensKeepShowWhatTheyShowedBefore)
+{
+    for (const OptionRow& o : options()) {
+        SCOPED_TRACE(o.name);
+        seed(kinds()[o.page == 1 ? 0 : 3]);
+        KitScreen* s = open(o.page);
+        ASSERT_TRUE(s);
+        for (const bool set : {false, true}) {
+            chapters::ListTexts texts;
+            if (set)
+                o.set(texts);
+            // A second list of the page's table, laid out on the page in front; its amounts
+            // refuse more than 100 with two lines.
+            const bool bound = o.page == 1;
+            GridColumn amount = editable("osszeg", "Összeg");
+            amount.validate = [](const tbl::Value& v, const GridRow&) {
+                return v.toDecimal() > Decimal(100)
+                           ? QStringList{u"Legfeljebb 100 eFt."_s, u"Ennyit sem?"_s}
+                           : QStringList();
+            };
+            auto* list = new BoundListWidget(
+                *s, bound ? ListRows::bound(revenue()) : ListRows::plain(u"mkivul"_s, {u"nev"_s}),
+                {editable("nev", "Megnevezés", 260), amount}, {u"osszeg"_s}, texts,
+                s->content(o.page));
+            list->setGeometry(0, 0, 600, 400);
+            list->show();
+            list->entered();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(o.probe(list, s, dialogs), set ? o.withOption : o.byDefault)
+                << (set ? "with the option" : "by default");
+            delete list;
+        }
+        closeScreen(s);
+    }
+}
+

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <sqlite3.h>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -344,6 +345,76 @@ TEST_F(LapformTest, AFailedTextProgramKeepsTheOldTextAndSaysSo)
         // The flags are stored all the same.
         EXPECT_FALSE(state().menutilt);
     }
+}
+
+// A screen that rebuilds several chapters on closing (the informative screen: 21 and 41)
+// writes them as one: another user sees all their old text until all the new is there, and
+// a chapter whose program fails keeps its old text and says so, the others get their new.
+TEST_F(LapformTest, ClosingRebuildsItsChaptersInOneWriteEachFailureApart)
+{
+    {
+        allbe();
+        tbl::DataSession ds;
+        const auto db = ds.openDatabase(clientDb());
+        for (const QString& code : {u"2101101"_s, u"3101101"_s, u"4101101"_s}) {
+            ds.use(db, u"csopfej"_s).append({{u"cskod"_s, code}, {u"nylist"_s, u"Régi"_s}});
+            ds.close(u"csopfej"_s);
+            ds.use(db, u"nyom"_s)
+                .append({{u"cskod"_s, code}, {u"sor"_s, 1}, {u"szov1"_s, u"Régi"_s}});
+            ds.close(u"nyom"_s);
+        }
+    }
+    // What another user's program reads of chapter 21 while chapter 41 is being written.
+    const QString file = clientDb();
+    QString seen;
+    const auto committed21 = [&] {
+        sqlite3* raw = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, SQLITE_OPEN_READONLY,
+                            nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(raw, "SELECT szov1 FROM nyom WHERE cskod = '2101101'", -1, &st,
+                               nullptr);
+            if (st && sqlite3_step(st) == SQLITE_ROW)
+                seen = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(raw);
+    };
+    const auto writer = [](const QString& code) {
+        return [code](printing::TextRun& run) {
+            run.out().page(code + u"01"_s, u"1"_s);
+            run.out().add(u"Új "_s + code);
+            run.out().szakaszir();
+        };
+    };
+    registerProgram(u"21"_s, writer(u"21"_s));
+    registerProgram(u"31"_s, [](printing::TextRun& run) {
+        run.out().page(u"3101"_s, u"1"_s);
+        run.out().add(u"Félkész"_s);
+        run.out().szakaszir();
+        throw tbl::Error(tbl::Error::Kind::Io, u"disk full"_s);
+    });
+    registerProgram(u"41"_s, [&, write = writer(u"41"_s)](printing::TextRun& run) {
+        committed21();
+        write(run);
+    });
+    auto* s = lapform::present(new TestChapter(TestChapter::def(1, {u"21"_s, u"31"_s, u"41"_s})));
+    ASSERT_TRUE(s);
+    DialogResponder r;
+    r.answer(Qt::Key_Return);
+    s->close();
+    EXPECT_EQ(seen, u"Régi"_s);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines,
+              (QStringList{u"A fejezet nyomtatási szövegét nem sikerült elkészíteni!"_s,
+                           u"A korábbi nyomtatási szöveg megmaradt."_s}));
+    tbl::Cursor c = select(u"SELECT cskod, szov1 FROM nyom ORDER BY cskod"_s);
+    QStringList lines;
+    for (c.goTop(); !c.eof(); c.skip())
+        lines << c.value(0).toString() + u' ' + c.value(1).toString();
+    EXPECT_EQ(lines, (QStringList{u"2101101 Új 21"_s, u"3101101 Régi"_s, u"4101101 Új 41"_s}));
+    committed21();
+    EXPECT_EQ(seen, u"Új 21"_s);
 }
 
 TEST_F(LapformTest, TheLastPageOpensTheNextScreenOfTheChain)

@@ -17,6 +17,8 @@
 #include "chapters/documents/k23uzlj.h"
 #include "chapters/documents/screens.h"
 #include "chapters/documents/texts.h"
+#include "chapters/frame/answerpair.h"
+#include "chapters/frame/chapterscreen.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/general/k01alt1.h"
 #include "chapters/general/k02alt2.h"
@@ -34,6 +36,7 @@
 #include "chapters/ratios/texts.h"
 #include "general_fixture.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/inputbox.h"
 #include "printing/chapters.h"
 #include "shell/menu.h"
 #include "shell/openscreen.h"
@@ -45,7 +48,10 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -367,6 +373,115 @@ TEST_P(EveryScreen, DestroyedUnclosedWritesNothing)
     // The tables went back: the screen opens again.
     s = openScreen(row);
     EXPECT_TRUE(s);
+}
+
+/// The warnings Qt writes while `fn` runs.
+QStringList qtWarnings(const std::function<void()>& fn)
+{
+    static QStringList* caught = nullptr;
+    QStringList here;
+    caught = &here;
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtWarningMsg && caught)
+                caught->push_back(m);
+        });
+    fn();
+    qInstallMessageHandler(before);
+    caught = nullptr;
+    return here;
+}
+
+// Each page's controls stand in the one column of its page: a second layout set on a page's
+// content is refused by Qt with a warning, and what went into it overlaps at its top.
+TEST_P(EveryScreen, ItsPagesAreLaidOutOnce)
+{
+    const Screen& row = GetParam();
+    QPointer<lapform> s;
+    QStringList layouts;
+    for (const QString& w : qtWarnings([&] {
+             s = openScreen(row);
+             for (int n = 1; s && n <= s->pageCount(); ++n)
+                 if (s->pageEnabled(n))
+                     s->setAktlap(n);
+         }))
+        if (w.startsWith(u"QLayout"_s))
+            layouts << w;
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(layouts.isEmpty()) << layouts.join(u'\n').toStdString();
+    delete s;
+}
+
+// However a page comes to the front, what is typed next goes into its first field: also after
+// a Tab from the last field went round to the tab bar and a tab was clicked there (the grid of
+// the page left still shows its current cell, but it no longer has the keys).
+TEST_P(EveryScreen, APageBroughtToTheFrontHasTheKeysInItsFirstField)
+{
+    const Screen& row = GetParam();
+    QPointer<lapform> s = openScreen(row);
+    ASSERT_TRUE(s);
+    auto* screen = static_cast<chapters::ChapterScreen*>(s.data());
+    QTabBar* bar = s->lp()->tabBar();
+    int visited = 0;
+    const int last = s->previewPage() != 0 ? s->previewPage() : s->pageCount();
+    for (int n = 1; n <= last; ++n) {
+        if (!s->pageEnabled(n) || n == s->aktlap())
+            continue;
+        SCOPED_TRACE(n);
+        bar->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(n - 1).center());
+        ASSERT_EQ(s->aktlap(), n);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, bar);
+        ASSERT_TRUE(focus);
+        EXPECT_TRUE(s->page(n)->isAncestorOf(focus) || focus == s->command1())
+            << focus->objectName().toStdString();
+        const chapters::PageSteps* page = screen->pageObject(n);
+        QWidget* first = page ? page->firstInput() : nullptr;
+        if (first && first->isVisible() && first->isEnabled()) {
+            EXPECT_EQ(focus, first) << focus->objectName().toStdString();
+        }
+        ++visited;
+    }
+    EXPECT_GT(visited, 0);
+    delete s;
+}
+
+// Every box an answer opens (shown or enabled) is a tab stop: the keyboard reaches it right
+// after the answer, the way the answer's own move goes on to it.
+TEST_P(EveryScreen, EveryBoxAnAnswerOpensIsATabStop)
+{
+    const Screen& row = GetParam();
+    QPointer<lapform> s = openScreen(row);
+    ASSERT_TRUE(s);
+    QStringList unreachable;
+    for (int n = 1; s && n <= s->pageCount(); ++n) {
+        if (!s->pageEnabled(n))
+            continue;
+        s->setAktlap(n);
+        for (chapters::Question* q : s->page(n)->findChildren<chapters::Question*>()) {
+            for (int d : q->box()->allowed()) {
+                if (!s || !q->box()->isVisible() || !q->box()->isEnabled())
+                    break;
+                QSet<const QWidget*> before;
+                for (const QWidget* w : s->findChildren<QWidget*>())
+                    if (w->isVisible() && w->isEnabled())
+                        before.insert(w);
+                q->box()->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(q->box(), QString::number(d));
+                for (const InputBox* b : s ? s->findChildren<InputBox*>() : QList<InputBox*>())
+                    if (b->isVisible() && b->isEnabled() && !b->isReadOnly() &&
+                        !before.contains(b) && !(b->focusPolicy() & Qt::TabFocus))
+                        unreachable << u"page %1, %2 = %3: %4"_s.arg(n)
+                                           .arg(q->field())
+                                           .arg(d)
+                                           .arg(b->objectName());
+            }
+        }
+    }
+    EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(u'\n').toStdString();
+    delete s.data();
 }
 
 std::string screenName(const ::testing::TestParamInfo<Screen>& info)

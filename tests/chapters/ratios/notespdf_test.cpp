@@ -114,6 +114,37 @@ TEST_F(RatioNotesPdf, TheRatioChaptersPrintAfterTheGeneralPartInChapterOrder)
     EXPECT_TRUE(inPrintOrder(squeezedLines(text), printOrder()));
 }
 
+/// A ratio heading prints only over a block that prints: a long-term indebtedness of 0, a
+/// liquidity ratio and production values the screen could not compute print nothing, and no
+/// heading over them. The profitability heading then opens chapter 52, over its first block.
+TEST_F(RatioNotesPdf, ARatioHeadingPrintsOnlyOverABlockThatPrints)
+{
+    const QString asset = u"V a g y o n i   h e l y z e t   m u t a t ó s z á m a i"_s;
+    const QString financial = u"P é n z ü g y i   h e l y z e t    m u t a t ó s z á m a i"_s;
+    const QString profitability = u"A   j ö v e d e l m e z ő s é g   m u t a t ó i"_s;
+    options(blocks51(), 2);
+    options(blocks52(), 2);
+    ratios({{u"elad"_s, 1},
+            {u"eladart"_s, 0},
+            {u"lr"_s, 1},
+            {u"nt"_s, 1},
+            {u"nemszamolt"_s, u"lrt lre ntt amt ntar amar"_s},
+            {u"erteksz"_s, u"A mutatók megfelelőek."_s}});
+    rebuildAway();
+    QStringList lines = squeezedLines(notesPdf(u"fejcim_nelkul.pdf"_s));
+    for (const QString& heading : {asset, financial, profitability})
+        EXPECT_FALSE(lines.contains(heading.simplified())) << heading.toStdString();
+    EXPECT_TRUE(lines.contains(u"M u t a t ó s z á m o k"_s.simplified()));
+    EXPECT_TRUE(lines.contains(u"A mutatók megfelelőek."_s));
+
+    ratios({{u"eszk"_s, 1}});
+    rebuildAway();
+    lines = squeezedLines(notesPdf(u"jovedelmezoseg.pdf"_s));
+    EXPECT_EQ(lines.count(profitability.simplified()), 1);
+    EXPECT_EQ(lines.value(lines.indexOf(profitability.simplified()) + 1),
+              u"Az eszközök megtérülése tárgyévben 1,42."_s);
+}
+
 TEST_F(RatioNotesPdf, APreviewChangesNothingTheNotesPrint)
 {
     rebuildAway();

@@ -214,6 +214,42 @@ TEST(MessageDialogs, LinesAlwaysNumberTheDialogsLinesAndEmptyLinesKeepTheirHeigh
     EXPECT_EQ(r.shown()[1].lines, (QStringList{QStringLiteral("egy"), QString(), QString()}));
 }
 
+// A line wider than two thirds of the screen shows whole; one wider than the screen wraps
+// inside it, and none is cut.
+TEST(MessageDialogs, LongLinesShowWholeInsideTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QFontMetrics metrics(QApplication::font());
+    QString wide, wider;
+    while (metrics.horizontalAdvance(wide) < screen.width() * 4 / 5)
+        wide += QStringLiteral("széles sor ");
+    while (metrics.horizontalAdvance(wider) < screen.width() * 3 / 2)
+        wider += QStringLiteral("szélesebb sor ");
+    for (const QString& line : {wide, wider}) {
+        DialogResponder r;
+        QRect frame;
+        QStringList cut;
+        r.onOpen([&](QWidget* dialog) {
+            frame = dialog->frameGeometry();
+            for (QLabel* l : dialog->findChildren<QLabel*>()) {
+                const QSize need = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width()))
+                                                 : l->sizeHint();
+                if (l->width() < need.width() || l->height() < need.height())
+                    cut << l->objectName() + QStringLiteral(" %1x%2 < %3x%4")
+                                                 .arg(l->width())
+                                                 .arg(l->height())
+                                                 .arg(need.width())
+                                                 .arg(need.height());
+            }
+        });
+        r.answer(Qt::Key_Return);
+        runMessageDialog(K::uzen3sok, {QStringLiteral("Első sor."), line, QStringLiteral("Vége.")},
+                         ZoomLink());
+        EXPECT_TRUE(screen.contains(frame)) << line.size();
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 TEST(MessageDialogs, OpenScaledByTheZoomFactorAndCentred)
 {
     double nagyitas = 1.25;

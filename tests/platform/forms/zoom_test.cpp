@@ -3,9 +3,11 @@
 #include "platform/forms/inputbox.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -253,6 +255,44 @@ TEST_F(ResizeRule, EachFormKeepsItsOwnDesignAndFactor)
     form->resize(330, 340); // 1.5 of the design against 1.2 applied
     EXPECT_DOUBLE_EQ(v.nagyitas, 1.5);
     EXPECT_EQ(form->box->geometry(), QRect(15, 30, 152, 35));
+}
+
+// A form opens inside the screen's free area (1920 x 1200 here), frame included: where the
+// run's factor would make it larger, it takes the largest factor at which it fits, and the
+// run's factor stays for the next form; a design larger than the screen keeps its scale and
+// is cut to the screen.
+TEST(BaseForm, AFormOpensInsideTheScreensFreeArea)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(avail.size(), QSize(1920, 1200));
+    Values v;
+    v.nagyitas = 2.5;
+    {
+        DesignForm form(v.link());
+        form.resize(600, 600); // 1500 x 1500 at 2.5
+        form.show();
+        EXPECT_TRUE(avail.contains(form.frameGeometry()));
+        // The height decides: the factor that fits it, the same for every control.
+        const double fits = double(form.height()) / 600;
+        EXPECT_LT(fits, 2.5);
+        EXPECT_GT(fits, 1.9);
+        EXPECT_EQ(form.box->geometry(), zoomScaled(QRect(10, 20, 101, 23), fits))
+            << form.box->geometry().width() << " " << fits;
+        EXPECT_GT(form.box->font().pointSize(), 9);
+        EXPECT_EQ(form.designSize(), QSize(600, 600));
+        EXPECT_DOUBLE_EQ(v.nagyitas, 2.5); // the next form opens with it
+    }
+    {
+        v.nagyitas = 1.0;
+        DesignForm wide(v.link());
+        wide.resize(2400, 500);
+        wide.show();
+        EXPECT_TRUE(avail.contains(wide.frameGeometry()));
+        EXPECT_EQ(wide.height(), 500);
+        EXPECT_EQ(wide.box->geometry(), QRect(10, 20, 101, 23)); // not scaled down
+        EXPECT_EQ(wide.box->font().pointSize(), 9);
+        EXPECT_DOUBLE_EQ(v.nagyitas, 1.0);
+    }
 }
 
 // A form laid out by a layout, with a part that is shown later.

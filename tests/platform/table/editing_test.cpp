@@ -206,6 +206,33 @@ TEST_F(Editing, PackAndZapNeedExclusiveUse)
     EXPECT_EQ(w.recno(), 1);
 }
 
+// Every append of a table reads SQLite's sequence table row by row to the table's own row:
+// that row stands where the table stands in the creation order, made with the table and
+// kept through a zap, so that a table's appends do not cost every table that got its first
+// row before it (a client's print lines, behind a hundred filled tables).
+TEST_F(Editing, ATablesSequenceRowStandsInCreationOrder)
+{
+    for (const char* name : {"elso", "masodik", "harmadik"})
+        db().createTable(TableDef(name).text("kod", 3));
+    use("harmadik").appendBlank();
+    use("elso").appendBlank();
+    WorkArea& second = use("masodik");
+    second.appendBlank();
+    second.appendBlank();
+    second.zap();
+    second.appendBlank();
+    EXPECT_EQ(second.recno(), 1); // numbered from 1 again after the zap
+    const auto sequence = [&] {
+        Cursor c = session().select(db(), "SELECT name, seq FROM sqlite_sequence ORDER BY rowid");
+        QStringList out;
+        for (c.goTop(); !c.eof(); c.skip())
+            out << c.value(0).toString() + '=' + c.value(1).toString();
+        return out;
+    };
+    EXPECT_EQ(sequence(),
+              (QStringList{"merlega=0", "_tables=4", "elso=1", "masodik=1", "harmadik=1"}));
+}
+
 TEST_F(Editing, BulkReplaceAndDelete)
 {
     WorkArea& w = m();

@@ -222,6 +222,120 @@ TEST_F(Restructure, ATableLackingAColumnIsNamedDamagedUntilMended)
     EXPECT_EQ(v.reccount(), 3);
 }
 
+/// What the check on opening a table must find, however the file was changed behind the
+/// engine's back, also by another user while this handle had the file open: a field's column
+/// missing or of another type, a key column missing, the table missing. A table as the
+/// engine made it passes.
+TEST_F(Restructure, OpeningATableFindsEveryColumnThatDiffersFromItsRecord)
+{
+    struct Case
+    {
+        const char* what;
+        const char* sql;
+        QStringList problems;
+        bool whileOpen; ///< changed by another user while this handle has the file open
+    };
+    const Case cases[] = {
+        {"a field's column missing",
+         "ALTER TABLE vevbel DROP COLUMN szamla;",
+         {"table vevbel: field szamla is missing"},
+         false},
+        {"a field's column of another type",
+         "ALTER TABLE vevbel RENAME COLUMN vegossz TO regi; ALTER TABLE vevbel ADD COLUMN "
+         "vegossz TEXT NOT NULL DEFAULT '';",
+         {"table vevbel: field vegossz is TEXT, not NUMBER_INT(11,0)"},
+         false},
+        {"a key column missing",
+         "DROP INDEX \"_i_vevbel$teljdat\"; ALTER TABLE vevbel DROP COLUMN _k_teljdat;",
+         {"table vevbel: the key column of tag teljdat is missing"},
+         false},
+        {"the table missing", "DROP TABLE vevbel;", {"table vevbel is missing"}, false},
+        {"a column dropped by another user",
+         "ALTER TABLE vevbel DROP COLUMN vsznev;",
+         {"table vevbel: field vsznev is missing"},
+         true},
+        {"an extra column of its own", "ALTER TABLE vevbel ADD COLUMN megjegyzes TEXT;", {}, false},
+    };
+    const QString model = m_folder.file("model.db");
+    session().closeDatabases();
+    m_db.reset();
+    ASSERT_TRUE(QFile::copy(path(), model));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path());
+        ASSERT_TRUE(QFile::copy(model, path()));
+        if (c.whileOpen) {
+            m_db = Database::open(path(), OpenMode::Shared);
+            use("vevbel");
+            session().closeTables();
+            tamper(path(), c.sql);
+        } else {
+            tamper(path(), c.sql);
+            m_db = Database::open(path(), OpenMode::Shared);
+        }
+        if (c.problems.isEmpty()) {
+            EXPECT_NO_THROW(use("vevbel"));
+        } else {
+            try {
+                use("vevbel");
+                ADD_FAILURE() << "opened";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.kind(), Error::Kind::Corrupt);
+                EXPECT_EQ(e.subject(), "vevbel");
+                EXPECT_TRUE(e.message().contains(c.problems.first())) << e.what();
+            }
+        }
+        QStringList found;
+        for (const QString& p : db().integrityCheck())
+            if (!p.contains("index"))
+                found << p;
+        EXPECT_EQ(found, c.problems);
+        session().closeDatabases();
+        m_db.reset();
+    }
+}
+
+/// The check costs the table it opens and nothing besides: opening a table and reading a row
+/// of it runs no statement but the reads of that table (the check prepares the whole-row read
+/// that the first read of a field then runs), however many columns the table has.
+TEST_F(Restructure, TheCheckOnOpeningRunsNoStatementOfItsOwn)
+{
+    TableDef wide("szeles");
+    for (int i = 0; i < 200; ++i)
+        wide.text(QStringLiteral("m%1").arg(i), 10);
+    db().createTable(wide);
+    use("szeles").appendBlank();
+    session().closeDatabases();
+    m_db.reset();
+    m_db = Database::open(path(), OpenMode::Shared);
+    use("vevbel"); // the file's schema read, as every opening has it
+    session().closeTables();
+    QStringList run;
+    sqlite3_trace_v2(
+        db().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* out, void* stmt, void*) {
+            static_cast<QStringList*>(out)->append(
+                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
+            return 0;
+        },
+        &run);
+    WorkArea& w = use("szeles");
+    EXPECT_EQ(w.text("m150"), "");
+    sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
+    // Besides the table's own reads: the engine's look at whether another user changed the
+    // schema, and the table's record.
+    const auto allowed = [](const QString& sql) {
+        return (sql.startsWith("SELECT ") && sql.contains("FROM \"szeles\"")) ||
+               sql == "PRAGMA schema_version" || sql.contains("FROM _tables");
+    };
+    int reads = 0;
+    for (const QString& sql : std::as_const(run)) {
+        EXPECT_TRUE(allowed(sql)) << sql.toStdString();
+        reads += sql.contains("FROM \"szeles\"");
+    }
+    EXPECT_GE(reads, 1);
+}
+
 /// SQL text never turns a double-quoted name into a string: a name that is no column is an
 /// error, in a selection and in a statement alike.
 TEST_F(Restructure, ADoubleQuotedNameIsAlwaysAColumn)

@@ -26,6 +26,7 @@ TEST(DateFormat, ReadsDatesAndTheEmptyDate)
         {" 2024.1.5 ", QDate(2024, 1, 5)},
         {"2024.02.29", QDate(2024, 2, 29)},
         {"1899.12.30", QDate(1899, 12, 30)},
+        {"20240701", QDate(2024, 7, 1)}, // the digits alone, as typed into a date box
         {"", QDate()},
         {"   ", QDate()},
         {"    .  .  ", QDate()}, // the blank mask of a date box
@@ -42,9 +43,10 @@ TEST(DateFormat, ReadsDatesAndTheEmptyDate)
 TEST(DateFormat, RefusesWhatIsNoDate)
 {
     for (const char* typed :
-         {"2023.02.30", "2023.02.29", "2023.13.01", "2023.00.10", "2023.12.00", "31.12.2023",
-          "23.12.31", "2023-12-31", "2023.12", "2023.12.31.5", "2023.12.31..", "2023.123.1",
-          "0000.01.01", "abcd.ef.gh", "2023. 12.31", "2023..31"}) {
+         {"2023.02.30", "2023.02.29", "2023.13.01",  "2023.00.10",   "2023.12.00",   "31.12.2023",
+          "23.12.31",   "2023-12-31", "2023.12",     "2023.12.31.5", "2023.12.31..", "2023.123.1",
+          "0000.01.01", "abcd.ef.gh", "2023. 12.31", "2023..31",     "20230230",     "2023123",
+          "202312311",  "2023 1231",  "00000101"}) {
         SCOPED_TRACE(typed);
         EXPECT_FALSE(text::parseDate(QString::fromLatin1(typed)).has_value());
     }
