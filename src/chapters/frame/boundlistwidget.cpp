@@ -179,6 +179,12 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
     }
     // Whatever committed the cell (a move, Enter, a page turn, a closing, a click elsewhere).
     connect(m_list, &PageList::committed, this, &BoundListWidget::edited);
+    // A list the user types into deletes its current row with the key as with "Töröl".
+    for (int c = 0; c < m_list->model()->columnCount(); ++c)
+        if (m_list->model()->column(c).editable) {
+            m_list->setRowsRemovable([this] { removeCurrent(); });
+            break;
+        }
 
     for (const QString& note : m_texts.notes)
         column->addWidget(caption(this, note));
