@@ -3,10 +3,13 @@
 // it a second time; a box whose leaving shows more fields lets the typing go on where the user
 // was heading; an answer moves on to the fields it opens.
 
+#include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k06merl3.h"
 #include "chapters/balance/k07merl5.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/memoeditor.h"
+#include "chapters/frame/pagelist.h"
+#include "chapters/general/k01alt1.h"
 #include "chapters/general/k02alt3.h"
 #include "chapters/income/k08ered1.h"
 #include "clients/open/cegvalt.h"
@@ -14,6 +17,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
+#include "platform/forms/tablegrid.h"
 #include "screens_fixture.h"
 #include "shell/openscreen.h"
 
@@ -379,6 +383,87 @@ TEST_F(Focus, AClickThatLeavesABoxWhoseLeavingGrowsTheFormLandsWhereItWasAimed)
     EXPECT_EQ(cegField(u"001"_s, u"atkod"_s).toString(), u"12"_s);
     EXPECT_EQ(r.unexpected(), 0);
     delete s.data();
+}
+
+// --- list grids ---
+
+/// Types `text` key by key where the focus is, as the keyboard delivers it.
+void typeWhereTheFocusIs(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+/// Row `row` of the grid's table as the grid stored it, `fields` in their text.
+QStringList storedRow(TableGrid* g, int row, const QStringList& fields)
+{
+    tbl::WorkArea& a = g->gridModel()->area();
+    g->gridModel()->goToRow(row);
+    QStringList out;
+    for (const QString& f : fields)
+        out << a.value(f).toString().trimmed();
+    return out;
+}
+
+// A name typed into a schedule's first cell and Enter: the opening amount of the same row takes
+// the next keys, and the row is stored with both.
+TEST_F(Focus, EnterAfterANameTypedInAScheduleGoesOnToTheOpeningAmount)
+{
+    DialogResponder r;
+    QPointer<QWidget> s = chapterPage<balance::k04merl1>(1)();
+    ASSERT_TRUE(s);
+    auto* list = s->findChild<chapters::PageList*>(u"grid_I"_s);
+    ASSERT_TRUE(list && list->isVisible());
+    TableGrid* g = list->grid();
+    g->setFocus(Qt::TabFocusReason);
+    g->setCurrentIndex(g->model()->index(0, 0));
+    typeWhereTheFocusIs(u"Licenc"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), g) << nameOf(QApplication::focusWidget()).toStdString();
+    EXPECT_EQ(g->currentIndex(), g->model()->index(0, 1));
+    typeWhereTheFocusIs(u"300"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(g->currentIndex(), g->model()->index(0, 2));
+    EXPECT_EQ(storedRow(g, 0, {u"eszkoz"_s, u"bnyit"_s}),
+              (QStringList{u"Licenc"_s, u"300"_s}));
+    EXPECT_EQ(r.unexpected(), 0);
+    delete s.data();
+}
+
+// Paged on to the members, the user clicks into the grid's first cell: the name typed next is
+// the member's, not the answer boxes'.
+TEST_F(Focus, TheFirstClickIntoTheMembersAfterPagingTakesTheTyping)
+{
+    DialogResponder r;
+    {
+        tbl::DataSession ds;
+        auto db = tbl::Database::open(containerPath(state().pkonyv), tbl::OpenMode::Shared);
+        tbl::WorkArea& a = ds.use(db, u"bemutat"_s, u"bemutat"_s, tbl::OpenMode::Exclusive);
+        a.goTop();
+        if (a.eof())
+            a.appendBlank();
+        a.replace({{u"tag"_s, 2}, {u"aranykell"_s, 1}, {u"kepvis"_s, 1}});
+    }
+    auto* s = static_cast<lapform*>(chapterPage<general::k01alt1>(3)());
+    ASSERT_TRUE(s);
+    QTest::mouseClick(s->command1(), Qt::LeftButton);
+    ASSERT_EQ(s->aktlap(), 4);
+    auto* list = s->findChild<chapters::PageList*>(u"tagok"_s);
+    if (!list)
+        for (chapters::PageList* l : s->findChildren<chapters::PageList*>())
+            if (l->area().alias() == u"tagok"_s)
+                list = l;
+    ASSERT_TRUE(list && list->isVisible());
+    TableGrid* g = list->grid();
+    const QRect cell = g->visualRect(g->model()->index(0, 0));
+    pressAndRelease(g->viewport(), cell.center());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == g || g->isAncestorOf(focus)) << nameOf(focus).toStdString();
+    typeWhereTheFocusIs(u"Kovacs Anna"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(storedRow(g, 0, {u"nev"_s}), QStringList{u"Kovacs Anna"_s});
+    EXPECT_EQ(r.unexpected(), 0);
+    delete s;
 }
 
 } // namespace

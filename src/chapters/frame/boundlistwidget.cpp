@@ -177,6 +177,12 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
     }
     // Whatever committed the cell (a move, Enter, a page turn, a closing, a click elsewhere).
     connect(m_list, &PageList::committed, this, &BoundListWidget::edited);
+    // A list the user types into deletes its current row with the key as with "Töröl".
+    for (int c = 0; c < m_list->model()->columnCount(); ++c)
+        if (m_list->model()->column(c).editable) {
+            m_list->setRowsRemovable([this] { removeCurrent(); });
+            break;
+        }
 
     for (const QString& note : m_texts.notes)
         column->addWidget(caption(this, note));
@@ -193,10 +199,10 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
         m_totals.resize(m_totalled.size());
     }
     QHBoxLayout* hints = nullptr;
-    const bool nameHint = m_texts.nameTakeOver && !m_texts.nameHint.isEmpty();
-    if (m_rows.ledgerBound && (nameHint || !m_texts.amountHint.isEmpty())) {
+    const bool nameHinted = m_texts.nameTakeOver && !m_texts.nameHint.isEmpty();
+    if (m_rows.ledgerBound && (nameHinted || !m_texts.amountHint.isEmpty())) {
         hints = new QHBoxLayout;
-        if (nameHint) {
+        if (nameHinted) {
             m_nameHint = hint(this, m_texts.nameHint, u"atfok1_"_s + id);
             hints->addWidget(m_nameHint);
             connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,

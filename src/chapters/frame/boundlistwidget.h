@@ -35,7 +35,10 @@
 //   and leaving;
 // - buttons: `removeButton` ("Töröl") removes the current row (a bound list's with its
 //   rules; an emptied list gets its first row again), `clearButton` ("Összes sor törlése")
-//   every row (a bound list's and every rule of its keys), leaving one first row.
+//   every row (a bound list's and every rule of its keys), leaving one first row;
+// - Ctrl+Delete removes the current row as "Töröl" does, on every list with a column that
+//   takes typing, with or without the button; the line right under the grid says so
+//   (PageList::setRowsRemovable).
 // Under the grid stand the totals, the new-row hint, the F1 hints and the buttons, in that
 // order (ListTexts moves the hints or the buttons up under the grid).
 // Its parts are named after the list's id (the table; a movement schedule's letter):

@@ -211,6 +211,7 @@ PageList* PageKit::list(const QString& area, std::vector<GridColumn> columns, co
     l->setKeyField(key);
     // Enter in the last visible column goes on to the next row, appending one at the end.
     l->setEnterAppends(true);
+    l->setRowsRemovable();
     target()->addWidget(l, 1);
     m_lists.push_back(l);
     return l;

@@ -39,6 +39,8 @@ FeeTable::FeeTable(tbl::WorkArea& area, const QString& nameField, const QString&
     layout->addWidget(m_totalLabel, 2, 1, Qt::AlignRight);
     layout->addWidget(m_total, 2, 2);
     layout->setColumnStretch(0, 1);
+    m_list->setRowsRemovable();
+    connect(m_list, &PageList::rowRemoved, this, &FeeTable::refreshTotal);
     connect(m_list, &PageList::committed, this, [this](int, int column) {
         if (column == 1)
             refreshTotal();

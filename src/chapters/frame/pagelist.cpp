@@ -1,12 +1,16 @@
 #include "chapters/frame/pagelist.h"
 
+#include "chapters/frame/boundrows.h"
 #include "chapters/frame/listrows.h"
 #include "platform/forms/tablegrid.h"
 #include "shell/routines.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace chapters {
 
@@ -35,7 +39,26 @@ PageList::PageList(tbl::WorkArea& area, std::vector<GridColumn> columns, QWidget
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_grid->installEventFilter(this);
     layout->addWidget(m_grid);
+    m_removeHint = new QLabel(QString::fromUtf16(kRemoveRowHint), this);
+    m_removeHint->setObjectName(u"sortorles"_s);
+    m_removeHint->hide();
+    layout->addWidget(m_removeHint);
     connect(m_grid, &TableGrid::committed, this, &PageList::committed);
+}
+
+void PageList::setRowsRemovable(std::function<void()> remove)
+{
+    m_remove = remove ? std::move(remove) : [this] { removeCurrent(); };
+    m_grid->setCtrlDeleteHandedOn(true);
+    m_removeHint->show();
+}
+
+void PageList::removeCurrent()
+{
+    if (!removeCurrentRow(*this, [](tbl::WorkArea& a) { a.deleteRecord(); }))
+        return;
+    entered();
+    emit rowRemoved();
 }
 
 void PageList::setMoves(QWidget* up, QWidget* enter)
@@ -68,7 +91,12 @@ void PageList::left()
 
 void PageList::reload()
 {
+    // The rows are shown again where the user stands: a cell just clicked stays current,
+    // where the next keys land (a page's refresh after a box was left reloads its lists).
+    const QModelIndex at = m_grid->currentIndex();
     m_model->reload();
+    if (at.isValid() && at.row() < m_model->rowCount())
+        m_grid->setCurrentIndex(m_model->index(at.row(), at.column()));
 }
 
 int PageList::lastVisibleColumn() const
@@ -104,9 +132,16 @@ bool PageList::eventFilter(QObject* watched, QEvent* event)
     if (key->key() == Qt::Key_Down && !m_appendColumns.isEmpty() && at.isValid() &&
         at.row() == m_model->rowCount() - 1 && !m_appendColumns.contains(at.column()))
         return true;
+    // From a cell being typed in too: the grid has stored it and handed the key on.
+    if (m_remove && key->key() == Qt::Key_Delete && (key->modifiers() & Qt::ControlModifier)) {
+        m_remove();
+        return true;
+    }
     if (m_grid->editing())
         return QWidget::eventFilter(watched, event);
-    if (firstCell && enter && m_enter) {
+    // What was just typed into the cell is stored and goes on to the next cell; only Enter at
+    // the start of the cell leaves the list.
+    if (firstCell && enter && m_enter && !m_grid->keyPastStart()) {
         QWidget* target = m_enter();
         if (target && target->isVisible() && target->isEnabled()) {
             target->setFocus(Qt::TabFocusReason);

@@ -16,7 +16,11 @@
 //   setEnterAppends(true) Enter in the last visible column goes to the next row, appending
 //   one on the last; elsewhere Enter moves to the next cell;
 // - in the first column of the first row Up goes to the `up` control, and Enter with the
-//   cursor at the start of the cell (no editor open) to the `enter` control;
+//   cursor at the start of the cell (no editor open, or nothing before its cursor) to the
+//   `enter` control; Enter after a name typed there stores it and goes on to the next cell;
+// - reload() keeps the current cell where the user stands;
+// - with setRowsRemovable(), Ctrl+Delete deletes the current row, as "Töröl" does where a
+//   list has one, and the line kRemoveRowHint under the grid says so;
 // - entered() gives an empty list one blank row; left() drops the rows whose key is blank
 //   and shows the list again.
 // The grid is `grid()`; its columns can be hidden with grid()->setColumnHidden().
@@ -30,9 +34,13 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class TableGrid;
 
 namespace chapters {
+
+/// The line under every list that deletes rows.
+inline constexpr char16_t kRemoveRowHint[] = u"Ctrl+Del   -   Aktuális sor törlése";
 
 /// A column of `field` that takes typing, `width` pixels wide under `caption`.
 GridColumn editableColumn(const QString& field, const QString& caption, int width);
@@ -63,6 +71,15 @@ public:
     /// from the first one).
     void setUpColumns(const QList<int>& columns) { m_upColumns = columns; }
 
+    /// Ctrl+Delete deletes the current row (from a cell being typed in too, which is stored
+    /// first), and the line under the grid says so: through `remove`, the list's own deleting
+    /// (its ledger rules, its first row, its totals), or, without one, removeCurrent().
+    void setRowsRemovable(std::function<void()> remove = {});
+    bool rowsRemovable() const { return bool(m_remove); }
+    /// The current row goes (the message says where to stand without one); an emptied list
+    /// gets its blank row; `rowRemoved` follows.
+    void removeCurrent();
+
     /// The page came to the front: an empty list gets one blank row.
     void entered();
     /// The page was left: rows with a blank key go.
@@ -74,6 +91,8 @@ signals:
     /// The grid's one commit signal (TableGrid::committed): a cell's value was stored or
     /// refused, or the cell was left, however that happened.
     void committed(int row, int column);
+    /// removeCurrent() deleted a row.
+    void rowRemoved();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +110,8 @@ private:
     bool m_enterAppends = false;
     QList<int> m_appendColumns;
     QList<int> m_upColumns;
+    std::function<void()> m_remove;
+    QLabel* m_removeHint = nullptr;
 };
 
 } // namespace chapters

@@ -103,17 +103,12 @@ protected:
         const bool pastEnd = plain && !box->hasSelectedText() &&
                              ((k == Qt::Key_Right && box->cursorPosition() >= box->text().size()) ||
                               (k == Qt::Key_Left && box->cursorPosition() == 0));
-        if (!(enter || pastEnd))
-            return QStyledItemDelegate::eventFilter(object, event);
-        // The cell is stored and closed first; the key then reaches the grid as on a cell
-        // that is not edited: Enter does what the form does on Enter, an arrow moves on.
         auto* grid = qobject_cast<TableGrid*>(parent());
-        if (!grid)
+        const bool removal = grid && grid->ctrlDeleteHandedOn() && k == Qt::Key_Delete &&
+                             (key->modifiers() & Qt::ControlModifier);
+        if (!(enter || pastEnd || removal) || !grid)
             return QStyledItemDelegate::eventFilter(object, event);
-        QKeyEvent again(QEvent::KeyPress, k, key->modifiers(), key->text(), key->isAutoRepeat(),
-                        ushort(key->count()));
-        if (grid->commitEdit() && !(enter && grid->enterOnlyStores()))
-            QCoreApplication::sendEvent(grid, &again);
+        grid->storeAndHandOn(*key, box->cursorPosition() > 0);
         return true;
     }
 
@@ -250,6 +245,21 @@ bool TableGrid::commitEdit()
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     tellCommit();
     return !m_refused;
+}
+
+void TableGrid::storeAndHandOn(const QKeyEvent& key, bool pastStart)
+{
+    // The cell is stored and closed first; the key then reaches the grid as on a cell that
+    // is not edited: Enter does what the form does on Enter, an arrow moves on.
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (!commitEdit() || (enter && m_enterOnlyStores))
+        return;
+    QKeyEvent again(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                    ushort(key.count()));
+    const bool outer = m_keyPastStart;
+    m_keyPastStart = pastStart;
+    QCoreApplication::sendEvent(this, &again);
+    m_keyPastStart = outer;
 }
 
 bool TableGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -18,7 +18,8 @@
 /// Ctrl+Home and Ctrl+End go to the first and the last row (reading the rest of a large
 /// table first). While a cell is edited, Enter stores it and then acts as on the cell (one
 /// Enter: a form's move on Enter follows at once), and Left and Right move within the text up
-/// to its ends, where they store the cell and move to the next cell; a refused value stops
+/// to its ends, where they store the cell and move to the next cell (Ctrl+Delete, where the
+/// grid hands it on, stores the cell and reaches the grid too); a refused value stops
 /// the key there. A refused value is shown by the refusal handler (default: the platform's
 /// wrong-entry box) and the cell keeps its stored value.
 class TableGrid : public QTableView
@@ -44,6 +45,19 @@ public:
     /// (shown by the refusal handler; the cell keeps its stored value). Nothing to store is
     /// true.
     bool commitEdit();
+    /// Ctrl+Delete in an open cell stores it and reaches the grid (whose list deletes the
+    /// current row on it) instead of deleting the word after the cursor. Off by default.
+    void setCtrlDeleteHandedOn(bool on) { m_ctrlDeleteHandedOn = on; }
+    bool ctrlDeleteHandedOn() const { return m_ctrlDeleteHandedOn; }
+    /// The editor's key `key` (Enter, an arrow past the text's end, a handed-on Ctrl+Delete): the cell is stored
+    /// and closed, then the key reaches the grid as on a cell not edited (unless the value
+    /// was refused, or Enter only stores). `pastStart`: the editor's cursor stood past the
+    /// start of the text, which keyPastStart() tells while the grid handles the key.
+    void storeAndHandOn(const QKeyEvent& key, bool pastStart);
+    /// The key being handled came from a cell's editor whose cursor stood past the start of
+    /// the text (what was typed is stored: Enter goes on to the next cell, it does not leave
+    /// the grid as Enter at the start of a cell may).
+    bool keyPastStart() const { return m_keyPastStart; }
     /// A step that settles a committed cell before `committed` is told (e.g. a question on
     /// what was typed, whose answer may put another value in the cell): run in the order
     /// added, while `owner` lives.
@@ -88,4 +102,6 @@ private:
     std::function<void(const QStringList&)> m_refusal;
     bool m_refused = false; ///< the model refused a value since the flag was cleared
     bool m_enterOnlyStores = false;
+    bool m_keyPastStart = false; ///< see keyPastStart()
+    bool m_ctrlDeleteHandedOn = false;
 };

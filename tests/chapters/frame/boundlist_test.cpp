@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -309,6 +310,9 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
     other = new QLineEdit(widget());
     other->setObjectName(u"masik"_s);
     column()->addWidget(other);
+    // Enter at the start of the first cell leaves the list for the box below, as on a page.
+    if (list)
+        list->list()->setMoves(kivul ? static_cast<QWidget*>(kivul->box()) : nullptr, other);
     setFirstInput(list    ? static_cast<QWidget*>(list->grid())
                   : kivul ? static_cast<QWidget*>(kivul->box())
                           : other);
@@ -1186,6 +1190,106 @@ TEST_F(BoundListTest, AListWithoutNameTakeOverAddsRowsWithDownAloneAndRemovesBes
     EXPECT_EQ(column(u"berlet2"_s, u"tkod"_s), (QStringList{u"38008"_s, u"38009"_s}));
     EXPECT_EQ(list->total(u"osszeg"_s), Decimal(200));
     closeScreen(s);
+}
+
+// --- the keys of every kind ---
+
+// A name typed into the first cell of the first row and Enter: the name is stored and the next
+// cell of the row takes the next keys; Enter at the start of that cell, nothing typed, leaves
+// the list for the box below.
+TEST_F(BoundListTest, EnterAfterANameTypedInTheFirstCellGoesOnToTheNextCellInEveryKind)
+{
+    for (const KindRow& k : kinds()) {
+        SCOPED_TRACE(k.kind.name);
+        seed(k);
+        QPointer<KitScreen> s = open(k.kind.page);
+        ASSERT_TRUE(s);
+        KitPage* page = s->kitPage(k.kind.page);
+        TableGrid* g = page->list->grid();
+        const QString table = QString::fromLatin1(k.kind.table);
+        const QString letter = k.kind.letter ? QString::fromLatin1(k.kind.letter) : QString();
+        const QString name = g->gridModel()->column(0).field;
+        const QString next = g->gridModel()->column(1).field;
+
+        QLineEdit* editor = typeOver(g, 0, 0, u"Licenc"_s);
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), g);
+        EXPECT_EQ(g->currentIndex(), g->model()->index(0, 1));
+        QTest::keyClicks(QApplication::focusWidget(), u"7"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(g->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == g);
+        EXPECT_EQ(column(table, name, letter).value(0), u"Licenc"_s);
+        EXPECT_EQ(column(table, next, letter).value(0), u"7"_s);
+
+        g->setCurrentIndex(g->model()->index(0, 0));
+        QTest::keyClick(g, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), page->other);
+        closeScreen(s);
+    }
+}
+
+// Ctrl+Delete deletes the current row of every kind, as "Töröl" does where a list has it, asking
+// nothing: on a cell, and from a cell being typed in (the typed value goes with its row). The
+// stored table and the totals follow, and the line under the grid says how.
+TEST_F(BoundListTest, CtrlDeleteRemovesTheCurrentRowOfEveryKindAndTheListSaysHow)
+{
+    const struct
+    {
+        int page;
+        QStringList left; ///< the names of the rows left, as stored
+        std::vector<std::pair<const char*, int>> totals;
+    } cases[] = {
+        {1, {u"Második"_s}, {{"osszeg", 200}}},
+        {2, {u"Épület"_s}, {{"bnyit", 1000}, {"bzar", 1000}}},
+        {3, {u"Egyéb"_s}, {{"ossz1", 50}, {"ossz5", 0}}},
+        {4, {u"Garancia"_s}, {{"osszeg", 20}}},
+        {6, {u"Kölcsön"_s}, {{"bnyit", 1000}, {"bzar", 1000}}},
+        {7, {u"Részvény"_s}, {{"raf", 0}, {"bev", 25}}},
+        {8, {u"Gép"_s}, {{"nyit", 100}, {"zar", 100}}},
+        {9, {u"Kötvény"_s}, {{"osszeg", 50}}},
+        {10, {u"Adó"_s}, {{"osszeg", 200}}},
+    };
+    ASSERT_EQ(std::size(cases), kinds().size());
+    for (const bool typing : {false, true}) {
+        for (const auto& c : cases) {
+            const KindRow& k = *std::find_if(kinds().begin(), kinds().end(),
+                                             [&](const KindRow& r) { return r.kind.page == c.page; });
+            SCOPED_TRACE(std::string(k.kind.name) + (typing ? ", typing" : ", on a cell"));
+            seed(k);
+            QPointer<KitScreen> s = open(c.page);
+            ASSERT_TRUE(s);
+            BoundListWidget* list = s->kitPage(c.page)->list;
+            TableGrid* g = list->grid();
+            auto* hint = list->findChild<QLabel*>(u"sortorles"_s);
+            ASSERT_TRUE(hint);
+            EXPECT_TRUE(hint->isVisible());
+            EXPECT_EQ(hint->text(), u"Ctrl+Del   -   Aktuális sor törlése"_s);
+            dialogs.clearShown();
+            QWidget* at = g;
+            if (typing) {
+                at = typeOver(g, 0, 1, u"5"_s);
+                ASSERT_TRUE(at);
+            } else {
+                g->setFocus();
+                g->setCurrentIndex(g->model()->index(0, 1));
+            }
+            QTest::keyClick(at, Qt::Key_Delete, Qt::ControlModifier);
+            EXPECT_TRUE(dialogs.shown().empty());
+            const QString letter = k.kind.letter ? QString::fromLatin1(k.kind.letter) : QString();
+            EXPECT_EQ(column(QString::fromLatin1(k.kind.table), g->gridModel()->column(0).field,
+                             letter),
+                      c.left);
+            EXPECT_EQ(g->model()->rowCount(), 1);
+            for (const auto& [field, sum] : c.totals) {
+                EXPECT_EQ(list->totalBox(QString::fromLatin1(field))->amount(), Decimal(sum))
+                    << field;
+            }
+            EXPECT_EQ(QApplication::focusWidget(), g);
+            closeScreen(s);
+        }
+    }
 }
 
 } // namespace
