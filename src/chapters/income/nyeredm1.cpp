@@ -5,9 +5,7 @@
 #include "printing/sections.h"
 
 using namespace Qt::StringLiterals;
-using namespace chapters::textkit;
-using chapters::incometext::entries;
-using chapters::incometext::sentence;
+using namespace chapters::incometext;
 
 namespace chapters {
 
