@@ -36,11 +36,6 @@ std::vector<chapters::ScreenTables::Use> tables()
 
 k04merl1Logic::k04merl1Logic() : ScreenLogic(tables(), chapters::ScreenTables::Statements) {}
 
-std::function<tbl::WorkArea&(const QString&)> k04merl1Logic::areas() const
-{
-    return [this](const QString& alias) -> tbl::WorkArea& { return area(alias); };
-}
-
 void k04merl1Logic::rebuildSummaries()
 {
     rebuildSummary(areas(), Summary::Intangible);
@@ -72,19 +67,12 @@ void k04merl1Logic::cleanUp()
 
 ChapterDef k04merl1::definition()
 {
-    ChapterDef d;
-    d.name = u"k04merl1"_s;
-    d.caption = u"Mérleghez kapcsolódó kiegészítések  -  1. képernyő"_s;
+    ChapterDef d = screenDef(u"k04merl1"_s, u"Mérleghez kapcsolódó kiegészítések  -  1. képernyő"_s,
+                             u"401"_s, {u"31"_s}, {u"merlk"_s}, u"k05merl2"_s);
     d.pageNames = {u"lp1"_s,   u"lp2"_s,    u"lp3"_s,    u"page4"_s,  u"page5"_s,
                    u"page6"_s, u"page7"_s,  u"page10"_s, u"page15"_s, u"page16"_s,
                    u"page8"_s, u"page11"_s, u"page12"_s, u"page13"_s, u"page14"_s};
-    d.pageCount = 15;
-    d.firstPage = u"401"_s;
-    d.chapterRow = u"400"_s;
-    d.texts = {u"31"_s};
-    d.nextScreen = u"k05merl2"_s;
     d.annualOnly = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    d.records = {u"merlk"_s};
     d.doneCaption = u"%1.o K"_s;
     return d;
 }

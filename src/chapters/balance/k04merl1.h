@@ -4,12 +4,6 @@
 #include "chapters/frame/chapterscreen.h"
 #include "chapters/frame/screenlogic.h"
 
-#include <functional>
-
-namespace tbl {
-class WorkArea;
-}
-
 namespace balance {
 
 /// `k04merl1`'s tables: the movement schedules, the summaries, the lists of pages 8, 14 and 15,
@@ -20,8 +14,6 @@ class k04merl1Logic : public chapters::ScreenLogic
 public:
     k04merl1Logic();
 
-    /// The open work areas by alias, for the core.
-    std::function<tbl::WorkArea&(const QString&)> areas() const;
     /// Both net summaries from what the schedules hold now.
     void rebuildSummaries();
     /// The shared movement tables show every letter again (as the chapter text reads them).

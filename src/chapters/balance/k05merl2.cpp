@@ -569,19 +569,12 @@ void k05merl2Logic::cleanUp()
 
 ChapterDef k05merl2::definition()
 {
-    ChapterDef d;
-    d.name = u"k05merl2"_s;
-    d.caption = u"Mérleghez kapcsolódó kiegészítések  -  2. képernyő"_s;
+    ChapterDef d = screenDef(u"k05merl2"_s, u"Mérleghez kapcsolódó kiegészítések  -  2. képernyő"_s,
+                             u"501"_s, {u"32"_s}, {u"merlk"_s, u"bemutat"_s}, u"k06merl3"_s);
     d.pageNames = {u"lp2"_s,    u"Page5"_s,  u"lp1"_s,    u"Page12"_s, u"lp3"_s,
                    u"Page13"_s, u"Page6"_s,  u"Page14"_s, u"Page7"_s,  u"Page4"_s,
                    u"lp10"_s,   u"Page11"_s, u"Page9"_s};
-    d.pageCount = 13;
-    d.firstPage = u"501"_s;
-    d.chapterRow = u"500"_s;
-    d.texts = {u"32"_s};
-    d.nextScreen = u"k06merl3"_s;
     d.annualOnly = {7, 8};
-    d.records = {u"merlk"_s, u"bemutat"_s};
     d.doneCaption = u"%1.o. K"_s;
     return d;
 }

@@ -17,11 +17,6 @@
 #include <memory>
 #include <vector>
 
-namespace tbl {
-class Database;
-class WorkArea;
-} // namespace tbl
-
 namespace balance {
 
 /// A list table's schedule: keys `prefix` + three digits, a name, and its ledger-bound

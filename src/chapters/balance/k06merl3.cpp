@@ -577,19 +577,12 @@ void k06merl3Logic::cleanUp()
 
 ChapterDef k06merl3::definition()
 {
-    ChapterDef d;
-    d.name = u"k06merl3"_s;
-    d.caption = u"Mérleghez kapcsolódó kiegészítések  -  3. képernyő"_s;
+    ChapterDef d = screenDef(u"k06merl3"_s, u"Mérleghez kapcsolódó kiegészítések  -  3. képernyő"_s,
+                             u"601"_s, {u"33"_s}, {u"merlk"_s, u"bemutat"_s}, u"k07merl4"_s);
     d.pageNames = {u"lp1"_s,    u"Page9"_s,  u"Page11"_s, u"lp2"_s,   u"lp3"_s,
                    u"Page5"_s,  u"Page4"_s,  u"Page13"_s, u"Page6"_s, u"Page7"_s,
                    u"Page12"_s, u"Page10"_s, u"Page14"_s};
-    d.pageCount = 13;
-    d.firstPage = u"601"_s;
-    d.chapterRow = u"600"_s;
-    d.texts = {u"33"_s};
-    d.nextScreen = u"k07merl4"_s;
     d.annualOnly = {7, 9, 10, 12};
-    d.records = {u"merlk"_s, u"bemutat"_s};
     d.doneCaption = u"%1.o K"_s;
     d.doneCaptions = {{11, u"11.old K"_s}, {12, u"12.old K"_s}, {13, u"13.old K"_s}};
     return d;

@@ -36,11 +36,6 @@ std::vector<chapters::ScreenTables::Use> tables()
 
 k07merl4Logic::k07merl4Logic() : ScreenLogic(tables(), chapters::ScreenTables::Statements) {}
 
-std::function<tbl::WorkArea&(const QString&)> k07merl4Logic::areas() const
-{
-    return [this](const QString& alias) -> tbl::WorkArea& { return area(alias); };
-}
-
 tbl::Decimal k07merl4Logic::reserveLine() const
 {
     tbl::WorkArea& merleg = area(statements::kMerlegAlias);
@@ -62,18 +57,11 @@ void k07merl4Logic::cleanUp()
 
 ChapterDef k07merl4::definition()
 {
-    ChapterDef d;
-    d.name = u"k07merl4"_s;
-    d.caption = u"Mérleghez kapcsolódó kiegészítések  -  4. képernyő"_s;
+    ChapterDef d = screenDef(u"k07merl4"_s, u"Mérleghez kapcsolódó kiegészítések  -  4. képernyő"_s,
+                             u"701"_s, {u"34"_s}, {u"merlk"_s}, u"k07merl5"_s);
     d.pageNames = {u"lp1"_s,    u"lp2"_s,    u"lp3"_s,   u"Page5"_s, u"Page6"_s,
                    u"Page10"_s, u"Page11"_s, u"Page7"_s, u"Page4"_s, u"Page9"_s};
-    d.pageCount = 10;
-    d.firstPage = u"701"_s;
-    d.chapterRow = u"700"_s;
-    d.texts = {u"34"_s};
-    d.nextScreen = u"k07merl5"_s;
     d.annualOnly = {4, 5, 6, 7};
-    d.records = {u"merlk"_s};
     d.doneCaption = u"%1.oldal K"_s;
     return d;
 }

@@ -4,12 +4,6 @@
 #include "chapters/frame/screenlogic.h"
 #include "platform/table/decimal.h"
 
-#include <functional>
-
-namespace tbl {
-class WorkArea;
-}
-
 namespace balance {
 
 /// `k07merl4`'s tables: the capital, equity, reserve, tax-base and accrual lists, the answers,
@@ -20,7 +14,6 @@ class k07merl4Logic : public chapters::ScreenLogic
 public:
     k07merl4Logic();
 
-    std::function<tbl::WorkArea&(const QString&)> areas() const;
     /// The current-year amount of the balance sheet's tied-up reserve line ('59').
     tbl::Decimal reserveLine() const;
 

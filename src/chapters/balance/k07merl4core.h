@@ -19,11 +19,6 @@
 #include <optional>
 #include <utility>
 
-namespace tbl {
-class Database;
-class WorkArea;
-} // namespace tbl
-
 namespace balance {
 
 /// The keyed lists: `lekot` (73), `adocsok` (74), `adonov` (75), `atmenet` (76).

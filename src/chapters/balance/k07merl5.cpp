@@ -52,18 +52,11 @@ void k07merl5Logic::cleanUp()
 
 ChapterDef k07merl5::definition()
 {
-    ChapterDef d;
-    d.name = u"k07merl5"_s;
-    d.caption = u"Mérleghez kapcsolódó kiegészítések  -  5. képernyő"_s;
+    ChapterDef d = screenDef(u"k07merl5"_s, u"Mérleghez kapcsolódó kiegészítések  -  5. képernyő"_s,
+                             u"M01"_s, {u"35"_s}, {u"merlk"_s, u"bemutat"_s}, u"k08ered1"_s);
     d.pageNames = {u"lp1"_s,    u"lp2"_s,    u"lp3"_s,    u"Page5"_s,  u"Page6"_s,
                    u"Page10"_s, u"Page11"_s, u"Page7"_s,  u"Page4"_s,  u"Page9"_s,
                    u"Page12"_s, u"Page13"_s, u"Page14"_s, u"Page15"_s, u"Page16"_s};
-    d.pageCount = 15;
-    d.firstPage = u"M01"_s;
-    d.chapterRow = u"M00"_s;
-    d.texts = {u"35"_s};
-    d.nextScreen = u"k08ered1"_s;
-    d.records = {u"merlk"_s, u"bemutat"_s};
     return d;
 }
 

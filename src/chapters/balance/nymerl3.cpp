@@ -8,10 +8,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace chapters::balancetext;
-using printing::SectionWriter;
-using tbl::Decimal;
-using tbl::Record;
-using tbl::WorkArea;
 
 namespace chapters {
 

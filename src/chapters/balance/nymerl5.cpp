@@ -9,9 +9,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace chapters::cols;
-using printing::SectionWriter;
-using tbl::Decimal;
-using tbl::WorkArea;
 
 namespace chapters {
 
@@ -103,6 +100,30 @@ void p10s(Row& r, std::initializer_list<Decimal> values)
         r.gap(1).plain(v, 10);
 }
 
+/// A table under `headers` of the rows' names in a column of 31 and the amounts of `fields`
+/// in columns of 10, with their sums in the total line.
+TableLayout amountsLayout(QStringList headers, const QStringList& fields)
+{
+    return {std::move(headers),
+            [fields](const WorkArea& r) {
+                return namedRow(r.text(u"nev"_s), 31, [&](Row& row) {
+                    for (const QString& f : fields)
+                        row.gap(1).plain(r.number(f), 10);
+                });
+            },
+            fields,
+            [](const std::vector<Decimal>& s) {
+                return totalLine(6, 32, [&](Row& row) {
+                    // The label's padding stands for the first amount's blank.
+                    for (std::size_t k = 0; k < s.size(); ++k) {
+                        if (k > 0)
+                            row.gap(1);
+                        row.plain(s[k], 10);
+                    }
+                });
+            }};
+}
+
 // --- off-balance-sheet deals ---
 
 bool valueRow(const WorkArea& a)
@@ -140,27 +161,16 @@ void effectTable(SectionWriter& out, WorkArea& a, bool contingent)
 {
     writeTable(
         out, a,
-        {{u"                                         Várható    Ü.évben figyelembe vett"_s,
-          contingent
-              ? u"           Függő                   eredmény cash-flow   eredmény  cash-flow"_s
-              : u"      Biztos (jövőbeni)            eredmény cash-flow   eredmény  cash-flow"_s,
-          contingent
-              ? u"      kötelezettség                 hatás     hatás       hatás     hatás  "_s
-              : u"       kötelezettség                hatás     hatás       hatás     hatás  "_s,
-          repeat(u'=', 75)},
-         [](const WorkArea& r) {
-             return namedRow(r.text(u"nev"_s), 31, [&](Row& row) {
-                 p10s(row, {r.number(u"ehat"_s), r.number(u"cfhat"_s), r.number(u"eehat"_s),
-                            r.number(u"ecfhat"_s)});
-             });
-         },
-         {u"ehat"_s, u"cfhat"_s, u"eehat"_s, u"ecfhat"_s},
-         [](const std::vector<Decimal>& s) {
-             return totalLine(6, 32, [&](Row& row) {
-                 row.plain(s[0], 10);
-                 p10s(row, {s[1], s[2], s[3]});
-             });
-         }});
+        amountsLayout(
+            {u"                                         Várható    Ü.évben figyelembe vett"_s,
+             contingent
+                 ? u"           Függő                   eredmény cash-flow   eredmény  cash-flow"_s
+                 : u"      Biztos (jövőbeni)            eredmény cash-flow   eredmény  cash-flow"_s,
+             contingent
+                 ? u"      kötelezettség                 hatás     hatás       hatás     hatás  "_s
+                 : u"       kötelezettség                hatás     hatás       hatás     hatás  "_s,
+             repeat(u'=', 75)},
+            {u"ehat"_s, u"cfhat"_s, u"eehat"_s, u"ecfhat"_s}));
 }
 
 struct Family
@@ -298,24 +308,12 @@ void fairValuation(printing::TextRun& run, WorkArea& merlk)
         return;
     SectionWriter& out = run.out();
     WorkArea& ertkul = run.table(u"ertkul"_s);
-    const TableLayout differencesLayout{
+    const TableLayout differencesLayout = amountsLayout(
         {u"                                              Tárgyévi    Eredmény-   Saját"_s,
          u"   Értékelési különbözet            Összeg    változás       ben    tőkében"_s,
          u"                                                        elszámolásra került"_s,
          repeat(u'=', 75)},
-        [](const WorkArea& r) {
-            return namedRow(r.text(u"nev"_s), 31, [&](Row& row) {
-                p10s(row, {r.number(u"ossz"_s), r.number(u"valt"_s), r.number(u"ered"_s),
-                           r.number(u"stoke"_s)});
-            });
-        },
-        {u"ossz"_s, u"valt"_s, u"ered"_s, u"stoke"_s},
-        [](const std::vector<Decimal>& s) {
-            return totalLine(6, 32, [&](Row& row) {
-                row.plain(s[0], 10);
-                p10s(row, {s[1], s[2], s[3]});
-            });
-        }};
+        {u"ossz"_s, u"valt"_s, u"ered"_s, u"stoke"_s});
     const bool differences =
         answer(merlk, u"ertkulv"_s) == 2 &&
         countListed(ertkul, [&](const WorkArea& r) { return listed(r, differencesLayout); }) > 0;

@@ -11,9 +11,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace chapters::cols;
-using printing::SectionWriter;
-using tbl::Decimal;
-using tbl::WorkArea;
 
 namespace chapters {
 

@@ -11,11 +11,9 @@ namespace chapters {
 
 void registerBalanceTexts()
 {
-    printing::registerTextProgram(nymerl1Program());
-    printing::registerTextProgram(nymerl2Program());
-    printing::registerTextProgram(nymerl3Program());
-    printing::registerTextProgram(nymerl4Program());
-    printing::registerTextProgram(nymerl5Program());
+    for (const printing::ChapterProgram& p :
+         {nymerl1Program(), nymerl2Program(), nymerl3Program(), nymerl4Program(), nymerl5Program()})
+        printing::registerTextProgram(p);
 }
 
 } // namespace chapters

@@ -6,15 +6,27 @@
 // No widgets here.
 
 #include "platform/table/decimal.h"
+#include "platform/table/workarea.h"
 
 #include <QDate>
 #include <QString>
 
-namespace tbl {
-class WorkArea;
-}
-
 namespace chapters::documents {
+
+/// The company's name and seat from its register row `ceg` into the facts of a document:
+/// the name and town always, the postcode, the address and the registry number where the
+/// facts hold them.
+template <class Facts> void readSeat(const tbl::WorkArea& ceg, Facts& f)
+{
+    f.company = ceg.text(QStringLiteral("vnev"));
+    f.town = ceg.text(QStringLiteral("varos"));
+    if constexpr (requires { f.postcode; })
+        f.postcode = ceg.text(QStringLiteral("irszam"));
+    if constexpr (requires { f.address; })
+        f.address = ceg.text(QStringLiteral("cim"));
+    if constexpr (requires { f.registry; })
+        f.registry = ceg.text(QStringLiteral("cegjegy"));
+}
 
 /// The legal form's words: the short name, the deciding body and the place of the meeting.
 struct LegalFormWords

@@ -56,14 +56,8 @@ public:
 
 ChapterDef k19jegyz::definition()
 {
-    ChapterDef d;
-    d.name = u"k19jegyz"_s;
-    d.caption = u"Jegyzőkönyv"_s;
+    ChapterDef d = screenDef(u"k19jegyz"_s, u"Jegyzőkönyv"_s, u"J01"_s, {u"91"_s}, {u"jegyzk"_s});
     d.pageCount = 3;
-    d.firstPage = u"J01"_s;
-    d.chapterRow = u"J00"_s;
-    d.texts = {u"91"_s};
-    d.records = {u"jegyzk"_s};
     return d;
 }
 

@@ -16,11 +16,6 @@
 #include <optional>
 #include <vector>
 
-namespace tbl {
-class Database;
-class WorkArea;
-} // namespace tbl
-
 namespace chapters::documents {
 
 struct MinutesFacts

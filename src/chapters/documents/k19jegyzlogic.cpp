@@ -50,10 +50,7 @@ MinutesFacts k19jegyzLogic::facts() const
     f.legal = m_legal;
     f.management = m_management;
     tbl::WorkArea& ceg = area(u"ceg"_s);
-    f.company = ceg.text(u"vnev"_s);
-    f.postcode = ceg.text(u"irszam"_s);
-    f.town = ceg.text(u"varos"_s);
-    f.address = ceg.text(u"cim"_s);
+    readSeat(ceg, f);
     tbl::WorkArea& j = record(u"jegyzk"_s);
     f.kelt = j.date(u"kelt"_s);
     f.year = state().pev;

@@ -85,14 +85,9 @@ public:
 
 ChapterDef k20jegyz::definition()
 {
-    ChapterDef d;
-    d.name = u"k20jegyz"_s;
-    d.caption = u"Egyszemélyes cégek határozata"_s;
+    ChapterDef d = screenDef(u"k20jegyz"_s, u"Egyszemélyes cégek határozata"_s, u"J21"_s, {u"92"_s},
+                             {u"jegyzk"_s});
     d.pageCount = 2;
-    d.firstPage = u"J21"_s;
-    d.chapterRow = u"J20"_s;
-    d.texts = {u"92"_s};
-    d.records = {u"jegyzk"_s};
     return d;
 }
 

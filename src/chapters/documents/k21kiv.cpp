@@ -38,14 +38,9 @@ public:
 
 ChapterDef k21kiv::definition()
 {
-    ChapterDef d;
-    d.name = u"k21kiv"_s;
-    d.caption = u"Adózott eredmény felhasználására vonatkozó határozat"_s;
+    ChapterDef d = screenDef(u"k21kiv"_s, u"Adózott eredmény felhasználására vonatkozó határozat"_s,
+                             u"J31"_s, {u"93"_s}, {u"jegyzk"_s});
     d.pageCount = 1;
-    d.firstPage = u"J31"_s;
-    d.chapterRow = u"J30"_s;
-    d.texts = {u"93"_s};
-    d.records = {u"jegyzk"_s};
     return d;
 }
 

@@ -134,13 +134,8 @@ public:
         };
         int i = 0;
         for (const auto& [field, caption] : boxes) {
-            auto* box = new QCheckBox(QString::fromUtf16(caption), widget());
-            box->setObjectName(QString::fromUtf16(field));
-            box->setFocusPolicy(Qt::NoFocus);
             // The first three show what the screen sets by itself.
-            box->setEnabled(i++ >= 3);
-            fields().bindCheck(box, QString::fromUtf16(field));
-            column()->addWidget(box);
+            check(QString::fromUtf16(field), QString::fromUtf16(caption))->setEnabled(i++ >= 3);
         }
         setFirstInput(sz1->edit());
     }
@@ -150,14 +145,10 @@ public:
 
 ChapterDef k22megh::definition()
 {
-    ChapterDef d;
-    d.name = u"k22megh"_s;
-    d.caption = u"MEGHATALMAZÁS a beszámoló elektronikus úton való benyújtására"_s;
+    ChapterDef d =
+        screenDef(u"k22megh"_s, u"MEGHATALMAZÁS a beszámoló elektronikus úton való benyújtására"_s,
+                  u"K01"_s, {u"95"_s}, {u"megh"_s});
     d.pageCount = 2;
-    d.firstPage = u"K01"_s;
-    d.chapterRow = u"K00"_s;
-    d.texts = {u"95"_s};
-    d.records = {u"megh"_s};
     return d;
 }
 

@@ -13,9 +13,8 @@
 #include <memory>
 
 namespace tbl {
-class Database;
 class WorkArea;
-} // namespace tbl
+}
 
 namespace chapters::documents {
 

@@ -1,5 +1,6 @@
 #include "chapters/documents/k22meghlogic.h"
 
+#include "chapters/documents/docscreencore.h"
 #include "chapters/documents/documenttext.h"
 #include "chapters/frame/listrows.h"
 #include "clients/takeoverlogic.h"
@@ -39,11 +40,7 @@ AttorneyFacts k22meghLogic::facts() const
     f.sender = senderPerson(o);
     f.taxId = o.text(u"a35216"_s);
     f.organisation = o.text(u"a35102"_s);
-    f.company = ceg.text(u"vnev"_s);
-    f.postcode = ceg.text(u"irszam"_s);
-    f.town = ceg.text(u"varos"_s);
-    f.address = ceg.text(u"cim"_s);
-    f.registry = ceg.text(u"cegjegy"_s);
+    readSeat(ceg, f);
     f.targyrag = m.text(u"targyrag"_s);
     f.nevelo = m.text(u"nevelo"_s);
     f.minosit = answer(m, u"minosit"_s);

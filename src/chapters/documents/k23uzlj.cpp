@@ -116,12 +116,8 @@ public:
             {u"egyeb", u"egyéb munkavégzésre irányuló jogviszony (megbízási szerződés)"},
         };
         for (const auto& [field, caption] : groups) {
-            auto* box = new QCheckBox(QString::fromUtf16(caption), widget());
-            box->setObjectName(QString::fromUtf16(field));
-            box->setFocusPolicy(Qt::NoFocus);
-            fields().bindCheck(box, QString::fromUtf16(field));
+            QCheckBox* box = check(QString::fromUtf16(field), QString::fromUtf16(caption));
             connect(box, &QCheckBox::clicked, this, [&s] { s.rebuild(u"foglsz"_s, true); });
-            column()->addWidget(box);
         }
         auto* grid = new QGridLayout;
         const std::pair<const char16_t*, const char16_t*> counts[] = {
@@ -201,14 +197,9 @@ private:
 
 ChapterDef k23uzlj::definition()
 {
-    ChapterDef d;
-    d.name = u"k23uzlj"_s;
-    d.caption = u"Üzleti jelentés"_s;
+    ChapterDef d =
+        screenDef(u"k23uzlj"_s, u"Üzleti jelentés"_s, u"L01"_s, {u"96"_s}, {u"uzleti"_s});
     d.pageCount = 9;
-    d.firstPage = u"L01"_s;
-    d.chapterRow = u"L00"_s;
-    d.texts = {u"96"_s};
-    d.records = {u"uzleti"_s};
     d.preview = u"Nyomt.kép"_s;
     return d;
 }

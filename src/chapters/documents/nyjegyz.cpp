@@ -4,8 +4,6 @@
 #include "platform/text/numberformat.h"
 
 using namespace Qt::StringLiterals;
-using tbl::Decimal;
-using tbl::WorkArea;
 
 namespace chapters {
 
@@ -139,8 +137,7 @@ QString closing(const WorkArea& jegyzk, const WorkArea& bemutat)
 
 void nyjegyz(printing::TextRun& run)
 {
-    printing::SectionWriter& out = run.out();
-    clearSection(out);
+    printing::SectionWriter& out = startSection(run);
     const WorkArea& jegyzk = record(run, u"jegyzk"_s);
     const WorkArea& bemutat = record(run, u"bemutat"_s);
     const WorkArea& obradat = record(run, u"obradat"_s);

@@ -5,7 +5,6 @@
 
 using namespace Qt::StringLiterals;
 using printing::kozep;
-using tbl::WorkArea;
 
 namespace chapters {
 
@@ -60,8 +59,7 @@ QString extractSigner(const WorkArea& bemutat, const QString& kiv)
 
 void nyjegyz2(printing::TextRun& run)
 {
-    printing::SectionWriter& out = run.out();
-    clearSection(out);
+    printing::SectionWriter& out = startSection(run);
     const WorkArea& jegyzk = record(run, u"jegyzk"_s);
     const WorkArea& bemutat = record(run, u"bemutat"_s);
     const int mform = answer(bemutat, u"mform"_s);
@@ -82,8 +80,7 @@ void nyjegyz2(printing::TextRun& run)
 
 void nyjegyz3(printing::TextRun& run)
 {
-    printing::SectionWriter& out = run.out();
-    clearSection(out);
+    printing::SectionWriter& out = startSection(run);
     const WorkArea& jegyzk = record(run, u"jegyzk"_s);
     const WorkArea& bemutat = record(run, u"bemutat"_s);
     const WorkArea& ceg = run.table(u"ceg"_s);

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using tbl::WorkArea;
 
 namespace chapters {
 
@@ -37,8 +36,7 @@ QString principal()
 
 void nymegh(printing::TextRun& run)
 {
-    printing::SectionWriter& out = run.out();
-    clearSection(out);
+    printing::SectionWriter& out = startSection(run);
     const WorkArea& megh = record(run, u"megh"_s);
     const WorkArea& obradat = record(run, u"obradat"_s);
 

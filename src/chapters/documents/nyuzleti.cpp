@@ -3,7 +3,6 @@
 #include "chapters/documents/documenttext.h"
 
 using namespace Qt::StringLiterals;
-using tbl::WorkArea;
 
 namespace chapters {
 
@@ -37,8 +36,7 @@ const std::vector<Topic>& topics()
 
 void nyuzleti(printing::TextRun& run)
 {
-    printing::SectionWriter& out = run.out();
-    clearSection(out);
+    printing::SectionWriter& out = startSection(run);
     const WorkArea& uzleti = record(run, u"uzleti"_s);
 
     QString t = crlf + u"Bevezető"_s + lineEnds(2) + memoBlock(uzleti, u"bevsz"_s, 2);

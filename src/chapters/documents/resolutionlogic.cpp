@@ -52,8 +52,7 @@ ProfitUseFacts ResolutionLogic::profitUse() const
     f.legal = legalFormWords(f.mform, b.text(u"mforme"_s), true);
     f.management = managementWords(f.mform, answer(b, u"vezetoseg"_s), b.text(u"vezetosege"_s),
                                    answer(j, u"tobbv"_s));
-    f.company = ceg.text(u"vnev"_s);
-    f.town = ceg.text(u"varos"_s);
+    readSeat(ceg, f);
     f.micro = ceg.text(u"mmod16"_s).startsWith(u'M') || ceg.text(u"emod16"_s).startsWith(u'M');
     f.signatory = signatory();
     f.kelt = j.date(u"kelt"_s);
@@ -73,11 +72,7 @@ SoleMemberFacts ResolutionLogic::soleMember() const
     tbl::WorkArea& ceg = area(u"ceg"_s);
     f.mform = mform();
     f.tagnev = j.text(u"tagnev"_s);
-    f.company = ceg.text(u"vnev"_s);
-    f.postcode = ceg.text(u"irszam"_s);
-    f.town = ceg.text(u"varos"_s);
-    f.address = ceg.text(u"cim"_s);
-    f.registry = ceg.text(u"cegjegy"_s);
+    readSeat(ceg, f);
     f.signatory = signatory();
     f.number = resolutionNumber(j);
     f.kelt = j.date(u"kelt"_s);

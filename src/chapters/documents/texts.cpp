@@ -10,11 +10,10 @@ namespace chapters {
 
 void registerDocumentTexts()
 {
-    printing::registerTextProgram(nyjegyzProgram());
-    printing::registerTextProgram(nyjegyz2Program());
-    printing::registerTextProgram(nyjegyz3Program());
-    printing::registerTextProgram(nymeghProgram());
-    printing::registerTextProgram(nyuzletiProgram());
+    for (const printing::ChapterProgram& p :
+         {nyjegyzProgram(), nyjegyz2Program(), nyjegyz3Program(), nymeghProgram(),
+          nyuzletiProgram()})
+        printing::registerTextProgram(p);
 }
 
 } // namespace chapters

@@ -11,6 +11,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/tablegridmodel.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -203,6 +204,16 @@ MemoEditor* PageKit::memo(const QString& field, const QString& caption)
     target()->addWidget(m);
     fields().bind(m);
     return m;
+}
+
+QCheckBox* PageKit::check(const QString& field, const QString& caption)
+{
+    auto* box = new QCheckBox(caption, targetWidget());
+    box->setObjectName(field);
+    box->setFocusPolicy(Qt::NoFocus);
+    fields().bindCheck(box, field);
+    target()->addWidget(box);
+    return box;
 }
 
 PageList* PageKit::list(const QString& area, std::vector<GridColumn> columns, const QString& key)

@@ -26,15 +26,11 @@
 //
 //        ChapterDef k02alt3::definition()
 //        {
-//            ChapterDef d;
-//            d.name = u"k02alt3"_s;                    // object and menu name
-//            d.caption = u"Általános rész   3. képernyő"_s;
+//            // object and menu name, caption, completion rows "221" to "229" (the chapter's
+//            // "220"), rebuilt through the registry, what fields() binds to, the next screen
+//            ChapterDef d = screenDef(u"k02alt3"_s, u"Általános rész   3. képernyő"_s, u"221"_s,
+//                                     {u"13"_s}, {u"bemutat"_s}, u"k03taj"_s);
 //            d.pageNames = {u"lp1"_s, u"lp2"_s, ...};  // one per page, nine pages
-//            d.firstPage = u"221"_s;                   // completion rows "221" to "229"
-//            d.chapterRow = u"220"_s;
-//            d.texts = {u"13"_s};                      // rebuilt through the registry
-//            d.nextScreen = u"k03taj"_s;
-//            d.records = {u"bemutat"_s};               // what fields() binds to
 //            d.doneCaption = u"%1.oldal K"_s;
 //            return d;
 //        }
@@ -59,8 +55,9 @@
 //
 //        boundList(ListRows::bound(provisions()), columns, {u"osszeg"_s, u"felh"_s}, texts);
 //
-// 4. Its menu item opens it the one way (`shell::openScreen<general::k02alt3>()`, or
-//    `k02alt3::run()`), and the screen is one row of the screen-contract test table.
+// 4. Its menu item opens it the one way (`registerScreens<general::k02alt3, ...>()` in the
+//    area's screens.cpp; `k02alt3::run()` elsewhere), and the screen is one row of the
+//    screen-contract test table.
 //
 // What the base then does: opening opens the logic's tables, makes the fields of the records
 // and builds the pages, shows the stored answers and applies the screen's rules(); paging
@@ -87,6 +84,7 @@
 #include <vector>
 
 class AmountBox;
+class QCheckBox;
 class QLabel;
 class QVBoxLayout;
 struct GridColumn;
@@ -196,6 +194,9 @@ protected:
     Question* question(const QString& field, const QString& text, const QStringList& options);
     /// A text box on `field` with `caption` above it (none when empty): added and bound.
     MemoEditor* memo(const QString& field, const QString& caption = {});
+    /// A check box on `field` (named `field`) captioned `caption`, out of the Tab order:
+    /// added and bound.
+    QCheckBox* check(const QString& field, const QString& caption);
     /// A list of `area`'s rows in `columns` (Enter in the last column appends a row); a row
     /// with a blank `key` is no row.
     PageList* list(const QString& area, std::vector<GridColumn> columns, const QString& key);
@@ -286,5 +287,11 @@ protected:
     {
     }
 };
+
+/// Each of `Screens` becomes the menu item of its definition's name, opened the one way.
+template <class... Screens> void registerScreens()
+{
+    (menu::registerScreen(Screens::definition().name, [] { shell::openScreen<Screens>(); }), ...);
+}
 
 } // namespace chapters

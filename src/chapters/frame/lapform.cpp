@@ -83,6 +83,20 @@ int writeFlags(tbl::WorkArea& kesz, const QString& firstPage, const QList<bool>&
 
 } // namespace lapformLogic
 
+ChapterDef screenDef(QString name, QString caption, QString firstPage, QStringList texts,
+                     QStringList records, QString nextScreen)
+{
+    ChapterDef d;
+    d.name = std::move(name);
+    d.caption = std::move(caption);
+    d.chapterRow = firstPage.isEmpty() ? QString() : firstPage.chopped(1) + u'0';
+    d.firstPage = std::move(firstPage);
+    d.texts = std::move(texts);
+    d.records = std::move(records);
+    d.nextScreen = std::move(nextScreen);
+    return d;
+}
+
 lapform::lapform(ChapterDef def, QWidget* parent)
     : ZoomForm(runZoom(), parent), m_def(std::move(def))
 {

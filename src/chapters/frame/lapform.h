@@ -86,6 +86,14 @@ struct ChapterDef
     QString doneCaptionOf(int n, const QString& format = {}) const;
 };
 
+/// The definition of screen `name` from what every screen gives: its `caption`, the
+/// completion row of its page 1 (the chapter's own row is the one before it: "401" gives
+/// "400", "J21" gives "J20"), the print codes it rebuilds, the one-record tables its pages
+/// show and the screen paging past its last page opens ("" for none). The rest is set on the
+/// result.
+ChapterDef screenDef(QString name, QString caption, QString firstPage, QStringList texts,
+                     QStringList records, QString nextScreen = {});
+
 /// The plain part of the chapter form: page codes, paging and flags.
 namespace lapformLogic {
 

@@ -69,6 +69,11 @@ tbl::WorkArea& ScreenLogic::area(const QString& alias) const
     return session().area(alias);
 }
 
+std::function<tbl::WorkArea&(const QString&)> ScreenLogic::areas() const
+{
+    return [this](const QString& alias) -> tbl::WorkArea& { return area(alias); };
+}
+
 tbl::WorkArea& ScreenLogic::record(const QString& alias) const
 {
     tbl::WorkArea& a = area(alias);

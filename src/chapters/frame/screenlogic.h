@@ -18,6 +18,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     virtual void cleanUp() {}
 
     tbl::WorkArea& area(const QString& alias) const;
+    /// The open work areas by alias, for a core that reads several.
+    std::function<tbl::WorkArea&(const QString&)> areas() const;
     /// A one-record table positioned on its record.
     tbl::WorkArea& record(const QString& alias) const;
     std::shared_ptr<tbl::Database> database() const { return m_db; }

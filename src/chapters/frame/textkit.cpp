@@ -38,6 +38,13 @@ void clearSection(printing::SectionWriter& out)
     out.vcs4.clear();
 }
 
+printing::SectionWriter& startSection(printing::TextRun& run)
+{
+    printing::SectionWriter& out = run.out();
+    clearSection(out);
+    return out;
+}
+
 void section(printing::SectionWriter& out, const QString& body)
 {
     out.kim = body;

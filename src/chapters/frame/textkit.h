@@ -27,6 +27,13 @@
 
 namespace chapters::textkit {
 
+// The types every text program writes with, named once for all of them.
+using printing::SectionWriter;
+using printing::TextRun;
+using tbl::Decimal;
+using tbl::Record;
+using tbl::WorkArea;
+
 inline const QString crlf = QStringLiteral("\r\n");
 inline constexpr QChar emDash = QChar(0x2014);
 
@@ -37,6 +44,8 @@ QString lineEnds(int n);
 
 /// Empties the section being built and its header lines (the start of a text program).
 void clearSection(printing::SectionWriter& out);
+/// The run's section writer, emptied as clearSection() empties it.
+printing::SectionWriter& startSection(printing::TextRun& run);
 /// Writes `body` as a section of its own.
 void section(printing::SectionWriter& out, const QString& body);
 

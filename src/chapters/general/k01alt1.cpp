@@ -8,17 +8,11 @@ namespace general {
 
 ChapterDef k01alt1::definition()
 {
-    ChapterDef d;
-    d.name = u"k01alt1"_s;
-    d.caption = u"Általános rész   1. képernyő"_s;
+    ChapterDef d = screenDef(u"k01alt1"_s, u"Általános rész   1. képernyő"_s, u"101"_s, {u"11"_s},
+                             {u"bemutat"_s}, u"k02alt2"_s);
     d.pageNames = {u"lp1"_s,    u"lp2"_s,    u"Page10"_s, u"Page11"_s, u"Page12"_s,
                    u"Page13"_s, u"Page14"_s, u"Page8"_s,  u"lp3"_s,    u"Page4"_s,
                    u"Page5"_s,  u"Page6"_s,  u"Page7"_s,  u"Page15"_s, u"Page16"_s};
-    d.firstPage = u"101"_s;
-    d.chapterRow = u"100"_s;
-    d.texts = {u"11"_s};
-    d.nextScreen = u"k02alt2"_s;
-    d.records = {u"bemutat"_s};
     d.doneCaption = u"%1.o. K"_s;
     d.firstCaptions = {{10, u"10. oldal"_s}};
     return d;

@@ -20,17 +20,11 @@ const QString kNotNeeded = u"Nem kell!"_s;
 
 ChapterDef k02alt2::definition()
 {
-    ChapterDef d;
-    d.name = u"k02alt2"_s;
-    d.caption = u"Általános rész   2. képernyő"_s;
+    ChapterDef d = screenDef(u"k02alt2"_s, u"Általános rész   2. képernyő"_s, u"201"_s, {u"12"_s},
+                             {u"bemutat"_s}, u"k02alt3"_s);
     d.pageNames = {u"lp1"_s,   u"lp2"_s,   u"lp3"_s,   u"Page4"_s,  u"Page11"_s,
                    u"Page5"_s, u"Page6"_s, u"Page7"_s, u"Page13"_s, u"Page8"_s,
                    u"Page9"_s, u"lp12"_s,  u"lp13"_s,  u"Page12"_s, u"Page14"_s};
-    d.firstPage = u"201"_s;
-    d.chapterRow = u"200"_s;
-    d.texts = {u"12"_s};
-    d.nextScreen = u"k02alt3"_s;
-    d.records = {u"bemutat"_s};
     return d;
 }
 

@@ -213,16 +213,10 @@ private:
 
 ChapterDef k02alt3::definition()
 {
-    ChapterDef d;
-    d.name = u"k02alt3"_s;
-    d.caption = u"Általános rész   3. képernyő"_s;
+    ChapterDef d = screenDef(u"k02alt3"_s, u"Általános rész   3. képernyő"_s, u"221"_s, {u"13"_s},
+                             {u"bemutat"_s}, u"k03taj"_s);
     d.pageNames = {u"lp1"_s,   u"lp2"_s,   u"lp3"_s,   u"Page4"_s, u"Page11"_s,
                    u"Page5"_s, u"Page6"_s, u"Page7"_s, u"Page14"_s};
-    d.firstPage = u"221"_s;
-    d.chapterRow = u"220"_s;
-    d.texts = {u"13"_s};
-    d.nextScreen = u"k03taj"_s;
-    d.records = {u"bemutat"_s};
     d.doneCaption = u"%1.oldal K"_s;
     return d;
 }

@@ -14,18 +14,12 @@ namespace general {
 
 ChapterDef k03taj::definition()
 {
-    ChapterDef d;
-    d.name = u"k03taj"_s;
-    d.caption = u"Tájékoztató adatok"_s;
+    // Chapter 41 prints the staff numbers and wage costs of page 12.
+    ChapterDef d = screenDef(u"k03taj"_s, u"Tájékoztató adatok"_s, u"301"_s, {u"21"_s, u"41"_s},
+                             {u"tajek"_s, u"elkolcs"_s}, u"k04merl1"_s);
     d.pageNames = {u"lp1"_s,    u"Page10"_s, u"lp2"_s,    u"Page11"_s, u"lp3"_s,
                    u"Page12"_s, u"Page13"_s, u"Page14"_s, u"page4"_s,  u"page5"_s,
                    u"page6"_s,  u"page7"_s,  u"Page8"_s,  u"Page15"_s};
-    d.records = {u"tajek"_s, u"elkolcs"_s};
-    d.firstPage = u"301"_s;
-    d.chapterRow = u"300"_s;
-    // Chapter 41 prints the staff numbers and wage costs of page 12.
-    d.texts = {u"21"_s, u"41"_s};
-    d.nextScreen = u"k04merl1"_s;
     d.annualOnly = {1, 2, 3, 4, 5, 6, 7, 9};
     return d;
 }

@@ -10,10 +10,9 @@ namespace chapters {
 
 void registerGeneralTexts()
 {
-    printing::registerTextProgram(nyszalt1Program());
-    printing::registerTextProgram(nyszalt2Program());
-    printing::registerTextProgram(nyszalt3Program());
-    printing::registerTextProgram(nytajProgram());
+    for (const printing::ChapterProgram& p :
+         {nyszalt1Program(), nyszalt2Program(), nyszalt3Program(), nytajProgram()})
+        printing::registerTextProgram(p);
 }
 
 } // namespace chapters

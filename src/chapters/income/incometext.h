@@ -10,6 +10,8 @@
 
 namespace chapters::incometext {
 
+using namespace textkit;
+
 /// The start of a chapter's run: nothing left over in the section being built, and the
 /// answers of the income-statement screens `eredmk` on their one row.
 tbl::WorkArea& startChapter(printing::TextRun& run);

@@ -13,18 +13,12 @@ namespace income {
 
 ChapterDef k08ered1::definition()
 {
-    ChapterDef d;
-    d.name = u"k08ered1"_s;
-    d.caption = u"Eredménykimutatáshoz kapcsolódó kiegészítések  - 1. képernyő"_s;
+    ChapterDef d =
+        screenDef(u"k08ered1"_s, u"Eredménykimutatáshoz kapcsolódó kiegészítések  - 1. képernyő"_s,
+                  u"801"_s, {u"41"_s}, {u"eredmk"_s, u"kapcs"_s}, u"k09ered2"_s);
     d.pageNames = {u"lp1"_s,    u"lp2"_s,    u"lp3"_s,   u"Page15"_s, u"Page16"_s,
                    u"Page4"_s,  u"Page5"_s,  u"Page6"_s, u"Page9"_s,  u"Page10"_s,
                    u"Page11"_s, u"Page12"_s, u"Page8"_s, u"Page13"_s, u"Page14"_s};
-    d.records = {u"eredmk"_s, u"kapcs"_s};
-    d.pageCount = 15;
-    d.firstPage = u"801"_s;
-    d.chapterRow = u"800"_s;
-    d.texts = {u"41"_s};
-    d.nextScreen = u"k09ered2"_s;
     d.annualOnly = {1, 2, 3, 4, 5, 6, 8};
     return d;
 }

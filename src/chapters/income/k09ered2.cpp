@@ -14,16 +14,10 @@ namespace income {
 
 ChapterDef k09ered2::definition()
 {
-    ChapterDef d;
-    d.name = u"k09ered2"_s;
-    d.caption = u"Eredménykimutatáshoz kapcsolódó kiegészítések  - 2. képernyő"_s;
+    ChapterDef d =
+        screenDef(u"k09ered2"_s, u"Eredménykimutatáshoz kapcsolódó kiegészítések  - 2. képernyő"_s,
+                  u"901"_s, {u"42"_s}, {u"eredmk"_s}, u"k10mut1"_s);
     d.pageNames = {u"lp1"_s, u"lp2"_s, u"lp3"_s, u"lp4"_s, u"lp5"_s, u"lp6"_s, u"lp7"_s, u"lp8"_s};
-    d.records = {u"eredmk"_s};
-    d.pageCount = 8;
-    d.firstPage = u"901"_s;
-    d.chapterRow = u"900"_s;
-    d.texts = {u"42"_s};
-    d.nextScreen = u"k10mut1"_s;
     d.annualOnly = {3};
     return d;
 }

@@ -5,13 +5,7 @@
 #include "printing/sections.h"
 
 using namespace Qt::StringLiterals;
-using namespace chapters::textkit;
-using chapters::incometext::entries;
-using chapters::incometext::sentence;
-using printing::SectionWriter;
-using tbl::Decimal;
-using tbl::Record;
-using tbl::WorkArea;
+using namespace chapters::incometext;
 
 namespace chapters {
 

@@ -8,8 +8,8 @@ namespace chapters {
 
 void registerIncomeTexts()
 {
-    printing::registerTextProgram(nyeredm1Program());
-    printing::registerTextProgram(nyeredm2Program());
+    for (const printing::ChapterProgram& p : {nyeredm1Program(), nyeredm2Program()})
+        printing::registerTextProgram(p);
 }
 
 } // namespace chapters

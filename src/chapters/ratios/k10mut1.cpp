@@ -239,15 +239,9 @@ public:
 
 ChapterDef k10mut1::definition()
 {
-    ChapterDef d;
-    d.name = u"k10mut1"_s;
-    d.caption = u"Mutatószámok    -  1. képernyő "_s;
+    ChapterDef d = screenDef(u"k10mut1"_s, u"Mutatószámok    -  1. képernyő "_s, u"E11"_s,
+                             {u"51"_s}, {u"mutatok"_s}, u"k11mut2"_s);
     d.pageCount = 7;
-    d.firstPage = u"E11"_s;
-    d.chapterRow = u"E10"_s;
-    d.texts = {u"51"_s};
-    d.nextScreen = u"k11mut2"_s;
-    d.records = {u"mutatok"_s};
     d.doneCaption = u"%1.oldal K"_s;
     return d;
 }

@@ -228,15 +228,10 @@ public:
 
 ChapterDef k11mut2::definition()
 {
-    ChapterDef d;
-    d.name = u"k11mut2"_s;
-    d.caption = u"Mutatószámok    -     2. képernyő "_s;
+    ChapterDef d = screenDef(u"k11mut2"_s, u"Mutatószámok    -     2. képernyő "_s, u"E21"_s,
+                             {u"52"_s}, {u"mutatok"_s});
     d.pageCount = 8;
-    d.firstPage = u"E21"_s;
-    d.chapterRow = u"E20"_s;
-    d.texts = {u"52"_s};
     d.lastStep = u"Kilépés"_s;
-    d.records = {u"mutatok"_s};
     d.doneCaption = u"%1.oldal K"_s;
     return d;
 }

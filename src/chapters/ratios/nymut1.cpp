@@ -1,5 +1,6 @@
 #include "chapters/ratios/nymut1.h"
 
+#include "chapters/frame/textkit.h"
 #include "chapters/ratios/ratiotext.h"
 #include "printing/sections.h"
 
@@ -280,12 +281,7 @@ void productionValues(const RatioRecord& r, QString& kim)
 void nymut1(printing::TextRun& run)
 {
     const RatioRecord r(run);
-    printing::SectionWriter& out = run.out();
-    out.kim.clear();
-    out.vcs1.clear();
-    out.vcs2.clear();
-    out.vcs3.clear();
-    out.vcs4.clear();
+    printing::SectionWriter& out = textkit::startSection(run);
     out.page(u"5101"_s, u"1"_s);
 
     out.kim = L + L + QString(26, u' ') + u"M u t a t ó s z á m o k"_s + E;

@@ -1,5 +1,6 @@
 #include "chapters/ratios/nymut2.h"
 
+#include "chapters/frame/textkit.h"
 #include "chapters/ratios/ratiotext.h"
 #include "platform/text/numberformat.h"
 #include "printing/sections.h"
@@ -199,12 +200,7 @@ Decimal relativeChange(Decimal current, Decimal previous)
 void nymut2(printing::TextRun& run)
 {
     const RatioRecord r(run);
-    printing::SectionWriter& out = run.out();
-    out.kim.clear();
-    out.vcs1.clear();
-    out.vcs2.clear();
-    out.vcs3.clear();
-    out.vcs4.clear();
+    printing::SectionWriter& out = textkit::startSection(run);
     out.page(u"5201"_s, u"1"_s);
 
     QString kim;

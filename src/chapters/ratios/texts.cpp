@@ -8,8 +8,8 @@ namespace chapters {
 
 void registerRatioTexts()
 {
-    printing::registerTextProgram(nymut1Program());
-    printing::registerTextProgram(nymut2Program());
+    for (const printing::ChapterProgram& p : {nymut1Program(), nymut2Program()})
+        printing::registerTextProgram(p);
 }
 
 } // namespace chapters
