@@ -132,7 +132,7 @@ void ScreenPages::leaving()
     // The page comes away at once; should it stay in front after all, its next leaving
     // checks again.
     m_checked = m_front;
-    QTimer::singleShot(0, &m_form, [this] { m_checked = 0; });
+    QTimer::singleShot(0, &m_deferred, [this] { m_checked = 0; });
 }
 
 bool ScreenPages::focusFirstInput(int n) const

@@ -81,6 +81,9 @@ private:
     std::vector<PageSteps*> m_steps; ///< by page number - 1; null for a page without steps
     int m_front = 0;
     int m_checked = 0; ///< the page whose check ran as it was about to be left
+    /// What the deferred steps run in: they go with the pages (a closing drops the pages while
+    /// the form stays until its deletion is delivered).
+    QObject m_deferred;
 };
 
 } // namespace chapters
