@@ -122,9 +122,6 @@ struct Known
 };
 
 const Known kKnown[] = {
-    {"k08ered1", 7, u"",
-     "the totals row under the programme list (a caption and six amount boxes) is wider than "
-     "the window: the page scrolls across"},
     {"kmerleg", 1, u"", "row names longer than the statement's name column"},
     {"keredmk", 1, u"", "row names longer than the statement's name column"},
     {"kcash", 1, u"", "row names longer than the statement's name column"},
