@@ -5,6 +5,7 @@
 #include "platform/forms/editcommit.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
+#include "platform/forms/zoom.h"
 #include "shell/hooks.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
@@ -28,6 +29,42 @@
 using namespace Qt::StringLiterals;
 
 namespace statements {
+
+namespace {
+
+/// The name column as wide as its longest name (in bold, as totals show), so that no row's
+/// name is cut, as far as the screen leaves room beside the other columns; never narrower
+/// than it was made.
+void widenNames(TableGrid* grid, int column)
+{
+    const QAbstractItemModel* model = grid->model();
+    if (column < 0 || !model)
+        return;
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (int r = 0; r < model->rowCount(); ++r)
+        widest = std::max(widest,
+                          metrics.horizontalAdvance(model->index(r, column).data().toString()));
+    QHeaderView* header = grid->horizontalHeader();
+    // The cell's own margins either side of its text.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 6;
+    int want = widest + margins;
+    const QRect screen = availableArea(grid);
+    if (!screen.isEmpty()) {
+        const int others = header->length() - header->sectionSize(column);
+        // The window's frame and margins, the row header and the scroll bar.
+        const int room = screen.width() - others - grid->verticalHeader()->width() -
+                         grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 80;
+        want = std::min(want, room);
+    }
+    if (want > header->sectionSize(column))
+        header->resizeSection(column, want);
+}
+
+} // namespace
+
 
 StatementScreen::StatementScreen(const QString& name, QWidget* parent)
     : kep1(runZoom(), parent), m_lock(std::make_unique<menu::MenuLock>())
@@ -177,6 +214,7 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
     m_grid->setObjectName(def.table);
     m_grid->setGridModel(m_model);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // scrolls vertically only
+    widenNames(m_grid, m_model->columnOf(nameField(kind)));
     // Nothing scrolls sideways, so the grid is never narrower than its columns, also when a
     // column widens for its caption later.
     const auto columnsWhole = [grid = m_grid] {

@@ -122,9 +122,6 @@ struct Known
 };
 
 const Known kKnown[] = {
-    {"kmerleg", 1, u"", "row names longer than the statement's name column"},
-    {"keredmk", 1, u"", "row names longer than the statement's name column"},
-    {"kcash", 1, u"", "row names longer than the statement's name column"},
     {"cegkarb", 1, u"", "the options of the client form's fixed layout are narrower than their text"},
 };
 
