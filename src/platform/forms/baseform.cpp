@@ -73,7 +73,12 @@ bool ZoomForm::event(QEvent* event)
         event->ignore();
         return true;
     }
-    return QDialog::event(event);
+    const bool handled = QDialog::event(event);
+    // A caption grown later (an option in bold, a text set) may wrap onto a line more.
+    if (event->type() == QEvent::LayoutRequest && m_opened && isVisible())
+        if (const QRect avail = availableArea(this); !avail.isEmpty())
+            growForWrapping(avail.size().shrunkBy(windowFrame(this)));
+    return handled;
 }
 
 void ZoomForm::showEvent(QShowEvent* event)
@@ -97,7 +102,7 @@ void ZoomForm::fitOnScreen()
     // Sizes set here are no resize by the user: the run's factor stays as it is.
     const bool inRule = m_inResizeRule;
     m_inResizeRule = true;
-    bool changed = false;
+    bool changed = growForWrapping(room);
     if (width() > room.width() || height() > room.height()) {
         const double fits =
             m_factor * std::min(double(room.width()) / width(), double(room.height()) / height());
@@ -124,6 +129,23 @@ void ZoomForm::fitOnScreen()
     const QRect outer = geometry().marginsAdded(windowFrame(this));
     if (changed || !avail.contains(outer))
         centreOnScreen(this);
+}
+
+bool ZoomForm::growForWrapping(const QSize& room)
+{
+    // Captions that wrap need more height at the window's own width than its least size
+    // (reckoned without wrapping) gives them: it grows to that, as far as the screen allows.
+    QLayout* l = layout();
+    if (!l || !l->hasHeightForWidth() || windowStateCode(windowState()) != 0)
+        return false;
+    const int need = std::min(l->totalHeightForWidth(width()), room.height());
+    if (need <= height())
+        return false;
+    const bool inRule = m_inResizeRule;
+    m_inResizeRule = true;
+    resize(width(), need);
+    m_inResizeRule = inRule;
+    return true;
 }
 
 void ZoomForm::resizeEvent(QResizeEvent* event)

@@ -67,6 +67,9 @@ private:
     void applyResizeRule();
     /// The form's opening size and place kept inside the screen's free area.
     void fitOnScreen();
+    /// Grows the form to the height its wrapping captions need at its width, within `room`;
+    /// whether it grew.
+    bool growForWrapping(const QSize& room);
     void walk(QWidget* tobj, double f);
 
     ZoomLink m_zoom;

@@ -111,32 +111,6 @@ const Screen kScreens[] = {
     {"cegvalt", [] { return screens::shown(cegvalt::openForm()); }},
 };
 
-/// A fault known and not mended yet: it is reported as known and fails nothing, until it is
-/// gone (then the row goes). No caption: every caption of the page.
-struct Known
-{
-    const char* screen;
-    int page;
-    const char16_t* caption;
-    const char* reason;
-};
-
-const Known kKnown[] = {
-    {"cegkarb", 1, u"", "the options of the client form's fixed layout are narrower than their text"},
-};
-
-bool isKnown(const QString& fault)
-{
-    for (const Known& k : kKnown) {
-        QString prefix = u"%1/%2/"_s.arg(QString::fromLatin1(k.screen)).arg(k.page);
-        if (*k.caption)
-            prefix += QString::fromUtf16(k.caption) + u':';
-        if (fault.startsWith(prefix))
-            return true;
-    }
-    return false;
-}
-
 /// Walks the pages of a screen: every enabled page in front in turn, each option group of
 /// the page answered with each of its options (the one that shows the most stays chosen),
 /// each check box ticked and each choice list set to each of its entries, the captions
@@ -333,11 +307,7 @@ TEST_P(ScreenCaptions, NoCaptionIsCutOrOverlapsAnother)
     CaptionWalk walk(w, QString::fromLatin1(screen.name));
     walk.walk();
 
-    QStringList faults, known;
-    for (const QString& f : walk.faults())
-        (isKnown(f) ? known : faults) << f;
-    for (const QString& f : std::as_const(known))
-        std::cout << "known: " << f.toStdString() << "\n";
+    const QStringList faults(walk.faults().begin(), walk.faults().end());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     if (!walk.disabledPages().isEmpty())
         std::cout << screen.name << ": pages not enabled: "
