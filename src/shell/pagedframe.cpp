@@ -27,9 +27,16 @@ protected:
     {
         const bool turn = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
                           (event->modifiers() & Qt::ControlModifier);
-        if (turn && !commitEdits(this)) {
-            event->accept();
-            return;
+        if (turn) {
+            if (!commitEdits(this)) {
+                event->accept();
+                return;
+            }
+            // The page about to be left is told while it is still in front, as on a click.
+            if (count() > 1)
+                emit static_cast<FlagTabBar*>(tabBar())->leavingCurrent(
+                    (currentIndex() + (event->key() == Qt::Key_Backtab ? count() - 1 : 1)) %
+                    count());
         }
         QTabWidget::keyPressEvent(event);
     }

@@ -8,6 +8,8 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
+#include <cstdlib>
+
 FlagTabBar::FlagTabBar(QWidget* parent) : QTabBar(parent) {}
 
 void FlagTabBar::setTabBold(int index, bool bold)
@@ -81,6 +83,17 @@ void FlagTabBar::wheelEvent(QWheelEvent* event)
     if (!commitEdits(this)) {
         event->accept();
         return;
+    }
+    // A notch that turns the page tells the page about to be left while it is still in front.
+    const QPoint delta = event->angleDelta();
+    const int along = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+    if (std::abs(along) >= QWheelEvent::DefaultDeltasPerStep) {
+        const int step = along > 0 ? -1 : 1;
+        for (int i = currentIndex() + step; i >= 0 && i < count(); i += step)
+            if (isTabEnabled(i) && isTabVisible(i)) {
+                emit leavingCurrent(i);
+                break;
+            }
     }
     QTabBar::wheelEvent(event);
 }

@@ -9,7 +9,9 @@
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QWheelEvent>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -303,6 +305,16 @@ TEST_F(K08ered1Test, Page13WarnsOverItsOwnPageNamingItsListWithTheAmountsShown)
          [](k08ered1* s) {
              QTabBar* tabs = s->lp()->tabBar();
              QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(13).center());
+         }},
+        {"Ctrl+Tab",
+         [](k08ered1* s) { QTest::keyClick(s->lp(), Qt::Key_Tab, Qt::ControlModifier); }},
+        {"a notch of the wheel over the tabs",
+         [](k08ered1* s) {
+             QTabBar* tabs = s->lp()->tabBar();
+             const QPointF at = tabs->tabRect(12).center();
+             QWheelEvent wheel(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(tabs, &wheel);
          }},
     };
     line(u"eredmko"_s, u"100"_s, 48000);
