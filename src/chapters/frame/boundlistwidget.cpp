@@ -273,6 +273,11 @@ TableGrid* BoundListWidget::grid() const
     return m_list->grid();
 }
 
+TableGridModel* BoundListWidget::model() const
+{
+    return m_list->model();
+}
+
 WorkArea& BoundListWidget::area() const
 {
     return m_area;
@@ -379,7 +384,7 @@ void BoundListWidget::left()
             // them, and a later row of the same key must not inherit them).
             ledger::closeList(database(), a, m_rows.list);
         } else {
-            ledger::removeBlankRows(database(), a, m_rows.list);
+            ledger::removeBlankRows(database(), a, m_rows.list, m_rows.blankWhen);
         }
     });
     m_list->reload();

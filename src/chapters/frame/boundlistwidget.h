@@ -90,7 +90,8 @@ struct ListRows
     ledger::BoundList list;
     bool ledgerBound = false;
     QStringList blank; ///< a list that is not bound: the fields of its blank-row test
-    /// A list that is not bound: its own blank-row test instead of `blank`.
+    /// A list that is not bound: its own blank-row test instead of `blank`; a bound list:
+    /// rows it picks go on leaving as the nameless ones do, with their rules.
     std::function<bool(const tbl::WorkArea& row)> blankWhen;
     QString numberField; ///< numbered lists: the field of the running number
     int digits = 0;
@@ -166,6 +167,7 @@ public:
     const ListRows& rows() const { return m_rows; }
     PageList* list() const { return m_list; }
     TableGrid* grid() const;
+    TableGridModel* model() const;
     tbl::WorkArea& area() const;
     /// The sum of `field` shown (zero for a field without a total).
     tbl::Decimal total(const QString& field) const;
