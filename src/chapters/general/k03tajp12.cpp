@@ -61,14 +61,14 @@ k03tajStaffPage::k03tajStaffPage(k03taj& screen) : k03tajPage(screen, 12)
     WorkArea& berlet2 = logic().area(u"berlet2"_s);
     berlet.setOrder(u"tkod"_s);
     berlet2.setOrder(u"tkod"_s);
-    staff = boundList(chapters::ListRows::bound(staffList(
-                          u"berlet"_s, u"37"_s,
-                          {{u"fizikai"_s, u"2"_s, u"E"_s, u"T"_s},
-                           {u"szellemi"_s, u"3"_s, u"E"_s, u"T"_s}})),
-                      {editableColumn(u"megn"_s, u"Állománycsoport"_s, 340),
-                       editableColumn(u"fizikai"_s, u"Fizikai"_s, 110),
-                       editableColumn(u"szellemi"_s, u"Szellemi"_s, 110)},
-                      {}, staffTexts());
+    staff =
+        boundList(chapters::ListRows::bound(staffList(u"berlet"_s, u"37"_s,
+                                                      {{u"fizikai"_s, u"2"_s, u"E"_s, u"T"_s},
+                                                       {u"szellemi"_s, u"3"_s, u"E"_s, u"T"_s}})),
+                  {editableColumn(u"megn"_s, u"Állománycsoport"_s, 340),
+                   editableColumn(u"fizikai"_s, u"Fizikai"_s, 110),
+                   editableColumn(u"szellemi"_s, u"Szellemi"_s, 110)},
+                  {}, staffTexts());
 
     contributionBlock = new QWidget(p);
     auto* block = new QVBoxLayout(contributionBlock);

@@ -721,7 +721,9 @@ TEST_F(K03tajTest, CtrlDeleteRemovesAStaffRowWithItsBindings)
 {
     setRegister({{u"beszmod"_s, u"2"_s}});
     rows(u"berlet2"_s,
-         {{{u"tkod"_s, u"38005"_s}, {u"megn"_s, u"Szociális hozzájárulási adó"_s}, {u"osszeg"_s, 70}},
+         {{{u"tkod"_s, u"38005"_s},
+           {u"megn"_s, u"Szociális hozzájárulási adó"_s},
+           {u"osszeg"_s, 70}},
           {{u"tkod"_s, u"38008"_s}, {u"megn"_s, u"Egyéb bérjárulékok"_s}, {u"osszeg"_s, 30}}});
     edit(u"at"_s, [](tbl::WorkArea& a) {
         for (const char* code : {"370023", "380052"})
