@@ -120,6 +120,11 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
+    if (m_texts.captionLine) {
+        m_caption = new QLabel(this);
+        m_caption->setObjectName(u"felirat_"_s + id);
+        column->addWidget(m_caption);
+    }
     m_list = new PageList(area(), std::move(columns), this);
     m_list->setObjectName(u"grid_"_s + id);
     m_list->setEnterAppends(m_texts.enterAppends);
@@ -185,11 +190,12 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
         }
 
     for (const QString& note : m_texts.notes)
-        column->addWidget(caption(this, note));
+        column->addWidget(chapters::caption(this, note));
     QHBoxLayout* totalsLine = nullptr;
     if (!m_totalled.empty()) {
         totalsLine = new QHBoxLayout;
-        totalsLine->addWidget(new QLabel(m_texts.totalCaption, this), 1, Qt::AlignRight);
+        m_totalCaption = new QLabel(m_texts.totalCaption, this);
+        totalsLine->addWidget(m_totalCaption, 1, Qt::AlignRight);
         for (const ListTotal& t : m_totalled) {
             AmountBox* box = readOnlyTotal(this, m_texts.totalWidth);
             box->setObjectName(t.name.isEmpty() ? u"total_%1_%2"_s.arg(id, t.field) : t.name);
@@ -297,6 +303,43 @@ AmountBox* BoundListWidget::totalBox(const QString& field) const
         if (m_totalled[i].field == field)
             return m_totalBoxes[i];
     return nullptr;
+}
+
+AmountBox* BoundListWidget::totalBox() const
+{
+    return m_totalBoxes.empty() ? nullptr : m_totalBoxes.front();
+}
+
+int BoundListWidget::totalColumn() const
+{
+    if (m_totalled.empty())
+        return -1;
+    for (int c = 0; c < m_list->model()->columnCount(); ++c)
+        if (m_list->model()->column(c).field == m_totalled.front().field)
+            return c;
+    return -1;
+}
+
+void BoundListWidget::setCaptions(const QString& caption, const QString& amountHeader)
+{
+    if (m_caption)
+        m_caption->setText(caption);
+    if (const int c = totalColumn(); c >= 0)
+        m_list->model()->setCaption(c, amountHeader);
+}
+
+QString BoundListWidget::amountHeader() const
+{
+    const int c = totalColumn();
+    return c < 0 ? QString() : m_list->model()->headerData(c, Qt::Horizontal).toString();
+}
+
+void BoundListWidget::setTotalsShown(bool on)
+{
+    if (m_totalCaption)
+        m_totalCaption->setVisible(on);
+    for (AmountBox* box : m_totalBoxes)
+        box->setVisible(on);
 }
 
 void BoundListWidget::derive(QList<int> columns, std::function<void(WorkArea& row)> step)
