@@ -127,7 +127,9 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
     }
     m_list = new PageList(area(), std::move(columns), this);
     m_list->setObjectName(u"grid_"_s + id);
-    m_list->setEnterAppends(m_texts.enterAppends);
+    m_list->setEnterAppends(m_texts.enterAppends && !m_texts.fixedRows);
+    if (m_texts.fixedRows)
+        m_list->setAppendColumns({-1});
     if (m_rows.ledgerBound)
         m_list->setKeyField(m_rows.list.nameField);
     else
@@ -183,7 +185,7 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
     // Whatever committed the cell (a move, Enter, a page turn, a closing, a click elsewhere).
     connect(m_list, &PageList::committed, this, &BoundListWidget::edited);
     // A list the user types into deletes its current row with the key as with "Töröl".
-    for (int c = 0; c < m_list->model()->columnCount(); ++c)
+    for (int c = 0; c < m_list->model()->columnCount() && !m_texts.fixedRows; ++c)
         if (m_list->model()->column(c).editable) {
             m_list->setRowsRemovable([this] { removeCurrent(); });
             break;
@@ -389,6 +391,8 @@ void BoundListWidget::recount()
 
 void BoundListWidget::firstRow()
 {
+    if (m_texts.fixedRows)
+        return;
     nyithiba([&] {
         WorkArea& a = area();
         if (m_rows.ledgerBound && !m_firstRows) {
@@ -414,6 +418,8 @@ void BoundListWidget::entered()
 
 void BoundListWidget::left()
 {
+    if (m_texts.fixedRows)
+        return;
     nyithiba([&] {
         WorkArea& a = area();
         if (!m_rows.ledgerBound) {

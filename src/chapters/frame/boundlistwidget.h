@@ -148,6 +148,9 @@ struct ListTexts
     bool refusalsAsNotice = false;
     /// Lines under the rows, above the totals (what the amounts are in, the new-row hint).
     QStringList notes;
+    /// The rows come from elsewhere: none is added (first row, Down, Enter), removed (no
+    /// Ctrl+Delete) or dropped on leaving here.
+    bool fixedRows = false;
     /// A caption line above the grid ("felirat_<id>"), its text set with setCaptions().
     bool captionLine = false;
     /// The name hint shows only while the grid has the focus; false: whenever a name cell is

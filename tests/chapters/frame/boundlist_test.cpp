@@ -1376,6 +1376,22 @@ const std::vector<OptionRow>& options()
                     l->amountHeader() + u", "_s + shown.join(u", "_s);
          },
          u"no caption"_s, u"Díjak: above the grid, Ft/Ft, total hidden, total shown"_s},
+        // The balance-sheet notes, screen 3: the foreign sites, listed in the general part.
+        {"rows fixed elsewhere", 4, [](chapters::ListTexts& t) { t.fixedRows = true; },
+         [](BoundListWidget* l, KitScreen*, DialogResponder&) {
+             TableGrid* g = l->grid();
+             g->setFocus();
+             g->setCurrentIndex(g->model()->index(g->model()->rowCount() - 1, 1));
+             QTest::keyClick(g, Qt::Key_Down);
+             const int down = g->model()->rowCount();
+             QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+             const int removed = g->model()->rowCount();
+             auto* hint = l->findChild<QLabel*>(u"sortorles"_s);
+             return u"%1 after Down, %2 after Ctrl+Del, hint %3"_s.arg(down).arg(removed).arg(
+                 hint && !hint->isHidden() ? u"shown"_s : u"hidden"_s);
+         },
+         u"3 after Down, 2 after Ctrl+Del, hint shown"_s,
+         u"2 after Down, 2 after Ctrl+Del, hint hidden"_s},
     };
     return all;
 }
