@@ -190,7 +190,7 @@ bool ensureFirstRow(WorkArea& area, const BoundList& list)
 }
 
 QStringList removeBlankRows(const std::shared_ptr<tbl::Database>& db, WorkArea& area,
-                            const BoundList& list)
+                            const BoundList& list, const tbl::Condition& alsoBlank)
 {
     showOnly(area, list);
     std::vector<qint64> gone;
@@ -201,6 +201,8 @@ QStringList removeBlankRows(const std::shared_ptr<tbl::Database>& db, WorkArea& 
             if (!empty && list.fullTest && list.movement)
                 empty = a.number(u"bnyit"_s).isZero() && a.number(u"bnov"_s).isZero() &&
                         a.number(u"bcsok"_s).isZero() && a.number(u"bat"_s).isZero();
+            if (!empty && alsoBlank)
+                empty = alsoBlank(a);
             if (empty) {
                 gone.push_back(a.recno());
                 keys << a.text(u"tkod"_s).trimmed();

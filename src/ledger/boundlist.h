@@ -101,10 +101,10 @@ bool appendRow(tbl::WorkArea& area, const BoundList& list);
 bool ensureFirstRow(tbl::WorkArea& area, const BoundList& list);
 
 /// Marks deleted every row whose name is blank, whatever its amounts (and, with the full
-/// test, every movement row whose four amounts are zero), and drops the rules of their keys.
-/// Returns the removed keys; the pointer ends at the top.
+/// test, every movement row whose four amounts are zero; and every row `alsoBlank` picks),
+/// and drops the rules of their keys. Returns the removed keys; the pointer ends at the top.
 QStringList removeBlankRows(const std::shared_ptr<tbl::Database>& db, tbl::WorkArea& area,
-                            const BoundList& list);
+                            const BoundList& list, const tbl::Condition& alsoBlank = {});
 /// Drops every rule of the list whose row no longer exists (other lists and letters and the
 /// fixed codes untouched). Returns their row keys.
 QStringList cleanRules(const std::shared_ptr<tbl::Database>& db, const BoundList& list);

@@ -507,37 +507,43 @@ public:
             return c;
         };
         const GridColumn name = GridColumn::ofField(u"nev"_s, u"Telephely megnevezése"_s, 300);
-        m_first =
-            new chapters::PageList(logic().area(u"telhely"_s),
-                                   {name, figure("eszk", "Eszközök értéke"),
-                                    figure("kov", "Követelések"), figure("kot", "Kötelezettségek")},
-                                   widget());
-        m_first->setObjectName(u"grid_telhely1"_s);
-        m_second = new chapters::PageList(logic().area(u"telhely"_s),
-                                          {name, figure("eredm", "Adózott eredmény"),
-                                           figure("ado", "Külföldön befizetett adók összege")},
-                                          widget());
-        m_second->setObjectName(u"grid_telhely2"_s);
-        for (chapters::PageList* l : {m_first, m_second}) {
-            // The sites are listed in the general part: no row is added here.
-            l->setAppendColumns({-1});
-            column()->addWidget(l, 1);
-        }
-        m_first->setMoves(s.command1(), m_second->grid());
-        m_second->setMoves(m_first->grid(), s.command1());
+        // The sites are listed in the general part: no row is added or removed here.
+        chapters::ListTexts fixed;
+        fixed.fixedRows = true;
+        m_first = sites({name, figure("eszk", "Eszközök értéke"), figure("kov", "Követelések"),
+                         figure("kot", "Kötelezettségek")},
+                        u"1"_s, fixed);
+        m_second = sites({name, figure("eredm", "Adózott eredmény"),
+                          figure("ado", "Külföldön befizetett adók összege")},
+                         u"2"_s, fixed);
+        m_first->list()->setMoves(s.command1(), m_second->grid());
+        m_second->list()->setMoves(m_first->grid(), s.command1());
         setFirstInput(m_first->grid());
     }
     void entered() override
     {
-        m_first->reload();
-        m_second->reload();
+        m_first->entered();
+        m_second->entered();
         lastPageCaptions(m_screen, 13, true);
     }
     void left() override { lastPageCaptions(m_screen, 13, false); }
 
 private:
-    chapters::PageList* m_first = nullptr;
-    chapters::PageList* m_second = nullptr;
+    /// One of the two grids over the sites, named by `n`.
+    chapters::BoundListWidget* sites(std::vector<GridColumn> columns, const QString& n,
+                                     const chapters::ListTexts& texts)
+    {
+        auto* l =
+            new chapters::BoundListWidget(m_screen, chapters::ListRows::plain(u"telhely"_s, {}),
+                                          std::move(columns), {}, texts, widget());
+        l->setObjectName(u"lista_telhely"_s + n);
+        l->list()->setObjectName(u"grid_telhely"_s + n);
+        column()->addWidget(l, 1);
+        return l;
+    }
+
+    chapters::BoundListWidget* m_first = nullptr;
+    chapters::BoundListWidget* m_second = nullptr;
 };
 
 } // namespace

@@ -120,9 +120,16 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
+    if (m_texts.captionLine) {
+        m_caption = new QLabel(this);
+        m_caption->setObjectName(u"felirat_"_s + id);
+        column->addWidget(m_caption);
+    }
     m_list = new PageList(area(), std::move(columns), this);
     m_list->setObjectName(u"grid_"_s + id);
-    m_list->setEnterAppends(m_texts.enterAppends);
+    m_list->setEnterAppends(m_texts.enterAppends && !m_texts.fixedRows);
+    if (m_texts.fixedRows)
+        m_list->setAppendColumns({-1});
     if (m_rows.ledgerBound)
         m_list->setKeyField(m_rows.list.nameField);
     else
@@ -178,18 +185,19 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
     // Whatever committed the cell (a move, Enter, a page turn, a closing, a click elsewhere).
     connect(m_list, &PageList::committed, this, &BoundListWidget::edited);
     // A list the user types into deletes its current row with the key as with "Töröl".
-    for (int c = 0; c < m_list->model()->columnCount(); ++c)
+    for (int c = 0; c < m_list->model()->columnCount() && !m_texts.fixedRows; ++c)
         if (m_list->model()->column(c).editable) {
             m_list->setRowsRemovable([this] { removeCurrent(); });
             break;
         }
 
     for (const QString& note : m_texts.notes)
-        column->addWidget(caption(this, note));
+        column->addWidget(chapters::caption(this, note));
     QHBoxLayout* totalsLine = nullptr;
     if (!m_totalled.empty()) {
         totalsLine = new QHBoxLayout;
-        totalsLine->addWidget(new QLabel(m_texts.totalCaption, this), 1, Qt::AlignRight);
+        m_totalCaption = new QLabel(m_texts.totalCaption, this);
+        totalsLine->addWidget(m_totalCaption, 1, Qt::AlignRight);
         for (const ListTotal& t : m_totalled) {
             AmountBox* box = readOnlyTotal(this, m_texts.totalWidth);
             box->setObjectName(t.name.isEmpty() ? u"total_%1_%2"_s.arg(id, t.field) : t.name);
@@ -273,6 +281,11 @@ TableGrid* BoundListWidget::grid() const
     return m_list->grid();
 }
 
+TableGridModel* BoundListWidget::model() const
+{
+    return m_list->model();
+}
+
 WorkArea& BoundListWidget::area() const
 {
     return m_area;
@@ -292,6 +305,43 @@ AmountBox* BoundListWidget::totalBox(const QString& field) const
         if (m_totalled[i].field == field)
             return m_totalBoxes[i];
     return nullptr;
+}
+
+AmountBox* BoundListWidget::totalBox() const
+{
+    return m_totalBoxes.empty() ? nullptr : m_totalBoxes.front();
+}
+
+int BoundListWidget::totalColumn() const
+{
+    if (m_totalled.empty())
+        return -1;
+    for (int c = 0; c < m_list->model()->columnCount(); ++c)
+        if (m_list->model()->column(c).field == m_totalled.front().field)
+            return c;
+    return -1;
+}
+
+void BoundListWidget::setCaptions(const QString& caption, const QString& amountHeader)
+{
+    if (m_caption)
+        m_caption->setText(caption);
+    if (const int c = totalColumn(); c >= 0)
+        m_list->model()->setCaption(c, amountHeader);
+}
+
+QString BoundListWidget::amountHeader() const
+{
+    const int c = totalColumn();
+    return c < 0 ? QString() : m_list->model()->headerData(c, Qt::Horizontal).toString();
+}
+
+void BoundListWidget::setTotalsShown(bool on)
+{
+    if (m_totalCaption)
+        m_totalCaption->setVisible(on);
+    for (AmountBox* box : m_totalBoxes)
+        box->setVisible(on);
 }
 
 void BoundListWidget::derive(QList<int> columns, std::function<void(WorkArea& row)> step)
@@ -341,6 +391,8 @@ void BoundListWidget::recount()
 
 void BoundListWidget::firstRow()
 {
+    if (m_texts.fixedRows)
+        return;
     nyithiba([&] {
         WorkArea& a = area();
         if (m_rows.ledgerBound && !m_firstRows) {
@@ -366,6 +418,8 @@ void BoundListWidget::entered()
 
 void BoundListWidget::left()
 {
+    if (m_texts.fixedRows)
+        return;
     nyithiba([&] {
         WorkArea& a = area();
         if (!m_rows.ledgerBound) {
@@ -379,7 +433,7 @@ void BoundListWidget::left()
             // them, and a later row of the same key must not inherit them).
             ledger::closeList(database(), a, m_rows.list);
         } else {
-            ledger::removeBlankRows(database(), a, m_rows.list);
+            ledger::removeBlankRows(database(), a, m_rows.list, m_rows.blankWhen);
         }
     });
     m_list->reload();

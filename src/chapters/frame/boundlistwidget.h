@@ -90,7 +90,8 @@ struct ListRows
     ledger::BoundList list;
     bool ledgerBound = false;
     QStringList blank; ///< a list that is not bound: the fields of its blank-row test
-    /// A list that is not bound: its own blank-row test instead of `blank`.
+    /// A list that is not bound: its own blank-row test instead of `blank`; a bound list:
+    /// rows it picks go on leaving as the nameless ones do, with their rules.
     std::function<bool(const tbl::WorkArea& row)> blankWhen;
     QString numberField; ///< numbered lists: the field of the running number
     int digits = 0;
@@ -127,9 +128,9 @@ struct ListTexts
     /// name only.
     QString bindQuestion;
     bool bindAsTakeOver = true; ///< asked as the take-over asks (uzen3m), else plainly (uzen3)
-    QString removeButton;     ///< the caption of the button removing the current row; none
-    QString removeName;       ///< that button's object name; "torol_<id>" when empty
-    bool clearButton = false; ///< "Összes sor törlése"
+    QString removeButton;       ///< the caption of the button removing the current row; none
+    QString removeName;         ///< that button's object name; "torol_<id>" when empty
+    bool clearButton = false;   ///< "Összes sor törlése"
     /// The buttons stand at the left of the totals line instead of below the list.
     bool buttonsBesideTotals = false;
     /// A bound list: F1 in a name cell takes an account's name (with its hint).
@@ -147,6 +148,11 @@ struct ListTexts
     bool refusalsAsNotice = false;
     /// Lines under the rows, above the totals (what the amounts are in, the new-row hint).
     QStringList notes;
+    /// The rows come from elsewhere: none is added (first row, Down, Enter), removed (no
+    /// Ctrl+Delete) or dropped on leaving here.
+    bool fixedRows = false;
+    /// A caption line above the grid ("felirat_<id>"), its text set with setCaptions().
+    bool captionLine = false;
     /// The name hint shows only while the grid has the focus; false: whenever a name cell is
     /// current, wherever the focus is.
     bool nameHintFollowsFocus = true;
@@ -166,10 +172,22 @@ public:
     const ListRows& rows() const { return m_rows; }
     PageList* list() const { return m_list; }
     TableGrid* grid() const;
+    TableGridModel* model() const;
     tbl::WorkArea& area() const;
     /// The sum of `field` shown (zero for a field without a total).
     tbl::Decimal total(const QString& field) const;
     AmountBox* totalBox(const QString& field) const;
+    /// The box of the first total.
+    AmountBox* totalBox() const;
+    /// The caption line above the grid (ListTexts::captionLine); null without one.
+    QLabel* caption() const { return m_caption; }
+    /// The caption line's text and the header of the first total's column, for lists whose
+    /// caption and header follow an answer of the page.
+    void setCaptions(const QString& caption, const QString& amountHeader);
+    /// The header of the first total's column.
+    QString amountHeader() const;
+    /// The totals line shown or hidden (its caption and boxes).
+    void setTotalsShown(bool on);
     /// A bound list's ledger cells; null for any other.
     ledger::LedgerCells* cells() const { return m_cells; }
     /// The button removing the current row; null without one.
@@ -215,6 +233,7 @@ private:
     void takeName(int row);
     void showNameHint();
     void firstRow();
+    int totalColumn() const;
 
     ChapterScreen* m_screen; ///< null for a list on another form (never a bound one)
     tbl::WorkArea& m_area;
@@ -224,6 +243,8 @@ private:
     PageList* m_list = nullptr;
     ledger::LedgerCells* m_cells = nullptr; ///< a bound list's
     QLabel* m_nameHint = nullptr;
+    QLabel* m_caption = nullptr;
+    QLabel* m_totalCaption = nullptr;
     FocusButton* m_removeButton = nullptr;
     std::vector<AmountBox*> m_totalBoxes;
     std::vector<tbl::Decimal> m_totals;

@@ -1,5 +1,5 @@
 #include "chapters/frame/answerpair.h"
-#include "chapters/frame/feetable.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
@@ -44,9 +44,19 @@ k01alt1Page7::k01alt1Page7(k01alt1& screen) : k01alt1Page(screen, 7)
         {u"1.  Igen"_s, u"2.  Nem"_s, u"3.  Ne szerepeljen a szövegben."_s}, p);
     layout->addWidget(kedij);
 
-    fees = new chapters::FeeTable(logic().area(u"konyvdij"_s), u"nev"_s,
-                                  u"Szolgáltatás megnevezése"_s, 380, u"dij"_s, p);
-    layout->addWidget(fees, 1);
+    // The fees' caption, amount header and total follow the two answers (konyvdij());
+    // Down on the last row is the only way to add a fee.
+    chapters::ListTexts feeTexts;
+    feeTexts.captionLine = true;
+    feeTexts.totalCaption = u"Összesen:"_s;
+    feeTexts.totalWidth = 11; // a digit wider than a fee
+    feeTexts.enterAppends = false;
+    fees = boundList(chapters::ListRows::plain(u"konyvdij"_s, {u"nev"_s}),
+                     {GridColumn::ofField(u"nev"_s, u"Szolgáltatás megnevezése"_s, 380).editing(),
+                      GridColumn::ofField(u"dij"_s, QString(), 170).editing()},
+                     {{u"dij"_s, u"konyvdij_osszesen"_s}}, feeTexts);
+    fees->setObjectName(u"konyvdij_tabla"_s);
+    fees->caption()->setObjectName(u"konyvdij_felirat"_s);
 
     kedijsz = new chapters::MemoEditor(u"kedijsz"_s, p);
     kedijsz->addStandardButton([this] { return feeTextForOtherFees(fields().number(u"kedij"_s)); });
@@ -114,7 +124,7 @@ void k01alt1Page7::konyvdij()
     const FeeView v = feeRule(fields().number(u"kedij2"_s), fields().number(u"kedij"_s));
     auditFee->setVisible(v.auditFee);
     fees->setVisible(v.list);
-    fees->setTotalShown(v.total);
+    fees->setTotalsShown(v.total);
     kedijsz->setVisible(v.text);
     fees->setCaptions(v.caption, v.header);
 }
@@ -131,12 +141,7 @@ void k01alt1Page7::entered()
     }
     kedij2->setVisible(audited);
     kedij->setVisible(audited);
-    fees->entered();
-}
-
-void k01alt1Page7::left()
-{
-    fees->left();
+    PageKit::entered();
 }
 
 void k01alt1Page7::refresh()

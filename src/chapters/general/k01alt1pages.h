@@ -14,7 +14,7 @@ class QCheckBox;
 class QLabel;
 
 namespace chapters {
-class FeeTable;
+class BoundListWidget;
 class MemoEditor;
 class PageList;
 class Question;
@@ -131,7 +131,6 @@ public:
     explicit k01alt1Page7(k01alt1& screen);
     QWidget* firstInput() const override;
     void entered() override;
-    void left() override;
     void refresh() override;
     /// The fee rule (`konyvdij`): what the fee part shows for the two answers.
     void konyvdij();
@@ -140,7 +139,7 @@ public:
     QWidget* auditFee = nullptr; ///< the audit fee sentence and its amount
     AmountBox* kdij = nullptr;
     chapters::Question* kedij = nullptr;
-    chapters::FeeTable* fees = nullptr;
+    chapters::BoundListWidget* fees = nullptr;
     chapters::MemoEditor* kedijsz = nullptr;
     InputBox* penznem = nullptr;
     DateBox* merldat = nullptr;

@@ -188,11 +188,10 @@ k02alt2Page8::k02alt2Page8(k02alt2& screen) : k02alt2Page(screen, 8)
     inner->addWidget(caption(changed, u"Ennek számszerű hatása:"_s));
     GridColumn before = GridColumn::ofField(u"ered"_s, u"Eredeti  (eFt)"_s, 150).editing();
     GridColumn after = GridColumn::ofField(u"mod"_s, u"Módosult  (eFt)"_s, 150).editing();
-    effects = new chapters::PageList(
-        logic().area(u"ertelv"_s),
-        {GridColumn::ofField(u"szov"_s, QString(), 320).editing(), before, after}, changed);
-    effects->setKeyField(QString::fromUtf16(kPrinciplesKey));
-    effects->setEnterAppends(true);
+    effects = new chapters::BoundListWidget(
+        m_screen, chapters::ListRows::plain(u"ertelv"_s, {QString::fromUtf16(kPrinciplesKey)}),
+        {GridColumn::ofField(u"szov"_s, QString(), 320).editing(), before, after}, {}, {}, changed);
+    adopt(effects);
     inner->addWidget(effects, 1);
     inner->addWidget(
         caption(changed, u"A táblázatban új elemet a  lefelé mutató nyíllal vehet fel!"_s));
@@ -200,7 +199,7 @@ k02alt2Page8::k02alt2Page8(k02alt2& screen) : k02alt2Page(screen, 8)
     layout->addWidget(changed, 1);
 
     ertelvok->setMoves(ertelv->box(), effects->grid());
-    effects->setMoves(ertelvok->edit(), m_screen.command1());
+    effects->list()->setMoves(ertelvok->edit(), m_screen.command1());
     fields().bind(ertelvok);
     refreshOn(ertelv);
     setFirstInput(ertelv->box());
@@ -208,14 +207,9 @@ k02alt2Page8::k02alt2Page8(k02alt2& screen) : k02alt2Page(screen, 8)
 
 void k02alt2Page8::entered()
 {
-    effects->entered();
-    toFirstCell(effects);
+    k02alt2Page::entered();
+    toFirstCell(effects->list());
     refresh();
-}
-
-void k02alt2Page8::left()
-{
-    effects->left();
 }
 
 void k02alt2Page8::refresh()

@@ -123,13 +123,12 @@ class k02alt2Page8 : public k02alt2Page
 public:
     explicit k02alt2Page8(k02alt2& screen);
     void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::Question* ertelv = nullptr;
     QWidget* changed = nullptr; ///< the reasons and the effects, shown for answer 2
     chapters::MemoEditor* ertelvok = nullptr;
-    chapters::PageList* effects = nullptr;
+    chapters::BoundListWidget* effects = nullptr;
 };
 
 /// Items in several balance-sheet places, or classified otherwise than last year.

@@ -158,14 +158,18 @@ QStringList applyStaffVariant(WorkArea& berlet, int letszam)
     return {};
 }
 
+bool lapsedContribution(const WorkArea& berlet2)
+{
+    return berlet2.text(u"megn"_s).trimmed() == QString::fromUtf16(kHealthContribution) &&
+           berlet2.number(u"osszeg"_s) == Decimal(0);
+}
+
 QStringList removeBlankStaffRows(WorkArea& list, bool contributions)
 {
     return removeRows(list, [contributions](const WorkArea& a) {
-        const QString text = a.text(u"megn"_s).trimmed();
-        if (text.isEmpty())
+        if (a.text(u"megn"_s).trimmed().isEmpty())
             return true;
-        return contributions && text == QString::fromUtf16(kHealthContribution) &&
-               a.number(u"osszeg"_s) == Decimal(0);
+        return contributions && lapsedContribution(a);
     });
 }
 

@@ -77,6 +77,8 @@ bool untouchedDefault(const tbl::WorkArea& berlet);
 /// has not touched them, 2 gives back those of them that are missing. Returns the codes of
 /// the rows removed.
 QStringList applyStaffVariant(tbl::WorkArea& berlet, int letszam);
+/// A row of `berlet2` for the health contribution of earlier years, holding no amount: no row.
+bool lapsedContribution(const tbl::WorkArea& berlet2);
 /// Removes the rows without a text (and, from the contributions, the old health
 /// contribution rows holding no amount). Returns the codes of the rows removed.
 QStringList removeBlankStaffRows(tbl::WorkArea& list, bool contributions);

@@ -1,4 +1,5 @@
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
 #include "chapters/general/k03tajpages.h"
@@ -21,18 +22,24 @@ namespace general {
 
 namespace {
 
-/// A staff list in code order whose new rows count on from its highest code.
-chapters::PageList* codedList(QWidget* parent, WorkArea& area, const QString& prefix,
-                              std::vector<GridColumn> columns)
+/// A staff list in code order: '37001' ... (or '38001' ...) with their amounts bound to
+/// ledger accounts, no name take-over (the one hint of the page is the amounts').
+ledger::BoundList staffList(const QString& table, const QString& prefix,
+                            std::vector<ledger::BoundColumn> columns)
 {
-    area.setOrder(u"tkod"_s);
-    auto* list = new chapters::PageList(area, std::move(columns), parent);
-    list->setKeyField(u"megn"_s);
-    list->setEnterAppends(true);
-    GridRowPolicy policy = list->model()->rowPolicy();
-    policy.newRow = [&area, prefix] { return tbl::Fields{{u"tkod"_s, nextCode(area, prefix)}}; };
-    list->model()->setRowPolicy(policy);
+    ledger::BoundList list{table, prefix, u"T"_s};
+    list.nameField = u"megn"_s;
+    list.columns = std::move(columns);
     return list;
+}
+
+chapters::ListTexts staffTexts()
+{
+    chapters::ListTexts texts;
+    texts.nameTakeOver = false;
+    texts.amountHint.clear();
+    texts.totalCaption = u"Összesen:"_s;
+    return texts;
 }
 
 } // namespace
@@ -52,28 +59,32 @@ k03tajStaffPage::k03tajStaffPage(k03taj& screen) : k03tajPage(screen, 12)
 
     WorkArea& berlet = logic().area(u"berlet"_s);
     WorkArea& berlet2 = logic().area(u"berlet2"_s);
-    staff = codedList(p, berlet, u"37"_s,
-                      {editableColumn(u"megn"_s, u"Állománycsoport"_s, 340),
-                       editableColumn(u"fizikai"_s, u"Fizikai"_s, 110),
-                       editableColumn(u"szellemi"_s, u"Szellemi"_s, 110)});
-    layout->addWidget(staff, 1);
+    berlet.setOrder(u"tkod"_s);
+    berlet2.setOrder(u"tkod"_s);
+    staff =
+        boundList(chapters::ListRows::bound(staffList(u"berlet"_s, u"37"_s,
+                                                      {{u"fizikai"_s, u"2"_s, u"E"_s, u"T"_s},
+                                                       {u"szellemi"_s, u"3"_s, u"E"_s, u"T"_s}})),
+                  {editableColumn(u"megn"_s, u"Állománycsoport"_s, 340),
+                   editableColumn(u"fizikai"_s, u"Fizikai"_s, 110),
+                   editableColumn(u"szellemi"_s, u"Szellemi"_s, 110)},
+                  {}, staffTexts());
 
     contributionBlock = new QWidget(p);
     auto* block = new QVBoxLayout(contributionBlock);
     block->setContentsMargins(0, 0, 0, 0);
-    contributions = codedList(contributionBlock, berlet2, u"38"_s,
-                              {editableColumn(u"megn"_s, u"Bérjárulékok"_s, 340),
-                               editableColumn(u"osszeg"_s, u"Összeg (e Ft)"_s, 110)});
+    // The health contribution of earlier years is no row once its amount is zero.
+    chapters::ListRows paid = chapters::ListRows::bound(
+        staffList(u"berlet2"_s, u"38"_s, {{u"osszeg"_s, u"2"_s, u"E"_s, u"T"_s}}));
+    paid.blankWhen = lapsedContribution;
+    contributions = new chapters::BoundListWidget(
+        m_screen, std::move(paid),
+        {editableColumn(u"megn"_s, u"Bérjárulékok"_s, 340),
+         editableColumn(u"osszeg"_s, u"Összeg (e Ft)"_s, 110)},
+        {{u"osszeg"_s, u"berjossz"_s}}, staffTexts(), contributionBlock);
+    adopt(contributions);
     block->addWidget(contributions, 1);
-    auto* totalRow = new QHBoxLayout;
-    totalRow->addStretch();
-    totalRow->addWidget(new QLabel(u"Összesen:"_s, contributionBlock));
-    berjossz = new AmountBox(10, 0, contributionBlock);
-    berjossz->setObjectName(u"berjossz"_s);
-    berjossz->setReadOnly(true);
-    berjossz->setFocusPolicy(Qt::NoFocus);
-    totalRow->addWidget(berjossz);
-    block->addLayout(totalRow);
+    berjossz = contributions->totalBox(u"osszeg"_s);
     layout->addWidget(contributionBlock, 1);
 
     layout->addWidget(new QLabel(u"A táblázat sorait törölheti, módosíthatja, új elemet a  lefelé "
@@ -88,24 +99,27 @@ k03tajStaffPage::k03tajStaffPage(k03taj& screen) : k03tajPage(screen, 12)
     layout->addWidget(hint);
 
     // Every amount cell can take its value from ledger accounts (closing balances).
-    staffCells = new ledger::LedgerCells(staff->grid(), logic().database(), u"tkod"_s, this);
-    staffCells->bind(u"fizikai"_s, u"2"_s);
-    staffCells->bind(u"szellemi"_s, u"3"_s);
+    staffCells = staff->cells();
     staffCells->setHint(hint);
-    staff->model()->setRowStyle(staffCells->styled());
-    contributionCells =
-        new ledger::LedgerCells(contributions->grid(), logic().database(), u"tkod"_s, this);
-    contributionCells->bind(u"osszeg"_s, u"2"_s);
+    contributionCells = contributions->cells();
     contributionCells->setHint(hint);
-    contributions->model()->setRowStyle(contributionCells->styled());
-    connect(contributionCells, &ledger::LedgerCells::takenOver, this, [this] { recount(); });
-    connect(contributions, &chapters::PageList::committed, this, [this] { recount(); });
 
-    staff->setMoves(letszam->box(), [this]() -> QWidget* {
+    // A list the user emptied starts again from its default rows, and none of its cells
+    // keeps a binding of the rows that went.
+    staff->setFirstRows([this](WorkArea& a) {
+        appendStaffDefaults(a, fields().number(u"letszam"_s));
+        unbindOrphans(logic().database(), u"37"_s, {});
+    });
+    contributions->setFirstRows([this](WorkArea& a) {
+        appendContributionDefaults(a);
+        unbindOrphans(logic().database(), u"38"_s, {});
+    });
+
+    staff->list()->setMoves(letszam->box(), [this]() -> QWidget* {
         return contributionBlock->isVisible() ? static_cast<QWidget*>(contributions->grid())
                                               : static_cast<QWidget*>(m_screen.command1());
     });
-    contributions->setMoves(staff->grid(), static_cast<QWidget*>(m_screen.command1()));
+    contributions->list()->setMoves(staff->grid(), static_cast<QWidget*>(m_screen.command1()));
 
     // The set-up: an annual report always gives the details; a new list its default rows.
     const QString beszmod = logic().beszmod();
@@ -141,44 +155,10 @@ void k03tajStaffPage::variant(int value)
     refresh();
 }
 
-void k03tajStaffPage::recount()
-{
-    tbl::Decimal sum;
-    nyithiba([&] { sum = logic().area(u"berlet2"_s).sum(u"osszeg"_s); });
-    berjossz->setAmount(sum);
-}
-
 void k03tajStaffPage::entered()
 {
-    // A list the user emptied starts again from its default rows, and none of its cells
-    // keeps a binding of the rows that went.
-    nyithiba([&] {
-        WorkArea& berlet = logic().area(u"berlet"_s);
-        if (berlet.count() == 0) {
-            appendStaffDefaults(berlet, fields().number(u"letszam"_s));
-            unbindOrphans(logic().database(), u"37"_s, {});
-            staffCells->reloadRules();
-        }
-        WorkArea& berlet2 = logic().area(u"berlet2"_s);
-        if (berlet2.count() == 0) {
-            appendContributionDefaults(berlet2);
-            unbindOrphans(logic().database(), u"38"_s, {});
-            contributionCells->reloadRules();
-        }
-    });
+    PageKit::entered();
     refresh();
-}
-
-void k03tajStaffPage::left()
-{
-    // A row removed by clearing its text takes its bindings with it, so that a new row of
-    // the same code starts unbound.
-    nyithiba([&] {
-        dropRules(staffCells, removeBlankStaffRows(logic().area(u"berlet"_s), false));
-        dropRules(contributionCells, removeBlankStaffRows(logic().area(u"berlet2"_s), true));
-    });
-    staff->reload();
-    contributions->reload();
 }
 
 void k03tajStaffPage::refresh()
@@ -186,7 +166,6 @@ void k03tajStaffPage::refresh()
     contributionBlock->setVisible(fields().number(u"letszam"_s) == 2);
     staff->reload();
     contributions->reload();
-    recount();
 }
 
 } // namespace general

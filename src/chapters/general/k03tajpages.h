@@ -4,6 +4,7 @@
 // question per list, whose answer shows or hides the list and what goes with it. The free
 // texts are one kind too. Controls are named by their field.
 
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/general/k03taj.h"
 #include "platform/forms/tablegridmodel.h"
 
@@ -138,12 +139,11 @@ class k03tajStaffPage : public k03tajPage
 public:
     explicit k03tajStaffPage(k03taj& screen);
     void entered() override;
-    void left() override;
     void refresh() override;
 
     chapters::Question* letszam = nullptr;
-    chapters::PageList* staff = nullptr;
-    chapters::PageList* contributions = nullptr;
+    chapters::BoundListWidget* staff = nullptr;
+    chapters::BoundListWidget* contributions = nullptr;
     ledger::LedgerCells* staffCells = nullptr;
     ledger::LedgerCells* contributionCells = nullptr;
     QWidget* contributionBlock = nullptr; ///< grid 2, "Összesen:" and the total
@@ -152,7 +152,6 @@ public:
 
 private:
     void variant(int value);
-    void recount();
     void dropRules(ledger::LedgerCells* cells, const QStringList& codes);
 };
 

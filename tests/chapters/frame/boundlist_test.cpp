@@ -27,8 +27,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -1254,8 +1254,9 @@ TEST_F(BoundListTest, CtrlDeleteRemovesTheCurrentRowOfEveryKindAndTheListSaysHow
     ASSERT_EQ(std::size(cases), kinds().size());
     for (const bool typing : {false, true}) {
         for (const auto& c : cases) {
-            const KindRow& k = *std::find_if(kinds().begin(), kinds().end(),
-                                             [&](const KindRow& r) { return r.kind.page == c.page; });
+            const KindRow& k = *std::find_if(kinds().begin(), kinds().end(), [&](const KindRow& r) {
+                return r.kind.page == c.page;
+            });
             SCOPED_TRACE(std::string(k.kind.name) + (typing ? ", typing" : ", on a cell"));
             seed(k);
             QPointer<KitScreen> s = open(c.page);
@@ -1278,9 +1279,9 @@ TEST_F(BoundListTest, CtrlDeleteRemovesTheCurrentRowOfEveryKindAndTheListSaysHow
             QTest::keyClick(at, Qt::Key_Delete, Qt::ControlModifier);
             EXPECT_TRUE(dialogs.shown().empty());
             const QString letter = k.kind.letter ? QString::fromLatin1(k.kind.letter) : QString();
-            EXPECT_EQ(column(QString::fromLatin1(k.kind.table), g->gridModel()->column(0).field,
-                             letter),
-                      c.left);
+            EXPECT_EQ(
+                column(QString::fromLatin1(k.kind.table), g->gridModel()->column(0).field, letter),
+                c.left);
             EXPECT_EQ(g->model()->rowCount(), 1);
             for (const auto& [field, sum] : c.totals) {
                 EXPECT_EQ(list->totalBox(QString::fromLatin1(field))->amount(), Decimal(sum))
@@ -1356,6 +1357,41 @@ const std::vector<OptionRow>& options()
              return hint && !hint->isHidden() ? u"shown"_s : u"hidden"_s;
          },
          u"hidden"_s, u"shown"_s},
+        // General part, screen 1: the auditor's fees, their caption, amount header and total
+        // following the page's answers.
+        {"a caption line over the grid", 4, [](chapters::ListTexts& t) { t.captionLine = true; },
+         [](BoundListWidget* l, KitScreen*, DialogResponder&) {
+             if (!l->caption())
+                 return u"no caption"_s;
+             l->setCaptions(u"Díjak:"_s, u"Ft"_s);
+             const bool above = l->caption()->y() + l->caption()->height() <=
+                                l->grid()->mapTo(l, QPoint(0, 0)).y();
+             QStringList shown;
+             for (const bool on : {false, true}) {
+                 l->setTotalsShown(on);
+                 shown << (l->totalBox()->isVisible() ? u"total shown"_s : u"total hidden"_s);
+             }
+             return l->caption()->text() + (above ? u" above the grid, "_s : u" elsewhere, "_s) +
+                    l->model()->headerData(1, Qt::Horizontal).toString() + u"/"_s +
+                    l->amountHeader() + u", "_s + shown.join(u", "_s);
+         },
+         u"no caption"_s, u"Díjak: above the grid, Ft/Ft, total hidden, total shown"_s},
+        // The balance-sheet notes, screen 3: the foreign sites, listed in the general part.
+        {"rows fixed elsewhere", 4, [](chapters::ListTexts& t) { t.fixedRows = true; },
+         [](BoundListWidget* l, KitScreen*, DialogResponder&) {
+             TableGrid* g = l->grid();
+             g->setFocus();
+             g->setCurrentIndex(g->model()->index(g->model()->rowCount() - 1, 1));
+             QTest::keyClick(g, Qt::Key_Down);
+             const int down = g->model()->rowCount();
+             QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+             const int removed = g->model()->rowCount();
+             auto* hint = l->findChild<QLabel*>(u"sortorles"_s);
+             return u"%1 after Down, %2 after Ctrl+Del, hint %3"_s.arg(down).arg(removed).arg(
+                 hint && !hint->isHidden() ? u"shown"_s : u"hidden"_s);
+         },
+         u"3 after Down, 2 after Ctrl+Del, hint shown"_s,
+         u"2 after Down, 2 after Ctrl+Del, hint hidden"_s},
     };
     return all;
 }

@@ -1,5 +1,4 @@
 #include "chapters/frame/answerpair.h"
-#include "chapters/frame/feetable.h"
 #include "chapters/frame/lapform.h"
 #include "chapters/frame/listrows.h"
 #include "chapters/frame/memoeditor.h"
@@ -156,37 +155,6 @@ TEST_F(KitTest, AMemoStoredWithCrLfStaysAsStoredUntilItIsEdited)
     m->setText(u"első sor\nmásik sor"_s);
     fields.flush();
     EXPECT_EQ(rec->text(u"szoveg"_s), u"első sor\nmásik sor"_s);
-}
-
-TEST_F(KitTest, FeeTableTotalsItsListAndDropsNamelessRows)
-{
-    auto& dijak = s.use(db, u"dijak"_s, {}, tbl::OpenMode::Exclusive);
-    auto* fees = new chapters::FeeTable(dijak, u"nev"_s, u"Szolgáltatás"_s, 300, u"dij"_s, &form);
-    layout->addWidget(fees);
-    form.show();
-    fees->entered();
-    EXPECT_EQ(dijak.count(), 1); // an empty list gets one row
-    EXPECT_EQ(fees->total(), tbl::Decimal());
-    dijak.goTop();
-    dijak.replace({{u"nev"_s, u"Egy"_s}, {u"dij"_s, 1200000}});
-    dijak.append({{u"dij"_s, 5}});
-    fees->list()->reload();
-    fees->entered();
-    EXPECT_EQ(fees->totalBox()->text().trimmed(), u"1.200.005"_s);
-    fees->left();
-    EXPECT_EQ(dijak.count(), 1);
-    fees->refreshTotal();
-    EXPECT_EQ(fees->total(), tbl::Decimal(1200000));
-    fees->setCaptions(u"Díjak:"_s, u"Ft"_s);
-    EXPECT_EQ(fees->list()->model()->headerData(1, Qt::Horizontal).toString(), u"Ft"_s);
-    // Down on the last row adds a row however blank the rows are.
-    TableGrid* g = fees->list()->grid();
-    g->setFocus();
-    g->setCurrentIndex(g->model()->index(0, 0));
-    QTest::keyClick(g, Qt::Key_Down);
-    QTest::keyClick(g, Qt::Key_Down);
-    EXPECT_EQ(dijak.count(), 3);
-    EXPECT_EQ(chapters::removeBlankRows(dijak, u"nev"_s), 2);
 }
 
 TEST_F(KitTest, ListAppendsWithDownOnlyInItsAppendColumns)

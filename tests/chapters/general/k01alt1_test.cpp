@@ -1,5 +1,5 @@
 #include "chapters/frame/answerpair.h"
-#include "chapters/frame/feetable.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/general/k01alt1pages.h"

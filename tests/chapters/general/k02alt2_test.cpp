@@ -135,6 +135,31 @@ TEST_F(K02alt2Test, ValuationPagesShowAndHideByTheirAnswersAndKeepWhatIsHidden)
     s->close();
 }
 
+// The effects of the changed principles: Ctrl+Delete removes the current row, the line under
+// the grid says so, and the stored rows follow.
+TEST_F(K02alt2Test, CtrlDeleteRemovesAnEffectOfTheChangedPrinciples)
+{
+    edit(u"ertelv"_s, [](tbl::WorkArea& e) {
+        e.append({{u"szov"_s, u"Készlet"_s}, {u"ered"_s, 100}, {u"mod"_s, 80}});
+        e.append({{u"szov"_s, u"Céltartalék"_s}, {u"ered"_s, 50}});
+    });
+    edit(u"bemutat"_s, [](tbl::WorkArea& b) { b.replace({{u"ertelv"_s, 2}}); });
+    k02alt2* s = openScreen();
+    ASSERT_TRUE(s);
+    s->setAktlap(8);
+    auto* g = pageOf<k02alt2Page8>(s, 8)->changed->findChild<TableGrid*>(u"ertelv"_s);
+    ASSERT_TRUE(g);
+    auto* hint = g->parentWidget()->findChild<QLabel*>(u"sortorles"_s);
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->isVisibleTo(s->page(8)));
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(column(u"ertelv"_s, u"szov"_s), QStringList{u"Céltartalék"_s});
+    EXPECT_EQ(g->model()->rowCount(), 1);
+    s->close();
+}
+
 TEST_F(K02alt2Test, CostRulesOptionBringsItsSentenceTheTypedNumberOnlyShowsTheText)
 {
     k02alt2* s = openScreen();

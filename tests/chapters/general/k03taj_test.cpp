@@ -715,6 +715,55 @@ TEST_F(K03tajTest, AnEmptiedStaffListComesBackWithItsDefaultsAndNoBindings)
     s->close();
 }
 
+// Ctrl+Delete on either list removes the current row at once, with the bindings of its cells,
+// and the total follows; the line under each grid says so.
+TEST_F(K03tajTest, CtrlDeleteRemovesAStaffRowWithItsBindings)
+{
+    setRegister({{u"beszmod"_s, u"2"_s}});
+    rows(u"berlet2"_s,
+         {{{u"tkod"_s, u"38005"_s},
+           {u"megn"_s, u"Szociális hozzájárulási adó"_s},
+           {u"osszeg"_s, 70}},
+          {{u"tkod"_s, u"38008"_s}, {u"megn"_s, u"Egyéb bérjárulékok"_s}, {u"osszeg"_s, 30}}});
+    edit(u"at"_s, [](tbl::WorkArea& a) {
+        for (const char* code : {"370023", "380052"})
+            a.append({{u"atkod"_s, QString::fromLatin1(code)},
+                      {u"te"_s, u"E"_s},
+                      {u"ath"_s, true},
+                      {u"osszeg"_s, 5}});
+    });
+    k03taj* s = openTaj();
+    ASSERT_TRUE(s);
+    s->setAktlap(12);
+    auto* p12 = pageOf<k03tajStaffPage>(s, 12);
+    const struct
+    {
+        TableGrid* grid;
+        int row;
+        int column;
+        const char* table;
+        QStringList left;
+        const char* rule;
+    } cases[] = {
+        {p12->staff->grid(), 1, 2, "berlet", {u"37001"_s, u"37003"_s}, "370023"},
+        {p12->contributions->grid(), 0, 1, "berlet2", {u"38008"_s}, "380052"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        auto* hint = c.grid->parentWidget()->findChild<QLabel*>(u"sortorles"_s);
+        ASSERT_TRUE(hint);
+        EXPECT_TRUE(hint->isVisibleTo(s->page(12)));
+        ASSERT_TRUE(rule(QString::fromLatin1(c.rule)).ath);
+        c.grid->setFocus();
+        c.grid->setCurrentIndex(c.grid->model()->index(c.row, c.column));
+        QTest::keyClick(c.grid, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(column(QString::fromLatin1(c.table), u"tkod"_s), c.left);
+        EXPECT_FALSE(rule(QString::fromLatin1(c.rule)).exists);
+    }
+    EXPECT_EQ(p12->berjossz->amount(), Decimal(30));
+    s->close();
+}
+
 // --- the text ---
 
 TEST_F(K03tajTest, ClosingRebuildsChapter21FromWhatWasTyped)
