@@ -2,6 +2,7 @@
 // summaries, environmental assets, the four impairments, revaluation and subordinated assets.
 
 #include "chapters/balance/k04merl1pages.h"
+#include "chapters/frame/listrows.h"
 
 #include <QPlainTextEdit>
 
@@ -192,10 +193,7 @@ public:
                        {u"csok"_s, u"erth_3"_s},
                        {u"zar"_s, u"erth_4"_s}},
                       texts);
-        list->derive({1, 2, 3}, [](WorkArea& row) {
-            row.replace(u"zar"_s,
-                        row.number(u"nyit"_s) + row.number(u"nov"_s) - row.number(u"csok"_s));
-        });
+        list->derive({1, 2, 3}, chapters::netOf(u"zar"_s, u"nyit"_s, u"nov"_s, u"csok"_s));
         target()->addWidget(new QLabel(
             u"A piaci értéken történő értékelés alkalmazott elvei és módszerei"_s, widget()));
         auto* memo = new chapters::MemoEditor(u"ehelv"_s, targetWidget());

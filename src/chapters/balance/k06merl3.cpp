@@ -3,6 +3,7 @@
 #include "chapters/balance/k05merl2core.h"
 #include "chapters/balance/keyedlist.h"
 #include "chapters/frame/boundlistwidget.h"
+#include "chapters/frame/listrows.h"
 #include "chapters/frame/memoeditor.h"
 #include "database/openercore.h"
 #include "platform/forms/buttons.h"
@@ -471,10 +472,7 @@ public:
                        {u"ossz5"_s, u"sz5"_s}},
                       texts);
         // The accumulated impairment follows its three impairment cells only.
-        list->derive({2, 3, 4}, [](WorkArea& row) {
-            row.replace(u"ossz5"_s,
-                        row.number(u"ossz2"_s) + row.number(u"ossz3"_s) - row.number(u"ossz4"_s));
-        });
+        list->derive({2, 3, 4}, chapters::netOf(u"ossz5"_s, u"ossz2"_s, u"ossz3"_s, u"ossz4"_s));
         list->list()->setMoves(q->box(), s.command1());
         list->list()->setUpColumns({4});
     }

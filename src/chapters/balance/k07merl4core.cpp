@@ -51,7 +51,7 @@ const QStringList& movementTables()
 
 void setMovementClosing(WorkArea& area)
 {
-    area.replace(u"zar"_s, area.number(u"nyit"_s) + area.number(u"no"_s) - area.number(u"csok"_s));
+    chapters::setNet(area, u"zar"_s, u"nyit"_s, u"no"_s, u"csok"_s);
 }
 
 std::optional<std::pair<QString, QString>> reserveMismatch(int lekott, Decimal total,

@@ -51,4 +51,15 @@ std::optional<QString> nextNumber(tbl::Database& db, const QString& table, const
     return u"%1"_s.arg(next, digits, 10, QLatin1Char('0'));
 }
 
+void setNet(tbl::WorkArea& row, const QString& target, const QString& plus, const QString& more,
+            const QString& less)
+{
+    row.replace(target, row.number(plus) + row.number(more) - row.number(less));
+}
+
+std::function<void(tbl::WorkArea&)> netOf(QString target, QString plus, QString more, QString less)
+{
+    return [=](tbl::WorkArea& row) { setNet(row, target, plus, more, less); };
+}
+
 } // namespace chapters

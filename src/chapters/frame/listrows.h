@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace tbl {
@@ -28,5 +29,12 @@ int removeBlankRows(tbl::WorkArea& list, const QStringList& keyFields);
 /// digits with leading zeros ("00001"). None when it would not fit in `digits` digits.
 std::optional<QString> nextNumber(tbl::Database& db, const QString& table, const QString& field,
                                   int digits);
+
+/// Sets `target` of the row to `plus` + `more` - `less` (a closing from its opening, increase
+/// and decrease).
+void setNet(tbl::WorkArea& row, const QString& target, const QString& plus, const QString& more,
+            const QString& less);
+/// The same as a list's derived-column step.
+std::function<void(tbl::WorkArea&)> netOf(QString target, QString plus, QString more, QString less);
 
 } // namespace chapters
