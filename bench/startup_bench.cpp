@@ -38,7 +38,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kLimit = 1.3;
+constexpr double kLimit = 1.2;
 
 struct Options
 {
