@@ -436,7 +436,7 @@ int main(int argc, char** argv)
              for (int i = 0; i < 20; ++i)
                  plainOpen();
          },
-         1.5},
+         1.3},
     };
     return bench::run(pairs, options) == 0 ? 0 : 1;
 }

@@ -89,7 +89,7 @@ void WorkArea::Impl::buildSql()
         m_sql.backward =
             QStringLiteral("SELECT %1 FROM %2 WHERE _r < ?2 ORDER BY _r DESC").arg(cols, t);
         m_sql.seek.clear();
-        m_sql.one = m_t->selectOne; // as the opening's check prepared it
+        m_sql.one = m_t->selectOne; // the same text in every work area: one kept statement
         m_sql.point = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(cols, t);
         return;
     }
