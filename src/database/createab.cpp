@@ -240,31 +240,36 @@ void removeFile(const QString& path)
         QFile::remove(path);
 }
 
-/// A copy of a built database under a temporary name beside `path` (the name is returned),
-/// the client's values written into it in one transaction that does not wait for the disk.
-/// `path` is a file only a creation that did not finish can have left, and nobody may hold
-/// it. `step` is given to the failure hook once the copy has its values.
-template <typename Fill>
-QString writeCopy(QByteArrayView image, const QString& path, const Creation& c, MadeFiles& made,
-                  const QString& step, const Fill& fill)
+/// A copy of a built database's bytes under a temporary name beside `path` (the name is
+/// returned), on their way to the disk. `path` is a file only a creation that did not finish
+/// can have left, and nobody may hold it.
+QString writeCopy(QByteArrayView image, const QString& path, MadeFiles& made)
 {
     if (QFileInfo::exists(path) && !Database::canOpen(path, tbl::OpenMode::Exclusive))
         throw Error(Error::Kind::InUse, QStringLiteral("%1 is in use").arg(path));
     const QString temp = path + QStringLiteral(".new");
-    const QString tempLock = temp + QStringLiteral(".lock");
-    made << temp << tempLock;
+    made << temp;
     removeFile(temp);
+    QFile out(temp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        out.write(image.data(), image.size()) != image.size() || !out.flush())
+        throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(temp));
+    // The bytes start on their way to the disk while the creation goes on: the flush at the
+    // end then waits for little more than the values written into them (only a head start:
+    // a file system that cannot is flushed the whole way then).
+    ::sync_file_range(out.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return temp;
+}
+
+/// Writes the client's values into the copy `temp` in one transaction that does not wait for
+/// the disk. `step` is given to the failure hook once the copy has them.
+template <typename Fill>
+void fillCopy(const QString& temp, const Creation& c, MadeFiles& made, const QString& step,
+              const Fill& fill)
+{
+    const QString tempLock = temp + QStringLiteral(".lock");
+    made << tempLock;
     removeFile(tempLock);
-    {
-        QFile out(temp);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            out.write(image.data(), image.size()) != image.size() || !out.flush())
-            throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(temp));
-        // The bytes start on their way to the disk while the copy gets its values: the flush
-        // at the end then waits for little more than those (only a head start: a file
-        // system that cannot is flushed the whole way then).
-        ::sync_file_range(out.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
-    }
     {
         const auto db =
             Database::open(temp, tbl::OpenMode::Exclusive, tbl::Durability::WhenFlushed);
@@ -277,7 +282,6 @@ QString writeCopy(QByteArrayView image, const QString& path, const Creation& c, 
     made.removeOne(tempLock);
     if (c.options.afterTable)
         c.options.afterTable(step);
-    return temp;
 }
 
 /// How far putInPlace() got.
@@ -327,22 +331,22 @@ void settle(Placed placed, const QString& temp, const QString& path, MadeFiles& 
 CreateabResult createFromCopy(const QString& folder, const Creation& c, QByteArrayView container,
                               QByteArrayView cegall, MadeFiles& made)
 {
+    // The container's bytes first, the most for the disk to take.
+    const QString containerFile = containerPath(folder);
+    const QString containerTemp = writeCopy(container, containerFile, made);
     const QString cegallFile = cegallPath(folder);
-    const QString cegallTemp =
-        writeCopy(cegall, cegallFile, c, made, cegallDef().name,
-                  [&](const std::shared_ptr<Database>& db) { fillCegall(db, &c); });
+    const QString cegallTemp = writeCopy(cegall, cegallFile, made);
+    fillCopy(cegallTemp, c, made, cegallDef().name,
+             [&](const std::shared_ptr<Database>& db) { fillCegall(db, &c); });
     std::future<Placed> placing =
         std::async(std::launch::async, putInPlace, cegallTemp, cegallFile, false);
     CreateabResult result;
-    const QString containerFile = containerPath(folder);
-    QString containerTemp;
     try {
-        containerTemp =
-            writeCopy(container, containerFile, c, made, QString::fromLatin1(kContainerFile),
-                      [&](const std::shared_ptr<Database>& db) {
-                          createTables(db, c, Part::Client);
-                          result = fillClient(db, c);
-                      });
+        fillCopy(containerTemp, c, made, QString::fromLatin1(kContainerFile),
+                 [&](const std::shared_ptr<Database>& db) {
+                     createTables(db, c, Part::Client);
+                     result = fillClient(db, c);
+                 });
         if (!tbl::syncToDisk(containerTemp))
             throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(containerTemp));
     } catch (...) {
