@@ -4,6 +4,7 @@
 
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -122,6 +123,26 @@ TEST(PagedFrame, ACaptionTakesItsTextColourAndBoldnessAndABoldOneIsWider)
     EXPECT_EQ(f->tabBar()->tabTextColor(1), QColor(0, 0, 128));
     f->setCaption(7, u"x"_s, Qt::red, true); // no such page: nothing happens
     EXPECT_EQ(f->tabs()->count(), 3);
+}
+
+// The page whose tab is pressed comes, even where the page left, told before it goes, sets a
+// caption that moves the tabs under the pointer.
+TEST(PagedFrame, APressedTabBringsItsPageWhenTheCaptionsMoveMeanwhile)
+{
+    auto f = frame(4);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    QTabBar* bar = f->tabBar();
+    const QPoint at = bar->tabRect(2).center();
+    QObject::connect(f.get(), &PagedFrame::frontLeaving, f.get(), [&] {
+        // The first caption grows by about a tab: the third tab's middle is under the second.
+        const QFontMetrics fm(bar->font());
+        const int wider = bar->tabRect(2).width() / fm.horizontalAdvance(u'x') + 1;
+        f->setCaption(1, u"1.oldal"_s + QString(wider, u'x'), Qt::black);
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    ASSERT_EQ(bar->tabAt(at), 1) << "the tabs moved under the pointer";
+    EXPECT_EQ(f->front(), 3);
 }
 
 } // namespace
