@@ -2,6 +2,7 @@
 #include "platform/forms/flagtabs.h"
 #include "shell/pagedframe.h"
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -143,6 +144,31 @@ TEST(PagedFrame, APressedTabBringsItsPageWhenTheCaptionsMoveMeanwhile)
     QTest::mouseClick(bar, Qt::LeftButton, {}, at);
     ASSERT_EQ(bar->tabAt(at), 1) << "the tabs moved under the pointer";
     EXPECT_EQ(f->front(), 3);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn to the next and the previous enabled page, round from the
+// last to the first, from a paging button as from a page's control; no page is told twice.
+TEST(PagedFrame, CtrlTabTurnsToTheNextEnabledPageFromEveryControl)
+{
+    auto f = frame(4);
+    f->setPageEnabled(3, false);
+    auto* box = new QLineEdit(f->page(1));
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QSignalSpy leaving(f.get(), &PagedFrame::frontLeaving);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f->front(), 2);
+    f->command1()->setFocus();
+    QTest::keyClick(f->command1(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f->front(), 4) << "page 3 is off";
+    QTest::keyClick(f->command1(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f->front(), 1);
+    f->kiButton()->setFocus();
+    QTest::keyClick(f->kiButton(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f->front(), 4);
+    EXPECT_EQ(leaving.count(), 4);
 }
 
 } // namespace
