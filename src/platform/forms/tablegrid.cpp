@@ -106,7 +106,8 @@ protected:
         auto* grid = qobject_cast<TableGrid*>(parent());
         const bool removal = grid && grid->ctrlDeleteHandedOn() && k == Qt::Key_Delete &&
                              (key->modifiers() & Qt::ControlModifier);
-        if (!(enter || pastEnd || removal) || !grid)
+        const bool leaving = TableGrid::leavesGrid(*key);
+        if (!(enter || pastEnd || removal || leaving) || !grid)
             return QStyledItemDelegate::eventFilter(object, event);
         grid->storeAndHandOn(*key, box->cursorPosition() > 0);
         return true;
@@ -341,8 +342,27 @@ void TableGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
     }
 }
 
+bool TableGrid::leavesGrid(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+           (key.modifiers() & Qt::ControlModifier);
+}
+
+void TableGrid::leave(bool forward)
+{
+    if (!commitEdit())
+        return;
+    // The item view's own Tab walks the cells: the window's focus chain is asked past it.
+    QWidget::focusNextPrevChild(forward);
+}
+
 void TableGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (leavesGrid(*event)) {
+        leave(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     if (!m_model) {
         QTableView::keyPressEvent(event);
         return;

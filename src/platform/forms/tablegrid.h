@@ -20,8 +20,10 @@
 /// Enter: a form's move on Enter follows at once), and Left and Right move within the text up
 /// to its ends, where they store the cell and move to the next cell (Ctrl+Delete, where the
 /// grid hands it on, stores the cell and reaches the grid too); a refused value stops
-/// the key there. A refused value is shown by the refusal handler (default: the platform's
-/// wrong-entry box) and the cell keeps its stored value.
+/// the key there. Ctrl+Tab (Shift+Ctrl+Tab) leaves the grid for the next (previous) control
+/// of its window, from a cell being typed in too, which is stored first. A refused value is shown
+/// by the refusal handler (default: the platform's wrong-entry box) and the cell keeps its stored
+/// value.
 class TableGrid : public QTableView
 {
     Q_OBJECT
@@ -49,15 +51,20 @@ public:
     /// current row on it) instead of deleting the word after the cursor. Off by default.
     void setCtrlDeleteHandedOn(bool on) { m_ctrlDeleteHandedOn = on; }
     bool ctrlDeleteHandedOn() const { return m_ctrlDeleteHandedOn; }
-    /// The editor's key `key` (Enter, an arrow past the text's end, a handed-on Ctrl+Delete): the cell is stored
-    /// and closed, then the key reaches the grid as on a cell not edited (unless the value
-    /// was refused, or Enter only stores). `pastStart`: the editor's cursor stood past the
+    /// The editor's key `key` (Enter, an arrow past the text's end, a handed-on Ctrl+Delete): the
+    /// cell is stored and closed, then the key reaches the grid as on a cell not edited (unless the
+    /// value was refused, or Enter only stores). `pastStart`: the editor's cursor stood past the
     /// start of the text, which keyPastStart() tells while the grid handles the key.
     void storeAndHandOn(const QKeyEvent& key, bool pastStart);
     /// The key being handled came from a cell's editor whose cursor stood past the start of
     /// the text (what was typed is stored: Enter goes on to the next cell, it does not leave
     /// the grid as Enter at the start of a cell may).
     bool keyPastStart() const { return m_keyPastStart; }
+    /// Ctrl+Tab or Shift+Ctrl+Tab: the key that leaves the grid, from any cell, open or not.
+    static bool leavesGrid(const QKeyEvent& key);
+    /// Stores an open cell and gives the focus to the control after the grid (before it,
+    /// `forward` false) in the window's Tab order; a refused value keeps it in the cell.
+    void leave(bool forward);
     /// A step that settles a committed cell before `committed` is told (e.g. a question on
     /// what was typed, whose answer may put another value in the cell): run in the order
     /// added, while `owner` lives.

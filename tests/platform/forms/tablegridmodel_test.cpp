@@ -4,6 +4,7 @@
 #include "platform/forms/tablegridmodel.h"
 #include "platform/text/numberformat.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -15,6 +16,31 @@ using tbl::Decimal;
 using tbl::Value;
 
 namespace {
+
+/// A box, the grid over a model and another box, in that order, in a window shown and active.
+struct GridWindow
+{
+    explicit GridWindow(TableGridModel& m)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        before = new QLineEdit(&window);
+        grid = new TableGrid(&window);
+        grid->setGridModel(&m);
+        after = new QLineEdit(&window);
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        window.resize(700, 400);
+        window.show();
+        window.activateWindow();
+        active = QTest::qWaitForWindowActive(&window);
+    }
+    QWidget window;
+    QLineEdit* before = nullptr;
+    TableGrid* grid = nullptr;
+    QLineEdit* after = nullptr;
+    bool active = false;
+};
 
 class GridModel : public TableTest
 {
@@ -507,17 +533,11 @@ TEST_F(GridModel, EveryWayOfEndingAnEditCommitsOnceAfterTheValueIsStored)
     add(u"A2"_s, u"Barack"_s, 200, 1);
     tetel().setOrder(u"kod"_s);
     TableGridModel m(tetel(), columns());
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* grid = new TableGrid(&window);
-    grid->setGridModel(&m);
-    auto* other = new QLineEdit(&window);
-    layout->addWidget(grid);
-    layout->addWidget(other);
-    window.resize(700, 400);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    GridWindow w(m);
+    ASSERT_TRUE(w.active);
+    QWidget& window = w.window;
+    TableGrid* grid = w.grid;
+    QLineEdit* other = w.after;
 
     struct Told
     {
@@ -531,8 +551,8 @@ TEST_F(GridModel, EveryWayOfEndingAnEditCommitsOnceAfterTheValueIsStored)
     int settlings = 0;
     grid->addSettling(&window, [&](int, int) { ++settlings; });
     QObject::connect(grid, &TableGrid::committed, grid, [&](int row, int column) {
-        told.push_back({row, column, !grid->editing(), stored(m.recnoAt(row), u"ar"_s),
-                        settlings > 0});
+        told.push_back(
+            {row, column, !grid->editing(), stored(m.recnoAt(row), u"ar"_s), settlings > 0});
     });
 
     int price = 300;
@@ -603,6 +623,60 @@ TEST_F(GridModel, EveryWayOfEndingAnEditCommitsOnceAfterTheValueIsStored)
     QTest::keyClick(grid, Qt::Key_Right);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].column, 1);
+}
+
+// Ctrl+Tab leaves the grid for the control after it and Shift+Ctrl+Tab for the one before,
+// from a cell being typed in (stored first) as from any other: the keys never walk the cells.
+TEST_F(GridModel, CtrlTabLeavesTheGridForTheNextOrThePreviousControl)
+{
+    add(u"A1"_s, u"Alma"_s, 100, 1);
+    add(u"A2"_s, u"Barack"_s, 200, 1);
+    tetel().setOrder(u"kod"_s);
+    TableGridModel m(tetel(), columns());
+    GridWindow window(m);
+    ASSERT_TRUE(window.active);
+    TableGrid* grid = window.grid;
+    QLineEdit* before = window.before;
+    QLineEdit* after = window.after;
+
+    const struct
+    {
+        const char* name;
+        bool open; // typed into first
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QLineEdit* lands;
+    } ways[] = {
+        {"Ctrl+Tab on a cell", false, Qt::Key_Tab, Qt::ControlModifier, after},
+        {"Ctrl+Tab in an open cell", true, Qt::Key_Tab, Qt::ControlModifier, after},
+        {"Shift+Ctrl+Tab on a cell", false, Qt::Key_Backtab,
+         Qt::ControlModifier | Qt::ShiftModifier, before},
+        {"Shift+Ctrl+Tab in an open cell", true, Qt::Key_Tab,
+         Qt::ControlModifier | Qt::ShiftModifier, before},
+    };
+    int price = 500;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        grid->setFocus();
+        grid->setCurrentIndex(m.index(1, 2));
+        QWidget* typedInto = grid;
+        if (w.open) {
+            QTest::keyClick(grid, Qt::Key_F2);
+            auto* editor = qobject_cast<QLineEdit*>(grid->focusWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, QString::number(++price));
+            typedInto = editor;
+        }
+        QTest::keyClick(typedInto, w.key, w.modifiers);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), w.lands);
+        EXPECT_FALSE(grid->editing());
+        EXPECT_EQ(grid->currentIndex(), m.index(1, 2)) << "no cell was walked";
+        if (w.open) {
+            EXPECT_EQ(stored(2, u"ar"_s), Value(price));
+        }
+    }
 }
 
 } // namespace
