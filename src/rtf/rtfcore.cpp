@@ -140,7 +140,7 @@ struct Flow
     bool cell = false; ///< it is a table's cell
 };
 
-/// Reads a run's markup: text, and the paragraph ends (\\par) among it; `open` is whether
+/// Reads a run's markup: text, and the paragraph ends (\par) among it; `open` is whether
 /// the paragraph it starts in has text already.
 Flow flowOf(const QByteArray& bytes, bool open)
 {
@@ -155,7 +155,7 @@ Flow flowOf(const QByteArray& bytes, bool open)
         }
         const char next = bytes.at(i + 1);
         if (!std::isalpha(static_cast<unsigned char>(next))) {
-            // An escaped character ("\\{", "\\'e9"): text.
+            // An escaped character ("\{", "\'e9"): text.
             f.text = f.open = true;
             ++i;
             continue;

@@ -94,6 +94,10 @@ class RtfWriter
 {
 public:
     explicit RtfWriter(QIODevice* device) : m_device(device) {}
+    /// Writes what is held back.
+    ~RtfWriter() { release(false); }
+    RtfWriter(const RtfWriter&) = delete;
+    RtfWriter& operator=(const RtfWriter&) = delete;
 
     /// Writes the text followed by CR LF.
     void line(const QByteArray& text);
