@@ -180,12 +180,12 @@ std::optional<std::pair<QString, QString>> IncomeListPage::mismatch()
     const Decimal sum = listTotal();
     if (sum == *m_line)
         return std::nullopt;
-    const bool named = !m_items.listName.isEmpty();
     const Decimal first = m_items.lineFirst ? *m_line : sum;
     const Decimal second = m_items.lineFirst ? sum : *m_line;
-    return std::pair{named ? namedCheckLine(m_items.listName, number(), m_items.checkLine)
-                           : m_items.checkLine,
-                     mismatchLine(first, second, named)};
+    return std::pair{m_items.listName.isEmpty()
+                         ? m_items.checkLine
+                         : namedCheckLine(m_items.listName, number(), m_items.checkLine),
+                     mismatchLine(first, second)};
 }
 
 bool IncomeListPage::eventFilter(QObject* watched, QEvent* event)

@@ -17,8 +17,7 @@
 // amount, "Töröl", the nameless rows dropped on leaving and the total. The page adds the
 // range take-over ("Felvesz" takes a range of accounts, one row each) and, as the page is
 // left (while it is still in front), the warning of a total that differs from its statement
-// line; with `listName` the warning names the list and gives the amounts as the page shows
-// them.
+// line; with `listName` the warning names the list and its page first.
 
 #include "chapters/frame/chapterscreen.h"
 #include "ledger/boundlist.h"
@@ -63,7 +62,7 @@ struct ItemisedPage
     QString statementKey; ///< the income-statement line compared; none when empty
     QString checkLine;    ///< the warning's first line
     /// What the warning calls the list; with it the warning says the list and its page
-    /// first, and the amounts are grouped as the page shows them.
+    /// first.
     QString listName;
     bool lineFirst = false; ///< the line's amount stands first in the warning
     /// The check applies beyond a statement value shown (the switch, the layout).

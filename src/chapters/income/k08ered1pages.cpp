@@ -272,7 +272,7 @@ void k08ered1StockPage::leavingCheck()
     if (change != *m_line)
         uzen2(namedCheckLine(u"Saját termelésű készletek állományváltozása"_s, number(),
                              u"A táblázatban megadott változás összege nem egyenlő "_s),
-              mismatchLine(*m_line, change, true));
+              mismatchLine(*m_line, change));
 }
 
 // --- page 6 ---

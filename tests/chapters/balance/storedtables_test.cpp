@@ -93,11 +93,10 @@ TEST_F(StoredTables, InvoicesTypedAndImportedAfterScreenFourPrintUnderTheirHeadi
     answer(s, u"szcs"_s, u"2"_s);
     answer(s, u"szsor"_s, u"1"_s);
     closeScreen(s);
-    // With no invoice in, neither heading prints (a heading never stands without its rows).
+    // With no invoice in, both headings print on their answers.
     const QStringList before = chapterText(u"34"_s);
-    ASSERT_FALSE(before.isEmpty());
-    ASSERT_FALSE(before.contains(u"Vevői követelések"_s));
-    ASSERT_FALSE(before.contains(u"Szállítói kötelezettségek"_s));
+    ASSERT_TRUE(before.contains(u"Vevői követelések"_s));
+    ASSERT_TRUE(before.contains(u"Szállítói kötelezettségek"_s));
 
     // The domestic customers' invoice typed on its list.
     auto* customers = fromMenu<atvevbel>(u"Belföldi vevők teljesítetlen számlái"_s, u"atvevbel"_s);
