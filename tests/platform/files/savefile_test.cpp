@@ -9,13 +9,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const char kChildTarget[] = "BSZ_SAVEFILE_TARGET";
+const char kChildBeforeLock[] = "BSZ_SAVEFILE_BEFORE_LOCK";
 
 QByteArray contents(const QString& path)
 {
@@ -59,6 +63,28 @@ TEST(SaveFileChild, WritesHalfAndWaits)
     f.write("half of the new ");
     f.flush();
     ChildRun::stopHere("half written");
+}
+
+// The child role of the tests below: a writer stopped where its work folder is made and its
+// lock file not yet held.
+TEST(SaveFileChild, StopsBeforeItsLock)
+{
+    const QString target = qEnvironmentVariable(kChildBeforeLock);
+    if (target.isEmpty())
+        GTEST_SKIP() << "run by the tests below";
+    files::setWorkFolderStep([](const QString&) { ChildRun::stopHere("before its lock"); });
+    files::SaveFile f(target);
+    f.open(QIODevice::WriteOnly);
+}
+
+/// The modification time of `path` set `seconds` back.
+void age(const QString& path, int seconds)
+{
+    struct timespec times[2];
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = ::time(nullptr) - seconds;
+    times[1].tv_nsec = 0;
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 TEST(SaveFile, TheFileIsWholeOrAsItWas)
@@ -145,4 +171,45 @@ TEST(SaveFile, OnlyUnheldWorkFoldersGo)
     EXPECT_TRUE(QFileInfo(unlocked).isDir());
     EXPECT_TRUE(QFileInfo(foreign).isDir());
     EXPECT_EQ(contents(dir.file(u"a.pdf"_s)), "whole");
+}
+
+// Two saves into one folder at once, the second one's clean-up coming while the first one has
+// made its work folder and its lock file and not yet locked it: the first one's folder stays
+// and both files are put in place whole.
+TEST(SaveFile, ASaveBetweenAnothersWorkFolderAndItsLockLeavesItAlone)
+{
+    TempFolder dir;
+    bool second = false;
+    files::setWorkFolderStep([&](const QString& folder) {
+        files::setWorkFolderStep({});
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        second = write(dir.file(u"b.pdf"_s), "second");
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << "the other save removed it";
+    });
+    EXPECT_TRUE(write(dir.file(u"a.pdf"_s), "first"));
+    files::setWorkFolderStep({});
+    EXPECT_TRUE(second);
+    EXPECT_EQ(contents(dir.file(u"a.pdf"_s)), "first");
+    EXPECT_EQ(contents(dir.file(u"b.pdf"_s)), "second");
+    EXPECT_EQ(entries(dir.path()), (QStringList{u"a.pdf"_s, u"b.pdf"_s}));
+}
+
+// A writer killed between making its work folder and holding it leaves a folder without its
+// lock file under its name: a writing there keeps it while it is young, as it would keep a
+// live one's, and removes it once it is old.
+TEST(SaveFile, AWorkFolderKilledBeforeItsLockGoesOnceOld)
+{
+    TempFolder dir;
+    {
+        ChildRun child("SaveFileChild.StopsBeforeItsLock", kChildBeforeLock, dir.file(u"a.pdf"_s));
+        ASSERT_TRUE(child.waitFor("before its lock"));
+        child.kill();
+    }
+    const QStringList killed = entries(dir.path());
+    ASSERT_EQ(killed.size(), 1);
+    ASSERT_TRUE(write(dir.file(u"b.pdf"_s), "young"));
+    EXPECT_EQ(entries(dir.path()), (QStringList{killed[0], u"b.pdf"_s}));
+    age(dir.file(killed[0]), 120);
+    ASSERT_TRUE(write(dir.file(u"b.pdf"_s), "old"));
+    EXPECT_EQ(entries(dir.path()), QStringList{u"b.pdf"_s});
 }
