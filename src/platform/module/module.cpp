@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace module {
@@ -83,12 +84,13 @@ QString wholeModule(QFile& f)
 }
 
 /// Loads the module `path` after checking it whole; nullptr with `why` when it is not. The
-/// check and the load go through one open description of the file, so the loader maps exactly
-/// what was checked: QLibrary would first try a subfolder for the processor ("haswell/"),
-/// which the check never saw.
+/// loader is given the path itself, which it maps as it stands (QLibrary would first try a
+/// subfolder for the processor, "haswell/", which the check never saw), and the file it mapped
+/// must be the one the check read: one put in its place meanwhile is not kept.
 void* loadChecked(const QString& path, QString& why)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         why = QString::fromLocal8Bit(std::strerror(errno));
         return nullptr;
@@ -102,13 +104,16 @@ void* loadChecked(const QString& path, QString& why)
             why = wholeModule(f);
     }
     if (why.isEmpty()) {
-        const QByteArray byDescription = "/proc/self/fd/" + QByteArray::number(fd);
-        handle = ::dlopen(QFileInfo::exists(QString::fromLatin1(byDescription))
-                              ? byDescription.constData()
-                              : QFile::encodeName(path).constData(),
-                          RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
+        handle = ::dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL);
+        struct stat checked, mapped;
+        if (!handle) {
             why = QString::fromLocal8Bit(::dlerror());
+        } else if (::fstat(fd, &checked) != 0 || ::stat(name.constData(), &mapped) != 0 ||
+                   checked.st_dev != mapped.st_dev || checked.st_ino != mapped.st_ino) {
+            ::dlclose(handle);
+            handle = nullptr;
+            why = QStringLiteral("replaced while it was checked");
+        }
     }
     ::close(fd);
     return handle;

@@ -130,6 +130,19 @@ TEST(Modules, TheModuleLoadedIsTheOneChecked)
     }
 }
 
+// Every module of a run is loaded as itself, however many are loaded one after another.
+TEST(Modules, EachModuleOfARunIsItself)
+{
+    module::setTestFolder(QStringLiteral(MODULE_DIR));
+    for (const auto& [name, symbol] :
+         {std::pair{"http", "bsz_http_get"}, std::pair{"xlsx", "bsz_xlsx_write"},
+          std::pair{"print", "bsz_print_run"}}) {
+        QString why;
+        EXPECT_NE(module::resolve(name, symbol, &why), nullptr)
+            << name << ": " << why.toStdString();
+    }
+}
+
 // Without the test programs' folder, a module not beside the program is not looked for
 // elsewhere; the message names it, in Hungarian, without the loader's English or a path.
 TEST(Modules, WithoutTheTestFolderNothingIsLookedForElsewhere)
