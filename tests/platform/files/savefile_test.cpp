@@ -12,6 +12,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -212,4 +213,55 @@ TEST(SaveFile, AWorkFolderKilledBeforeItsLockGoesOnceOld)
     age(dir.file(killed[0]), 120);
     ASSERT_TRUE(write(dir.file(u"b.pdf"_s), "old"));
     EXPECT_EQ(entries(dir.path()), QStringList{u"b.pdf"_s});
+}
+
+// One way puts every file the program makes in place (the PDF, RTF and XML files through
+// SaveFile; the archives and workbooks made by other programs directly): the file replaced
+// keeps its mode whatever the maker gave the new one, a new file keeps its own, and a place
+// that cannot take it leaves the made file where it was.
+TEST(SaveFile, PutInPlaceKeepsTheReplacedFilesMode)
+{
+    using P = QFileDevice;
+    const P::Permissions rw = P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser;
+    const struct
+    {
+        const char* what;
+        std::optional<P::Permissions> old;
+        P::Permissions made;
+        P::Permissions expected;
+    } cases[] = {
+        {"the owner's alone", rw, rw | P::ReadGroup | P::ReadOther, rw},
+        {"readable by the group", rw | P::ReadGroup, rw, rw | P::ReadGroup},
+        {"a new file", std::nullopt, rw | P::ReadOther, rw | P::ReadOther},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const QString target = dir.file(u"a.obr"_s);
+        if (c.old) {
+            ASSERT_TRUE(write(target, "old"));
+            ASSERT_TRUE(QFile::setPermissions(target, *c.old));
+        }
+        const std::unique_ptr<files::WorkFolder> work = files::workFolderFor(target);
+        ASSERT_TRUE(work->isValid());
+        const QString made = QDir(work->path()).filePath(u"a.obr"_s);
+        {
+            QFile f(made);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("new");
+        }
+        ASSERT_TRUE(QFile::setPermissions(made, c.made));
+        QString error;
+        ASSERT_TRUE(files::putInPlace(made, target, &error)) << error.toStdString();
+        EXPECT_EQ(contents(target), "new");
+        EXPECT_EQ(QFile::permissions(target), c.expected);
+    }
+    TempFolder dir;
+    QFile f(dir.file(u"made"_s));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QString error;
+    EXPECT_FALSE(files::putInPlace(dir.file(u"made"_s), dir.file(u"nincs/a.obr"_s), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(dir.file(u"made"_s)));
 }
