@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using tbl::LockFile;
