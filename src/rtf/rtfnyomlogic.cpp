@@ -4,6 +4,7 @@
 #include "platform/table/workarea.h"
 #include "printing/nyomtatcore.h"
 #include "printing/nyomtatlogic.h"
+#include "printing/readerslogic.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -59,6 +60,8 @@ rtfnyomLogic::~rtfnyomLogic() = default;
 bool rtfnyomLogic::open()
 {
     allbe();
+    // What a store cut short left unrebuilt is exported as it stored it.
+    printing::rebuildStale(session());
     if (!reopen()) {
         close();
         return false;
