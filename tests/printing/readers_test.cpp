@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QSet>
 
+#include <algorithm>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -222,7 +223,15 @@ TEST_F(Readers, MarkedTablesGetTheirChaptersRebuiltAndLoseTheirMarksInOneWrite)
     fill(u"merlk"_s, Row{{u"vevokod"_s, 2}});
     printing::regenerate(m_session, m_db, u"34"_s, client());
     printing::regenerate(m_session, m_db, u"39"_s, client());
-    ASSERT_FALSE(linesOf(u"34"_s).contains(u"Vevői követelések"_s));
+    // The heading prints on its answer; the invoice's amount, aged, shows whether the list
+    // is the new one.
+    const auto listsInvoice = [this] {
+        const QStringList lines = linesOf(u"34"_s);
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const QString& l) { return l.contains(u"125000"_s); });
+    };
+    ASSERT_TRUE(linesOf(u"34"_s).contains(u"Vevői követelések"_s));
+    ASSERT_FALSE(listsInvoice());
     // The store's write, with its mark, as an import leaves it when it is killed before its
     // own rebuild.
     {
@@ -241,7 +250,7 @@ TEST_F(Readers, MarkedTablesGetTheirChaptersRebuiltAndLoseTheirMarksInOneWrite)
         failed = printing::rebuildStale(m_session, m_db, client());
         EXPECT_EQ(commits.count, 1);
     }
-    EXPECT_TRUE(linesOf(u"34"_s).contains(u"Vevői követelések"_s));
+    EXPECT_TRUE(listsInvoice());
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0].nykod, u"39"_s);
     EXPECT_EQ(staleTables(*m_db), QStringList{u"vevbel"_s}); // chapter 39 reads it
