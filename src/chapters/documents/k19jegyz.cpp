@@ -194,9 +194,12 @@ void k19jegyz::buildPage1()
     weight.validate = [this](const tbl::Value& v, const GridRow&) {
         return voteRefused(v.toDecimal(), fields().number(u"szavtip"_s) == 2);
     };
+    // The attendees' names come from the members: the keys go from share to share.
+    ListTexts attendees;
+    attendees.labelledRows = true;
     m_attendeeList = new BoundListWidget(
         *this, ListRows::plain(u"kepvis2"_s, {u"nev"_s}),
-        {GridColumn::ofField(u"nev"_s, u"Név"_s, 320).editing(), weight}, {}, {}, p);
+        {GridColumn::ofField(u"nev"_s, u"Név"_s, 320).editing(), weight}, {}, attendees, p);
     m_attendees = m_attendeeList->list();
     m_attendees->setObjectName(u"kepvis2"_s);
     l->addWidget(m_attendeeList);

@@ -128,6 +128,7 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
     m_list = new PageList(area(), std::move(columns), this);
     m_list->setObjectName(u"grid_"_s + id);
     m_list->setEnterAppends(m_texts.enterAppends && !m_texts.fixedRows);
+    m_list->setLabelled(m_texts.labelledRows);
     if (m_texts.fixedRows)
         m_list->setAppendColumns({-1});
     if (m_rows.ledgerBound)
@@ -269,6 +270,13 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
         place(hints);
     if (!m_texts.buttonsAboveTotals)
         place(buttons);
+}
+
+BoundListWidget::~BoundListWidget()
+{
+    // Its buttons go after it: a focused one moves the focus as it goes, and the name hint
+    // must not follow that change.
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 std::shared_ptr<tbl::Database> BoundListWidget::database() const

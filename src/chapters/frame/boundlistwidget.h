@@ -36,9 +36,12 @@
 // - buttons: `removeButton` ("Töröl") removes the current row (a bound list's with its
 //   rules; an emptied list gets its first row again), `clearButton` ("Összes sor törlése")
 //   every row (a bound list's and every rule of its keys), leaving one first row;
-// - Ctrl+Delete removes the current row as "Töröl" does, on every list with a column that
-//   takes typing, with or without the button; the line right under the grid says so
-//   (PageList::setRowsRemovable).
+// - keys: Enter and Tab go on to the next cell the user types into (TableGrid), a new row
+//   past the last one where Enter appends (ListTexts::enterAppends), the next row's first
+//   amount where the rows come with their names (ListTexts::labelledRows);
+// - Ctrl+Delete on a cell not being typed in removes the current row as "Töröl" does, on
+//   every list with a column that takes typing, with or without the button; the line right
+//   under the grid says so (PageList::setRowsRemovable).
 // Under the grid stand the totals, the new-row hint, the F1 hints and the buttons, in that
 // order (ListTexts moves the hints or the buttons up under the grid).
 // Its parts are named after the list's id (the table; a movement schedule's letter):
@@ -135,8 +138,9 @@ struct ListTexts
     bool buttonsBesideTotals = false;
     /// A bound list: F1 in a name cell takes an account's name (with its hint).
     bool nameTakeOver = true;
-    /// Enter in the last column goes on to the next row, appending one on the last row; off,
-    /// Down on the last row is the only way to add a row.
+    /// Enter past the last row's last cell adds a row (not after a blank one); off, it goes
+    /// on to the page's next control as Tab does, and Down on the last row is the only way to
+    /// add a row.
     bool enterAppends = true;
 
     // Where the parts stand and how they answer, for lists that have always had them so:
@@ -151,6 +155,10 @@ struct ListTexts
     /// The rows come from elsewhere: none is added (first row, Down, Enter), removed (no
     /// Ctrl+Delete) or dropped on leaving here.
     bool fixedRows = false;
+    /// The rows come with their names or labels (default rows, names taken from elsewhere):
+    /// Enter and Tab go from a row's last amount to the next row's first, passing the name,
+    /// and typing does not open a name (F2 or a double click does) (PageList::setLabelled()).
+    bool labelledRows = false;
     /// A caption line above the grid ("felirat_<id>"), its text set with setCaptions().
     bool captionLine = false;
     /// The name hint shows only while the grid has the focus; false: whenever a name cell is
@@ -168,6 +176,7 @@ public:
     /// A list that is not bound, of `area`'s rows, on a form that is no chapter screen.
     BoundListWidget(tbl::WorkArea& listArea, ListRows rows, std::vector<GridColumn> columns,
                     std::vector<ListTotal> totals, ListTexts texts, QWidget* parent);
+    ~BoundListWidget() override;
 
     const ListRows& rows() const { return m_rows; }
     PageList* list() const { return m_list; }

@@ -209,7 +209,7 @@ void ZoomForm::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape: {
         // The form sees a key only when the control with the focus passed it on; Esc closes
         // the form when no control holds the focus, or from a grid: Esc in a cell being
-        // typed drops that edit, and the next one closes, as it does from the screen.
+        // typed stores it there first and reaches the form from the grid.
         QWidget* focus = focusWidget();
         if (!focus || focus == this || qobject_cast<TableGrid*>(focus))
             close();
