@@ -172,14 +172,9 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
         connect(m_cells, &ledger::LedgerCells::takenOver, this, &BoundListWidget::edited);
         // A movement schedule's closing follows its opening, increase, decrease and
         // reclassification.
-        if (m_rows.list.movement) {
-            QList<int> amounts;
-            for (int c = 0; c < m_list->model()->columnCount(); ++c)
-                if (QStringList{u"bnyit"_s, u"bnov"_s, u"bcsok"_s, u"bat"_s}.contains(
-                        m_list->model()->column(c).field))
-                    amounts << c;
-            derive(amounts, [](WorkArea& row) { ledger::setClosing(row); });
-        }
+        if (m_rows.list.movement)
+            derive({u"bnyit"_s, u"bnov"_s, u"bcsok"_s, u"bat"_s},
+                   [](WorkArea& row) { ledger::setClosing(row); });
         if (m_texts.nameTakeOver)
             g->installEventFilter(this);
     }
@@ -352,25 +347,26 @@ void BoundListWidget::setTotalsShown(bool on)
         box->setVisible(on);
 }
 
-void BoundListWidget::derive(QList<int> columns, std::function<void(WorkArea& row)> step)
+void BoundListWidget::derive(QStringList fields, std::function<void(WorkArea& row)> step)
 {
     if (m_derive) {
         // A movement schedule's closing first, then the page's own step.
-        m_derived += columns;
+        m_derived += fields;
         m_derive = [first = std::move(m_derive), second = std::move(step)](WorkArea& row) {
             first(row);
             second(row);
         };
         return;
     }
-    m_derived = std::move(columns);
+    m_derived = std::move(fields);
     m_derive = std::move(step);
 }
 
 void BoundListWidget::edited(int row, int column)
 {
     const qint64 recno = m_list->model()->recnoAt(row);
-    if (recno && m_derive && m_derived.contains(column)) {
+    if (recno && m_derive && column >= 0 && column < m_list->model()->columnCount() &&
+        m_derived.contains(m_list->model()->column(column).field)) {
         nyithiba([&] {
             WorkArea& a = area();
             a.goTo(recno);
