@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using tbl::Decimal;
@@ -387,9 +388,39 @@ void BoundListWidget::recount()
         emit totalled();
         return;
     }
-    nyithiba([&] { m_totals = ledger::listTotals(area().database(), m_rows.list, fields); });
-    for (size_t i = 0; i < m_totalBoxes.size(); ++i)
-        m_totalBoxes[i]->setAmount(m_totals[i]);
+    nyithiba([&] {
+        tbl::Database& db = area().database();
+        m_totals = ledger::listTotals(db, m_rows.list, fields);
+        if (std::none_of(m_totalled.begin(), m_totalled.end(),
+                         [](const ListTotal& t) { return t.skipsBlankRows; }))
+            return;
+        // The sums again over the rows that are named, the blank test's fields after the
+        // totalled ones.
+        const QStringList named =
+            m_rows.ledgerBound ? QStringList{m_rows.list.nameField} : m_rows.blank;
+        const auto rows = ledger::listRows(db, m_rows.list, fields + named);
+        for (size_t i = 0; i < m_totalled.size(); ++i) {
+            if (!m_totalled[i].skipsBlankRows)
+                continue;
+            Decimal sum;
+            for (const auto& r : rows) {
+                const bool blank =
+                    !named.isEmpty() &&
+                    std::all_of(r.begin() + fields.size(), r.end(), [](const tbl::Value& v) {
+                        return v.toString().trimmed().isEmpty();
+                    });
+                if (!blank)
+                    sum += r[i].toDecimal();
+            }
+            m_totals[i] = sum;
+        }
+    });
+    for (size_t i = 0; i < m_totalBoxes.size(); ++i) {
+        if (m_totalled[i].format)
+            m_totalBoxes[i]->setValue(m_totalled[i].format(m_totals[i]));
+        else
+            m_totalBoxes[i]->setAmount(m_totals[i]);
+    }
     emit totalled();
 }
 

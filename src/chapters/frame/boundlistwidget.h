@@ -29,7 +29,8 @@
 //   taken over there) the row's computed fields are written; a movement schedule's closing
 //   `bzar` always follows its four amounts;
 // - totals: one read-only box a total, with one rule: the sum of the list's rows as the
-//   database holds them (ledger::listTotals), shown again after every commit of the grid
+//   database holds them (ledger::listTotals; ListTotal::skipsBlankRows leaves out the rows
+//   not named yet), shown as ListTotal::format writes it, again after every commit of the grid
 //   (TableGrid::committed, however the cell was left: a move, Enter, a tab, a paging
 //   button, a closing, a click elsewhere), every take-over, removal, clearing, entering
 //   and leaving;
@@ -113,6 +114,11 @@ struct ListTotal
     }
     QString field;
     QString name;
+    /// The sum as the box shows it; by default the amount with "." grouping.
+    std::function<QString(const tbl::Decimal&)> format;
+    /// The rows nobody is named in yet (blank by the list's name or ListRows::blank fields)
+    /// add nothing.
+    bool skipsBlankRows = false;
 };
 
 /// What a bound list shows and asks beyond its rows and columns.
