@@ -526,5 +526,6 @@ bool DigitBox::acceptLeave()
     if (d != 0 && m_allowed.contains(d))
         return true;
     badDataBox(this, refusalMessage());
+    emit refused();
     return false;
 }

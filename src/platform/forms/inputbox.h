@@ -161,6 +161,8 @@ public:
 signals:
     /// The user left the box with an allowed digit.
     void answered(int digit);
+    /// A digit not allowed (or none) was refused; the focus stays in the box.
+    void refused();
 
 protected:
     bool acceptLeave() override;
