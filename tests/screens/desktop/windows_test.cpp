@@ -160,6 +160,58 @@ TEST_F(DesktopWindows, TheStatementWindowsTakeTheHeightTheScreenGives)
     }
 }
 
+// Every statement, of each version, walked down by the keyboard from its first amount: its
+// last row (a total, that no one types) comes whole into view.
+TEST_F(DesktopWindows, TheKeyboardBringsEveryStatementsLastRowIntoView)
+{
+    struct Case
+    {
+        const char* name;
+        const char16_t* field; ///< the version's field in the register
+        const char16_t* version;
+        std::function<QWidget*()> open;
+        const char16_t* grid;
+    };
+    const auto balance = [] { return screens::shown(kmerleg::run()); };
+    const auto income = [] { return screens::shown(keredmk::run()); };
+    const Case cases[] = {
+        {"balance sheet A", u"mmod16", u"A", balance, u"merlega"},
+        {"balance sheet B", u"mmod16", u"B", balance, u"merlegb"},
+        {"micro balance sheet", u"mmod16", u"M", balance, u"merlegm"},
+        {"income statement by nature", u"emod16", u"O", income, u"eredmko"},
+        {"income statement by function", u"emod16", u"F", income, u"eredmkf"},
+        {"micro income statement", u"emod16", u"M", income, u"eredmkm"},
+        {"cash flow", u"emod16", u"O", [] { return screens::shown(kcash::run()); }, u"cash"},
+    };
+    DialogResponder r;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            tbl::DataSession s;
+            tbl::WorkArea& ceg = s.use(programDb(), u"ceg"_s, {}, tbl::OpenMode::Shared);
+            ceg.setOrder(u"vkod"_s);
+            ASSERT_TRUE(ceg.seek(u"001"_s));
+            ceg.replace(QString::fromUtf16(c.field), QString::fromUtf16(c.version));
+        }
+        QPointer<QWidget> w = c.open();
+        ASSERT_TRUE(w);
+        auto* g = w->findChild<TableGrid*>(QString::fromUtf16(c.grid));
+        ASSERT_TRUE(g);
+        g->setFocus();
+        settle();
+        for (int i = 0, row = -1; i < 200 && g->currentIndex().row() != row; ++i) {
+            row = g->currentIndex().row();
+            QTest::keyClick(g, Qt::Key_Down);
+        }
+        const int last = g->model()->rowCount() - 1;
+        const QRect lastRow = g->visualRect(g->model()->index(last, 1));
+        EXPECT_TRUE(g->viewport()->rect().contains(lastRow))
+            << "row " << last << " at " << lastRow.y() << "+" << lastRow.height() << " in "
+            << g->viewport()->height();
+        delete w.data();
+    }
+}
+
 // The client form grows when the bookkeeping code shows the program's kind and its folder:
 // grown, it is still inside the screen.
 TEST_F(DesktopWindows, TheClientFormStaysInsideTheScreenWhenItGrows)
