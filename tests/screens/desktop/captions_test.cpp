@@ -9,6 +9,7 @@
 #include "chapters/general/texts.h"
 #include "chapters/income/texts.h"
 #include "chapters/ratios/texts.h"
+#include "database/createab.h"
 #include "desktop_fixture.h"
 #include "everyscreen.h"
 #include "platform/forms/dialogresponder.h"
@@ -203,6 +204,17 @@ protected:
         chapters::registerDocumentTexts();
         chapters::registerBalanceTexts();
         chapters::registerIncomeTexts();
+        // Statements with an amount on every line: the pages show what they show beside
+        // the statements' lines (the provisions' titles and list beside line 62, ...).
+        tbl::DataSession s;
+        const auto db = tbl::Database::open(containerPath(m_year), tbl::OpenMode::Shared);
+        for (const QString& table : {u"merlega"_s, u"eredmko"_s}) {
+            tbl::WorkArea& a = s.use(db, table, {}, tbl::OpenMode::Shared);
+            a.scan([](tbl::WorkArea& r) {
+                r.replace({{u"elozo"_s, 100}, {u"targyev"_s, 120}});
+                return true;
+            });
+        }
     }
     void TearDown() override
     {
