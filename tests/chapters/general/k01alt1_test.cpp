@@ -563,9 +563,47 @@ TEST_F(K01alt1Test, AuditorTextsComeFromTheCoverSheetOnlyForAnAuditedReport)
     edit(u"obradat"_s, [](tbl::WorkArea& o) { o.replace(u"a383102"_s, u"Revízor Kft."_s); });
     s = open();
     ASSERT_TRUE(s);
-    EXPECT_EQ(pageOf<k01alt1Page6>(s, 6)->firstInput(), pageOf<k01alt1Page6>(s, 6)->kvcnyilvsz);
+    EXPECT_EQ(pageOf<k01alt1Page6>(s, 6)->firstInput(),
+              pageOf<k01alt1Page6>(s, 6)->konyvval->box());
     s->close();
     EXPECT_EQ(bemutat(u"kvcszekh"_s).toString(), u"9000 Győr, Baross út 5."_s);
+}
+
+// Page 6 with the audited auditor's block: brought to the front by a click on its tab or by
+// "Kész / Lapoz" on page 5, it has the focus in its first field, the bookkeeper's answer,
+// and what is typed at once goes there.
+TEST_F(K01alt1Test, PageSixComesToTheFrontWithTheFocusInItsFirstField)
+{
+    edit(u"bemutat"_s, [](tbl::WorkArea& b) {
+        b.replace({{u"beszell"_s, 1}, {u"konyvval"_s, 1}});
+    });
+    for (const bool byTab : {true, false}) {
+        SCOPED_TRACE(byTab ? "a click on its tab" : "\"Kész / Lapoz\" on page 5");
+        DialogResponder r;
+        k01alt1* s = open();
+        ASSERT_TRUE(s);
+        auto* p6 = pageOf<k01alt1Page6>(s, 6);
+        if (byTab) {
+            QTabBar* tabs = s->lp()->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(5).center());
+        } else {
+            s->setAktlap(5);
+            QTest::mouseClick(s->command1(), Qt::LeftButton);
+        }
+        idle();
+        ASSERT_EQ(s->aktlap(), 6);
+        ASSERT_TRUE(p6->auditor->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), p6->konyvval->box());
+        QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        idle();
+        EXPECT_EQ(p6->kvcnyilvsz->text(), QString());
+        EXPECT_EQ(r.unexpected(), 0);
+        s->close();
+        EXPECT_EQ(bemutat(u"konyvval"_s).toDecimal().toInt64(), 2);
+        EXPECT_EQ(bemutat(u"kvcnyilvsz"_s).toString(), QString());
+        edit(u"bemutat"_s, [](tbl::WorkArea& b) { b.replace(u"konyvval"_s, 1); });
+    }
 }
 
 TEST_F(K01alt1Test, PolicyPagesTakeTheirSentencesAndSamples)
