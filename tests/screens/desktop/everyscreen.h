@@ -29,6 +29,9 @@
 #include "ledger/invoices/atszakul.h"
 #include "ledger/invoices/atvevbel.h"
 #include "ledger/invoices/atvevkul.h"
+#include "printing/elektron.h"
+#include "printing/nyomtat.h"
+#include "rtf/rtfnyom.h"
 #include "screens_fixture.h"
 #include "shell/openscreen.h"
 #include "statements/kcash.h"
@@ -68,6 +71,17 @@ inline QWidget* open(const Screen& screen, const std::shared_ptr<tbl::Database>&
     return screen.open();
 }
 
+/// A dialog the menu runs modally, shown without its modal loop as the tests drive it (the
+/// tests' responder answers a modal window nobody expects).
+template <class T> QWidget* dialog()
+{
+    auto* d = new T(state().foablak.data());
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setModal(false);
+    d->show();
+    return shown(d);
+}
+
 template <class T> QWidget* opens()
 {
     return shown(shell::openScreen<T>());
@@ -105,6 +119,9 @@ inline const Screen kEveryScreen[] = {
     {"atszov", [] { return shown(atszov::run()); }},
     {"cegkarb", [] { return clientForm(); }},
     {"cegvalt", [] { return shown(cegvalt::openForm()); }},
+    {"nyomtat", &dialog<nyomtat>},
+    {"elektron", &dialog<elektron>},
+    {"rtfnyom", &dialog<rtfnyom>},
 };
 
 } // namespace screens
