@@ -148,9 +148,12 @@ TEST_F(DesktopWindows, TheStatementWindowsTakeTheHeightTheScreenGives)
             ASSERT_TRUE(w);
             settle();
             expectInside(w, name);
-            // What the frame leaves of the screen's height, but for the title bar a window
-            // system may draw taller than it tells.
-            EXPECT_GE(outer(w).height(), freeArea().height() - 2 * w->fontMetrics().height());
+            // The whole height with the frame the window system tells; where it tells none,
+            // all but the room kept for a title bar that may be taller than a desktop's.
+            if (!w->windowHandle()->frameMargins().isNull())
+                EXPECT_EQ(w->frameGeometry().height(), freeArea().height());
+            else
+                EXPECT_GE(outer(w).height(), freeArea().height() - 2 * w->fontMetrics().height());
             auto* g = w->findChild<TableGrid*>(grid);
             ASSERT_TRUE(g);
             const int rows = g->viewport()->height() / g->verticalHeader()->defaultSectionSize();
