@@ -38,12 +38,22 @@ BoundListWidget* SchedulePage::addGrid(QChar letter, const GridTexts& t)
         typed("bnov", u"Növekedés"_s, 90),   typed("bcsok", t.decreaseCaption, 90),
         typed("bat", t.fourthCaption, 90),   GridColumn::ofField(u"bzar"_s, u"Záró"_s, 100)};
     columns[0].maxLength = t.nameLength;
+    GridTexts texts = t;
+    if (t.writeBack) {
+        columns[4].validate = [](const tbl::Value& v, const GridRow&) -> QStringList {
+            if (v.toDecimal() >= tbl::Decimal())
+                return {};
+            return {u"A visszaírás nem lehet negatív!"_s,
+                    u"Pozitív összegként írja be, a záró értékvesztést csökkenti."_s};
+        };
+        texts.notes << u"Visszaírás: pozitív összegként írja be, a záró értékvesztést csökkenti."_s;
+    }
     std::vector<chapters::ListTotal> totals;
     for (const char* field : {"bnyit", "bnov", "bcsok", "bat", "bzar"})
         totals.emplace_back(QString::fromLatin1(field),
                             u"total_%1_%2"_s.arg(letter).arg(totals.size() + 1));
     BoundListWidget* g = boundList(chapters::ListRows::bound(schedule(letter)), std::move(columns),
-                                   std::move(totals), t);
+                                   std::move(totals), texts);
     if (!t.fourthColumn) {
         g->grid()->setColumnHidden(4, true);
         g->totalBox(u"bat"_s)->hide();

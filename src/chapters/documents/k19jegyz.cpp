@@ -425,6 +425,8 @@ void k19jegyz::refreshTotals()
 
 void k19jegyz::refillFromMembers()
 {
+    if (!logic().goOnRefilling())
+        return;
     const int copied = logic().copyMembers();
     if (copied == 0)
         logic().appendAttendee();
