@@ -215,8 +215,9 @@ bool rtfnyomLogic::run(const QString& defaultName, const std::function<void(DocC
     }
     const QStringList lines = reportLines(path);
     uzen3sok(lines.value(0), lines.value(1), lines.value(2));
-    if (autoOpen)
-        desktop::openLink(QUrl::fromLocalFile(path));
+    if (autoOpen && !desktop::openFile(path))
+        uzen2(u"Az RTF fájl elkészült, de nem nyitható meg: nincs hozzá program a gépen."_s,
+              QDir::toNativeSeparators(path));
     return true;
 }
 

@@ -231,6 +231,8 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
     (host ? host : m_layout)->addWidget(m_grid, 1);
     // An amount is recomputed however its cell was committed.
     connect(m_grid, &TableGrid::committed, this, &StatementScreen::amountLeft);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &StatementScreen::showTotalsBelow);
 
     // The print panel, and beside it the imports one below the other above the exit buttons:
     // side by side they would make the window wider than a 1280-pixel screen at a desktop
@@ -253,6 +255,24 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
             break;
         }
     m_opened = true;
+}
+
+void StatementScreen::showTotalsBelow(const QModelIndex& current)
+{
+    // The keyboard moves only between the rows typed into: the totals below the current
+    // row, down to the next row typed into (the last rows of a statement: to its end), come
+    // into view with it, the current row staying in view.
+    if (!current.isValid())
+        return;
+    const int column = current.column();
+    int last = current.row();
+    while (last + 1 < m_model->rowCount() &&
+           !(m_model->flags(m_model->index(last + 1, column)) & Qt::ItemIsEnabled))
+        ++last;
+    if (last == current.row())
+        return;
+    m_grid->scrollTo(m_model->index(last, column));
+    m_grid->scrollTo(current);
 }
 
 void StatementScreen::showPeriod()

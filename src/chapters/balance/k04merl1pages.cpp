@@ -28,19 +28,30 @@ chapters::Question* SchedulePage::governing(const QString& field, const QString&
 BoundListWidget* SchedulePage::addGrid(QChar letter, const GridTexts& t)
 {
     using chapters::editableColumn;
+    GridColumn fourth = editableColumn(u"bat"_s, t.fourthCaption, 90);
+    GridTexts texts = t;
+    if (t.writeBack) {
+        fourth.validate = [](const tbl::Value& v, const GridRow&) -> QStringList {
+            if (v.toDecimal() >= tbl::Decimal())
+                return {};
+            return {u"A visszaírás nem lehet negatív!"_s,
+                    u"Pozitív összegként írja be, a záró értékvesztést csökkenti."_s};
+        };
+        texts.notes << u"Visszaírás: pozitív összegként írja be, a záró értékvesztést csökkenti."_s;
+    }
     std::vector<GridColumn> columns = {
         editableColumn(u"eszkoz"_s, t.nameCaption, 300, t.nameLength),
         editableColumn(u"bnyit"_s, u"Nyitó"_s, 100),
         editableColumn(u"bnov"_s, u"Növekedés"_s, 90),
         editableColumn(u"bcsok"_s, t.decreaseCaption, 90),
-        editableColumn(u"bat"_s, t.fourthCaption, 90),
+        std::move(fourth),
         GridColumn::ofField(u"bzar"_s, u"Záró"_s, 100)};
     std::vector<chapters::ListTotal> totals;
     for (const char* field : {"bnyit", "bnov", "bcsok", "bat", "bzar"})
         totals.emplace_back(QString::fromLatin1(field),
                             u"total_%1_%2"_s.arg(letter).arg(totals.size() + 1));
     BoundListWidget* g = boundList(chapters::ListRows::bound(schedule(letter)), std::move(columns),
-                                   std::move(totals), t);
+                                   std::move(totals), texts);
     if (!t.fourthColumn) {
         g->grid()->setColumnHidden(4, true);
         g->totalBox(u"bat"_s)->hide();

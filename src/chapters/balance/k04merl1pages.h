@@ -50,6 +50,9 @@ struct GridTexts : chapters::ListTexts
     QString decreaseCaption = u"Csökkenés"_s;
     QString fourthCaption = u"Átsorolás"_s;
     bool fourthColumn = true;
+    /// The fourth amount is a write-back: typed positive, it lowers the closing; a negative
+    /// one is refused, and a note under the rows says so.
+    bool writeBack = false;
 };
 
 /// A page of movement schedules: a question (or none) that hides them, the schedules, the

@@ -159,6 +159,7 @@ public:
             t.nameCaption = g.nameCaption;
             t.totalCaption = u"Összesen  (e Ft):  "_s;
             t.fourthCaption = u"Visszaírás"_s;
+            t.writeBack = true;
             t.pickerStart = g.pickerStart;
             t.nameLength = g.nameLength;
             addGrid(g.letter, t);

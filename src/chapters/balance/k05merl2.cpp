@@ -315,17 +315,23 @@ public:
                                   parent));
         target()->addWidget(
             label(u"A táblázatba egyéb jogcímeket is felvehet (lefele mutató nyíl)"_s, parent));
+        // Two titles a line, the page's width holding both; the last, the longest, has its
+        // line to itself.
         auto* boxes = new QGridLayout;
-        int i = 0;
-        for (const StandardTitle& t : standardTitles()) {
+        const std::vector<StandardTitle>& titles = standardTitles();
+        for (int i = 0; i < int(titles.size()); ++i) {
+            const StandardTitle& t = titles[size_t(i)];
             auto* box = new QCheckBox(t.caption, parent);
             box->setObjectName(u"cim%1"_s.arg(i + 1));
             box->setFocusPolicy(Qt::ClickFocus);
             connect(box, &QCheckBox::clicked, this, [this, t](bool on) { tick(t.title, on); });
-            boxes->addWidget(box, i / 3, i % 3);
+            if (i + 1 == int(titles.size()))
+                boxes->addWidget(box, i / 2 + i % 2, 0, 1, 2);
+            else
+                boxes->addWidget(box, i / 2, i % 2);
             m_boxes.emplace_back(box, t.title);
-            ++i;
         }
+        boxes->setColumnStretch(2, 1);
         target()->addLayout(boxes);
         m_list = boundList(ListRows::bound(provisions()),
                            {editableColumn(u"jogcim"_s, u"A képzés jogcíme"_s, 380, 60),

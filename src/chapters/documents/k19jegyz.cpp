@@ -420,6 +420,8 @@ void k19jegyz::applyLegalForm()
 
 void k19jegyz::refillFromMembers()
 {
+    if (!logic().goOnRefilling())
+        return;
     const int copied = logic().copyMembers();
     if (copied == 0)
         logic().appendAttendee();

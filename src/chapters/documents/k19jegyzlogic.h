@@ -49,6 +49,9 @@ public:
     bool noAttendees() const;
     /// The members of the chapter-1 screen copied into the attendees; the rows copied.
     int copyMembers();
+    /// Before the members are copied in place of other attendees typed, asks whether to go
+    /// on; true: go on (also when nothing typed would be replaced).
+    bool goOnRefilling();
     /// A blank attendee row to type into.
     void appendAttendee();
     /// "Kitölt - Előző   év alapján": the previous year's vote type and attendees, each

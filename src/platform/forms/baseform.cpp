@@ -144,6 +144,8 @@ bool ZoomForm::growForWrapping(const QSize& room)
     const bool inRule = m_inResizeRule;
     m_inResizeRule = true;
     resize(width(), need);
+    if (isVisible())
+        keepOnScreen(this);
     m_inResizeRule = inRule;
     return true;
 }
@@ -159,6 +161,8 @@ void ZoomForm::resizeEvent(QResizeEvent* event)
         // Made room for its controls (shown, or grown) up to the size they need: no user can
         // have been smaller than that. The design follows, the zoom stays.
         m_design = QSize(zoomScaled(width(), 1.0 / m_factor), zoomScaled(height(), 1.0 / m_factor));
+        if (isVisible() && windowStateCode(windowState()) == 0)
+            keepOnScreen(this);
         return;
     }
     applyResizeRule();

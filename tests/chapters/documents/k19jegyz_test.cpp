@@ -262,8 +262,13 @@ TEST_F(K19jegyzTest, AttendeesEditedOrRefilledRebuildTheQuorumText)
     QApplication::processEvents();
     EXPECT_TRUE(jegyzk(u"sz2"_s).contains(u"hitelesítőnek Harmadik Tag tagot"_s));
 
-    // Refilled from the members again; without members one blank row and the message.
+    // Refilled from the members again, asked first since the attendee typed would go.
+    dialogs.clearShown();
+    dialogs.answer(Qt::Key_I);
     QTest::mouseClick(s->findChild<QPushButton*>(u"kitoltTagok"_s), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].lines.value(0),
+              u"A jelenlévők listájában már vannak adatok, az átvétel felülírja őket."_s);
     EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Tag Egy"_s, u"Tag Kettő"_s}));
     EXPECT_TRUE(jegyzk(u"sz2"_s).contains(u"hitelesítőnek Tag Kettő tagot"_s));
     s->close();
@@ -365,10 +370,21 @@ protected:
             previous);
         return previous;
     }
-    void clickTakeOver(k19jegyz* s)
+    /// "Kitölt - Előző év alapján"; `replacing`: it asks first, since the attendees the
+    /// opening filled in would go, and is answered "Igen" (the question is not kept among
+    /// the dialogs shown).
+    void clickTakeOver(k19jegyz* s, bool replacing = false)
     {
         dialogs.clearShown();
+        if (replacing)
+            dialogs.answer(Qt::Key_I);
         QTest::mouseClick(s->findChild<QPushButton*>(u"kitoltElozo"_s), Qt::LeftButton);
+        if (replacing) {
+            ASSERT_FALSE(dialogs.shown().empty());
+            EXPECT_EQ(dialogs.shown()[0].lines.value(0),
+                      u"A jelenlévők listájában már vannak adatok, az átvétel felülírja őket."_s);
+            dialogs.clearShown();
+        }
     }
     /// The minutes as they stood after the opening: the members, shares, and their quorum.
     void expectUnchanged(const QString& sz2)
@@ -399,7 +415,7 @@ TEST_F(K19jegyzTakeOver, TheVoteTypeAndAttendeesOfThePreviousYear)
     previousYear();
     k19jegyz* s = openMinutes();
     ASSERT_TRUE(s);
-    clickTakeOver(s);
+    clickTakeOver(s, true);
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Régi Egy"_s, u"Régi Kettő"_s}));
     EXPECT_EQ(jegyzk(u"szavtip"_s), u"2"_s);
@@ -507,12 +523,12 @@ TEST_F(K19jegyzTakeOver, AFailureHalfWayLeavesEverythingAsItWas)
             if (table == failing)
                 throw tbl::Error(tbl::Error::Kind::Io, u"a lemez megtelt"_s);
         };
-        clickTakeOver(s);
+        clickTakeOver(s, true);
         expectUnchanged(sz2);
         EXPECT_EQ(s->attendees()->model()->rowCount(), 2);
     }
     s->logic().takeOverHooks.afterTable = nullptr;
-    clickTakeOver(s);
+    clickTakeOver(s, true);
     EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Régi Egy"_s, u"Régi Kettő"_s}));
     s->close();
 }

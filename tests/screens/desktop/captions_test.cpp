@@ -9,22 +9,12 @@
 #include "chapters/general/texts.h"
 #include "chapters/income/texts.h"
 #include "chapters/ratios/texts.h"
-#include "clients/open/cegvalt.h"
+#include "database/createab.h"
 #include "desktop_fixture.h"
-#include "ledger/accounts/fokszkep.h"
-#include "ledger/fromyear/atemk.h"
-#include "ledger/fromyear/atszov.h"
-#include "ledger/fromyear/forras.h"
-#include "ledger/invoices/atszakul.h"
-#include "ledger/invoices/atvevbel.h"
-#include "ledger/invoices/atvevkul.h"
-#include "pagedscreens.h"
+#include "everyscreen.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/optiongroup.h"
 #include "printing/chapters.h"
-#include "statements/kcash.h"
-#include "statements/keredmk.h"
-#include "statements/kmerleg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,28 +31,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using screens::Screen;
-
-/// The paged screens and every other window.
-std::vector<Screen> everyScreen()
-{
-    std::vector<Screen> out = screens::pagedScreens();
-    const Screen others[] = {
-        {"kmerleg", [] { return screens::shown(kmerleg::run()); }},
-        {"keredmk", [] { return screens::shown(keredmk::run()); }},
-        {"kcash", [] { return screens::shown(kcash::run()); }},
-        {"fokszkep", [] { return screens::shown(fokszkep::run()); }},
-        {"atvevbel", [] { return screens::shown(atvevbel::run(ledger::InvoiceSide::Customers)); }},
-        {"atszabel", [] { return screens::shown(atvevbel::run(ledger::InvoiceSide::Suppliers)); }},
-        {"atvevkul", [] { return screens::shown(atvevkul::run()); }},
-        {"atszakul", [] { return screens::shown(atszakul::run()); }},
-        {"atemk", [] { return screens::shown(atemk::run()); }},
-        {"atszov", [] { return screens::shown(atszov::run()); }},
-        {"cegkarb", [] { return screens::clientForm(); }},
-        {"cegvalt", [] { return screens::shown(cegvalt::openForm()); }},
-    };
-    out.insert(out.end(), std::begin(others), std::end(others));
-    return out;
-}
 
 /// Walks the pages of a screen: every enabled page in front in turn, each option group of
 /// the page answered with each of its options (the one that shows the most stays chosen),
@@ -236,6 +204,17 @@ protected:
         chapters::registerDocumentTexts();
         chapters::registerBalanceTexts();
         chapters::registerIncomeTexts();
+        // Statements with an amount on every line: the pages show what they show beside
+        // the statements' lines (the provisions' titles and list beside line 62, ...).
+        tbl::DataSession s;
+        const auto db = tbl::Database::open(containerPath(m_year), tbl::OpenMode::Shared);
+        for (const QString& table : {u"merlega"_s, u"eredmko"_s}) {
+            tbl::WorkArea& a = s.use(db, table, {}, tbl::OpenMode::Shared);
+            a.scan([](tbl::WorkArea& r) {
+                r.replace({{u"elozo"_s, 100}, {u"targyev"_s, 120}});
+                return true;
+            });
+        }
     }
     void TearDown() override
     {
@@ -248,8 +227,7 @@ TEST_P(ScreenCaptions, NoCaptionIsCutOrOverlapsAnother)
 {
     const Screen& screen = GetParam();
     DialogResponder dialogs;
-    screens::clientFor(screen);
-    QPointer<QWidget> w = screen.open();
+    QPointer<QWidget> w = screens::open(screen);
     ASSERT_TRUE(w) << "did not open";
     CaptionWalk walk(w, QString::fromLatin1(screen.name));
     walk.walk();
@@ -262,7 +240,7 @@ TEST_P(ScreenCaptions, NoCaptionIsCutOrOverlapsAnother)
     delete w.data();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenCaptions, ::testing::ValuesIn(everyScreen()),
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenCaptions, ::testing::ValuesIn(screens::everyScreen()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
