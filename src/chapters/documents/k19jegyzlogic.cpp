@@ -118,11 +118,6 @@ void k19jegyzLogic::appendAttendee()
     area(u"kepvis2"_s).appendBlank();
 }
 
-tbl::Decimal k19jegyzLogic::attendeeTotal() const
-{
-    return documents::attendeeTotal(area(u"kepvis2"_s));
-}
-
 namespace {
 
 bool goOnReplacingAttendees()

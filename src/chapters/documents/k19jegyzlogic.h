@@ -54,8 +54,6 @@ public:
     bool goOnRefilling();
     /// A blank attendee row to type into.
     void appendAttendee();
-    /// The total of the attendees' shares or votes.
-    tbl::Decimal attendeeTotal() const;
     /// "Kitölt - Előző   év alapján": the previous year's vote type and attendees, each
     /// unreadable table of it named. True when they were taken over.
     bool takeOverPreviousYear();

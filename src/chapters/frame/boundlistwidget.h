@@ -10,7 +10,7 @@
 //     // receivables numbered "00001" ... as rows are added, the accumulated impairment derived:
 //     auto* k = boundList(ListRows::numbered(u"kovet"_s, u"tkod"_s, 5, {u"nev"_s}), columns,
 //                         {u"ossz1"_s, u"ossz2"_s, u"ossz3"_s, u"ossz4"_s, u"ossz5"_s});
-//     k->derive({2, 3, 4}, [](tbl::WorkArea& row) {
+//     k->derive({u"ossz2"_s, u"ossz3"_s, u"ossz4"_s}, [](tbl::WorkArea& row) {
 //         row.replace(u"ossz5"_s, row.number(u"ossz2"_s) + row.number(u"ossz3"_s) -
 //                                     row.number(u"ossz4"_s));
 //     });
@@ -25,11 +25,12 @@
 //   ledger::LedgerCells column (F1 takes the amount over, typing over a bound amount asks),
 //   and F1 in the name cell takes an account's name, then with `bindQuestion` binds the row's
 //   amounts to that account;
-// - derived columns: after a commit in one of derive()'s columns (or an amount taken over
-//   there) the row's computed fields are written; a movement schedule's closing `bzar`
-//   always follows its four amounts;
+// - derived columns: after a commit in a column of one of derive()'s fields (or an amount
+//   taken over there) the row's computed fields are written; a movement schedule's closing
+//   `bzar` always follows its four amounts;
 // - totals: one read-only box a total, with one rule: the sum of the list's rows as the
-//   database holds them (ledger::listTotals), shown again after every commit of the grid
+//   database holds them (ledger::listTotals; ListTotal::skipsBlankRows leaves out the rows
+//   not named yet), shown as ListTotal::format writes it, again after every commit of the grid
 //   (TableGrid::committed, however the cell was left: a move, Enter, a tab, a paging
 //   button, a closing, a click elsewhere), every take-over, removal, clearing, entering
 //   and leaving;
@@ -113,6 +114,11 @@ struct ListTotal
     }
     QString field;
     QString name;
+    /// The sum as the box shows it; by default the amount with "." grouping.
+    std::function<QString(const tbl::Decimal&)> format;
+    /// The rows nobody is named in yet (blank by the list's name or ListRows::blank fields)
+    /// add nothing.
+    bool skipsBlankRows = false;
 };
 
 /// What a bound list shows and asks beyond its rows and columns.
@@ -202,9 +208,10 @@ public:
     /// The button removing the current row; null without one.
     FocusButton* removeButton() const { return m_removeButton; }
 
-    /// After a commit in one of `columns` (or an amount taken over there), `step` writes the
-    /// row's computed fields on `area()` standing on the row; the row is shown again.
-    void derive(QList<int> columns, std::function<void(tbl::WorkArea& row)> step);
+    /// After a commit in the column of one of `fields` (or an amount taken over there), `step`
+    /// writes the row's computed fields on `area()` standing on the row; the row is shown
+    /// again.
+    void derive(QStringList fields, std::function<void(tbl::WorkArea& row)> step);
     /// What an empty bound list gets on entering instead of its first key (the area stands
     /// on no row; it may append several).
     void setFirstRows(std::function<void(tbl::WorkArea&)> rows) { m_firstRows = std::move(rows); }
@@ -257,7 +264,7 @@ private:
     FocusButton* m_removeButton = nullptr;
     std::vector<AmountBox*> m_totalBoxes;
     std::vector<tbl::Decimal> m_totals;
-    QList<int> m_derived;
+    QStringList m_derived; ///< the fields derive() follows
     std::function<void(tbl::WorkArea&)> m_derive;
     std::function<void(tbl::WorkArea&)> m_firstRows;
 };

@@ -14,9 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace chapters {
 
-GridColumn editableColumn(const QString& field, const QString& caption, int width)
+GridColumn editableColumn(const QString& field, const QString& caption, int width, int length)
 {
-    return GridColumn::ofField(field, caption, width).editing();
+    GridColumn c = GridColumn::ofField(field, caption, width).editing();
+    c.maxLength = length;
+    return c;
 }
 
 PageList::PageList(tbl::WorkArea& area, std::vector<GridColumn> columns, QWidget* parent)
@@ -57,7 +59,6 @@ void PageList::removeCurrent()
     if (!removeCurrentRow(*this, [](tbl::WorkArea& a) { a.deleteRecord(); }))
         return;
     entered();
-    emit rowRemoved();
 }
 
 void PageList::setMoves(QWidget* up, QWidget* enter)

@@ -45,8 +45,9 @@ namespace chapters {
 /// The line under every list that deletes rows.
 inline constexpr char16_t kRemoveRowHint[] = u"Ctrl+Del   -   Aktuális sor törlése";
 
-/// A column of `field` that takes typing, `width` pixels wide under `caption`.
-GridColumn editableColumn(const QString& field, const QString& caption, int width);
+/// A column of `field` that takes typing, `width` pixels wide under `caption`; a text column
+/// takes at most `length` characters (0: as many as the field holds).
+GridColumn editableColumn(const QString& field, const QString& caption, int width, int length = 0);
 
 class PageList : public QWidget
 {
@@ -85,7 +86,7 @@ public:
     void setRowsRemovable(std::function<void()> remove = {});
     bool rowsRemovable() const { return bool(m_remove); }
     /// The current row goes (the message says where to stand without one); an emptied list
-    /// gets its blank row; `rowRemoved` follows.
+    /// gets its blank row.
     void removeCurrent();
 
     /// The page came to the front: an empty list gets one blank row.
@@ -99,8 +100,6 @@ signals:
     /// The grid's one commit signal (TableGrid::committed): a cell's value was stored or
     /// refused, or the cell was left, however that happened.
     void committed(int row, int column);
-    /// removeCurrent() deleted a row.
-    void rowRemoved();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -275,6 +275,32 @@ TEST_F(K19jegyzTest, AttendeesEditedOrRefilledRebuildTheQuorumText)
     EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Tag Egy"_s, u"Tag Kettő"_s}));
 }
 
+TEST_F(K19jegyzTest, TheAttendeesTotalCountsTheNamedRowsAsTheVoteTypeWritesThem)
+{
+    company();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    auto* total = s->findChild<InputBox*>(u"vossz"_s);
+    ASSERT_TRUE(total);
+    TableGrid* g = s->attendees()->grid();
+    // A weight on a row nobody is named in yet counts for nobody.
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(1, 1));
+    QTest::keyClick(g, Qt::Key_Down);
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    typeCell(g, 2, 1, u"25"_s);
+    EXPECT_EQ(column(u"kepvis2"_s, u"szarany"_s).value(2), u"25"_s);
+    EXPECT_EQ(total->value(), u"100,00"_s);
+    // A named attendee's weight counts as it is committed.
+    typeCell(g, 0, 1, u"30"_s);
+    EXPECT_EQ(total->value(), u"70,00"_s);
+    // Votes: whole numbers, with their grouping.
+    typeInto(s->question(u"szavtip"_s)->box(), u"2"_s);
+    typeCell(g, 0, 1, u"1200"_s);
+    EXPECT_EQ(total->value(), u"1.240"_s);
+    s->close();
+}
+
 TEST_F(K19jegyzTest, WithoutMembersOneBlankAttendeeAndNobodyNamed)
 {
     k19jegyz* s = openMinutes();

@@ -5,6 +5,7 @@
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/chapterscreen.h"
+#include "chapters/frame/listrows.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
 #include "ledger/boundlist.h"
@@ -203,7 +204,7 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
                           editable("ossz4", "Visszaírt"),
                           GridColumn::ofField(u"ossz5"_s, u"Halmozott"_s, 110)},
                          {u"ossz1"_s, u"ossz2"_s, u"ossz3"_s, u"ossz4"_s, u"ossz5"_s});
-        list->derive({2, 3, 4}, [](tbl::WorkArea& row) {
+        list->derive({u"ossz2"_s, u"ossz3"_s, u"ossz4"_s}, [](tbl::WorkArea& row) {
             row.replace(u"ossz5"_s,
                         row.number(u"ossz2"_s) + row.number(u"ossz3"_s) - row.number(u"ossz4"_s));
         });
@@ -258,7 +259,7 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
                           {u"csok"_s, u"erth_3"_s},
                           {u"zar"_s, u"erth_4"_s}},
                          texts);
-        list->derive({1, 2, 3}, [](tbl::WorkArea& row) {
+        list->derive({u"nyit"_s, u"nov"_s, u"csok"_s}, [](tbl::WorkArea& row) {
             row.replace(u"zar"_s,
                         row.number(u"nyit"_s) + row.number(u"nov"_s) - row.number(u"csok"_s));
         });
@@ -1409,6 +1410,47 @@ const std::vector<OptionRow>& options()
          u"2 after Down, 2 after Ctrl+Del, hint hidden"_s},
     };
     return all;
+}
+
+TEST_F(BoundListTest, ADerivedColumnFollowsItsFieldsWhereverTheirColumnsStand)
+{
+    // A closing stored out of step: only a commit in a field it follows works it out again.
+    rows(u"erth"_s, {{{u"nev"_s, u"Ingatlan"_s},
+                      {u"nyit"_s, 500},
+                      {u"nov"_s, 200},
+                      {u"csok"_s, 50},
+                      {u"zar"_s, 999}}});
+    KitScreen* s = open(8);
+    ASSERT_TRUE(s);
+    // The same list as page 8's with its columns in another order, the name among the amounts.
+    auto* list =
+        new BoundListWidget(*s, ListRows::plain(u"erth"_s, {u"nev"_s}),
+                            {GridColumn::ofField(u"zar"_s, u"Záró"_s, 110),
+                             editable("csok", "Csökkenés"), editable("nev", "Megnevezés", 260),
+                             editable("nov", "Növekedés"), editable("nyit", "Nyitó")},
+                            {}, {}, s->content(8));
+    list->derive({u"nyit"_s, u"nov"_s, u"csok"_s},
+                 chapters::netOf(u"zar"_s, u"nyit"_s, u"nov"_s, u"csok"_s));
+    list->setGeometry(0, 0, 800, 400);
+    list->show();
+    list->entered();
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* closing;
+    } cases[] = {{"nev", "Telek", "999"},
+                 {"nov", "300", "750"},
+                 {"csok", "100", "700"},
+                 {"nyit", "400", "600"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        typeCell(list->grid(), 0, list->model()->columnOf(QString::fromLatin1(c.field)),
+                 QString::fromUtf8(c.typed));
+        EXPECT_EQ(column(u"erth"_s, u"zar"_s), QStringList{QString::fromLatin1(c.closing)});
+    }
+    delete list;
+    closeScreen(s);
 }
 
 TEST_F(BoundListTest, TheOptionsTheNotesScreensKeepShowWhatTheyShowedBefore)
