@@ -39,12 +39,21 @@ QString codePageConflictText(const QString& file, xbase::Layout marked)
                  u"formátum Windows (1250-es kódlap)."_s.arg(file);
 }
 
-std::optional<QStringList> codePageQuestion(const QString& file,
-                                            const xbase::CodePageEvidence& evidence,
-                                            xbase::Layout chosen)
+std::optional<QStringList>
+codePageQuestion(const QString& file, const xbase::CodePageEvidence& evidence, xbase::Layout chosen)
 {
     const xbase::Layout reading = evidence.reading(chosen);
     const QString own = QString::fromUtf16(kOwnPage);
+    if (evidence.markBelied()) {
+        // Asked as for an unmarked file: only when the letters are not the chosen layout's.
+        if (reading == chosen)
+            return std::nullopt;
+        return QStringList{
+            u"A(z) %1 állomány fejléce szerint %2 kódlapú, de a szövege %3 "
+            u"kódlapúnak látszik, a választott formátum %4."_s.arg(
+                file, layoutName(*evidence.marked), layoutName(reading), chosenName(chosen)),
+            own};
+    }
     if (evidence.marked) {
         if (*evidence.marked == chosen)
             return std::nullopt;
@@ -56,13 +65,12 @@ std::optional<QStringList> codePageQuestion(const QString& file,
             page ? QString::number(*page)
                  : u"jelzés: %1h"_s.arg(
                        QString::number(evidence.mark, 16).rightJustified(2, u'0').toUpper());
-        const QString line = u"A(z) %1 állomány fejléce szerinti kódlap (%2) a program számára "
-                             u"ismeretlen, a választott formátum %3."_s.arg(file, named,
-                                                                             chosenName(chosen));
+        const QString line =
+            u"A(z) %1 állomány fejléce szerinti kódlap (%2) a program számára "
+            u"ismeretlen, a választott formátum %3."_s.arg(file, named, chosenName(chosen));
         if (reading != chosen)
-            return QStringList{line + u" A szövege %1 kódlapúnak látszik."_s.arg(
-                                          layoutName(reading)),
-                               own};
+            return QStringList{
+                line + u" A szövege %1 kódlapúnak látszik."_s.arg(layoutName(reading)), own};
         return QStringList{line, u"Átveszi az adatokat a választott formátum kódlapjával?"_s};
     }
     if (reading == chosen)
@@ -89,8 +97,7 @@ bool codePagesAccepted(const QStringList& folders, const QStringList& names, xba
             const std::optional<QString> path = xbase::findFile(folder.trimmed(), name);
             if (!path)
                 continue;
-            const std::optional<xbase::CodePageEvidence> evidence =
-                xbase::codePageEvidence(*path);
+            const std::optional<xbase::CodePageEvidence> evidence = xbase::codePageEvidence(*path);
             if (!evidence)
                 continue; // the import's own reading tells what is wrong with it
             const std::optional<QStringList> question =

@@ -2,8 +2,8 @@
 
 // The code page of the bookkeeping program's files: a file whose header names the other
 // layout's code page than the one chosen for the client, names one the program does not
-// know, or names none while its text reads as the other layout's, is never read before the
-// user has said so.
+// know, or whose text reads as the other layout's (whatever its header names), is never read
+// before the user has said so.
 
 #include "platform/text/codepage.h"
 #include "platform/xbase/dbfreader.h"
@@ -22,9 +22,9 @@ namespace clients {
 bool codePagesAccepted(const QStringList& folders, const QStringList& names, xbase::Layout chosen);
 
 /// The two lines of the question for the file `file` with `chosen` the client's layout: its
-/// header names the other layout's code page, or one the program does not know, or none
-/// while its text reads as the other layout's. Nothing when it is read in the chosen page as
-/// its header or its text says.
+/// header names the other layout's code page, or one the program does not know, or none or
+/// one its letters belie while its text reads as the other layout's. Nothing when it is read
+/// in the chosen page as its header or its text says.
 std::optional<QStringList> codePageQuestion(const QString& file,
                                             const xbase::CodePageEvidence& evidence,
                                             xbase::Layout chosen);

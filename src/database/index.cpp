@@ -46,11 +46,12 @@ QList<IndexPlanRow> makePlan()
         {"szaltal", "bemutat", "telhely", "utemez",  "tajek",   "sztaj",   "merlk",   "szmerl",
          "szeredm", "eredmk",  "tamod",   "mutatok", "szmutat", "jegyzk",  "kepvis2", "szjegyz",
          "megh",    "szmegh",  "uzleti",  "szuzl",   "fiznyil", "szfizny", "obradat", "obradat2"});
-    // Tables that data of older builds may lack (the cover-sheet tables among them).
+    // Tables that data of older builds may lack (the cover-sheet tables among them; the
+    // marks of stale chapters, which the first mark makes).
     const QSet<QString> optional =
         setOf({"konyvdij", "kapcsugy", "ekoa", "ebep", "civilsz", "jegyzk", "kepvis2", "szjegyz",
                "megh", "szmegh", "kozter", "uzleti", "szuzl", "fiznyil", "szfizny", "obr",
-               "obradat", "obradat2"});
+               "obradat", "obradat2", "elavult"});
     const QSet<QString> steps =
         setOf({"eredmko",  "eredmkm", "vevbel", "szallkul", "nyomsorol", "tagok",    "tobbef2",
                "befmozg",  "degi",    "teljt",  "egyi",     "ertcsval",  "ertcsva2", "kornygar",

@@ -6,7 +6,7 @@
 
 #include "platform/table/schema.h"
 
-/// Every table of the client/year container (156), in creation order.
+/// Every table of the client/year container (157), in creation order.
 const tbl::Schema& clientSchema();
 
 /// The free one-row table `cegall` beside the container.
@@ -15,7 +15,7 @@ const tbl::TableDef& cegallDef();
 // Tables of the general part and the informative part (chapters 1 and 2) and
 // the core tables: schema_core.cpp, schema_general.cpp.
 void addStatementTables(tbl::Schema& schema);  ///< merlega … cash, ledger and invoice lists
-void addTextTables(tbl::Schema& schema);       ///< mszov, kesz, csopfej, nyom, nyomsorol
+void addTextTables(tbl::Schema& schema);       ///< mszov, kesz, csopfej, nyom, nyomsorol, elavult
 void addGeneralTables(tbl::Schema& schema);    ///< szaltal, bemutat, the rest of chapters 1 and 2
 void addLedgerRuleTables(tbl::Schema& schema); ///< at, athoz
 void addStreetTypeTable(tbl::Schema& schema);  ///< kozter

@@ -192,6 +192,12 @@ TableDef nyomsorol()
         .tag("cskod", "cskod");
 }
 
+/// The tables stored into since the chapters printed from them were last rebuilt.
+TableDef elavult()
+{
+    return TableDef("elavult").text("tabla", 10);
+}
+
 // --- ledger take-over rules ---
 
 TableDef at()
@@ -319,6 +325,7 @@ void addTextTables(tbl::Schema& s)
     s.add(csopfej());
     s.add(nyom());
     s.add(nyomsorol());
+    s.add(elavult());
 }
 
 void addLedgerRuleTables(tbl::Schema& s)

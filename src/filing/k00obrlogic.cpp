@@ -2,6 +2,7 @@
 
 #include "clients/clientpaths.h"
 #include "clients/takeoverlogic.h"
+#include "database/elavult.h"
 #include "platform/table/database.h"
 #include "platform/table/error.h"
 #include "shell/menu.h"
@@ -65,9 +66,16 @@ bool k00obrLogic::open()
         m_session.use(db, u"bemutat"_s, {}, tbl::OpenMode::Exclusive).goTop();
         m_record = std::make_unique<CoverRecord>(obradat, obradat2);
         m_flags = readPageFlags(kesz);
-        for (const auto& [name, area] : printedTables())
+        QStringList printed;
+        for (const auto& [name, area] : printedTables()) {
             m_openedRows.push_back(area->eof() ? std::vector<tbl::Value>()
                                                : area->record().values());
+            printed << name;
+        }
+        for (const QString& t : staleTables(*db))
+            if (printed.contains(t))
+                m_staleBefore << t;
+        markStale(*db, printed);
     });
 }
 
@@ -85,11 +93,18 @@ QStringList k00obrLogic::changedTables()
     if (!m_record || m_openedRows.empty())
         return changed;
     const auto tables = printedTables();
+    QStringList unchanged;
     for (size_t i = 0; i < tables.size(); ++i) {
         tbl::WorkArea& a = *tables[i].second;
-        if ((a.eof() ? std::vector<tbl::Value>() : a.record().values()) != m_openedRows[i])
-            changed << tables[i].first;
+        const QString& name = tables[i].first;
+        if ((a.eof() ? std::vector<tbl::Value>() : a.record().values()) != m_openedRows[i] ||
+            m_staleBefore.contains(name))
+            changed << name;
+        else
+            unchanged << name;
     }
+    // As they were when the screen opened, and marked by it alone.
+    nyithiba([&] { clearStale(m_record->obradat().database(), unchanged); });
     return changed;
 }
 

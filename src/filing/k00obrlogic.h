@@ -109,7 +109,10 @@ public:
     }
     /// Of the tables a chapter or a document may print from, those the screen has changed
     /// since it opened: its records, the chapter-1 record and the register row (the form
-    /// codes and the completion flags are printed by none). Asked before closeTables().
+    /// codes and the completion flags are printed by none), with those that were marked stale
+    /// already when it opened. The screen marks them all when it opens, so that what it
+    /// stores is rebuilt before the notes print even if it never gets to close; here the
+    /// marks of the others go. Asked once, before closeTables().
     QStringList changedTables();
     /// Gives the tables back.
     void closeTables();
@@ -122,6 +125,7 @@ private:
     /// The rows of printedTables() as the opening found them.
     std::vector<std::vector<tbl::Value>> m_openedRows;
     std::unique_ptr<CoverRecord> m_record;
+    QStringList m_staleBefore; ///< of the printed tables, those marked when the screen opened
     QList<bool> m_flags;
     std::function<void(const QString& table)> m_closingHook;
 };

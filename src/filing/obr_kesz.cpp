@@ -8,6 +8,7 @@
 #include "shell/uzen.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -152,8 +153,9 @@ void obr_kesz::build()
         });
         connect(r.view, &QPushButton::clicked, this, [this, a] {
             const QString path = m_logic.uploadedFile(a);
-            if (!path.isEmpty())
-                desktop::openLink(QUrl::fromLocalFile(path));
+            if (!path.isEmpty() && !desktop::openFile(path))
+                uzen2(u"A fájl nem nyitható meg: nincs hozzá program a gépen."_s,
+                      QDir::toNativeSeparators(path));
         });
         m_rows[a.code] = r;
     }

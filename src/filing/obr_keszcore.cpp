@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 
 using namespace Qt::StringLiterals;
 
@@ -75,14 +74,8 @@ ObrOutcome buildObr(const QString& sevenZip, const QString& xmlFolder, const QSt
         return out;
     }
     // Renamed over an earlier archive in one step: there is never a moment without one.
-    std::error_code failed;
-    std::filesystem::rename(QFile::encodeName(temporary).toStdString(),
-                            QFile::encodeName(out.path).toStdString(), failed);
-    if (failed) {
-        out.error =
-            u"cannot rename "_s + temporary + u": "_s + QString::fromStdString(failed.message());
+    if (!files::putInPlace(temporary, out.path, &out.error))
         return out;
-    }
     out.ok = true;
     return out;
 }

@@ -1,5 +1,6 @@
 #include "ledger/fokfriss.h"
 
+#include "database/elavult.h"
 #include "ledger/amount.h"
 #include "ledger/boundlist.h"
 #include "ledger/cellcode.h"
@@ -136,6 +137,9 @@ FokfrissResult fokfriss(const std::shared_ptr<tbl::Database>& db, const Fokfriss
             options.beforeTable(table);
         writeTable(session, db, table, list, result);
     }
+    // In the same write: the chapters printed from them are rebuilt before the notes print,
+    // also when the rebuild that follows is cut short.
+    markStale(*db, result.tables);
     tx.commit();
     return result;
 }

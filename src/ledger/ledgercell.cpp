@@ -144,7 +144,7 @@ void LedgerCells::typed(int row, int column)
     if (code.isEmpty() || !m_on.contains(code))
         return;
     if (uzen3m(m_question)) {
-        dropRules(m_db, code);
+        dropTakeOver(m_db, code);
         m_on.remove(code);
         m_grid->gridModel()->restyleRow(row);
         return;
@@ -255,7 +255,7 @@ void LedgerField::typed()
     if (m_box->amount() == sum)
         return;
     if (uzen3m(m_question)) {
-        dropRules(m_db, m_code);
+        dropTakeOver(m_db, m_code);
         m_on = false;
         showBound();
         return;

@@ -99,6 +99,15 @@ void switchOff(const std::shared_ptr<tbl::Database>& db, const QString& atkod)
     db->exec(u"UPDATE at SET ath = 0 WHERE atkod = ?"_s, {trimmedCode(atkod)});
 }
 
+void dropTakeOver(const std::shared_ptr<tbl::Database>& db, const QString& atkod)
+{
+    const QString code = trimmedCode(atkod);
+    tbl::Transaction tx(*db);
+    db->exec(u"DELETE FROM athoz WHERE atkod = ?"_s, {code});
+    db->exec(u"UPDATE at SET ath = 0, osszeg = 0 WHERE atkod = ?"_s, {code});
+    tx.commit();
+}
+
 void dropRules(const std::shared_ptr<tbl::Database>& db, const QString& prefix)
 {
     const QString p = trimmedCode(prefix);

@@ -35,6 +35,10 @@ tbl::Decimal takeOver(const std::shared_ptr<tbl::Database>& db, const QString& a
 /// Switches the rule off; its sum and accounts stay.
 void switchOff(const std::shared_ptr<tbl::Database>& db, const QString& atkod);
 
+/// "Igen" to dropping a cell's automatic take-over (kDropTakeOver): the rule stays, switched
+/// off with sum 0, and its accounts go; the value typed into the cell is the cell's.
+void dropTakeOver(const std::shared_ptr<tbl::Database>& db, const QString& atkod);
+
 /// For a chapter row that is deleted or retyped: its rules and their accounts
 /// are deleted, so no later row of the same code inherits them (a new binding
 /// starts from a fresh rule). `prefix` is the row's key; every code that begins

@@ -1,5 +1,6 @@
 #include "printing/chapters.h"
 
+#include "database/elavult.h"
 #include "printing/justify.h"
 #include "printing/printorder.h"
 #include "shell/core/progtables.h"
@@ -331,8 +332,10 @@ std::vector<FailedChapter> rebuildReaders(tbl::DataSession& session,
                                           const QStringList& tables, const ClientYear& client)
 {
     const std::vector<ChapterProgram> readers = readersOf(tables);
-    if (readers.empty())
+    if (readers.empty()) {
+        clearStale(*db, tables);
         return {};
+    }
     // The print tables stay open for the rebuild, which finds them so.
     PrintTables print(session, db);
     tbl::WorkArea& csopfej = print.use(u"csopfej"_s);
@@ -346,9 +349,32 @@ std::vector<FailedChapter> rebuildReaders(tbl::DataSession& session,
             runs.push_back({p, false});
     }
     csopfej.setOrder(order);
-    if (runs.empty())
+    // The texts and the marks of the tables they are printed from go in one write; a table
+    // one of whose chapters kept its old text stays marked.
+    tbl::Transaction tx(*db);
+    std::vector<FailedChapter> failed;
+    if (!runs.empty())
+        failed = regenerate(session, db, runs, client);
+    QStringList rebuilt;
+    for (const QString& t : tables)
+        rebuilt << t.toLower();
+    for (const FailedChapter& f : failed)
+        if (const std::optional<ChapterProgram> p = chapterProgram(f.nykod))
+            for (const QString& t : p->tables)
+                rebuilt.removeAll(t.toLower());
+    clearStale(*db, rebuilt);
+    tx.commit();
+    return failed;
+}
+
+std::vector<FailedChapter> rebuildStale(tbl::DataSession& session,
+                                        const std::shared_ptr<tbl::Database>& db,
+                                        const ClientYear& client)
+{
+    const QStringList stale = staleTables(*db);
+    if (stale.isEmpty())
         return {};
-    return regenerate(session, db, runs, client);
+    return rebuildReaders(session, db, stale, client);
 }
 
 QString textFailedMessage(const QString& nykod)

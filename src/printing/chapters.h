@@ -172,11 +172,19 @@ std::vector<ChapterProgram> readersOf(const QStringList& tables);
 /// Rebuilds, away from their screens, the chapters and documents whose programs read one of
 /// `tables`, as regenerate() rebuilds several (one write, each a savepoint, a failing one
 /// keeping its old text and returned). Only those that have a text are rebuilt: one whose
-/// screen never made it is left for its screen to make. Nothing is done, and nothing is
-/// opened, when no program reads the tables.
+/// screen never made it is left for its screen to make. The marks of `tables` (elavult.h) go
+/// in the same write, but those of the tables a failing chapter reads. Nothing is opened, and
+/// only their marks go, when no program reads the tables.
 std::vector<FailedChapter> rebuildReaders(tbl::DataSession& session,
                                           const std::shared_ptr<tbl::Database>& db,
                                           const QStringList& tables, const ClientYear& client);
+
+/// The same for the tables marked as stored into (elavult.h): what prints or exports the notes
+/// runs it first, so that a store cut short before its own rebuild is printed all the same.
+/// Nothing is opened or written when no table is marked.
+std::vector<FailedChapter> rebuildStale(tbl::DataSession& session,
+                                        const std::shared_ptr<tbl::Database>& db,
+                                        const ClientYear& client);
 
 /// The line that says the text of the chapter or document of print code `nykod` could not be
 /// rebuilt, naming it (a document by its program's name, which also names its PDF), and the

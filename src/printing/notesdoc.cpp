@@ -4,6 +4,7 @@
 
 #include "printing/justify.h"
 #include "printing/nyomtatcore.h"
+#include "printing/pagekeep.h"
 #include "printing/sections.h"
 #include "statements/export/keszit.h"
 #include "statements/layouts/layout_frame.h"
@@ -85,53 +86,6 @@ rpt::Document cover(const QString& name, const QStringList& title, const QString
     l.detail = band;
     return rpt::render(l, tbl::Cursor(QStringList{u"lap"_s}, {{tbl::Value(1)}}),
                        rpt::RenderOptions{client.nydat});
-}
-
-/// For each print row (cskod, szov1, fej): how many rows after it must share its page. A
-/// table's header lines go with its first line, and the headings right above the table (each
-/// a section of one or two lines, blank lines between them aside: a list's heading over the
-/// list's title, say) go with them all: none is left alone at the foot of a page.
-std::vector<int> keptWithNext(const std::vector<std::vector<tbl::Value>>& rows)
-{
-    const auto code = [&](size_t i) { return rows[i][0].toString(); };
-    const auto blank = [&](size_t i) { return rows[i][1].toString().trimmed().isEmpty(); };
-    const auto header = [&](size_t i) { return rows[i][2].toBool(); };
-    std::vector<int> keep(rows.size(), 0);
-    for (size_t first = 0; first < rows.size(); ++first) {
-        if (!header(first) || (first > 0 && header(first - 1) && code(first - 1) == code(first)))
-            continue;
-        size_t body = first;
-        while (body < rows.size() && header(body) && code(body) == code(first))
-            ++body;
-        if (body >= rows.size() || code(body) != code(first))
-            continue; // header lines without a line of their table
-        for (size_t k = first; k < body; ++k)
-            keep[k] = int(body - k);
-        // The headings: the last lines before the table, as long as they are short sections.
-        size_t top = first;
-        for (int headings = 0; headings < 2; ++headings) {
-            size_t at = top;
-            while (at > 0 && blank(at - 1))
-                --at;
-            if (at == 0 || header(at - 1) || code(at - 1) == code(top))
-                break;
-            const QString heading = code(at - 1);
-            size_t start = at;
-            while (start > 0 && code(start - 1) == heading && !header(start - 1))
-                --start;
-            if (start > 0 && code(start - 1) == heading)
-                break; // a section with header lines of its own is a table, not a heading
-            int lines = 0;
-            for (size_t k = start; k < at; ++k)
-                lines += blank(k) ? 0 : 1;
-            if (lines > 2)
-                break; // a paragraph, not a heading
-            top = start;
-        }
-        for (size_t k = top; k < body; ++k)
-            keep[k] = int(body - k);
-    }
-    return keep;
 }
 
 QString periodText(const PrintClient& c)
@@ -220,7 +174,7 @@ tbl::Cursor printRows(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, const LineFil
                 headers.insert(s.text(u"cskod"_s), h);
         });
     }
-    std::vector<std::vector<tbl::Value>> rows;
+    std::vector<PageLine> lines;
     {
         const KeepPlace kept(nyom);
         QString section;
@@ -229,14 +183,16 @@ tbl::Cursor printRows(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, const LineFil
             if (cskod != section) {
                 section = cskod;
                 for (const QString& h : headers.value(cskod))
-                    rows.push_back({cskod, h, true});
+                    lines.push_back({cskod, h, true});
             }
-            rows.push_back({cskod, line.text(u"szov1"_s), false});
+            lines.push_back({cskod, line.text(u"szov1"_s), false});
         });
     }
-    const std::vector<int> keep = keptWithNext(rows);
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].push_back(keep[i]);
+    const std::vector<int> keep = keptWithNext(lines);
+    std::vector<std::vector<tbl::Value>> rows;
+    rows.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        rows.push_back({lines[i].cskod, lines[i].text, lines[i].header, keep[i]});
     return tbl::Cursor(QStringList{u"cskod"_s, u"szov1"_s, u"fej"_s, u"tart"_s}, std::move(rows));
 }
 

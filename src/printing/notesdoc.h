@@ -50,7 +50,8 @@ LineFilter linesOf(const QString& prefix);
 /// no header. The notes come in the present order of `nyom`. The lines of a prefix come in
 /// code order, a section's lines in their order: they and their sections are read through
 /// the code's index, by the key range of the prefix, so that one document costs its own lines
-/// whatever else the tables hold. Columns: `cskod`, `szov1`, `fej` (true for a header line).
+/// whatever else the tables hold. Columns: `cskod`, `szov1`, `fej` (true for a header line)
+/// and `tart`, how many lines after it must share its page (keptWithNext).
 /// The order and row pointer of both tables are restored.
 tbl::Cursor printRows(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, const LineFilter& take);
 

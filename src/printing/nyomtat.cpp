@@ -17,8 +17,8 @@ using statements::PrintButton;
 
 namespace {
 
-/// The program folder's picture, else the desktop's; a button that gets neither shows
-/// `caption`, so that it never stands blank.
+/// The program folder's picture, else the desktop's, beside `caption`: the caption turns red
+/// with the focus, which a picture alone would not show.
 void showPicture(FocusButton* button, const QString& file, const QIcon& fallback,
                  const QString& caption)
 {
@@ -26,8 +26,7 @@ void showPicture(FocusButton* button, const QString& file, const QIcon& fallback
     const QIcon icon = QFile::exists(own) ? QIcon(own) : fallback;
     if (!icon.pixmap(16, 16).isNull())
         button->setIcon(icon);
-    else
-        button->setText(caption);
+    button->setText(caption);
 }
 
 } // namespace
@@ -55,6 +54,10 @@ nyomtat::nyomtat(QWidget* parent) : PrintForm(false, u"Nyomtatás"_s, parent)
         ++row;
     }
     outputArea()->addLayout(grid);
+    // The keyboard starts where the work is: on the first document's first button, Tab
+    // going on through the documents' buttons row by row.
+    if (FocusButton* first = button(printing::outputs().front().output, PrintButton::Preview))
+        first->setFocus();
 
     m_nyelvek = new vorlib::radio(this);
     m_nyelvek->setObjectName(u"nyelvek"_s);

@@ -4,6 +4,7 @@
 #include "platform/report/printdialogs.h"
 #include "platform/text/conversions.h"
 #include "printing/printorder.h"
+#include "printing/readerslogic.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -97,6 +98,9 @@ bool nyomtatLogic::open()
 {
     if (!cegnyit())
         return false;
+    // A store cut short before it rebuilt its chapters left them marked: rebuilt now, the
+    // notes print what it stored.
+    rebuildStale(session());
     const bool opened = nyithiba([&] {
         const auto db = clientDb();
         for (const QString& name : kTables) {

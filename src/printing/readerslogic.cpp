@@ -11,14 +11,15 @@ using namespace Qt::StringLiterals;
 
 namespace printing {
 
-void rebuildReaders(tbl::DataSession& session, const QStringList& tables)
+namespace {
+
+/// Runs a rebuild on the run's client and year and tells what kept its old text.
+template <typename Rebuild> void rebuildTelling(tbl::DataSession& session, const Rebuild& rebuild)
 {
-    if (readersOf(tables).empty())
-        return;
     std::vector<FailedChapter> failed;
     try {
         const auto db = session.openDatabase(clientDatabasePath(state().pkonyv));
-        failed = rebuildReaders(session, db, tables, clients::runClientYear());
+        failed = rebuild(db, clients::runClientYear());
     } catch (const std::exception&) {
         // The write never began or was undone whole: every text is as it was.
         uzen2(u"A nyomtatási szövegeket nem sikerült elkészíteni!"_s, kOldTextKept);
@@ -26,6 +27,24 @@ void rebuildReaders(tbl::DataSession& session, const QStringList& tables)
     }
     for (const FailedChapter& f : failed)
         uzen2(textFailedMessage(f.nykod), kOldTextKept);
+}
+
+} // namespace
+
+void rebuildReaders(tbl::DataSession& session, const QStringList& tables)
+{
+    if (readersOf(tables).empty())
+        return;
+    rebuildTelling(session, [&](const std::shared_ptr<tbl::Database>& db, const ClientYear& cy) {
+        return rebuildReaders(session, db, tables, cy);
+    });
+}
+
+void rebuildStale(tbl::DataSession& session)
+{
+    rebuildTelling(session, [&](const std::shared_ptr<tbl::Database>& db, const ClientYear& cy) {
+        return rebuildStale(session, db, cy);
+    });
 }
 
 } // namespace printing

@@ -18,4 +18,8 @@ namespace printing {
 /// old text says so, naming itself; a rebuild that could not start says that every text stayed.
 void rebuildReaders(tbl::DataSession& session, const QStringList& tables);
 
+/// The same for the tables marked as stored into (printing::rebuildStale), before the notes
+/// are printed or exported: what a store cut short left unrebuilt is printed as it stored it.
+void rebuildStale(tbl::DataSession& session);
+
 } // namespace printing

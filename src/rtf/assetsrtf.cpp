@@ -172,8 +172,6 @@ private:
 
     void movementTable(const QString& h1, const QString& h4, const QString& label,
                        const std::vector<Movement>& set, bool withAt = true);
-    /// Does a depreciation schedule of the side (`1` intangible, `2` tangible) print?
-    bool depreciationListed(QChar side);
     void standard(const Schedule& s);
     void gross(bool intangible);
     void investments();
@@ -233,9 +231,13 @@ void Assets::movementTable(const QString& h1, const QString& h4, const QString& 
 void Assets::standard(const Schedule& s)
 {
     const QString code = QString::fromUtf16(s.code);
-    // Each side's depreciation heading stands over that side's schedules, and only with one.
-    if ((code == u"31031"_s || code == u"31032"_s) && depreciationListed(code.back()))
-        boldHeading(u"Tárgyévi értékcsökkenés leírása"_s);
+    if (code == u"31031"_s || code == u"31032"_s) {
+        for (const char16_t* sw : {u"lin", u"deg", u"telj", u"tervfel", u"egyeb"})
+            if (answer(QString::fromUtf16(sw)) == 2) {
+                boldHeading(u"Tárgyévi értékcsökkenés leírása"_s);
+                break;
+            }
+    }
     if (code == u"31111"_s)
         m_w.valtforma({}, u"ql"_s, {}, u"fs12"_s, u"b0\\i0"_s);
     const int sw = answer(QString::fromUtf16(s.sw));
@@ -257,17 +259,6 @@ void Assets::standard(const Schedule& s)
             m_w.usor(1);
         }
     }
-}
-
-bool Assets::depreciationListed(QChar side)
-{
-    for (const Schedule& s : kSchedules) {
-        const QString code = QString::fromUtf16(s.code);
-        if (code >= u"31031"_s && code <= u"31072"_s && code.back() == side &&
-            answer(QString::fromUtf16(s.sw)) == 2 && !rows(QString::fromUtf16(s.table)).empty())
-            return true;
-    }
-    return false;
 }
 
 void Assets::gross(bool intangible)

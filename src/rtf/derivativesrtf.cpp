@@ -262,20 +262,6 @@ void Derivatives::memoBlock(const QString& first, const QString& second)
 
 void Derivatives::fairValuation()
 {
-    const bool differences =
-        on(u"ertkulv"_s) &&
-        anyRow(m_c.db, u"ertkul"_s, {u"ossz"_s, u"valt"_s, u"ered"_s, u"stoke"_s});
-    const bool instruments = on(u"instv"_s) && anyRow(m_c.db, u"instrum"_s, {u"veertek"_s});
-    const bool derivatives =
-        on(u"szarmv"_s) && anyRow(m_c.db, u"szarm"_s, {u"szertek"_s, u"erhat"_s, u"cfhat"_s});
-    const bool hedges =
-        on(u"fedhat"_s) && anyRow(m_c.db, u"fedezet"_s, {u"eredm"_s, u"erhat"_s, u"sthat"_s});
-    // The heading only with something of the valuation under it.
-    bool texts = false;
-    for (const QString& memo : {u"feltetsz"_s, u"tenyezosz"_s, u"erttartsz"_s, u"attersz"_s})
-        texts = texts || !blank(memoText(memo));
-    if (!texts && !differences && !instruments && !derivatives && !hedges)
-        return;
     m_w.valtforma({}, u"ql"_s, {}, u"fs12"_s, u"b0"_s);
     m_w.usor(1);
     m_w.szovegny(u"Valós értéken történő értékelés"_s);
@@ -294,7 +280,8 @@ void Derivatives::fairValuation()
             out.push_back(fixedText(str(h)));
         return out;
     };
-    if (differences) {
+    if (on(u"ertkulv"_s) &&
+        anyRow(m_c.db, u"ertkul"_s, {u"ossz"_s, u"valt"_s, u"ered"_s, u"stoke"_s})) {
         subtitle(u"Valós értékelés értékelési különbözetének bemutatása"_s);
         amountTable(
             u"ertkul"_s, {4400, 5700, 7000, 8300, kLapszel},
@@ -302,12 +289,12 @@ void Derivatives::fairValuation()
                    u"Eredményben elszámolásra került", u"Saját tőkében elszámolásra került"}),
             0, {u"ossz"_s, u"valt"_s, u"ered"_s, u"stoke"_s}, false);
     }
-    if (instruments) {
+    if (on(u"instv"_s) && anyRow(m_c.db, u"instrum"_s, {u"veertek"_s})) {
         subtitle(u"Pénzügyi instrumentumok csoportjainak bemutatása"_s);
         amountTable(u"instrum"_s, {6500, kLapszel},
                     {Markup(u"Megnevezés"_s), Markup(u"Valós érték"_s)}, 2, {u"veertek"_s}, false);
     }
-    if (derivatives) {
+    if (on(u"szarmv"_s) && anyRow(m_c.db, u"szarm"_s, {u"szertek"_s, u"erhat"_s, u"cfhat"_s})) {
         subtitle(u"Származékos ügyletek csoportjainak bemutatása"_s);
         amountTable(
             u"szarm"_s, {4400, 5700, 7000, 8300, kLapszel},
@@ -315,7 +302,7 @@ void Derivatives::fairValuation()
                    u"Cash-flowra gyakorolt várható hatás", u"Eredményre gyakorolt várható hatás"}),
             0, {u"szertek"_s, u"erhat"_s, u"cfhat"_s}, true);
     }
-    if (hedges) {
+    if (on(u"fedhat"_s) && anyRow(m_c.db, u"fedezet"_s, {u"eredm"_s, u"erhat"_s, u"sthat"_s})) {
         subtitle(u"Fedezeti ügyletek hatékonyságának bemutatása"_s);
         amountTable(u"fedezet"_s, {5700, 7000, 8300, kLapszel},
                     small({u" \\line Megnevezés", u" \\line Ügylet eredménye",

@@ -118,17 +118,8 @@ void Equity::listTable(const QString& table, std::initializer_list<int> edges,
 
 void Equity::capital()
 {
-    const std::pair<QString, QString> holders[] = {
-        {u"anyajt"_s, u"ANYAVÁLLALATI \\line jegyzés jogcíme"_s},
-        {u"leanyjt"_s, u"LEÁNYVÁLLALATI \\line jegyzés jogcíme"_s},
-        {u"kozosjt"_s, u"KÖZÖS VEZETÉSŰ VÁLL. \\line jegyzési jogcíme"_s},
-        {u"tarsuljt"_s, u"TÁRSULT VÁLLALKOZÁSOK \\line jegyzési jogcíme"_s}};
-    bool split = false;
-    if (answer(u"jt"_s) == 2)
-        for (const auto& [table, head] : holders)
-            split = split || hasRows(table);
-    // The heading and the sentence only with a table under them, as in print.
-    if (!split && !otherEquityListed())
+    const bool split = answer(u"jt"_s) == 2;
+    if (!split && answer(u"st"_s) != 2)
         return;
     m_w.valtforma({}, u"ql"_s, {}, u"fs12"_s, u"b0\\i0"_s);
     m_w.usor(1);
@@ -138,7 +129,11 @@ void Equity::capital()
     if (!split)
         return;
     sentence(u"A jegyzett tőke megoszlása és üzleti éven belüli változása."_s);
-    for (const auto& [table, head] : holders)
+    for (const auto& [table, head] :
+         {std::pair{u"anyajt"_s, u"ANYAVÁLLALATI \\line jegyzés jogcíme"_s},
+          std::pair{u"leanyjt"_s, u"LEÁNYVÁLLALATI \\line jegyzés jogcíme"_s},
+          std::pair{u"kozosjt"_s, u"KÖZÖS VEZETÉSŰ VÁLL. \\line jegyzési jogcíme"_s},
+          std::pair{u"tarsuljt"_s, u"TÁRSULT VÁLLALKOZÁSOK \\line jegyzési jogcíme"_s}})
         if (hasRows(table))
             movementTable(table, head);
 }

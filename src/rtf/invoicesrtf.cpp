@@ -143,25 +143,22 @@ public:
         }
         if (kod != 2)
             return;
-        const bool lists = answer(m_side.cs) == 2;
-        OwnTable domestic(m_c.db, str(m_side.domestic));
-        domestic->goTop();
-        const bool domesticRows = lists && !domestic->eof();
-        OwnTable foreign(m_c.db, str(m_side.foreign));
-        foreign->goTop();
-        const bool foreignRows = lists && !foreign->eof();
-        const Markup note = m_merlk.eof() ? Markup() : memtor_rtf(m_merlk.text(str(m_side.memo)));
-        if (!chapters::listingHeaded(domesticRows, foreignRows, !note.isEmpty()))
-            return;
         align(u"ql"_s);
         m_w.usor(1);
         m_w.szovegny(str(m_side.heading));
         m_w.usor(1);
         align(u"qj"_s);
-        if (domesticRows)
-            domesticList(*domestic);
-        if (foreignRows)
-            foreignList(*foreign);
+        if (answer(m_side.cs) == 2) {
+            OwnTable domestic(m_c.db, str(m_side.domestic));
+            domestic->goTop();
+            if (!domestic->eof())
+                domesticList(*domestic);
+            OwnTable foreign(m_c.db, str(m_side.foreign));
+            foreign->goTop();
+            if (!foreign->eof())
+                foreignList(*foreign);
+        }
+        const Markup note = m_merlk.eof() ? Markup() : memtor_rtf(m_merlk.text(str(m_side.memo)));
         if (!note.isEmpty()) {
             m_w.usor(1);
             m_w.szovegny(note);

@@ -114,11 +114,9 @@ private:
 
 void Ratios::section51()
 {
-    // A heading only over a block that prints: the long-term indebtedness prints only when
-    // it is not 0, the cash income only by nature.
     const bool asset = in(u"vh", {1, 3, 4}) || in(u"st", {1, 3}) || in(u"e1", {1, 3}) ||
-                       in(u"sf", {1, 3}) || (in(u"elad", {1, 3}) && num(u"eladart").raw() != 0) ||
-                       in(u"fed", {1, 3}) || in(u"stk", {1, 3}) || in(u"tfm", {1, 3});
+                       in(u"sf", {1, 3}) || in(u"elad", {1, 3}) || in(u"fed", {1, 3}) ||
+                       in(u"stk", {1, 3}) || in(u"tfm", {1, 3});
     if (asset)
         heading(u"Vagyoni helyzet mutatószámai"_s);
 
@@ -330,8 +328,8 @@ void Ratios::section51()
     };
     const bool profit = (in(u"nt", {1, 3}) && m_emod == u"O"_s) || opt(u"eszk") == 1 ||
                         opt(u"keszl") == 1 || opt(u"toke") == 1 || in(u"ny", {1, 3}) ||
-                        (in(u"cf", {1, 3}) && m_emod == u"O"_s) || in(u"roe", {1, 3}) ||
-                        in(u"roa", {1, 3}) || in(u"ebit", {1, 3}) || memoChosen(u"ot", u"otszov") ||
+                        in(u"cf", {1, 3}) || in(u"roe", {1, 3}) || in(u"roa", {1, 3}) ||
+                        in(u"ebit", {1, 3}) || memoChosen(u"ot", u"otszov") ||
                         memoChosen(u"stj", u"stjszov") || memoChosen(u"aj", u"ajszov") ||
                         memoChosen(u"bj", u"bjszov") ||
                         ((in(u"fh", {1, 3}) || in(u"ir", {1, 3})) && m_emod == u"F"_s) ||

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -129,6 +130,56 @@ QByteArray rtf_karkod(QStringView szoveg)
     return out;
 }
 
+namespace {
+
+/// What a run does to the paragraph it is written into.
+struct Flow
+{
+    bool text = false; ///< it holds text
+    bool open = false; ///< the paragraph it ends in has text
+    bool cell = false; ///< it is a table's cell
+};
+
+/// Reads a run's markup: text, and the paragraph ends (\par) among it; `open` is whether
+/// the paragraph it starts in has text already.
+Flow flowOf(const QByteArray& bytes, bool open)
+{
+    Flow f{false, open, false};
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c == '{' || c == '}' || c == ' ' || c == '\r' || c == '\n')
+            continue;
+        if (c != '\\' || i + 1 >= bytes.size()) {
+            f.text = f.open = true;
+            continue;
+        }
+        const char next = bytes.at(i + 1);
+        if (!std::isalpha(static_cast<unsigned char>(next))) {
+            // An escaped character ("\{", "\'e9"): text.
+            f.text = f.open = true;
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < bytes.size() && std::isalpha(static_cast<unsigned char>(bytes.at(end))))
+            ++end;
+        const QByteArray word = bytes.mid(i + 1, end - i - 1);
+        while (end < bytes.size() &&
+               (bytes.at(end) == '-' || std::isdigit(static_cast<unsigned char>(bytes.at(end)))))
+            ++end;
+        if (word == "par")
+            f.open = false;
+        else if (word == "intbl")
+            f.cell = true;
+        else if (word == "u" || word == "tab")
+            f.text = f.open = true; // a character of its own
+        i = end - 1;
+    }
+    return f;
+}
+
+} // namespace
+
 Markup Markup::word(std::string_view controlWord)
 {
     if (!isControlWord(controlWord))
@@ -179,24 +230,49 @@ Markup memtor_rtf(const QString& memszov)
 
 void RtfWriter::run(const QByteArray& text)
 {
-    if (m_device->write(text) != text.size())
-        m_ok = false;
+    put(text);
 }
 
 void RtfWriter::line(const QByteArray& text)
 {
-    run(text + "\r\n");
+    put(text + "\r\n");
+}
+
+void RtfWriter::put(const QByteArray& text)
+{
+    if (m_holding) {
+        m_held += text;
+        return;
+    }
+    if (m_device->write(text) != text.size())
+        m_ok = false;
+}
+
+void RtfWriter::release(bool keep)
+{
+    if (!m_holding)
+        return;
+    m_holding = false;
+    put((keep ? QByteArray("\\keepn ") : QByteArray()) + m_held);
+    m_held.clear();
 }
 
 void RtfWriter::szovegny(const Markup& szoveg)
 {
+    const Flow flow = flowOf(szoveg.bytes(), m_open);
+    beforeRun(flow.text, flow.cell);
     run('{' + szoveg.bytes() + '}');
+    if (flow.text && !heading())
+        m_textUnder = true;
+    m_open = flow.open;
 }
 
 void RtfWriter::usor(int db)
 {
-    if (db > 0)
-        line(QByteArray("\\par").repeated(db));
+    if (db <= 0)
+        return;
+    line(QByteArray("\\par").repeated(db));
+    m_open = false;
 }
 
 void RtfWriter::valtforma(const QString& stilus, const QString& parirany, const QString& betutipus,
@@ -210,11 +286,74 @@ void RtfWriter::valtforma(const QString& stilus, const QString& parirany, const 
         out += "\\fs" + QByteArray::number(qint64(std::llround(points * 2)));
     out += formWords(betuforma);
     line(out + ' ');
+    for (const QByteArray& w : out.split('\\')) {
+        if (w == "pard") {
+            // Every paragraph property is reset, the keep too.
+            m_style.clear();
+            m_alignment.clear();
+            m_keeping = false;
+        } else if (w == "ql" || w == "qc" || w == "qr" || w == "qj")
+            m_alignment = w;
+        else if (w.size() > 1 && w.startsWith('s') &&
+                 std::all_of(w.begin() + 1, w.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            m_style = w;
+    }
 }
 
 void RtfWriter::oldaltores()
 {
+    release(false);
     line("\\page \\par ");
+    m_open = false;
+}
+
+void RtfWriter::tableRow()
+{
+    release(true);
+    m_keeping = false;
+    m_open = false;
+}
+
+bool RtfWriter::ok()
+{
+    release(false);
+    return m_ok;
+}
+
+bool RtfWriter::heading() const
+{
+    return !m_alignment.isEmpty() && m_alignment != "qj";
+}
+
+void RtfWriter::beforeRun(bool text, bool cell)
+{
+    if (cell) {
+        release(false); // a table's cell written as a run
+        return;
+    }
+    if (!text || m_open)
+        return;     // no paragraph of text begins here
+    release(false); // text follows the paragraph held back: it is no table's title
+    if (heading()) {
+        if (!m_keeping)
+            run("\\keepn\\widctlpar ");
+        m_keeping = true;
+        m_textUnder = false;
+        return;
+    }
+    if (m_keeping) {
+        if (!m_textUnder)
+            return; // the first paragraph under the heading keeps with what follows it
+        // The second paragraph under the heading: the first one has come with it.
+        QByteArray format = "\\pard";
+        if (!m_style.isEmpty())
+            format += '\\' + m_style;
+        if (!m_alignment.isEmpty())
+            format += '\\' + m_alignment;
+        run(format + ' ');
+        m_keeping = false;
+    }
+    m_holding = true;
 }
 
 void RtfWriter::beall()
@@ -262,6 +401,7 @@ void RtfWriter::fejlab(const QString& title, const QString& company, const QStri
 
 void RtfWriter::zar()
 {
+    release(false);
     line("}");
 }
 

@@ -81,10 +81,23 @@ QByteArray formWords(const QString& words);
 /// Writes one RTF document into an open device: lines end with CR LF, runs
 /// (szovegny) have no line end. A failed write is remembered, and ok() tells the
 /// driver whether the file is whole.
+///
+/// No heading is left at the foot of a page, without the writers marking their headings:
+/// they set a heading left-aligned or centred (valtforma) and the text under it justified,
+/// and the writer keeps every paragraph that is not justified with the next one ("\keepn",
+/// with orphan control "\widctlpar"), and the empty paragraphs after it and the first
+/// paragraph with text under it too; before the paragraph after that the keep ends ("\pard"
+/// and the paragraph format in force again). A paragraph right before a table (its title)
+/// keeps with the table's first row: the writer holds a paragraph back until it knows what
+/// follows it. A table's heading rows keep with its next row (RtfTable).
 class RtfWriter
 {
 public:
     explicit RtfWriter(QIODevice* device) : m_device(device) {}
+    /// Writes what is held back.
+    ~RtfWriter() { release(false); }
+    RtfWriter(const RtfWriter&) = delete;
+    RtfWriter& operator=(const RtfWriter&) = delete;
 
     /// Writes the text followed by CR LF.
     void line(const QByteArray& text);
@@ -109,12 +122,33 @@ public:
     void fejlab(const QString& title, const QString& company, const QString& preparer);
     /// The line "}" that closes the document group opened by beall.
     void zar();
+    /// A table row begins: a paragraph held back keeps with it, and a heading's keep ends
+    /// (the row's cells set their own paragraphs).
+    void tableRow();
 
-    bool ok() const { return m_ok; }
+    /// Writes what is held back; is the file whole?
+    bool ok();
 
 private:
+    /// Into the device, or after the paragraph held back.
+    void put(const QByteArray& text);
+    /// Writes the paragraph held back (and what followed it), keeping it with the next one
+    /// when `keep`.
+    void release(bool keep);
+    /// The paragraph format in force is a heading's (not justified).
+    bool heading() const;
+    /// Before a run: where it opens a paragraph, the keep begins or ends there.
+    void beforeRun(bool text, bool cell);
+
     QIODevice* m_device;
     bool m_ok = true;
+    QByteArray m_style;       ///< the style word in force ("s0"), empty before any
+    QByteArray m_alignment;   ///< the alignment word in force ("qj", "ql", "qc", "qr")
+    bool m_keeping = false;   ///< "\keepn" is in force
+    bool m_textUnder = false; ///< a paragraph with text under the heading has been written
+    bool m_open = false;      ///< the paragraph being written has text
+    bool m_holding = false;   ///< a paragraph is held back until what follows it is known
+    QByteArray m_held;
 };
 
 } // namespace rtf

@@ -4,6 +4,7 @@
 #include "platform/table/workarea.h"
 #include "printing/nyomtatcore.h"
 #include "printing/nyomtatlogic.h"
+#include "printing/readerslogic.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -59,6 +60,8 @@ rtfnyomLogic::~rtfnyomLogic() = default;
 bool rtfnyomLogic::open()
 {
     allbe();
+    // What a store cut short left unrebuilt is exported as it stored it.
+    printing::rebuildStale(session());
     if (!reopen()) {
         close();
         return false;
@@ -212,8 +215,9 @@ bool rtfnyomLogic::run(const QString& defaultName, const std::function<void(DocC
     }
     const QStringList lines = reportLines(path);
     uzen3sok(lines.value(0), lines.value(1), lines.value(2));
-    if (autoOpen)
-        desktop::openLink(QUrl::fromLocalFile(path));
+    if (autoOpen && !desktop::openFile(path))
+        uzen2(u"Az RTF fájl elkészült, de nem nyitható meg: nincs hozzá program a gépen."_s,
+              QDir::toNativeSeparators(path));
     return true;
 }
 

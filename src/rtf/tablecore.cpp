@@ -28,6 +28,8 @@ QByteArray sideWords(const char* name, const Side& s)
 
 void RtfTable::tujsor(int mb, int mj, int mf, int ml, int bal)
 {
+    m_w.tableRow();
+    m_heading = false;
     m_w.line("\\trowd\\trql\\ltrrow\\trpaddft3\\trpaddt" + QByteArray::number(mf) +
              "\\trpaddfl3\\trpaddl" + QByteArray::number(mb) + "\\trpaddfb3\\trpaddb" +
              QByteArray::number(ml) + "\\trpaddfr3\\trpaddr" + QByteArray::number(mj) + "\\trleft" +
@@ -48,7 +50,8 @@ void RtfTable::tcella(const Markup& szoveg, const QString& helyzet, const QStrin
                       const QString& betumeret, const QString& betuforma)
 {
     m_w.line("\\pard\\plain\\li50\\ri50" + formWords(helyzet) + formWords(betuforma) +
-             formWords(betutip) + formWords(betumeret) + "\\intbl{" + szoveg.bytes() + "}\\cell");
+             formWords(betutip) + formWords(betumeret) + (m_heading ? "\\keepn" : "") + "\\intbl{" +
+             szoveg.bytes() + "}\\cell");
 }
 
 void RtfTable::tsorveg()
@@ -82,6 +85,7 @@ std::vector<int> RtfTable::edges(int tablaszeles, int oszlopszam, bool egyenlo,
 void RtfTable::rowKind(const RowLook& look, int bal, const std::vector<int>& edges)
 {
     tujsor(0, 0, 0, 0, bal);
+    m_heading = look.heading;
     for (std::size_t i = 0; i < edges.size(); ++i)
         tszegely(look.bal, i + 1 == edges.size() ? look.jobb : Side{}, look.felso, look.also,
                  look.hatterszin, edges[i]);
@@ -90,7 +94,7 @@ void RtfTable::rowKind(const RowLook& look, int bal, const std::vector<int>& edg
 void RtfTable::tcimsor(int tablaszeles, int bal, int oszlopszam, bool egyenlo,
                        std::initializer_list<int> szelek)
 {
-    rowKind({kSingle, kSingle, kSingle, kSingle, 2}, bal,
+    rowKind({kSingle, kSingle, kSingle, kSingle, 2, true}, bal,
             edges(tablaszeles, oszlopszam, egyenlo, szelek));
 }
 
@@ -111,14 +115,14 @@ void RtfTable::tkozsor(int tablaszeles, int bal, int oszlopszam, bool egyenlo,
 void RtfTable::tcimsorl(int tablaszeles, int bal, int oszlopszam, bool egyenlo,
                         std::initializer_list<int> szelek)
 {
-    rowKind({kSingle, kSingle, kSingle, kNone, 2}, bal,
+    rowKind({kSingle, kSingle, kSingle, kNone, 2, true}, bal,
             edges(tablaszeles, oszlopszam, egyenlo, szelek));
 }
 
 void RtfTable::tcimsorf(int tablaszeles, int bal, int oszlopszam, bool egyenlo,
                         std::initializer_list<int> szelek)
 {
-    rowKind({kSingle, kSingle, kNone, kSingle, 2}, bal,
+    rowKind({kSingle, kSingle, kNone, kSingle, 2, true}, bal,
             edges(tablaszeles, oszlopszam, egyenlo, szelek));
 }
 
@@ -250,7 +254,7 @@ void RtfTable::temsor(bool mikro, int evek)
 
 void RtfTable::temcimsor(bool mikro, int evek)
 {
-    rowKind({kNone, kNone, kHair, kHair, 0}, 0, statementEdges(mikro, evek, true));
+    rowKind({kNone, kNone, kHair, kHair, 0, true}, 0, statementEdges(mikro, evek, true));
 }
 
 } // namespace rtf

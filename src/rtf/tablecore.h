@@ -51,7 +51,9 @@ public:
     void tsorveg();
 
     // Row kinds: tablaszeles, left indent, columns, equal widths, right edges
-    // (used when not equal; at most ten). They write no cells.
+    // (used when not equal; at most ten). They write no cells. The heading rows (tcimsor,
+    // tcimsorl, tcimsorf, and temcimsor below) keep with the next row ("\keepn" in their
+    // cells), so that no table's heading is left at the foot of a page.
     void tcimsor(int tablaszeles, int bal, int oszlopszam, bool egyenlo,
                  std::initializer_list<int> szelek = {});
     void tosszsor(int tablaszeles, int bal, int oszlopszam, bool egyenlo,
@@ -102,10 +104,12 @@ private:
     {
         Side bal, jobb, felso, also;
         int hatterszin;
+        bool heading = false; ///< a heading row: its cells keep with the next row
     };
     void rowKind(const RowLook& look, int bal, const std::vector<int>& edges);
 
     RtfWriter& m_w;
+    bool m_heading = false; ///< the row being written is a heading row
 };
 
 } // namespace rtf

@@ -3,43 +3,65 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/editcommit.h"
 #include "platform/forms/flagtabs.h"
+#include "platform/forms/tablegrid.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A tab widget that takes the tab bar of bold captions. Ctrl+Tab and Ctrl+Shift+Tab turn
-/// the page as a click on a tab does: after the value being typed is stored.
+/// Ctrl+Tab (true) or Ctrl+Shift+Tab (false); none for any other key.
+std::optional<bool> turnKey(const QKeyEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return std::nullopt;
+    if (event->key() == Qt::Key_Backtab)
+        return false;
+    if (event->key() == Qt::Key_Tab)
+        return !(event->modifiers() & Qt::ShiftModifier);
+    return std::nullopt;
+}
+
+/// Whether `w` is a grid or inside one (a cell's editor): the grid has Ctrl+Tab of its own.
+bool inGrid(const QWidget* w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const TableGrid*>(w))
+            return true;
+    return false;
+}
+
+/// A tab widget that takes the tab bar of bold captions. Ctrl+Tab and Ctrl+Shift+Tab that
+/// reach it turn the page as the frame turns it.
 class FlagTabs : public QTabWidget
 {
 public:
-    FlagTabs(FlagTabBar* bar, QWidget* parent) : QTabWidget(parent) { setTabBar(bar); }
+    FlagTabs(FlagTabBar* bar, PagedFrame* frame) : QTabWidget(frame), m_frame(frame)
+    {
+        setTabBar(bar);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        const bool turn = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
-                          (event->modifiers() & Qt::ControlModifier);
-        if (turn) {
-            if (!commitEdits(this)) {
-                event->accept();
-                return;
-            }
-            // The page about to be left is told while it is still in front, as on a click.
-            if (count() > 1)
-                emit static_cast<FlagTabBar*>(tabBar())->leavingCurrent(
-                    (currentIndex() + (event->key() == Qt::Key_Backtab ? count() - 1 : 1)) %
-                    count());
+        if (const std::optional<bool> forward = turnKey(event)) {
+            m_frame->turn(*forward);
+            event->accept();
+            return;
         }
         QTabWidget::keyPressEvent(event);
     }
+
+private:
+    PagedFrame* m_frame;
 };
 
 } // namespace
@@ -56,6 +78,49 @@ PagedFrame::PagedFrame(QWidget* parent) : QWidget(parent)
     connect(m_tabs, &QTabWidget::currentChanged, this,
             [this](int index) { emit frontChanged(index + 1); });
     connect(m_bar, &FlagTabBar::leavingCurrent, this, &PagedFrame::frontLeaving);
+    qApp->installEventFilter(this);
+}
+
+PagedFrame::~PagedFrame()
+{
+    qApp->removeEventFilter(this);
+}
+
+void PagedFrame::turn(bool forward)
+{
+    const int count = pageCount();
+    int next = front();
+    for (int i = 1; i < count; ++i) {
+        const int n = (front() - 1 + (forward ? i : count - i)) % count + 1;
+        if (pageEnabled(n)) {
+            next = n;
+            break;
+        }
+    }
+    if (next == front() || !commitEdits(this))
+        return;
+    // The page about to be left is told while it is still in front, as on a click.
+    emit frontLeaving();
+    setFront(next);
+}
+
+bool PagedFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+Tab turns the page from whichever control of the window has the keys: a box, a
+    // choice list, a paging button, the tabs. A grid has it first: it leaves the grid.
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    const std::optional<bool> forward = turnKey(static_cast<QKeyEvent*>(event));
+    if (!forward || !isVisible())
+        return false;
+    // A key passed on to the parents comes by again: only its first receiver counts.
+    QWidget* first = QApplication::focusWidget();
+    if (!first)
+        first = window();
+    if (watched != first || first->window() != window() || inGrid(first))
+        return false;
+    turn(*forward);
+    return true;
 }
 
 QWidget* PagedFrame::addPage(PageKind kind)
@@ -68,6 +133,7 @@ QWidget* PagedFrame::addPage(PageKind kind)
         auto* area = new QScrollArea;
         area->setWidgetResizable(true);
         area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus); // no stop of the Tab chain
         area->setWidget(p);
         tab = area;
     }

@@ -2,8 +2,11 @@
 
 // The page frame of the paged forms (the chapter screens and the cover sheet): the page tabs
 // with their captions, the "Nincs kész / Lapoz", "Kész / Lapoz" and exit buttons under them,
-// and where paging goes from the page in front. What a page's flag means, how its caption
-// reads and what closing does stay with the form.
+// and where paging goes from the page in front. Ctrl+Tab (Ctrl+Shift+Tab back) turns to the
+// next (previous) enabled page from whichever control of the window has the keys, but a
+// grid, whose own rule it is; as a click on a tab it stores the value being typed first and
+// touches no page's flag. What a page's flag means, how its caption reads and what closing
+// does stay with the form.
 
 #include "shell/paging.h"
 
@@ -29,6 +32,7 @@ public:
     };
 
     explicit PagedFrame(QWidget* parent = nullptr);
+    ~PagedFrame() override;
 
     /// The page tabs ("lp"), for what the forms read of them.
     QTabWidget* tabs() const { return m_tabs; }
@@ -51,6 +55,9 @@ public:
     QList<bool> enabledPages() const;
     /// Where paging goes from page `from`, over the pages enabled now.
     paging::PagingStep step(int from) const { return paging::lapozoStep(enabledPages(), from); }
+    /// Ctrl+Tab: the next enabled page (`forward`) or the previous one, round from the last
+    /// to the first, comes to the front, once the value being typed is stored.
+    void turn(bool forward);
 
     /// Sets the caption of page `n`: its text, colour and whether it is drawn bold.
     void setCaption(int n, const QString& text, const QColor& colour, bool bold = false);
@@ -68,8 +75,8 @@ public:
     FocusButton* kiButton() const { return m_ki; }
 
 signals:
-    /// A click on a page's tab is about to bring it to the front; the page left is still in
-    /// front.
+    /// A click on a page's tab or Ctrl+Tab is about to bring another page to the front; the
+    /// page left is still in front.
     void frontLeaving();
     /// Page `n` came to the front.
     void frontChanged(int n);
@@ -77,6 +84,9 @@ signals:
     void pagingAsked(bool done);
     /// The exit button was pressed.
     void exitAsked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTabWidget* m_tabs = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "platform/files/savefile.h"
 #include "platform/forms/fontwarmup.h"
 #include "platform/table/workarea.h"
 #include "shell/core/progtables.h"
@@ -163,6 +164,9 @@ Result run(const QString& programFolder, const WindowSteps& window)
         forms::awaitFontWarmUp(); // before the message's window
         return {Outcome::Failed, m};
     }
+    // What killed runs left in the program folder goes at every start, not only at the one
+    // that makes a new database there.
+    files::removeStaleWorkFolders(programFolder, QString::fromLatin1(files::kSaveWorkPrefix));
     auto database = openForStartUp(programFolder);
     progtables::createbe(programFolder, database);
     if (!database)

@@ -1,5 +1,6 @@
 #include "statements/kmerleg.h"
 
+#include "database/elavult.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/forms/tablegridmodel.h"
 #include "shell/openscreen.h"
@@ -82,8 +83,12 @@ void kmerleg::closing()
 {
     nyithiba([this] {
         tbl::WorkArea& bemutat = data().area(u"bemutat"_s);
+        // What changes is marked in the write: its chapters are rebuilt before the notes
+        // print, also when the rebuild that follows is cut short.
+        tbl::Transaction tx(bemutat.database());
+        QStringList changed;
         if (bemutat.date(u"kdat"_s) != m_kdat || bemutat.date(u"vdat"_s) != m_vdat)
-            m_stored << u"bemutat"_s;
+            changed << u"bemutat"_s;
         bemutat.replace({{u"kdat"_s, m_kdat}, {u"vdat"_s, m_vdat}});
         if (kind() == Kind::BalanceM) {
             tbl::WorkArea& obradat = data().area(u"obradat"_s);
@@ -91,7 +96,10 @@ void kmerleg::closing()
             const tbl::Record before = obradat.record();
             storeAnswerTexts(obradat);
             if (obradat.record().values() != before.values())
-                m_stored << u"obradat"_s;
+                changed << u"obradat"_s;
         }
+        markStale(bemutat.database(), changed);
+        tx.commit();
+        m_stored << changed;
     });
 }

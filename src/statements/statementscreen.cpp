@@ -1,5 +1,6 @@
 #include "statements/statementscreen.h"
 
+#include "database/elavult.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/editcommit.h"
@@ -45,8 +46,8 @@ void widenNames(TableGrid* grid, int column)
     const QFontMetrics metrics(bold);
     int widest = 0;
     for (int r = 0; r < model->rowCount(); ++r)
-        widest = std::max(widest,
-                          metrics.horizontalAdvance(model->index(r, column).data().toString()));
+        widest =
+            std::max(widest, metrics.horizontalAdvance(model->index(r, column).data().toString()));
     QHeaderView* header = grid->horizontalHeader();
     // The cell's own margins either side of its text.
     const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 6;
@@ -64,7 +65,6 @@ void widenNames(TableGrid* grid, int column)
 }
 
 } // namespace
-
 
 StatementScreen::StatementScreen(const QString& name, QWidget* parent)
     : kep1(runZoom(), parent), m_lock(std::make_unique<menu::MenuLock>())
@@ -125,6 +125,9 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
     m_kind = kind;
     const StatementDef& def = statementDef(kind);
     tbl::WorkArea& table = m_session.area(def.table);
+    // Whatever the screen stores into the statement comes after this mark: the chapters
+    // printed from it are rebuilt before the notes print even if it never gets to close.
+    nyithiba([&] { markStale(table.database(), {def.table}); });
     table.setOrder(def.codeField);
     table.goTop();
     m_logic = std::make_unique<StatementLogic>(kind, table);
@@ -228,6 +231,8 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
     (host ? host : m_layout)->addWidget(m_grid, 1);
     // An amount is recomputed however its cell was committed.
     connect(m_grid, &TableGrid::committed, this, &StatementScreen::amountLeft);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &StatementScreen::showTotalsBelow);
 
     // The print panel, and beside it the imports one below the other above the exit buttons:
     // side by side they would make the window wider than a 1280-pixel screen at a desktop
@@ -250,6 +255,24 @@ void StatementScreen::setUp(Kind kind, QBoxLayout* host)
             break;
         }
     m_opened = true;
+}
+
+void StatementScreen::showTotalsBelow(const QModelIndex& current)
+{
+    // The keyboard moves only between the rows typed into: the totals below the current
+    // row, down to the next row typed into (the last rows of a statement: to its end), come
+    // into view with it, the current row staying in view.
+    if (!current.isValid())
+        return;
+    const int column = current.column();
+    int last = current.row();
+    while (last + 1 < m_model->rowCount() &&
+           !(m_model->flags(m_model->index(last + 1, column)) & Qt::ItemIsEnabled))
+        ++last;
+    if (last == current.row())
+        return;
+    m_grid->scrollTo(m_model->index(last, column));
+    m_grid->scrollTo(current);
 }
 
 void StatementScreen::showPeriod()

@@ -98,6 +98,7 @@ protected:
 private:
     void addPrintPanel();
     void amountLeft(int row, int column);
+    void showTotalsBelow(const QModelIndex& current);
     std::optional<Column> amountColumn(int column) const;
 
     std::unique_ptr<menu::MenuLock> m_lock;

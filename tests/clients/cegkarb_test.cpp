@@ -5,9 +5,11 @@
 #include "dbfwriter.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/inputbox.h"
+#include "platform/forms/optiongroup.h"
 #include "shell/routines.h"
 #include "shell/startup.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -725,6 +727,81 @@ TEST_F(ClientData, TheFormDrivenWithKeys)
     EXPECT_EQ(cegField(u"007"_s, u"vnev"_s).toString(), u"Het Kft"_s);
     EXPECT_EQ(cegField(u"007"_s, u"adoszam"_s).toString(), u"12345678242"_s);
     EXPECT_EQ(r.unexpected(), 0);
+}
+
+// The codes typed show the bookkeeping's fields beside them: no field moves under the typing,
+// the way on from the codes goes to the name as it went before they showed, and the program
+// kind's box shows the option marked, also after it refused what was typed over it.
+TEST_F(ClientData, TheBookkeepingsFieldsShowWithoutChangingTheWayOn)
+{
+    struct Case
+    {
+        const char* name;
+        const char* client; ///< empty: a new client
+        const char* typed;  ///< into the first box of the codes
+        std::vector<Qt::Key> keys;
+        int kind; ///< the program kind marked
+    };
+    // The Tab right after a box typed full was meant for that box: it is passed over.
+    const Case cases[] = {
+        {"new client, its code and Tab, Tab", "", "7", {Qt::Key_Tab, Qt::Key_Tab}, 1},
+        {"new client, its code and Enter, Enter", "", "7", {Qt::Key_Return, Qt::Key_Return}, 1},
+        {"new client, its code typed full, Tab, Tab", "", "007", {Qt::Key_Tab, Qt::Key_Tab}, 1},
+        {"a client's bookkeeping code typed full", "004", "012", {}, 2},
+        {"a client's bookkeeping code and Tab", "004", "12", {Qt::Key_Tab}, 2},
+    };
+    addClient(u"004"_s, u"Negyedik Bt"_s, {{u"ktip"_s, 2}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogResponder r;
+        const bool fresh = QString::fromLatin1(c.client).isEmpty();
+        cegkarb form(registerOn(QString::fromLatin1(c.client)), fresh, true, window.get());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* vnev = form.findChild<InputBox*>(u"vnev"_s);
+        auto* atkod = form.findChild<InputBox*>(u"atkod"_s);
+        auto* ktip = form.findChild<InputBox*>(u"ktip"_s);
+        auto* dos = form.findChild<vorlib::radio*>(u"ktipopt"_s);
+        ASSERT_TRUE(vnev && atkod && ktip && dos);
+        ASSERT_FALSE(ktip->isVisible());
+        const QRect name = vnev->geometry();
+        const QSize size = form.size();
+        if (!fresh)
+            atkod->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        for (const Qt::Key k : c.keys) {
+            QTest::keyClick(QApplication::focusWidget(), k);
+            idle();
+        }
+        idle();
+        ASSERT_TRUE(ktip->isVisible());
+        EXPECT_EQ(vnev->geometry(), name);
+        EXPECT_EQ(form.size(), size);
+        EXPECT_EQ(QApplication::focusWidget(), vnev);
+        QTest::keyClicks(QApplication::focusWidget(), u"Uj Kft"_s);
+        idle();
+        EXPECT_TRUE(vnev->text().startsWith(u"Uj Kft"_s)) << vnev->text().toStdString();
+        EXPECT_TRUE(r.shown().empty());
+        const QString marked = QString::number(c.kind);
+        EXPECT_EQ(dos->value(), c.kind);
+        EXPECT_EQ(ktip->displayText(), marked);
+
+        // Typed over and refused, the box shows the option marked again, the focus stays.
+        r.answer(Qt::Key_Return);
+        ktip->setFocus();
+        ktip->selectAll();
+        QTest::keyClick(ktip, Qt::Key_Delete);
+        QTest::keyClick(ktip, Qt::Key_Tab);
+        idle();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].lines[0], u"Válasszon a megadott pontok közül ( 1,2 ) !"_s);
+        EXPECT_EQ(QApplication::focusWidget(), ktip);
+        EXPECT_EQ(ktip->displayText(), marked);
+        EXPECT_EQ(dos->value(), c.kind);
+        form.reject();
+        session().closeDatabases();
+        EXPECT_EQ(r.unexpected(), 0);
+    }
 }
 
 TEST_F(ClientData, EscInATextInputLeavesWithoutSaving)

@@ -76,9 +76,9 @@ TEST_F(Selection, ANewClientAndItsFirstYear)
     DialogResponder r;
     // The client list: the register is empty, so its new-client button has the focus.
     r.answer(Qt::Key_F);
-    // The client data form: code, then through the bookkeeping inputs to the name.
-    std::vector<ResponderKey> form1{{Qt::Key_1},   {Qt::Key_Tab}, {Qt::Key_Tab},
-                                    {Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Tab}};
+    // The client data form: code, the bookkeeping code it gave, then the name (the
+    // bookkeeping's fields the code showed are passed over).
+    std::vector<ResponderKey> form1{{Qt::Key_1}, {Qt::Key_Tab}, {Qt::Key_Tab}};
     const auto name = typed(u"Minta Kft"_s);
     form1.insert(form1.end(), name.begin(), name.end());
     r.answer(form1);

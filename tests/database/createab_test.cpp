@@ -26,11 +26,11 @@ namespace {
 // The tables of a client/year container in creation order.
 const char* const kCreationOrder[] = {
     "merlega", "merlegb", "merlegm", "eredmko", "eredmkf", "eredmkm", "cash", "foksz", "vevbel",
-    "szallbel", "vevkul", "szallkul", "mszov", "kesz", "csopfej", "nyom", "nyomsorol", "szaltal",
-    "bemutat", "telhely", "tagok", "utemez", "konyvdij", "tleiras", "erteljv", "ertelv", "efuggo",
-    "ebiztos", "cfuggo", "cbiztos", "tajek", "leanyv", "kozosv", "tarsultv", "egyebv", "jelbef1",
-    "tobbef1", "kozbef1", "jelbef2", "tobbef2", "kozbef2", "kapcsugy", "elkolcs", "berlet",
-    "berlet2", "sztaj",
+    "szallbel", "vevkul", "szallkul", "mszov", "kesz", "csopfej", "nyom", "nyomsorol", "elavult",
+    "szaltal", "bemutat", "telhely", "tagok", "utemez", "konyvdij", "tleiras", "erteljv", "ertelv",
+    "efuggo", "ebiztos", "cfuggo", "cbiztos", "tajek", "leanyv", "kozosv", "tarsultv", "egyebv",
+    "jelbef1", "tobbef1", "kozbef1", "jelbef2", "tobbef2", "kozbef2", "kapcsugy", "elkolcs",
+    "berlet", "berlet2", "sztaj",
     // chapter 3
     "merlk", "szmerl", "befmozg", "befmozgl", "befmozlt", "degi", "degt", "telji", "teljt",
     "tervfi", "tervft", "egyi", "egyt", "imo", "teo", "befmozgk", "erth", "ertekp", "heszkoz",
@@ -131,7 +131,7 @@ TEST(ClientSchema, HoldsEveryTableInCreationOrder)
     QStringList actual;
     for (const TableDef& t : clientSchema().tables())
         actual << t.name;
-    EXPECT_EQ(actual.size(), 156);
+    EXPECT_EQ(actual.size(), 157);
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(clientSchema().find("cegall"), nullptr); // a free table, outside the container
 
@@ -446,7 +446,7 @@ TEST_F(Createab, FailureHalfWayLeavesNothingCreated)
 
     createab(m_cy, kClient);
     EXPECT_TRUE(isCreated(m_folder));
-    EXPECT_EQ(open()->tableNames().size(), 156);
+    EXPECT_EQ(open()->tableNames().size(), 157);
 }
 
 // A new client/year is a copy of the database the build made, given the client's values; it
@@ -533,7 +533,7 @@ TEST_F(Createab, AKilledCreationLeavesNoFolderThatLooksCreated)
         EXPECT_FALSE(looksCreated(m_folder));
         createab(m_cy, kClient);
         EXPECT_TRUE(isCreated(m_folder));
-        EXPECT_EQ(open()->tableNames().size(), 156);
+        EXPECT_EQ(open()->tableNames().size(), 157);
         EXPECT_EQ(leftIn(m_folder), "cegall.db, dbEbsz.db");
         ASSERT_TRUE(QDir(m_folder).removeRecursively());
         ASSERT_TRUE(QDir().mkpath(m_folder));

@@ -32,13 +32,13 @@ TEST(IndexPlan, TreatsEveryTableOnceInItsOrder)
         ++counts[r.treatment];
         steps += r.progressStep;
     }
-    EXPECT_EQ(names.size(), 156);
-    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 156);
+    EXPECT_EQ(names.size(), 157);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 157);
     for (const TableDef& t : clientSchema().tables())
         EXPECT_TRUE(names.contains(t.name)) << t.name.toStdString();
     EXPECT_EQ(counts[IndexTreatment::Tags], 11);
     EXPECT_EQ(counts[IndexTreatment::PackTags], 53);
-    EXPECT_EQ(counts[IndexTreatment::Pack], 68);
+    EXPECT_EQ(counts[IndexTreatment::Pack], 69);
     EXPECT_EQ(counts[IndexTreatment::Keep], 24);
     EXPECT_EQ(steps, 25);
 

@@ -351,12 +351,17 @@ TEST_F(BalanceForm, TheObrArchiveHoldsTheFormAndTheAttachmentsAndReadsBack)
     const QString name = filing::obrFileName(u"Minta Kft."_s, 2023, u"v114"_s,
                                              QDateTime(QDate(2024, 5, 30), QTime(14, 5)));
     writeAll(obrFolder + name, "an earlier, broken archive of the same minute");
+    // Readable by its owner alone: the new archive keeps that.
+    const QFileDevice::Permissions owners = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadUser | QFileDevice::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(obrFolder + name, owners));
     // A run killed while its archiver wrote, and one still writing (another workstation's).
     const Leftovers left(obrFolder, name);
     const filing::ObrOutcome made = filing::buildObr(*sevenZip, folder, obrFolder, name);
     ASSERT_TRUE(made.ok) << made.error.toStdString();
     left.expectOnlyTheRunningOnesLeft();
     EXPECT_EQ(made.path, obrFolder + u"Minta_Kft_2023_v114_20240530_1405.obr"_s);
+    EXPECT_EQ(QFile::permissions(made.path), owners);
     EXPECT_EQ(QDir(obrFolder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 
     archive::SevenZip zip(*sevenZip);

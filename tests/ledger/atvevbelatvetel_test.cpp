@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using ledger::BookLayout;
@@ -44,14 +45,16 @@ QByteArray day(const QDate& d)
     return d.isValid() ? d.toString(u"yyyyMMdd"_s).toLatin1() : QByteArray("        ");
 }
 
-/// The invoice file (and, in the Windows layout, the payment file) of one year.
+/// The invoice file (and, in the Windows layout, the payment file) of one year, its text in
+/// the layout's code page unless `page` names another (the header still marks the layout's).
 void writeInvoices(const QString& folder, DbfWriter::Layout layout,
-                   const std::vector<BookInvoice>& invoices, int slotsRead = 5)
+                   const std::vector<BookInvoice>& invoices, int slotsRead = 5,
+                   std::optional<text::CodePage> page = std::nullopt)
 {
     const bool dos = layout == DbfWriter::Layout::Dos;
-    const auto enc = [dos](const QString& s) {
-        return text::toCodePage(s, dos ? text::CodePage::Cp852 : text::CodePage::Cp1250);
-    };
+    const text::CodePage written =
+        page.value_or(dos ? text::CodePage::Cp852 : text::CodePage::Cp1250);
+    const auto enc = [written](const QString& s) { return text::toCodePage(s, written); };
     QList<DbfWriter::Field> fields{
         {u"SZAMLA"_s, 'C', 15}, {dos ? u"VSZNEV"_s : u"VSZ"_s, 'C', dos ? 30 : 6},
         {u"KIBDAT"_s, 'D', 8},  {u"TELJDAT"_s, 'D', 8},
@@ -248,6 +251,26 @@ TEST(OpenInvoiceSlots, ADosFileWithoutItsTenthSlotIsReadOnItsFirstFive)
         EXPECT_EQ(listed(r), slotsRead == 9 ? QStringList{u"S1 Alfa "_s + QString::fromUtf8(paid)}
                                             : QStringList{})
             << slotsRead;
+    }
+}
+
+// A DOS-layout invoice file keeps its header's mark of code page 852 when another program
+// rewrote its names in 1250: its letters decide, and the names are read whole.
+TEST(OpenInvoiceLetters, AFileIsReadInThePageItsLettersAreInWhateverItsMarkSays)
+{
+    TempFolder dir;
+    const QString folder = dir.mkdir(u"konyv"_s);
+    const auto cut = ledger::invoiceCutOff(1, 1, 2023, kMerldat);
+    for (const text::CodePage page : {text::CodePage::Cp852, text::CodePage::Cp1250}) {
+        writeInvoices(folder, DbfWriter::Layout::Dos,
+                      {{u"S1"_s, u"Árvíztűrő Kft"_s, {2023, 1, 1}, {2023, 2, 1}, 600, {}},
+                       {u"S2"_s, u"Béta Bt"_s, {2023, 1, 1}, {2023, 2, 1}, 300, {}}},
+                      5, page);
+        const ledger::OpenInvoiceRead r =
+            ledger::readOpenInvoices(InvoiceSide::Customers, BookLayout::Dos, folder, {}, cut);
+        ASSERT_EQ(r.outcome, Outcome::Done);
+        EXPECT_EQ(listed(r), (QStringList{u"S1 Árvíztűrő Kft 0"_s, u"S2 Béta Bt 0"_s}))
+            << (page == text::CodePage::Cp852 ? "852" : "1250");
     }
 }
 

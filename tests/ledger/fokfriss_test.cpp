@@ -1,3 +1,4 @@
+#include "database/elavult.h"
 #include "ledger/amount.h"
 #include "ledger/cellcode.h"
 #include "ledger/fokfriss.h"
@@ -159,6 +160,8 @@ TEST_F(Fokfriss, WritesEveryKindOfTarget)
     EXPECT_EQ(cell(u"befmozg"_s, u"bzar"_s, u"tkod"_s, u"I001"_s), Decimal(46));
     EXPECT_EQ(cell(u"befmozg"_s, u"bzar"_s, u"tkod"_s, u"I002"_s), Decimal(3));
     EXPECT_EQ(ruleSum(u"990012"_s), Decimal(60));
+    // Every table written is marked in the same write, for the chapters printed from it.
+    EXPECT_EQ(staleTables(*m_db), r.tables);
 }
 
 TEST_F(Fokfriss, FailureMidwayLeavesTheFormerAmounts)
@@ -185,9 +188,11 @@ TEST_F(Fokfriss, FailureMidwayLeavesTheFormerAmounts)
     EXPECT_EQ(ruleSum(u"840001"_s), Decimal(5));
     EXPECT_EQ(cell(u"celtart"_s, u"osszeg"_s, u"tkod"_s, u"56001"_s), Decimal(5));
     EXPECT_EQ(cell(u"eredmk"_s, u"expossz"_s), Decimal(0));
+    EXPECT_TRUE(staleTables(*m_db).isEmpty()); // undone with the write
 
     // The tables are free again: the next run completes.
     EXPECT_EQ(fokfriss(m_db).outcome, FokfrissResult::Outcome::Done);
+    EXPECT_EQ(staleTables(*m_db), (QStringList{u"celtart"_s, u"eredmk"_s}));
     EXPECT_EQ(cell(u"celtart"_s, u"osszeg"_s, u"tkod"_s, u"56001"_s), Decimal(80));
     EXPECT_EQ(cell(u"eredmk"_s, u"expossz"_s), Decimal(80));
 }

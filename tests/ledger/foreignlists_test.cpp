@@ -139,7 +139,9 @@ TEST_F(ForeignLists, TheGridTakesOnlyKnownDirectionsAndAppendsFromACompleteLastR
     type(g, 0, 5, u"2023.06.02"_s, 0);
     type(g, 0, 6, u"eur"_s, Qt::Key_Down);
     EXPECT_EQ(g->model()->rowCount(), 1) << "no direction yet";
-    type(g, 0, 2, u"i"_s, Qt::Key_Down);
+    type(g, 0, 2, u"i"_s, 0);
+    g->setCurrentIndex(g->model()->index(0, 2));
+    QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(g->model()->rowCount(), 1) << "the direction column never appends";
     g->setCurrentIndex(g->model()->index(0, 6));
     QTest::keyClick(g, Qt::Key_Down);

@@ -158,8 +158,8 @@ TEST_F(InvoiceLists, SuppliersEnterInThePaidColumnGoesOnToTheNextRow)
     EXPECT_EQ(r.unexpected(), 0);
 }
 
-// A row typed as the user types it, the dates as bare digits: Tab leaves each cell, and
-// every date is stored.
+// A row typed as the user types it, the dates as bare digits: Tab leaves each cell for the
+// next one typed into (out of the grid after the last), and every date is stored.
 TEST_F(InvoiceLists, DatesTypedAsDigitsAreStoredAndTabGoesOn)
 {
     DialogResponder r;
@@ -176,7 +176,10 @@ TEST_F(InvoiceLists, DatesTypedAsDigitsAreStoredAndTabGoesOn)
         ASSERT_NE(QApplication::focusWidget(), nullptr) << cells[c].toStdString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCoreApplication::processEvents();
-        EXPECT_EQ(g->currentIndex().column(), c + 1) << "Tab after " << cells[c].toStdString();
+        const bool last = c + 1 == cells.size();
+        EXPECT_EQ(g->currentIndex().column(), last ? c : c + 1)
+            << "Tab after " << cells[c].toStdString();
+        EXPECT_EQ(g->hasFocus(), !last) << "Tab after " << cells[c].toStdString();
     }
     EXPECT_EQ(r.shown().size(), 0u);
     EXPECT_EQ(cellText(g, 0, 2), u"2024.07.01"_s);

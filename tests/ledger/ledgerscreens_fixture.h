@@ -74,13 +74,17 @@ protected:
         ASSERT_NE(b, nullptr) << button.toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    /// Types into a grid cell as the user does, then leaves it with `leaveKey`.
+    /// Types into a grid cell as the user does and presses Enter (which goes on to the next
+    /// cell typed into), then `leaveKey`. A refused value keeps its cell open, with the focus.
     static void type(TableGrid* g, int row, int column, const QString& keys,
                      int leaveKey = Qt::Key_Right)
     {
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
+        // A cell still open on a refused value takes the correction as it stands.
+        if (!g->editing() || g->currentIndex() != g->model()->index(row, column)) {
+            g->setFocus();
+            g->setCurrentIndex(g->model()->index(row, column));
+            QTest::keyClick(g, Qt::Key_F2);
+        }
         QLineEdit* editor = nullptr;
         for (QLineEdit* e : g->findChildren<QLineEdit*>())
             if (!e->isHidden())
@@ -90,7 +94,8 @@ protected:
         QTest::keyClicks(editor, keys);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
-        g->setFocus();
+        if (!g->editing())
+            g->setFocus();
         if (leaveKey)
             QTest::keyClick(g, Qt::Key(leaveKey));
         QCoreApplication::processEvents();

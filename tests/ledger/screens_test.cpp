@@ -5,10 +5,11 @@
 #include "clients_fixture.h"
 #include "ledger/accounts/atfoksz.h"
 #include "ledger/accounts/atfokszcore.h"
-#include "ledger/cellcode.h"
 #include "ledger/accounts/fokszkep.h"
 #include "ledger/accounts/fokszkepcore.h"
 #include "ledger/accounts/gyfoksz.h"
+#include "ledger/cellcode.h"
+#include "ledger/fokfriss.h"
 #include "ledger/ledgercell.h"
 #include "ledger/rules.h"
 #include "ledger/screens.h"
@@ -572,6 +573,70 @@ TEST_F(BoundCells, TypedValueAsksAndDeletedRowLetsGoOfItsRules)
     m_model->area().append({{u"tkod"_s, u"56002"_s}});
     m_model->reload();
     EXPECT_FALSE(m_cells->isBound(1, 1));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
+// "Igen" to the question keeps the rule, switched off: its accounts go, its sum is 0, the
+// typed value stays; nothing that reads rules then takes it for one that is on: the cell is
+// not coloured, the recompute leaves the typed value. A grid's cell and a record's box alike.
+TEST_F(BoundCells, DroppingTheTakeOverKeepsTheRuleSwitchedOff)
+{
+    const auto bound = [&](const QString& code, int sum) {
+        ledger::ensureRule(db(), code, u"E"_s);
+        ledger::addAccounts(
+            db(), code, u"T"_s,
+            ledger::selectAccounts(ledger::readAccounts(*db()), u"381"_s, u"381"_s).accounts);
+        EXPECT_EQ(ledger::takeOver(db(), code), Decimal(sum));
+    };
+    const auto expectOff = [&](const QString& code) {
+        const ledger::RuleState rule = ledger::ruleState(db(), code);
+        EXPECT_TRUE(rule.exists) << "the rule's row stays";
+        EXPECT_FALSE(rule.ath);
+        EXPECT_EQ(rule.osszeg, Decimal(0));
+        EXPECT_EQ(rule.te, u"E"_s);
+        EXPECT_TRUE(column(u"athoz"_s, u"atkod"_s, u"atkod = ?"_s, {code}).isEmpty());
+    };
+    DialogResponder r;
+    bound(u"560012"_s, 7);
+    openList();
+    ASSERT_TRUE(m_cells->isBound(0, 1));
+    r.answer(Qt::Key_I);
+    type(m_grid, 0, 1, u"5"_s, 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].lines.value(0), QString::fromUtf8(ledger::kDropTakeOver));
+    EXPECT_EQ(amount(u"56001"_s), Decimal(5));
+    expectOff(u"560012"_s);
+    EXPECT_FALSE(m_cells->isBound(0, 1));
+    EXPECT_NE(m_model->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), ledger::boundColour());
+    closeList();
+
+    // A record's box: its rule too stays, off, and the box is no longer coloured.
+    const QString code = QString::fromLatin1(ledger::kCodeMerlkKul);
+    bound(code, 7);
+    {
+        QWidget form;
+        auto* box = new AmountBox(10, 0, &form);
+        ledger::LedgerField field(box, db(), code, [](Decimal) {});
+        form.show();
+        ASSERT_TRUE(field.isBound());
+        r.clearShown();
+        r.answer(Qt::Key_I);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, u"12"_s);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_FALSE(field.isBound());
+        EXPECT_NE(box->palette().color(QPalette::Base), ledger::boundColour());
+    }
+    expectOff(code);
+
+    // The recompute takes neither for a rule that is on: the typed value stays.
+    EXPECT_EQ(ledger::fokfriss(db()).outcome, ledger::FokfrissResult::Outcome::Done);
+    EXPECT_EQ(amount(u"56001"_s), Decimal(5));
+    expectOff(u"560012"_s);
     EXPECT_EQ(r.unexpected(), 0);
 }
 

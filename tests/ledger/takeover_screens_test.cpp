@@ -2,10 +2,10 @@
 // trial-balance import from the account table screen, and the windows that take data over
 // from another client/year.
 
-#include "ledger/fromyear/fokat.h"
 #include "ledger/accounts/fokszkep.h"
-#include "ledger/fromyear/forras.h"
 #include "ledger/accounts/impinfot.h"
+#include "ledger/fromyear/fokat.h"
+#include "ledger/fromyear/forras.h"
 #include "ledger/screens.h"
 #include "ledgerscreens_fixture.h"
 #include "platform/forms/dialogresponder.h"

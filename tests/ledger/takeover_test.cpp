@@ -3,6 +3,7 @@
 
 #include "clients_fixture.h"
 #include "database/createab.h"
+#include "database/elavult.h"
 #include "database/takeover.h"
 #include "ledger/fromyear/atemkcore.h"
 #include "ledger/fromyear/atemklogic.h"
@@ -172,6 +173,8 @@ TEST_F(TakeOver, PreviousYearFiguresByTheStableKeyAcrossVersions)
     EXPECT_EQ(cash.at(lackedCash), Decimal(7));
     // The source is only read.
     EXPECT_EQ(column(m_source, u"merlegb"_s, u"kod"_s, u"elozo"_s).begin()->second, Decimal());
+    // Each statement is marked with its write, for the chapters printed from it.
+    EXPECT_EQ(staleTables(*open(m_own)), (QStringList{u"merlega"_s, u"eredmko"_s, u"cash"_s}));
 }
 
 TEST_F(TakeOver, BalanceSheetLinesKeyedApartByTheVersionsKeepTheirMeaning)
@@ -326,6 +329,7 @@ TEST_F(TakeOver, AStatementFailingAfterItsColumnWasZeroedKeepsItsFormerFigures)
         EXPECT_THROW(ledger::atemk(in), tbl::Error);
         EXPECT_NE(column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s), balanceBefore);
         EXPECT_EQ(column(m_own, u"eredmko"_s, u"kod"_s, u"elozo"_s), incomeBefore);
+        EXPECT_EQ(staleTables(*in.own), QStringList{u"merlega"_s});
     }
     EXPECT_EQ(ledger::atemk(input()).outcome, ledger::AtemkResult::Outcome::Done);
     EXPECT_NE(column(m_own, u"eredmko"_s, u"kod"_s, u"elozo"_s), incomeBefore);
@@ -469,6 +473,10 @@ TEST_F(Fokat, RulesAndTablesCopiedAndComputedFromTheOwnAccounts)
     EXPECT_EQ(rows(m_own, u"lekot"_s, u"tkod, osszeg"_s), QStringList{u"57001|0"_s});
     // The source is only read.
     EXPECT_EQ(rows(m_source, u"celtart"_s, u"osszeg"_s), (QStringList{u"40"_s, u"11"_s}));
+    // Every table taken over is marked with the write, for the chapters printed from it.
+    const QStringList stale = staleTables(*open(m_own));
+    for (const QString& t : ledger::fokatTables())
+        EXPECT_TRUE(stale.contains(t)) << t.toStdString();
 }
 
 TEST_F(Fokat, AFailurePartWayOrAHeldSourceChangesNothing)
@@ -590,6 +598,7 @@ TEST_F(TakeOver, GeneralPartTextsOverwriteTheOwnOnesAndNothingElse)
     }
     EXPECT_EQ(rowValue(m_own, u"kesz"_s, u"lap"_s).toString(), firstPage);
     EXPECT_TRUE(rowValue(m_own, u"kesz"_s, u"lkesz"_s).toBool());
+    EXPECT_EQ(staleTables(*open(m_own)), QStringList{u"bemutat"_s});
     EXPECT_EQ(r.unexpected(), 0);
 }
 

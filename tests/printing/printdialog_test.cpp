@@ -183,6 +183,53 @@ TEST_F(PrintDialog, EveryPreviewAndPrinterButtonShowsWhatItDoesWithoutTheProgram
         }
 }
 
+// By the keyboard alone: the dialog opens on the first document's first button, Tab goes
+// through the documents' buttons in reading order, each showing the focus by its red caption,
+// and Space or Enter presses the one that has it.
+TEST_F(PrintDialog, TheButtonsShowTheFocusAndWorkByTheKeyboard)
+{
+    DialogResponder r;
+    nyomtat f;
+    ASSERT_TRUE(f.ready());
+    answerWith(f);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    std::vector<FocusButton*> order;
+    for (const printing::OutputDef& d : printing::outputs())
+        for (PrintButton kind : {PrintButton::Preview, PrintButton::Printer, PrintButton::Pdf})
+            order.push_back(f.button(d.output, kind));
+    ASSERT_EQ(order.size(), 27u);
+    for (size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(order[i]->objectName().toStdString());
+        if (i > 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), order[i]);
+        EXPECT_FALSE(order[i]->text().isEmpty()) << "a caption to show the focus by";
+        EXPECT_EQ(order[i]->captionColour(), FocusButton::red());
+        for (FocusButton* other : order)
+            if (other != order[i])
+                EXPECT_EQ(other->captionColour(), QColor(Qt::black));
+    }
+    // Opened again: Tab, Tab and Space make the notes' PDF.
+    f.close();
+    nyomtat g;
+    answerWith(g);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), g.button(Output::Notes, PrintButton::Pdf));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered.at(0).endsWith(u"kiegeszito melleklet"_s));
+    // Enter on the balance sheet's PDF.
+    g.button(Output::Balance, PrintButton::Pdf)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_TRUE(offered.at(1).endsWith(u"merleg"_s));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
 TEST_F(PrintDialog, SimplifiedNotesEndWithoutTheCashFlowAndDocumentsPrintAlone)
 {
     simplified();

@@ -5,6 +5,8 @@
 
 #include "chapterfixture.h"
 #include "chapters/textprograms.h"
+#include "commits.h"
+#include "database/elavult.h"
 #include "database/schema.h"
 #include "fullclient.h"
 #include "printing/sections.h"
@@ -12,6 +14,8 @@
 #include <QDate>
 #include <QSet>
 
+#include <algorithm>
+#include <sqlite3.h>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -206,6 +210,75 @@ TEST_F(Readers, AwayFromTheScreensOnlyChaptersWithATextAreRebuiltAndAFailingOneK
               u"Az 51. fejezet nyomtatási szövegét nem sikerült elkészíteni!"_s);
     EXPECT_EQ(printing::textFailedMessage(u"91"_s),
               u"A nyjegyz dokumentum nyomtatási szövegét nem sikerült elkészíteni!"_s);
+}
+
+// What stores marked is rebuilt as the print dialog's opening rebuilds it: the texts and the
+// marks go in one write; a table one of whose chapters keeps its old text stays marked, and
+// the next rebuild tries that chapter again; with nothing marked nothing is written.
+TEST_F(Readers, MarkedTablesGetTheirChaptersRebuiltAndLoseTheirMarksInOneWrite)
+{
+    int runs = 0;
+    printing::registerTextProgram(failingSecondTime(runs));
+    closeRegister();
+    fill(u"merlk"_s, Row{{u"vevokod"_s, 2}});
+    printing::regenerate(m_session, m_db, u"34"_s, client());
+    printing::regenerate(m_session, m_db, u"39"_s, client());
+    // The heading prints on its answer; the invoice's amount, aged, shows whether the list
+    // is the new one.
+    const auto listsInvoice = [this] {
+        const QStringList lines = linesOf(u"34"_s);
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const QString& l) { return l.contains(u"125000"_s); });
+    };
+    ASSERT_TRUE(linesOf(u"34"_s).contains(u"Vevői követelések"_s));
+    ASSERT_FALSE(listsInvoice());
+    // The store's write, with its mark, as an import leaves it when it is killed before its
+    // own rebuild.
+    {
+        tbl::Transaction tx(*m_db);
+        fill(u"vevbel"_s, Row{{u"vsznev"_s, u"Alfa Kft"_s},
+                              {u"szamla"_s, u"V-1"_s},
+                              {u"teljdat"_s, QDate(2023, 11, 3)},
+                              {u"esedat"_s, QDate(2023, 12, 3)},
+                              {u"vegossz"_s, 125000}});
+        markStale(*m_db, {u"vevbel"_s, u"merlk"_s});
+        tx.commit();
+    }
+    std::vector<printing::FailedChapter> failed;
+    {
+        const Commits commits(*m_db);
+        failed = printing::rebuildStale(m_session, m_db, client());
+        EXPECT_EQ(commits.count, 1);
+    }
+    EXPECT_TRUE(listsInvoice());
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].nykod, u"39"_s);
+    EXPECT_EQ(staleTables(*m_db), QStringList{u"vevbel"_s}); // chapter 39 reads it
+    EXPECT_EQ(runs, 2);
+
+    failed = printing::rebuildStale(m_session, m_db, client());
+    EXPECT_EQ(failed.size(), 1u);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(staleTables(*m_db), QStringList{u"vevbel"_s});
+
+    // A rebuild on closing lets the marks of its tables go, as the rebuild of the marks does.
+    printing::resetTextPrograms();
+    chapters::registerTextPrograms();
+    markStale(*m_db, {u"merlk"_s, u"foksz"_s});
+    EXPECT_TRUE(
+        printing::rebuildReaders(m_session, m_db, {u"vevbel"_s, u"merlk"_s}, client()).empty());
+    EXPECT_EQ(staleTables(*m_db), QStringList{u"foksz"_s});
+    // One that no program reads opens nothing and only loses its mark.
+    EXPECT_TRUE(printing::rebuildReaders(m_session, m_db, {u"foksz"_s}, client()).empty());
+    EXPECT_TRUE(staleTables(*m_db).isEmpty());
+
+    {
+        const Commits commits(*m_db);
+        EXPECT_TRUE(printing::rebuildStale(m_session, m_db, client()).empty());
+        EXPECT_EQ(commits.count, 0);
+    }
+    for (const char* t : {"csopfej", "nyom", "vevbel", "merlk"})
+        EXPECT_FALSE(m_session.isOpen(QString::fromLatin1(t))) << t;
 }
 
 } // namespace

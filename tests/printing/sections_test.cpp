@@ -1,3 +1,4 @@
+#include "commits.h"
 #include "printing/chapters.h"
 #include "printing/justify.h"
 #include "printing/notesdoc.h"
@@ -193,28 +194,6 @@ TEST_F(Sections, AFailedProgramKeepsTheChaptersOldText)
     EXPECT_FALSE(m_session.isOpen(u"nyom"_s)); // what it opened for itself is closed again
 }
 
-/// Counts the commits of a database handle while it lives.
-class Commits
-{
-public:
-    explicit Commits(tbl::Database& db) : m_db(db.handle())
-    {
-        sqlite3_commit_hook(m_db, &Commits::hook, this);
-    }
-    ~Commits() { sqlite3_commit_hook(m_db, nullptr, nullptr); }
-    Commits(const Commits&) = delete;
-    Commits& operator=(const Commits&) = delete;
-    int count = 0;
-
-private:
-    static int hook(void* self)
-    {
-        ++static_cast<Commits*>(self)->count;
-        return 0;
-    }
-    sqlite3* m_db;
-};
-
 /// The text of the first line of a chapter as another user reads the file: what is committed.
 QString committedLine(const QString& file, const QString& nykod)
 {
@@ -277,6 +256,40 @@ TEST_F(Sections, SeveralChaptersRegenerateInOneWriteEachFailureApart)
     EXPECT_EQ(lines(u"41"_s), QStringList{u"4101101 1: Új 41."_s});
     EXPECT_EQ(committedLine(file, u"21"_s), u"Új 21."_s);
     EXPECT_FALSE(m_session.isOpen(u"nyom"_s)); // what it opened for itself is closed again
+}
+
+// A round whose transaction SQLite itself ends half-way (a full disk can undo it whole): the
+// round stops there and every chapter keeps its old text, those after it too, none of them
+// written on its own; the file is free for the next round.
+TEST_F(Sections, ARoundThatSqliteEndsHalfWayLeavesEveryChaptersOldText)
+{
+    for (const char* code : {"21", "31", "41"})
+        printing::regenerate(m_session, m_db, sectionsOf(QString::fromLatin1(code), {u"Régi."_s}));
+    ChapterProgram ending = sectionsOf(u"31"_s, {u"Félkész."_s});
+    const auto write = ending.program;
+    ending.program = [write](TextRun& run) {
+        write(run);
+        sqlite3_exec(run.database().handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw std::runtime_error("database or disk is full");
+    };
+    const ClientYear client{m_folder, u"001"_s, 2023, u"838"_s, m_folder};
+    EXPECT_THROW(printing::regenerate(m_session, m_db,
+                                      {{sectionsOf(u"21"_s, {u"Új 21."_s}), false},
+                                       {ending, false},
+                                       {sectionsOf(u"41"_s, {u"Új 41."_s}), false}},
+                                      client),
+                 std::runtime_error);
+    EXPECT_TRUE(sqlite3_get_autocommit(m_db->handle()));
+    for (const char* code : {"21", "31", "41"})
+        EXPECT_EQ(lines(QString::fromLatin1(code)),
+                  QStringList{QString::fromLatin1(code) + u"01101 1: Régi."_s});
+    EXPECT_FALSE(m_session.isOpen(u"nyom"_s));
+
+    EXPECT_TRUE(
+        printing::regenerate(m_session, m_db, {{sectionsOf(u"41"_s, {u"Új 41."_s}), false}}, client)
+            .empty());
+    EXPECT_EQ(lines(u"41"_s), QStringList{u"4101101 1: Új 41."_s});
+    EXPECT_TRUE(m_db->integrityCheck().isEmpty());
 }
 
 // The process killed half-way through a round (a power cut, the task manager): every chapter

@@ -104,8 +104,8 @@ TEST_F(RtfBalance, InvoiceListsInEveryForm)
 }
 
 /// "Leave out" writes nothing, not even the note; "none" writes its sentence alone whatever
-/// the tables hold; lists attached write the heading and the note, and a foreign list alone
-/// its sentence and tables. Chapter 4 left unanswered holds its
+/// the tables hold; lists attached write the heading and the note; empty tables the heading,
+/// and a foreign list alone its sentence and tables. Chapter 4 left unanswered holds its
 /// title and the sentences of the answers' defaults.
 TEST_F(RtfBalance, InvoiceListsBySwitches)
 {
@@ -142,11 +142,11 @@ TEST_F(RtfBalance, InvoiceListsBySwitches)
     EXPECT_TRUE(matches(texts, income, u"income_notes_title"_s));
 }
 
-/// A heading stands only over what it heads, as in print: the lists' headings over no list
-/// and no note, the depreciation heading over empty schedules, the equity heading over no
-/// table and the fair valuation's heading over nothing are not written; the depreciation
-/// heading over one side's schedule is written once.
-TEST_F(RtfBalance, AHeadingStandsOnlyOverWhatItHeads)
+/// A heading stands on its answer, whatever stands under it: the lists' headings over no list
+/// and no note, the depreciation heading over empty schedules (before each asset class), the
+/// equity heading and the capital sentence over no table and the fair valuation's heading over
+/// nothing are written, as in print.
+TEST_F(RtfBalance, AHeadingStandsOnItsAnswer)
 {
     if (!officeAvailable())
         GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
@@ -161,22 +161,22 @@ TEST_F(RtfBalance, AHeadingStandsOnlyOverWhatItHeads)
                       {u"jt"_s, 2},
                       {u"st"_s, 2},
                       {u"valos"_s, 2}});
-    for (const char* t : {"befmozgl", "befmozlt", "egyi", "egyt", "anyajt", "leanyjt", "kozosjt",
-                          "tarsuljt", "sajatt"})
+    for (const char* t : {"vevbel", "vevkul", "szallbel", "szallkul", "befmozgl", "befmozlt",
+                          "egyi", "egyt", "anyajt", "leanyjt", "kozosjt", "tarsuljt", "sajatt"})
         fill(QString::fromLatin1(t), Rows{});
     const QString empty = chapter3(u"fejcim_ures"_s);
-    fill(u"egyt"_s, Rows{movement(u"Z001"_s, u"Járművek"_s, 10, 5, 0, 0)});
-    const QString oneSide = chapter3(u"fejcim_egy_oldal"_s);
-    const auto texts = readBack({empty, oneSide});
-    const QStringList headings{u"Vevői követelések"_s, u"Szállítói kötelezettségek"_s,
-                               u"Tárgyévi értékcsökkenés leírása"_s, u"Saját tőke"_s,
-                               u"Valós értéken történő értékelés"_s};
-    ASSERT_TRUE(texts.count(empty) && texts.count(oneSide));
-    for (const QString& heading : headings)
-        EXPECT_FALSE(texts.at(empty).contains(heading)) << heading.toStdString();
-    const QStringList& lines = texts.at(oneSide);
-    EXPECT_EQ(lines.count(u"Tárgyévi értékcsökkenés leírása"_s), 1);
-    EXPECT_TRUE(lines.contains(u"Járművek"_s));
+    const auto texts = readBack({empty});
+    ASSERT_TRUE(texts.count(empty));
+    const QStringList& lines = texts.at(empty);
+    for (const QString& heading :
+         {u"Vevői követelések"_s, u"Szállítói kötelezettségek"_s, u"Saját tőke"_s,
+          u"A jegyzett tőke megoszlása és üzleti éven belüli változása."_s,
+          u"Valós értéken történő értékelés"_s})
+        EXPECT_EQ(lines.count(heading), 1) << heading.toStdString();
+    EXPECT_EQ(lines.count(u"Tárgyévi értékcsökkenés leírása"_s), 2)
+        << lines.join(u'\n').toStdString();
+    // The other equity elements' sentence stands only over their table.
+    EXPECT_FALSE(lines.contains(u"Jegyzett tőkén kívüli egyéb tőkeelemek változása:"_s));
 }
 
 /// The summary by ageing bucket ages every invoice to the report year's balance-sheet date
@@ -480,8 +480,8 @@ TEST_F(RtfBalance, EquitySectionsInEveryBranch)
 }
 
 /// The other equity elements, in print and in RTF: their table stands in both when the answer
-/// is 2 and the table has rows, and their sentence and the equity heading only above it. The
-/// answer 1 leaves them out, rows or not.
+/// is 2 and the table has rows; their sentence stands in print on the answer alone, in the RTF
+/// document only above the table. The answer 1 leaves both out, rows or not.
 TEST_F(RtfBalance, OtherEquityElementsByTheirAnswerAndRows)
 {
     if (!officeAvailable())
@@ -491,9 +491,13 @@ TEST_F(RtfBalance, OtherEquityElementsByTheirAnswerAndRows)
     {
         int st;
         bool rows;
-        bool table; ///< the table, its sentence and the heading stand in both
+        bool printedSentence, table, rtfSentence;
     };
-    const Case cases[] = {{2, true, true}, {2, false, false}, {1, true, false}};
+    const Case cases[] = {
+        {2, true, true, true, true},
+        {2, false, true, false, false},
+        {1, true, false, false, false},
+    };
     fill(u"merlk"_s, {{u"vevokod"_s, 3}, {u"szallkod"_s, 3}, {u"jt"_s, 1}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.st * 10 + c.rows);
@@ -504,20 +508,21 @@ TEST_F(RtfBalance, OtherEquityElementsByTheirAnswerAndRows)
                                          {u"ok"_s, u"Apport"_s}}}
                                  : Rows{});
         const QStringList printed = chapter(chapters::nymerl4Program());
-        EXPECT_EQ(printed.contains(sentence), c.table) << printed.join(u'\n').toStdString();
+        EXPECT_EQ(printed.contains(sentence), c.printedSentence)
+            << printed.join(u'\n').toStdString();
         EXPECT_EQ(printed.join(u'\n').contains(u"Tőketartalék"_s), c.table);
-        // The equity heading stands only over a table.
-        EXPECT_EQ(printed.contains(u"S a j á t   t ő k e"_s), c.table);
+        // The equity heading goes with the answer, whatever the rows.
+        EXPECT_EQ(printed.contains(u"S a j á t   t ő k e"_s), c.st == 2);
 
         const QString file = chapter3(u"sajat%1%2"_s.arg(c.st).arg(c.rows));
         const auto texts = readBack({file});
         const auto it = texts.find(file);
         ASSERT_NE(it, texts.end());
         const QStringList& lines = it->second;
-        EXPECT_EQ(lines.contains(sentence), c.table) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(lines.contains(sentence), c.rtfSentence) << lines.join(u'\n').toStdString();
         EXPECT_EQ(lines.contains(u"SAJÁT TŐKE"_s), c.table);
         EXPECT_EQ(lines.contains(u"Tőketartalék"_s), c.table);
-        EXPECT_EQ(lines.contains(u"Saját tőke"_s), c.table);
+        EXPECT_EQ(lines.contains(u"Saját tőke"_s), c.st == 2);
     }
 }
 
@@ -539,9 +544,8 @@ TEST_F(RtfBalance, EquityAmountsEqualThePrintedChapter)
 }
 
 /// The deal kinds with their value and effect tables, the carrying-value statement with its
-/// memo and the deals closed in the year (answerChapter35, whose fair valuation has nothing to
-/// show and so no heading either); with no items outside the balance sheet only the fair
-/// valuation, with its tables and memos.
+/// memo, the deals closed in the year and the fair-valuation opening (answerChapter35); with
+/// no items outside the balance sheet only the fair valuation, with its tables and memos.
 TEST_F(RtfBalance, DerivativesAndFairValuation)
 {
     if (!officeAvailable())

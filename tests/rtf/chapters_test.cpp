@@ -1,5 +1,8 @@
 // Chapters 1 and 2 of the notes as RTF, read back by LibreOffice.
+#include "pdftext.h"
 #include "rtfdocs.h"
+
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 using rtf::Document;
@@ -194,4 +197,119 @@ TEST_F(RtfChapters, InformativePartByReportModeAndManagement)
     const auto texts = readBack({full, simplified});
     EXPECT_TRUE(matches(texts, full, u"informative_full"_s));
     EXPECT_TRUE(matches(texts, simplified, u"informative_simplified"_s));
+}
+
+namespace {
+
+/// The pages of converted PDFs as pdftotext reads them, each page's lines squeezed.
+std::map<QString, std::vector<QStringList>> pdfPages(const QStringList& files, const QDir& dir)
+{
+    QString error;
+    const auto pdfs = convertByOffice(files, u"pdf"_s, u"pdf"_s, &error);
+    EXPECT_EQ(pdfs.size(), std::size_t(files.size())) << error.toStdString();
+    std::map<QString, std::vector<QStringList>> out;
+    for (const auto& [file, bytes] : pdfs) {
+        const QString pdf = dir.filePath(QFileInfo(file).completeBaseName() + u".pdf"_s);
+        QFile f(pdf);
+        if (!f.open(QIODevice::WriteOnly))
+            continue;
+        f.write(bytes);
+        f.close();
+        for (const QString& page : pdfText(pdf).split(u'\f'))
+            out[file].push_back(squeezedLines(page));
+    }
+    return out;
+}
+
+/// The page (from 1) that holds `line`, blanks squeezed; 0 when none does.
+int pageOf(const std::vector<QStringList>& pages, const QString& line)
+{
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].contains(line.simplified()))
+            return int(i) + 1;
+    return 0;
+}
+
+} // namespace
+
+// A heading of chapter 1 (the accounting policy's centred title) and a table's title (a
+// sentence right above its heading row) brought to the foot of a page by short lines before
+// them: in the same document without its keeps ("\keepn" taken out) each stands at the foot
+// with what it heads on the next page; as written, it goes to the next page with the first
+// lines under it, and the line before it stays.
+TEST_F(RtfChapters, AHeadingAtThePageFootGoesToTheNextPageWithItsFirstLines)
+{
+    if (!officeAvailable())
+        GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
+    struct Case
+    {
+        const char* name;
+        QString heading;
+        QStringList first; ///< the first lines under it
+    };
+    const Case cases[] = {
+        {"the accounting policy's title",
+         u"Számviteli politika"_s,
+         {u"Első cél."_s, u"Második cél."_s}},
+        {"a table's title",
+         u"Az eszközcsoportok részletezése leírási módok szerint:"_s,
+         {u"Lineárisan Degresszíven"_s, u"Épületek Gépek"_s}},
+    };
+    fill(u"bemutat"_s, Row{{u"celk"_s, u"Első cél.\r\nMásodik cél.\r\nHarmadik cél."_s},
+                           {u"utem"_s, 1},
+                           {u"ertcsterv"_s, 3}});
+    fill(u"tleiras"_s, std::vector<Row>{{{u"linear"_s, u"Épületek"_s}, {u"degr"_s, u"Gépek"_s}}});
+    const QDir dir(m_dir.path());
+    // Chapter 1 with 1 to 60 short lines before the accounting policy, without its keeps.
+    const auto padded = [&](int lines) {
+        QStringList memo;
+        for (int i = 1; i <= lines; ++i)
+            memo << u"Kitöltő sor %1."_s.arg(i);
+        fill(u"bemutat"_s, Row{{u"kolthasz"_s, memo.join(u"\r\n"_s)}});
+        return write(Document::Notes, u"altalanos_%1"_s.arg(lines), u"11"_s);
+    };
+    QStringList unkept;
+    for (int lines = 1; lines <= 60; ++lines) {
+        const QString written = padded(lines);
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray rtf = f.readAll();
+        f.close();
+        ASSERT_TRUE(rtf.contains("\\keepn"));
+        rtf.replace("\\keepn", "");
+        const QString plain = dir.filePath(u"nyers_%1.rtf"_s.arg(lines));
+        QFile out(plain);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(rtf);
+        unkept << plain;
+    }
+    const auto plainPages = pdfPages(unkept, dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The number of short lines that leaves the heading alone at the foot of a page.
+        int lines = 0;
+        int foot = 0;
+        QString before; // the line before the heading on that page
+        for (int n = 1; n <= 60 && lines == 0; ++n) {
+            const auto it = plainPages.find(unkept.at(n - 1));
+            ASSERT_NE(it, plainPages.end());
+            const int at = pageOf(it->second, c.heading);
+            if (at > 0 && pageOf(it->second, c.first.at(0)) == at + 1) {
+                lines = n;
+                foot = at;
+                const QStringList& page = it->second.at(size_t(at) - 1);
+                before = page.value(page.indexOf(c.heading.simplified()) - 1);
+            }
+        }
+        ASSERT_GT(lines, 0);
+        ASSERT_FALSE(before.isEmpty());
+        const QString kept = padded(lines);
+        const auto pages = pdfPages({kept}, dir);
+        ASSERT_EQ(pages.size(), 1u);
+        const std::vector<QStringList>& p = pages.begin()->second;
+        EXPECT_EQ(pageOf(p, before), foot) << before.toStdString();
+        EXPECT_EQ(pageOf(p, c.heading), foot + 1);
+        for (const QString& line : c.first)
+            EXPECT_EQ(pageOf(p, line), foot + 1) << line.toStdString();
+    }
 }

@@ -92,9 +92,9 @@ TEST_F(RtfRatiosByFunction, ByFunctionLeavesOutTheByNatureBlocks)
     EXPECT_TRUE(matches(texts, path, u"ratios_function"_s));
 }
 
-/// A heading stands only over a block that is written: a long-term indebtedness of 0 is not,
-/// nor the cash income by function.
-TEST_F(RtfRatiosByFunction, AHeadingStandsOnlyOverABlockThatIsWritten)
+/// A group heading stands on the options chosen, also over a block that is not written: a
+/// long-term indebtedness of 0, and the cash income of an income statement by function.
+TEST_F(RtfRatiosByFunction, AGroupHeadingStandsOnTheOptionsChosen)
 {
     if (!officeAvailable())
         GTEST_SKIP() << "no LibreOffice (soffice) on PATH";
@@ -108,6 +108,8 @@ TEST_F(RtfRatiosByFunction, AHeadingStandsOnlyOverABlockThatIsWritten)
     ASSERT_TRUE(texts.count(file));
     const QStringList& lines = texts.at(file);
     EXPECT_TRUE(lines.contains(u"A mutatók megfelelőek."_s)) << lines.join(u'\n').toStdString();
-    EXPECT_FALSE(lines.contains(u"Vagyoni helyzet mutatószámai"_s));
-    EXPECT_FALSE(lines.contains(u"A jövedelmezőség mutatói"_s));
+    EXPECT_TRUE(lines.contains(u"Vagyoni helyzet mutatószámai"_s));
+    EXPECT_TRUE(lines.contains(u"A jövedelmezőség mutatói"_s));
+    EXPECT_FALSE(lines.join(u' ').contains(u"eladósodottság"_s));
+    EXPECT_FALSE(lines.join(u' ').contains(u"pénzjövedelem"_s));
 }

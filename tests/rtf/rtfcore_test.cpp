@@ -1,10 +1,12 @@
 #include "rtf/rtfcore.h"
+#include "rtf/tablecore.h"
 
 #include <QBuffer>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -154,6 +156,68 @@ TEST(RtfWriter, RunsLinesAndParagraphs)
     EXPECT_EQ(show(written([](RtfWriter& w) { w.usor(3); })), "\\par\\par\\par\r\n");
     EXPECT_EQ(show(written([](RtfWriter& w) { w.oldaltores(); })), "\\page \\par \r\n");
     EXPECT_EQ(show(written([](RtfWriter& w) { w.zar(); })), "}\r\n");
+}
+
+// A heading (a paragraph that is not justified) keeps with the empty paragraphs after it and
+// the first paragraph under it, with orphan control; the keep ends before the second one. A
+// justified paragraph right before a table keeps with the table; one before another paragraph
+// does not.
+TEST(RtfWriter, AHeadingAndATablesTitleKeepWithWhatFollowsThem)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(RtfWriter&)> write;
+        std::string out;
+    };
+    const auto table = [](RtfWriter& w) {
+        rtf::RtfTable t(w);
+        t.tujsor(0, 0, 0, 0, 0);
+        t.tszbal(u"x"_s);
+        t.tsorveg();
+    };
+    const Case cases[] = {
+        {"a heading over two paragraphs",
+         [](RtfWriter& w) {
+             w.valtforma({}, u"ql"_s, {}, u"fs12"_s, u"b"_s);
+             w.usor(1);
+             w.szovegny(u"Cím"_s);
+             w.usor(1);
+             w.valtforma(u"s0"_s, u"qj"_s, {}, u"fs12"_s, u"b0"_s);
+             w.usor(1);
+             w.szovegny(u"Első"_s);
+             w.usor(1);
+             w.szovegny(u"Második"_s);
+             w.usor(1);
+         },
+         "\\ql\\fs24\\b \r\n\\par\r\n\\keepn\\widctlpar {C\\u237\\'edm}\\par\r\n"
+         "\\s0\\qj\\fs24\\b0 \r\n\\par\r\n{Els\\u337\\'51}\\par\r\n"
+         "\\pard\\s0\\qj {M\\u225\\'e1sodik}\\par\r\n"},
+        {"a table's title",
+         [&table](RtfWriter& w) {
+             w.szovegny(u"Lista:"_s);
+             w.usor(2);
+             table(w);
+             w.szovegny(u"Vége"_s);
+         },
+         "\\keepn {Lista:}\\par\\par\r\n\\trowd"},
+        {"sentences",
+         [](RtfWriter& w) {
+             w.szovegny(u"Egy."_s);
+             w.usor(1);
+             w.szovegny(u"Kettő."_s);
+         },
+         "{Egy.}\\par\r\n{Kett\\u337\\'51.}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string out = show(written(c.write));
+        EXPECT_EQ(out.substr(0, c.out.size()), c.out);
+        // After the table's row no keep is left in force.
+        if (out.find("\\row") != std::string::npos) {
+            EXPECT_EQ(out.find("keepn", out.find("\\row")), std::string::npos);
+        }
+    }
 }
 
 TEST(RtfWriter, FormatSwitchWritesOnlyWhatItNames)

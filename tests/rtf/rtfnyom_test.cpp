@@ -139,6 +139,32 @@ TEST_F(RtfScreen, EveryButtonWritesOneFileAndOpensIt)
     EXPECT_FALSE(session().isOpen(u"merleg"_s));
 }
 
+// Where no program of the desktop opens RTF files, the user is told that the file was
+// written and could not be opened, and where it is.
+TEST_F(RtfScreen, AFileNoProgramOpensIsToldWithItsPath)
+{
+    desktop::setLinkOpener([this](const QUrl& url) {
+        opened << url.toLocalFile();
+        return false; // the desktop has no launcher
+    });
+    rtfnyom f;
+    ASSERT_TRUE(f.opened());
+    answerWith(f);
+    ASSERT_TRUE(f.autoOpen()->isChecked());
+    DialogResponder r;
+    r.answer(Qt::Key_Return).answer(Qt::Key_Return);
+    click(f, Document::Minutes);
+    ASSERT_EQ(opened.size(), 1);
+    const QString path = exportFolder() + offered.last() + u".rtf"_s;
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[1].lines,
+              (QStringList{u"Az RTF fájl elkészült, de nem nyitható meg: nincs hozzá program a "
+                           u"gépen."_s,
+                           QDir::toNativeSeparators(path)}));
+    EXPECT_EQ(r.unexpected(), 0);
+}
+
 TEST_F(RtfScreen, FolderChecksAndFilesThatCannotBeWritten)
 {
     rtfnyom f;

@@ -34,6 +34,7 @@ const QString kNone = u"\\brdrtbl\\brdrcf1"_s;
 
 } // namespace
 
+// A heading row's cells keep with the next row.
 TEST(RtfTable, TwoColumnHeadingRowOfEqualWidths)
 {
     const QStringList out = lines([](RtfTable& t) {
@@ -49,8 +50,8 @@ TEST(RtfTable, TwoColumnHeadingRowOfEqualWidths)
                        u"\\clbrdrl\\brdrs\\brdrw10\\brdrcf1\\clbrdrr\\brdrs\\brdrw10\\brdrcf1"
                        "\\clbrdrt\\brdrs\\brdrw10\\brdrcf1\\clbrdrb\\brdrs\\brdrw10\\brdrcf1"
                        "\\clcbpat2\\cellx9598 "_s,
-                       u"\\pard\\plain\\li50\\ri50\\qc\\b\\f0\\fs24\\intbl{A}\\cell"_s,
-                       u"\\pard\\plain\\li50\\ri50\\qc\\b\\f0\\fs24\\intbl{B}\\cell"_s,
+                       u"\\pard\\plain\\li50\\ri50\\qc\\b\\f0\\fs24\\keepn\\intbl{A}\\cell"_s,
+                       u"\\pard\\plain\\li50\\ri50\\qc\\b\\f0\\fs24\\keepn\\intbl{B}\\cell"_s,
                        u"\\row\\pard"_s,
                        u"\\s0\\qj\\fs24\\b0 "_s,
                    }));

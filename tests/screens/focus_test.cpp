@@ -424,8 +424,7 @@ TEST_F(Focus, EnterAfterANameTypedInAScheduleGoesOnToTheOpeningAmount)
     typeWhereTheFocusIs(u"300"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(g->currentIndex(), g->model()->index(0, 2));
-    EXPECT_EQ(storedRow(g, 0, {u"eszkoz"_s, u"bnyit"_s}),
-              (QStringList{u"Licenc"_s, u"300"_s}));
+    EXPECT_EQ(storedRow(g, 0, {u"eszkoz"_s, u"bnyit"_s}), (QStringList{u"Licenc"_s, u"300"_s}));
     EXPECT_EQ(r.unexpected(), 0);
     delete s.data();
 }

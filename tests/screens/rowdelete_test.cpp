@@ -42,11 +42,11 @@ struct ListPage
     int page;
     QString record; ///< the screen's record, with the answer showing the list
     tbl::Fields answer;
-    int provisions;             ///< the balance sheet's provisions, which the page needs
-    QString table;              ///< the list's table (its grid's name)
+    int provisions; ///< the balance sheet's provisions, which the page needs
+    QString table;  ///< the list's table (its grid's name)
     std::vector<tbl::Fields> rows;
     QString nameField;
-    QStringList left;           ///< the names left, as stored
+    QStringList left; ///< the names left, as stored
     QString totalBox;
     int total;
 };
@@ -56,8 +56,7 @@ void PrintTo(const ListPage& p, std::ostream* os)
     *os << p.name;
 }
 
-template <class Screen>
-std::function<lapform*()> screenAt()
+template <class Screen> std::function<lapform*()> screenAt()
 {
     return [] { return static_cast<lapform*>(screens::shown(shell::openScreen<Screen>())); };
 }

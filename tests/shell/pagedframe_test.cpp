@@ -2,8 +2,10 @@
 #include "platform/forms/flagtabs.h"
 #include "shell/pagedframe.h"
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -122,6 +124,51 @@ TEST(PagedFrame, ACaptionTakesItsTextColourAndBoldnessAndABoldOneIsWider)
     EXPECT_EQ(f->tabBar()->tabTextColor(1), QColor(0, 0, 128));
     f->setCaption(7, u"x"_s, Qt::red, true); // no such page: nothing happens
     EXPECT_EQ(f->tabs()->count(), 3);
+}
+
+// The page whose tab is pressed comes, even where the page left, told before it goes, sets a
+// caption that moves the tabs under the pointer.
+TEST(PagedFrame, APressedTabBringsItsPageWhenTheCaptionsMoveMeanwhile)
+{
+    auto f = frame(4);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    QTabBar* bar = f->tabBar();
+    const QPoint at = bar->tabRect(2).center();
+    QObject::connect(f.get(), &PagedFrame::frontLeaving, f.get(), [&] {
+        // The first caption grows by about a tab: the third tab's middle is under the second.
+        const QFontMetrics fm(bar->font());
+        const int wider = bar->tabRect(2).width() / fm.horizontalAdvance(u'x') + 1;
+        f->setCaption(1, u"1.oldal"_s + QString(wider, u'x'), Qt::black);
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    ASSERT_EQ(bar->tabAt(at), 1) << "the tabs moved under the pointer";
+    EXPECT_EQ(f->front(), 3);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn to the next and the previous enabled page, round from the
+// last to the first, from a paging button as from a page's control; no page is told twice.
+TEST(PagedFrame, CtrlTabTurnsToTheNextEnabledPageFromEveryControl)
+{
+    auto f = frame(4);
+    f->setPageEnabled(3, false);
+    auto* box = new QLineEdit(f->page(1));
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QSignalSpy leaving(f.get(), &PagedFrame::frontLeaving);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f->front(), 2);
+    f->command1()->setFocus();
+    QTest::keyClick(f->command1(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f->front(), 4) << "page 3 is off";
+    QTest::keyClick(f->command1(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f->front(), 1);
+    f->kiButton()->setFocus();
+    QTest::keyClick(f->kiButton(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f->front(), 4);
+    EXPECT_EQ(leaving.count(), 4);
 }
 
 } // namespace

@@ -110,6 +110,29 @@ TEST_F(StartupTest, ADatabaseAPowerCutLeftEmptyIsMadeAgain)
     EXPECT_EQ(openDb()->tableNames().size(), 5);
 }
 
+// A first start killed after its new database was put in place left its work folder with its
+// unheld lock file alone in it: every start removes what killed runs left in the program
+// folder, and the work folder of another workstation's run under way stays.
+TEST_F(StartupTest, EveryStartRemovesTheWorkFoldersKilledRunsLeft)
+{
+    startOk();
+    const QString afterRename =
+        QDir(folder.path()).filePath(QString::fromLatin1(files::kSaveWorkPrefix) + u"renamed"_s);
+    ASSERT_TRUE(QDir().mkpath(afterRename));
+    {
+        tbl::LockFile lock(
+            QDir(afterRename).filePath(QString::fromLatin1(files::kWorkFolderHolder)));
+        ASSERT_TRUE(lock.tryLock(tbl::LockFile::kDatabaseByte, 1, tbl::LockFile::Type::Write));
+    }
+    const Leftovers left(folder.path(), u"beszamolo.db"_s);
+    startOk();
+    EXPECT_FALSE(QFileInfo::exists(afterRename));
+    left.expectOnlyTheRunningOnesLeft();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QFileInfo(left.running()).fileName(), u"beszamolo.db"_s,
+                           u"beszamolo.db.lock"_s}));
+}
+
 // A new folder gets a copy of the database the build made; it holds exactly what
 // creating the tables one by one makes, so a build whose tables changed cannot
 // start folders with the old ones.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chapters/balance/keyedlist.h"
 #include "chapters/frame/chapterscreen.h"
+#include "chapters/frame/rangetakeover.h"
 #include "chapters/frame/screenlogic.h"
 
 namespace balance {
@@ -28,7 +28,7 @@ public:
 /// fifteen pages of asset movements, depreciation by method, financial assets, the two net
 /// summaries, environmental assets, impairments, revaluation and subordinated assets, rebuilt
 /// into chapter 31 when it closes; paging past the last page opens the second screen.
-class k04merl1 : public chapters::Chapter<k04merl1, k04merl1Logic>, public RangeBounds
+class k04merl1 : public chapters::Chapter<k04merl1, k04merl1Logic>, public chapters::RangeBounds
 {
     Q_OBJECT
 

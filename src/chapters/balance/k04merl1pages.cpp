@@ -15,35 +15,43 @@ chapters::Question* SchedulePage::governing(const QString& field, const QString&
                                             const QStringList& options, QList<int> hideFor,
                                             const QString& article, const QString& after)
 {
-    endBlock();
-    chapters::Question* q = question(field, text, options);
+    chapters::Question* q = Page::governing(field, text, options, std::move(hideFor));
+    // The question's sentence ends after its options, outside its block.
     if (!after.isEmpty())
-        column()->addWidget(label(after));
-    block(q, std::move(hideFor));
+        column()->insertWidget(column()->indexOf(targetWidget()), label(after, widget()));
     if (!article.isEmpty())
         column()->addWidget(chapters::articleLabel(widget(), article));
-    if (!firstInput())
-        setFirstInput(q->box());
     m_governing = q;
     return q;
 }
 
 BoundListWidget* SchedulePage::addGrid(QChar letter, const GridTexts& t)
 {
-    const auto typed = [](const char* field, const QString& caption, int width) {
-        return GridColumn::ofField(QString::fromLatin1(field), caption, width).editing();
-    };
+    using chapters::editableColumn;
+    GridColumn fourth = editableColumn(u"bat"_s, t.fourthCaption, 90);
+    GridTexts texts = t;
+    if (t.writeBack) {
+        fourth.validate = [](const tbl::Value& v, const GridRow&) -> QStringList {
+            if (v.toDecimal() >= tbl::Decimal())
+                return {};
+            return {u"A visszaírás nem lehet negatív!"_s,
+                    u"Pozitív összegként írja be, a záró értékvesztést csökkenti."_s};
+        };
+        texts.notes << u"Visszaírás: pozitív összegként írja be, a záró értékvesztést csökkenti."_s;
+    }
     std::vector<GridColumn> columns = {
-        typed("eszkoz", t.nameCaption, 300), typed("bnyit", u"Nyitó"_s, 100),
-        typed("bnov", u"Növekedés"_s, 90),   typed("bcsok", t.decreaseCaption, 90),
-        typed("bat", t.fourthCaption, 90),   GridColumn::ofField(u"bzar"_s, u"Záró"_s, 100)};
-    columns[0].maxLength = t.nameLength;
+        editableColumn(u"eszkoz"_s, t.nameCaption, 300, t.nameLength),
+        editableColumn(u"bnyit"_s, u"Nyitó"_s, 100),
+        editableColumn(u"bnov"_s, u"Növekedés"_s, 90),
+        editableColumn(u"bcsok"_s, t.decreaseCaption, 90),
+        std::move(fourth),
+        GridColumn::ofField(u"bzar"_s, u"Záró"_s, 100)};
     std::vector<chapters::ListTotal> totals;
     for (const char* field : {"bnyit", "bnov", "bcsok", "bat", "bzar"})
         totals.emplace_back(QString::fromLatin1(field),
                             u"total_%1_%2"_s.arg(letter).arg(totals.size() + 1));
     BoundListWidget* g = boundList(chapters::ListRows::bound(schedule(letter)), std::move(columns),
-                                   std::move(totals), t);
+                                   std::move(totals), texts);
     if (!t.fourthColumn) {
         g->grid()->setColumnHidden(4, true);
         g->totalBox(u"bat"_s)->hide();
@@ -54,17 +62,10 @@ BoundListWidget* SchedulePage::addGrid(QChar letter, const GridTexts& t)
     return g;
 }
 
-RangeTarget SchedulePage::into(const QString& caption, BoundListWidget* g)
+chapters::RangeTakeOver* SchedulePage::addRange(chapters::RangeOptions options)
 {
-    return {caption, &g->rows().list, [g]() -> WorkArea& { return g->area(); },
-            [g](qint64 current) { g->reload(current); }, g->grid()};
-}
-
-void SchedulePage::addRange(const QString& label, const std::vector<RangeTarget>& to,
-                            const QString& notice)
-{
-    m_range = new RangeTakeOver(m_screen, m_screen, target(), label, to, notice, this);
-    m_range->start = [this](bool lower) { return lower ? m_lowerStart : m_upperStart; };
+    options.rangeFirstRow = true;
+    return rangeTakeOver(m_screen, std::move(options));
 }
 
 void SchedulePage::linkMoves(QWidget* last)
@@ -83,13 +84,6 @@ void SchedulePage::linkMoves(QWidget* last)
         g.list->list()->setMoves(up, next);
         up = g.list->grid();
     }
-}
-
-void SchedulePage::entered()
-{
-    Page::entered();
-    if (m_range)
-        m_range->shown();
 }
 
 void SchedulePage::left()
@@ -121,11 +115,13 @@ GrossPage::GrossPage(k04merl1& s, int n) : SchedulePage(s, n)
     t.nameHint = intangible ? u"F1  -Főkönyvi számla nevének átvétele"_s
                             : u"F1   -   Főkönyvi számla nevének átvétele"_s;
     BoundListWidget* g = addGrid(intangible ? u'I' : u'T', t);
-    addRange(u"Fk számla (tól - ig):"_s, {into(u"Felvesz"_s, g)},
-             u"Több számla átvételekor a 9-re végződő főkönyvi számlákat nem veszi át."_s);
+    chapters::RangeOptions range;
+    range.notice = u"Több számla átvételekor a 9-re végződő főkönyvi számlákat nem veszi át."_s;
+    range.hint = t.amountHint;
+    range.lowerStart = intangible ? u"11"_s : u"12"_s;
+    range.upperStart = intangible ? u"119"_s : u"129"_s;
+    addRange(range)->into(u"Felvesz"_s, g);
     linkMoves();
-    m_lowerStart = intangible ? u"11"_s : u"12"_s;
-    m_upperStart = intangible ? u"119"_s : u"129"_s;
     m_rebuildsSummaries = true;
 }
 
@@ -148,7 +144,12 @@ DepreciationPage::DepreciationPage(k04merl1& s, const Member& m) : SchedulePage(
     t.nameCaption = u"Tárgyi eszközök"_s;
     t.totalCaption = u"Tárgyi eszközök %1 écs. összesen%2(e Ft):  "_s.arg(m.kind, gap);
     BoundListWidget* second = addGrid(m.tangible, t);
-    addRange(u"Fksz:"_s, {into(u"IM fel"_s, first), into(u"TE fel"_s, second)});
+    chapters::RangeOptions range;
+    range.label = u"Fksz:"_s;
+    range.hint = t.amountHint;
+    chapters::RangeTakeOver* r = addRange(range);
+    r->into(u"IM fel"_s, first, u"felim"_s);
+    r->into(u"TE fel"_s, second, u"felte"_s);
     if (m.page == 6) {
         target()->addWidget(new QLabel(
             u"A terven felüli értékcsökkenést és visszaírást indokolja meg:"_s, widget()));

@@ -5,13 +5,14 @@
 
 #include "chapters/balance/k04merl1.h"
 #include "chapters/balance/k04merl1core.h"
-#include "chapters/balance/keyedlist.h"
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
+#include "chapters/frame/rangetakeover.h"
 #include "chapters/frame/recordfields.h"
 #include "platform/forms/amountbox.h"
+#include "platform/forms/buttons.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/table/workarea.h"
 
@@ -49,6 +50,9 @@ struct GridTexts : chapters::ListTexts
     QString decreaseCaption = u"Csökkenés"_s;
     QString fourthCaption = u"Átsorolás"_s;
     bool fourthColumn = true;
+    /// The fourth amount is a write-back: typed positive, it lowers the closing; a negative
+    /// one is refused, and a note under the rows says so.
+    bool writeBack = false;
 };
 
 /// A page of movement schedules: a question (or none) that hides them, the schedules, the
@@ -66,21 +70,16 @@ public:
                                   const QString& article = {}, const QString& after = {});
     /// The schedule of `letter` (its grid "grid_" + letter, its totals "total_<letter>_1..5").
     BoundListWidget* addGrid(QChar letter, const GridTexts& t);
-    static RangeTarget into(const QString& caption, BoundListWidget* g);
-    /// The bounds of the range take-over and one button per target.
-    void addRange(const QString& label, const std::vector<RangeTarget>& to,
-                  const QString& notice = {});
+    /// The range take-over of the screen's bounds into the schedules above it: after a range
+    /// their first row is current, and the boxes show `hint` while they have the focus.
+    chapters::RangeTakeOver* addRange(chapters::RangeOptions options);
     /// The keys between the page's inputs: Up on a grid's first row goes back to its
     /// question's box (or the grid above), Enter at the start of its first row on to the next
     /// grid (or `last`, "Kész / Lapoz" by default).
     void linkMoves(QWidget* last = nullptr);
 
-    void entered() override;
     void left() override;
     bool m_rebuildsSummaries = false;
-    /// Where F1 in the bounds opens the picker; empty: at what is typed.
-    QString m_lowerStart;
-    QString m_upperStart;
 
 private:
     struct Grid
@@ -90,7 +89,6 @@ private:
     };
     std::vector<Grid> m_grids;
     chapters::Question* m_governing = nullptr;
-    RangeTakeOver* m_range = nullptr;
 };
 
 /// Pages 1 and 2: the gross movements of intangible and tangible assets.

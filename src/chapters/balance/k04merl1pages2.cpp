@@ -10,6 +10,7 @@ namespace balance {
 
 namespace {
 
+using chapters::editableColumn;
 using chapters::ListRows;
 
 /// Page 8: the financial assets' movements and the results on securities.
@@ -31,8 +32,12 @@ public:
         t.buttonsTakeTab = false;
         t.nameHint = u"F1  -Főkönyvi számla nevének átvétele"_s;
         BoundListWidget* g = addGrid(u'B', t);
-        addRange(u"Fk számla (tól - ig):"_s, {into(u"Felvesz"_s, g)},
-                 u"Több számla átvételekor a 9-re végződő főkönyvi számlákat nem veszi át."_s);
+        chapters::RangeOptions range;
+        range.notice = u"Több számla átvételekor a 9-re végződő főkönyvi számlákat nem veszi át."_s;
+        range.hint = t.amountHint;
+        range.lowerStart = u"13"_s;
+        range.upperStart = u"139"_s;
+        addRange(range)->into(u"Felvesz"_s, g);
 
         column()->addWidget(new QLabel(u"ÉRTÉKPAPÍROK értékesítése, beváltása, törlesztése "
                                        u"kapcsán elszámolt ráfordítások, bevételek"_s,
@@ -47,13 +52,11 @@ public:
         texts.clearButton = true;
         texts.newRowHint = true;
         m_sold = boundList(std::move(sold),
-                           {GridColumn::ofField(u"nev"_s, u"Megnevezés"_s, 300).editing(),
-                            GridColumn::ofField(u"raf"_s, u"Ráfordítás (ezer Ft)"_s, 130).editing(),
-                            GridColumn::ofField(u"bev"_s, u"Bevétel (ezer Ft)"_s, 130).editing()},
+                           {editableColumn(u"nev"_s, u"Megnevezés"_s, 300),
+                            editableColumn(u"raf"_s, u"Ráfordítás (ezer Ft)"_s, 130),
+                            editableColumn(u"bev"_s, u"Bevétel (ezer Ft)"_s, 130)},
                            {{u"raf"_s, u"ertekp_1"_s}, {u"bev"_s, u"ertekp_2"_s}}, texts);
         linkMoves(m_sold->grid());
-        m_lowerStart = u"13"_s;
-        m_upperStart = u"139"_s;
         m_sold->list()->setMoves(g->grid(), s.command1());
     }
 
@@ -156,6 +159,7 @@ public:
             t.nameCaption = g.nameCaption;
             t.totalCaption = u"Összesen  (e Ft):  "_s;
             t.fourthCaption = u"Visszaírás"_s;
+            t.writeBack = true;
             t.pickerStart = g.pickerStart;
             t.nameLength = g.nameLength;
             addGrid(g.letter, t);
@@ -175,25 +179,23 @@ public:
             question(u"eh"_s, u"A cég értékhelyesbítéssel élt-e?"_s, kNoneOrSome);
         reference(u"59 § (1) "_s);
         block(q, {1});
-        auto amount = [](const char* field, const char* caption) {
-            return GridColumn::ofField(QString::fromLatin1(field), QString::fromUtf8(caption), 120)
-                .editing();
-        };
         chapters::ListTexts texts;
         texts.totalCaption = u"Összesen  (e Ft):  "_s;
         texts.totalWidth = 11;
         texts.newRowHint = true;
-        BoundListWidget* list =
-            boundList(ListRows::plain(u"erth"_s, {u"nev"_s}),
-                      {GridColumn::ofField(u"nev"_s, u"Megnevezés"_s, 300).editing(),
-                       amount("nyit", "Nyitó"), amount("nov", "Növekedés"),
-                       amount("csok", "Csökkenés"), GridColumn::ofField(u"zar"_s, u"Záró"_s, 120)},
-                      {{u"nyit"_s, u"erth_1"_s},
-                       {u"nov"_s, u"erth_2"_s},
-                       {u"csok"_s, u"erth_3"_s},
-                       {u"zar"_s, u"erth_4"_s}},
-                      texts);
-        list->derive({1, 2, 3}, chapters::netOf(u"zar"_s, u"nyit"_s, u"nov"_s, u"csok"_s));
+        BoundListWidget* list = boundList(ListRows::plain(u"erth"_s, {u"nev"_s}),
+                                          {editableColumn(u"nev"_s, u"Megnevezés"_s, 300),
+                                           editableColumn(u"nyit"_s, u"Nyitó"_s, 120),
+                                           editableColumn(u"nov"_s, u"Növekedés"_s, 120),
+                                           editableColumn(u"csok"_s, u"Csökkenés"_s, 120),
+                                           GridColumn::ofField(u"zar"_s, u"Záró"_s, 120)},
+                                          {{u"nyit"_s, u"erth_1"_s},
+                                           {u"nov"_s, u"erth_2"_s},
+                                           {u"csok"_s, u"erth_3"_s},
+                                           {u"zar"_s, u"erth_4"_s}},
+                                          texts);
+        list->derive({u"nyit"_s, u"nov"_s, u"csok"_s},
+                     chapters::netOf(u"zar"_s, u"nyit"_s, u"nov"_s, u"csok"_s));
         target()->addWidget(new QLabel(
             u"A piaci értéken történő értékelés alkalmazott elvei és módszerei"_s, widget()));
         auto* memo = new chapters::MemoEditor(u"ehelv"_s, targetWidget());
@@ -216,17 +218,7 @@ public:
             u"hatraeszk"_s, u"Hátrasorolt eszközök"_s,
             {u"1.  nincs"_s, u"2.  az alábbiak"_s, u"3.  Ne szerepeljen ez a sor a szövegben."_s},
             {1, 3}, u"90.§ (5) "_s);
-        addRange(u"Fk számla (tól - ig):"_s,
-                 {RangeTarget{u"Felvesz"_s, &subordinated(),
-                              [this]() -> WorkArea& { return m_list->area(); },
-                              [this](qint64 current) {
-                                  // One account taken: its row; several: the last one.
-                                  m_list->reload(current);
-                                  if (!current)
-                                      m_list->grid()->goToRow(m_list->list()->model()->rowCount() -
-                                                              1);
-                              },
-                              nullptr}});
+        chapters::RangeTakeOver* range = rangeTakeOver(m_screen, {});
         chapters::ListTexts t;
         t.bindQuestion = u"Szeretné az összeg oszlopba beírni ennek a számlának az egyenlegét?"_s;
         t.bindAsTakeOver = false;
@@ -234,9 +226,10 @@ public:
         t.buttonsAboveTotals = true;
         t.refusalsAsNotice = true;
         m_list = boundList(ListRows::bound(subordinated()),
-                           {GridColumn::ofField(u"nev"_s, u"Hátrasorolt eszközök"_s, 400).editing(),
-                            GridColumn::ofField(u"osszeg"_s, u"Összeg   (eFt)"_s, 140).editing()},
+                           {editableColumn(u"nev"_s, u"Hátrasorolt eszközök"_s, 400),
+                            editableColumn(u"osszeg"_s, u"Összeg   (eFt)"_s, 140)},
                            {{u"osszeg"_s, u"ohossz_1"_s}}, t);
+        range->into(u"Felvesz"_s, m_list);
     }
     void entered() override
     {

@@ -1,14 +1,23 @@
 #include "chapters/balance/k05merl2.h"
 
 #include "chapters/balance/k05merl2core.h"
-#include "chapters/balance/keyedlist.h"
+#include "chapters/balance/listtexts.h"
+#include "chapters/frame/answerpair.h"
 #include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
+#include "chapters/frame/pagelist.h"
+#include "chapters/frame/recordfields.h"
 #include "database/openercore.h"
+#include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/table/workarea.h"
+#include "shell/uzen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +47,7 @@ std::vector<chapters::ScreenTables::Use> tables()
 
 using Page = chapters::ScreenPage<k05merl2>;
 using chapters::BoundListWidget;
+using chapters::editableColumn;
 using chapters::ListRows;
 
 const QStringList kThree = {u"1.  nem volt."_s, u"2.  az alábbi volt:"_s,
@@ -61,12 +71,12 @@ public:
         texts.newRowHint = n == 2;
         BoundListWidget* list = boundList(
             ListRows::plain(table, {u"nev"_s}),
-            {nameColumn(u"nev"_s, u"Megnevezés"_s, 330, 60),
-             amountColumn(u"ered"_s, u"Eredeti tervezett"_s),
-             amountColumn(u"megv"_s, u"Megváltoztatott"_s),
+            {editableColumn(u"nev"_s, u"Megnevezés"_s, 330, 60),
+             editableColumn(u"ered"_s, u"Eredeti tervezett"_s, 110),
+             editableColumn(u"megv"_s, u"Megváltoztatott"_s, 110),
              GridColumn::ofField(u"elter"_s, u"Eltérés"_s, 110)},
             {{u"ered"_s, u"oered"_s}, {u"megv"_s, u"omegv"_s}, {u"elter"_s, u"oelter"_s}}, texts);
-        list->derive({1, 2}, setDifference);
+        list->derive({u"ered"_s, u"megv"_s}, setDifference);
         if (n == 1) {
             target()->addWidget(label(u"Szöveges indoklás"_s));
             auto* reason = new chapters::MemoEditor(u"tertcsoksz"_s, targetWidget());
@@ -305,22 +315,28 @@ public:
                                   parent));
         target()->addWidget(
             label(u"A táblázatba egyéb jogcímeket is felvehet (lefele mutató nyíl)"_s, parent));
+        // Two titles a line, the page's width holding both; the last, the longest, has its
+        // line to itself.
         auto* boxes = new QGridLayout;
-        int i = 0;
-        for (const StandardTitle& t : standardTitles()) {
+        const std::vector<StandardTitle>& titles = standardTitles();
+        for (int i = 0; i < int(titles.size()); ++i) {
+            const StandardTitle& t = titles[size_t(i)];
             auto* box = new QCheckBox(t.caption, parent);
             box->setObjectName(u"cim%1"_s.arg(i + 1));
             box->setFocusPolicy(Qt::ClickFocus);
             connect(box, &QCheckBox::clicked, this, [this, t](bool on) { tick(t.title, on); });
-            boxes->addWidget(box, i / 3, i % 3);
+            if (i + 1 == int(titles.size()))
+                boxes->addWidget(box, i / 2 + i % 2, 0, 1, 2);
+            else
+                boxes->addWidget(box, i / 2, i % 2);
             m_boxes.emplace_back(box, t.title);
-            ++i;
         }
+        boxes->setColumnStretch(2, 1);
         target()->addLayout(boxes);
         m_list = boundList(ListRows::bound(provisions()),
-                           {nameColumn(u"jogcim"_s, u"A képzés jogcíme"_s, 380, 60),
-                            amountColumn(u"osszeg"_s, u"Céltartalék összege"_s, 140),
-                            amountColumn(u"felh"_s, u"Felhasznált céltartalék"_s, 140)},
+                           {editableColumn(u"jogcim"_s, u"A képzés jogcíme"_s, 380, 60),
+                            editableColumn(u"osszeg"_s, u"Céltartalék összege"_s, 140),
+                            editableColumn(u"felh"_s, u"Felhasznált céltartalék"_s, 140)},
                            {u"osszeg"_s, u"felh"_s}, keyedListTexts(true));
         m_list->list()->setMoves(m_question->box(), s.command1());
         connect(m_question, &chapters::Question::answered, this, [this, &s](int chosen) {
@@ -408,9 +424,11 @@ public:
         target()->addWidget(label(u"Előző évben: képzett, elszámolt  -  Tárgyévben: képzett, "
                                   u"elszámolt"_s));
         boundList(ListRows::bound(environmentalProvisions()),
-                  {nameColumn(u"nev"_s, u"Képzés jogcíme"_s, 300, 60),
-                   amountColumn(u"ek"_s, u"képzett"_s), amountColumn(u"ee"_s, u"elszámolt"_s),
-                   amountColumn(u"tk"_s, u"képzett"_s), amountColumn(u"te"_s, u"elszámolt"_s)},
+                  {editableColumn(u"nev"_s, u"Képzés jogcíme"_s, 300, 60),
+                   editableColumn(u"ek"_s, u"képzett"_s, 110),
+                   editableColumn(u"ee"_s, u"elszámolt"_s, 110),
+                   editableColumn(u"tk"_s, u"képzett"_s, 110),
+                   editableColumn(u"te"_s, u"elszámolt"_s, 110)},
                   {u"ek"_s, u"ee"_s, u"tk"_s, u"te"_s}, keyedListTexts(false))
             ->list()
             ->setMoves(q->box(), s.command1());
@@ -432,9 +450,9 @@ public:
         auto related = [this](const Schedule& schedule, const QString& caption) {
             target()->addWidget(label(caption));
             return boundList(ListRows::bound(schedule),
-                             {nameColumn(u"jogcim"_s, u"A képzés jogcíme"_s, 380, 60),
-                              amountColumn(u"osszeg"_s, u"Céltartalék összege"_s, 140),
-                              amountColumn(u"felh"_s, u"Felhasznált céltartalék"_s, 140)},
+                             {editableColumn(u"jogcim"_s, u"A képzés jogcíme"_s, 380, 60),
+                              editableColumn(u"osszeg"_s, u"Céltartalék összege"_s, 140),
+                              editableColumn(u"felh"_s, u"Felhasznált céltartalék"_s, 140)},
                              {u"osszeg"_s, u"felh"_s}, keyedListTexts(true));
         };
         BoundListWidget* upper =
@@ -465,7 +483,7 @@ public:
         texts.notes = {u"A mennyiség   kg  -ban az érték   eFt  -ban szerepeljen!"_s,
                        u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s};
         texts.totalWidth = 9;
-        std::vector<GridColumn> columns = {nameColumn(u"voszt"_s, u"Vesz.osztály"_s, 160, 30)};
+        std::vector<GridColumn> columns = {editableColumn(u"voszt"_s, u"Vesz.osztály"_s, 160, 30)};
         std::vector<chapters::ListTotal> totals;
         const char* const amounts[][2] = {{"nym", "Nyitó menny."}, {"nye", "Nyitó érték"},
                                           {"nm", "Menny.növ."},    {"ne", "Érték növ."},
@@ -476,12 +494,12 @@ public:
             // The closings are worked out from the row.
             columns.push_back(f.startsWith(u'z')
                                   ? GridColumn::ofField(f, QString::fromUtf8(caption), 85)
-                                  : amountColumn(f, QString::fromUtf8(caption), 85));
+                                  : editableColumn(f, QString::fromUtf8(caption), 85));
             totals.emplace_back(f, u"h%1"_s.arg(totals.size() + 1));
         }
         BoundListWidget* list = boundList(ListRows::plain(u"veszhull"_s, {u"voszt"_s}),
                                           std::move(columns), std::move(totals), texts);
-        list->derive({1, 2, 3, 4, 5, 6}, setWasteClosing);
+        list->derive({u"nym"_s, u"nye"_s, u"nm"_s, u"ne"_s, u"csm"_s, u"cse"_s}, setWasteClosing);
         list->list()->setMoves(q->box(), s.command1());
         connect(q, &chapters::Question::answered, this,
                 [&s](int answer) { s.wasteAnswered(answer); });
@@ -498,12 +516,11 @@ public:
                                           {u"1.  nem került sor."_s, u"2.  sor került."_s,
                                            u"3.  Ne szerepeljen ez a mondat a szövegben"_s},
                                           {1, 3});
-        auto text = [](const char* field, const char* caption) {
-            return nameColumn(QString::fromLatin1(field), QString::fromUtf8(caption), 190, 35);
-        };
         boundList(ListRows::plain(u"vhszall"_s, {u"sznev"_s}),
-                  {text("sznev", "Szállító cég neve"), text("szcim", "Címe"),
-                   text("ido", "Szállítás időpontjai"), text("anyag", "Elszállított anyag")})
+                  {editableColumn(u"sznev"_s, u"Szállító cég neve"_s, 190, 35),
+                   editableColumn(u"szcim"_s, u"Címe"_s, 190, 35),
+                   editableColumn(u"ido"_s, u"Szállítás időpontjai"_s, 190, 35),
+                   editableColumn(u"anyag"_s, u"Elszállított anyag"_s, 190, 35)})
             ->list()
             ->setMoves(q->box(), s.command1());
         endBlock();

@@ -1,14 +1,24 @@
 #include "chapters/balance/k06merl3.h"
 
 #include "chapters/balance/k05merl2core.h"
-#include "chapters/balance/keyedlist.h"
+#include "chapters/balance/listtexts.h"
+#include "chapters/frame/answerpair.h"
 #include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/listrows.h"
 #include "chapters/frame/memoeditor.h"
+#include "chapters/frame/pagelist.h"
+#include "chapters/frame/rangetakeover.h"
+#include "chapters/frame/recordfields.h"
 #include "database/openercore.h"
+#include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/tablegrid.h"
+#include "platform/table/workarea.h"
+#include "shell/uzen.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +72,7 @@ const Schedule& otherReceivables()
 }
 
 using chapters::BoundListWidget;
+using chapters::editableColumn;
 using chapters::ListRows;
 
 const QStringList kNoYes = {u"1.  nem"_s, u"2.  igen"_s};
@@ -70,9 +81,13 @@ const QStringList kNoneSomeOut = {u"1.  nincs."_s, u"2.  van."_s,
 const QStringList kNoneItemsOut = {u"1.  nincs"_s, u"2.  az alábbiak"_s,
                                    u"3.  Ne szerepeljen ez a sor a szövegben."_s};
 
+/// A balance-sheet line's amount beside a list, read-only.
 AmountBox* lineBox(QWidget* parent, const QString& name, Decimal value)
 {
-    AmountBox* box = totalBox(parent, 10);
+    auto* box = new AmountBox(10, 0, parent);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setNegativesAllowed(true);
     box->setObjectName(name);
     box->setAmount(value);
     return box;
@@ -126,23 +141,19 @@ public:
         if (!article.isEmpty())
             reference(article);
         chapters::Question* q = governing(field, text, options, hideFor);
-        m_range = new RangeTakeOver(
-            s, s, target(), u"Fk számla (tól - ig):"_s,
-            {RangeTarget{u"Felvesz"_s, &schedule, [this]() -> WorkArea& { return m_list->area(); },
-                         [this](qint64 current) { m_list->reload(current); }, nullptr}},
-            {}, this);
+        chapters::RangeTakeOver* range = rangeTakeOver(s, {});
         chapters::ListTexts texts = keyedListTexts(true);
         texts.removeButton = u"Töröl"_s;
         m_list = boundList(ListRows::bound(schedule),
-                           {nameColumn(schedule.nameField, nameCaption),
-                            amountColumn(schedule.amount().field, u"Összeg   (eFt)"_s)},
+                           {editableColumn(schedule.nameField, nameCaption, 380, 60),
+                            editableColumn(schedule.amount().field, u"Összeg   (eFt)"_s, 110)},
                            {schedule.amount().field}, texts);
+        range->into(u"Felvesz"_s, m_list);
         m_list->list()->setMoves(q->box(), s.command1());
     }
     void entered() override
     {
         Page::entered();
-        m_range->shown();
         lastPageCaptions(m_screen, number(), true);
     }
     void left() override
@@ -153,7 +164,6 @@ public:
 
 protected:
     BoundListWidget* m_list = nullptr;
-    RangeTakeOver* m_range = nullptr;
 };
 
 /// Page 1: other liabilities, beside balance-sheet lines '89' and '79'.
@@ -223,13 +233,15 @@ public:
         m_question->setRefusalMessage(u"Válasszon a megadott pontok közül ( 1,2,3,4, ) !"_s);
         setFirstInput(m_question->box());
         refreshOn(m_question);
-        m_loans = namedList(u"kolcsr"_s,
-                            {nameColumn(u"nev"_s, u"Rövid lejáratú KÖLCSÖNÖK között szerepel"_s),
-                             amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)});
+        m_loans = namedList(
+            u"kolcsr"_s,
+            {editableColumn(u"nev"_s, u"Rövid lejáratú KÖLCSÖNÖK között szerepel"_s, 380, 60),
+             editableColumn(u"osszeg"_s, u"Összeg   (eFt)"_s, 110)});
         storeTotal(m_loans, u"kolcs"_s);
-        m_credits =
-            namedList(u"hitr"_s, {nameColumn(u"nev"_s, u"Rövid lejáratú HITELEK között szerepel"_s),
-                                  amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)});
+        m_credits = namedList(
+            u"hitr"_s,
+            {editableColumn(u"nev"_s, u"Rövid lejáratú HITELEK között szerepel"_s, 380, 60),
+             editableColumn(u"osszeg"_s, u"Összeg   (eFt)"_s, 110)});
         storeTotal(m_credits, u"hit"_s);
         for (BoundListWidget* l : {m_loans, m_credits})
             l->list()->setMoves(m_question->box(), s.command1());
@@ -313,10 +325,11 @@ public:
         // The new-row hint goes with the detailed list.
         chapters::ListTexts texts;
         texts.newRowHint = true;
-        m_list = namedList(u"futkot"_s,
-                           {nameColumn(u"nev"_s, u"5 évnél hosszabb futamidejű kötelezettség"_s),
-                            amountColumn(u"osszeg"_s, u"Összeg   (eFt)"_s)},
-                           texts);
+        m_list = namedList(
+            u"futkot"_s,
+            {editableColumn(u"nev"_s, u"5 évnél hosszabb futamidejű kötelezettség"_s, 380, 60),
+             editableColumn(u"osszeg"_s, u"Összeg   (eFt)"_s, 110)},
+            texts);
         m_list->setObjectName(u"futkot_blokk"_s);
         // The detailed list gives the total only when the detail is asked for.
         storeTotal(m_list, u"futossz"_s, [this] { return fields().number(u"reszlet"_s) == 2; });
@@ -345,9 +358,9 @@ public:
         reference(u"90.§ (3) a)"_s);
         auto columns = [](const QString& caption) {
             return std::vector<GridColumn>{
-                nameColumn(u"nev"_s, caption, 280),
-                nameColumn(u"fajta"_s, u"A biztosíték fajtája, formája"_s, 240),
-                amountColumn(u"osszeg"_s, u"Összeg  (eFt)"_s)};
+                editableColumn(u"nev"_s, caption, 280, 60),
+                editableColumn(u"fajta"_s, u"A biztosíték fajtája, formája"_s, 240, 60),
+                editableColumn(u"osszeg"_s, u"Összeg  (eFt)"_s, 110)};
         };
         chapters::Question* pledge = governing(
             u"zkot"_s, u"Zálogjoggal biztosított kötelezettségünk"_s, kNoneSomeOut, {1, 3});
@@ -372,8 +385,8 @@ public:
     {
         reference(article);
         chapters::Question* q = governing(field, text, options, {1, 3});
-        namedList(table, {nameColumn(u"nev"_s, nameCaption),
-                          amountColumn(u"osszeg"_s, u"Összeg  (eFt)"_s)})
+        namedList(table, {editableColumn(u"nev"_s, nameCaption, 380, 60),
+                          editableColumn(u"osszeg"_s, u"Összeg  (eFt)"_s, 110)})
             ->list()
             ->setMoves(q->box(), s.command1());
         target()->addWidget(label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
@@ -457,22 +470,23 @@ public:
         texts.totalCaption = u"Összesen (eFt):  "_s;
         texts.newRowHint = true;
         // Rows added by a key are numbered "00001" on; the row given on entering is not.
-        BoundListWidget* list =
-            boundList(ListRows::numbered(u"kovet"_s, u"tkod"_s, 5, {u"nev"_s}),
-                      {nameColumn(u"nev"_s, u"Követelés (mérlegtételenkénti bontásban)"_s, 260),
-                       amountColumn(u"ossz1"_s, u"Követelés eredeti értéke"_s, 110),
-                       amountColumn(u"ossz2"_s, u"Előző években elszámolt "_s, 110),
-                       amountColumn(u"ossz3"_s, u"Tárgyévben elszámolt"_s, 110),
-                       amountColumn(u"ossz4"_s, u"Tárgyévben visszaírt"_s, 110),
-                       GridColumn::ofField(u"ossz5"_s, u"Halmozott"_s, 110)},
-                      {{u"ossz1"_s, u"sz1"_s},
-                       {u"ossz2"_s, u"sz2"_s},
-                       {u"ossz3"_s, u"sz3"_s},
-                       {u"ossz4"_s, u"sz4"_s},
-                       {u"ossz5"_s, u"sz5"_s}},
-                      texts);
+        BoundListWidget* list = boundList(
+            ListRows::numbered(u"kovet"_s, u"tkod"_s, 5, {u"nev"_s}),
+            {editableColumn(u"nev"_s, u"Követelés (mérlegtételenkénti bontásban)"_s, 260, 60),
+             editableColumn(u"ossz1"_s, u"Követelés eredeti értéke"_s, 110),
+             editableColumn(u"ossz2"_s, u"Előző években elszámolt "_s, 110),
+             editableColumn(u"ossz3"_s, u"Tárgyévben elszámolt"_s, 110),
+             editableColumn(u"ossz4"_s, u"Tárgyévben visszaírt"_s, 110),
+             GridColumn::ofField(u"ossz5"_s, u"Halmozott"_s, 110)},
+            {{u"ossz1"_s, u"sz1"_s},
+             {u"ossz2"_s, u"sz2"_s},
+             {u"ossz3"_s, u"sz3"_s},
+             {u"ossz4"_s, u"sz4"_s},
+             {u"ossz5"_s, u"sz5"_s}},
+            texts);
         // The accumulated impairment follows its three impairment cells only.
-        list->derive({2, 3, 4}, chapters::netOf(u"ossz5"_s, u"ossz2"_s, u"ossz3"_s, u"ossz4"_s));
+        list->derive({u"ossz2"_s, u"ossz3"_s, u"ossz4"_s},
+                     chapters::netOf(u"ossz5"_s, u"ossz2"_s, u"ossz3"_s, u"ossz4"_s));
         list->list()->setMoves(q->box(), s.command1());
         list->list()->setUpColumns({4});
     }
@@ -497,23 +511,18 @@ public:
         reference(u"94.A.§"_s);
         column()->addWidget(label(u"Külföldi telephelyekre vonatkozó adatok"_s));
         column()->addWidget(label(u"Irja be az összegek után a pénznemet is!"_s));
-        auto figure = [](const char* field, const char* caption) {
-            GridColumn c =
-                GridColumn::ofField(QString::fromLatin1(field), QString::fromUtf8(caption), 150)
-                    .editing();
-            c.maxLength = 15;
-            return c;
-        };
         const GridColumn name = GridColumn::ofField(u"nev"_s, u"Telephely megnevezése"_s, 300);
         // The sites are listed in the general part: no row is added or removed here.
         chapters::ListTexts fixed;
         fixed.fixedRows = true;
-        m_first = sites({name, figure("eszk", "Eszközök értéke"), figure("kov", "Követelések"),
-                         figure("kot", "Kötelezettségek")},
+        m_first = sites({name, editableColumn(u"eszk"_s, u"Eszközök értéke"_s, 150, 15),
+                         editableColumn(u"kov"_s, u"Követelések"_s, 150, 15),
+                         editableColumn(u"kot"_s, u"Kötelezettségek"_s, 150, 15)},
                         u"1"_s, fixed);
-        m_second = sites({name, figure("eredm", "Adózott eredmény"),
-                          figure("ado", "Külföldön befizetett adók összege")},
-                         u"2"_s, fixed);
+        m_second =
+            sites({name, editableColumn(u"eredm"_s, u"Adózott eredmény"_s, 150, 15),
+                   editableColumn(u"ado"_s, u"Külföldön befizetett adók összege"_s, 150, 15)},
+                  u"2"_s, fixed);
         m_first->list()->setMoves(s.command1(), m_second->grid());
         m_second->list()->setMoves(m_first->grid(), s.command1());
         setFirstInput(m_first->grid());

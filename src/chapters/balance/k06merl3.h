@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chapters/balance/keyedlist.h"
 #include "chapters/frame/chapterscreen.h"
+#include "chapters/frame/rangetakeover.h"
 #include "chapters/frame/screenlogic.h"
 
 #include "platform/table/decimal.h"
@@ -37,7 +37,7 @@ private:
 /// year, the repayable amount, off-balance items, related-party amounts, other receivables,
 /// receivables with impairment and the foreign sites, rebuilt into chapter 33 when it closes;
 /// paging past the last page opens the fourth screen.
-class k06merl3 : public chapters::Chapter<k06merl3, k06merl3Logic>, public RangeBounds
+class k06merl3 : public chapters::Chapter<k06merl3, k06merl3Logic>, public chapters::RangeBounds
 {
     Q_OBJECT
 

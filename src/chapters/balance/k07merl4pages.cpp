@@ -32,21 +32,9 @@ namespace {
 using tbl::Decimal;
 using tbl::WorkArea;
 using Page = chapters::ScreenPage<k07merl4>;
+using chapters::editableColumn;
 
 const QString kNewRowHint = u"A táblázatokban új sort  lefelé mutató nyíllal vehet fel!"_s;
-
-GridColumn amountColumn(const char* field, const char* caption, int width = 95)
-{
-    return GridColumn::ofField(QString::fromLatin1(field), QString::fromUtf8(caption), width)
-        .editing();
-}
-
-GridColumn nameColumn(const QString& caption, int width = 330)
-{
-    GridColumn c = GridColumn::ofField(u"nev"_s, caption, width).editing();
-    c.maxLength = 60;
-    return c;
-}
 
 /// A page of the screen with the lists it builds.
 class K4Page : public Page
@@ -70,21 +58,14 @@ protected:
         chapters::ListTexts texts;
         texts.totalCaption = u"Összesen (eFt):  "_s;
         texts.totalWidth = 9;
-        chapters::BoundListWidget* l =
-            boundList(chapters::ListRows::plain(table, {u"nev"_s}),
-                      {nameColumn(caption), amountColumn("nyit", "Nyitó"),
-                       amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), closing},
-                      std::move(totals), texts);
-        l->derive({1, 2, 3}, [](WorkArea& row) { setMovementClosing(row); });
+        chapters::BoundListWidget* l = boundList(
+            chapters::ListRows::plain(table, {u"nev"_s}),
+            {editableColumn(u"nev"_s, caption, 330, 60), editableColumn(u"nyit"_s, u"Nyitó"_s, 95),
+             editableColumn(u"no"_s, u"Növekedés"_s, 95),
+             editableColumn(u"csok"_s, u"Csökkenés"_s, 95), closing},
+            std::move(totals), texts);
+        l->derive({u"nyit"_s, u"no"_s, u"csok"_s}, [](WorkArea& row) { setMovementClosing(row); });
         return l;
-    }
-
-    chapters::Question* governing(const QString& field, const QString& text,
-                                  const QStringList& options)
-    {
-        chapters::Question* q = question(field, text, options);
-        refreshOn(q);
-        return q;
     }
 };
 
@@ -143,11 +124,12 @@ public:
         m_note->setObjectName(u"Slabel1"_s);
         column()->addWidget(m_note);
         reference(u"90.§ (9) g"_s);
-        GridColumn reason = GridColumn::ofField(u"ok"_s, u"Változás oka"_s, 220).editing();
+        GridColumn reason = editableColumn(u"ok"_s, u"Változás oka"_s, 220);
         m_list =
             boundList(chapters::ListRows::plain(u"sajatt"_s, {u"nev"_s}),
-                      {nameColumn(u"Saját tőke (jegyzett tőkén kívüli)"_s),
-                       amountColumn("no", "Növekedés"), amountColumn("csok", "Csökkenés"), reason});
+                      {editableColumn(u"nev"_s, u"Saját tőke (jegyzett tőkén kívüli)"_s, 330, 60),
+                       editableColumn(u"no"_s, u"Növekedés"_s, 95),
+                       editableColumn(u"csok"_s, u"Csökkenés"_s, 95), reason});
         m_list->list()->setMoves(m_question->box(), s.command1());
         setFirstInput(m_question->box());
     }
@@ -171,8 +153,8 @@ const QString kBindQuestion =
 
 std::vector<GridColumn> keyedColumns(const QString& nameCaption, const QString& amountCaption)
 {
-    return {nameColumn(nameCaption, 400),
-            GridColumn::ofField(u"osszeg"_s, amountCaption, 140).editing()};
+    return {editableColumn(u"nev"_s, nameCaption, 400, 60),
+            editableColumn(u"osszeg"_s, amountCaption, 140)};
 }
 
 /// The texts of a keyed list: F1 on a name asks to bind its balance, plainly unless
@@ -275,9 +257,7 @@ public:
         column()->addWidget(
             label(u"Az előző oldalon megadott tételek közül az alábbiak átmeneti jellegűek:"_s));
         std::vector<GridColumn> columns = keyedColumns(u"Megnevezés"_s, u"Összeg  (eFt)"_s);
-        GridColumn effect = GridColumn::ofField(u"hatas"_s, u"Jövőbeni hatás"_s, 300).editing();
-        effect.maxLength = 60;
-        columns.push_back(effect);
+        columns.push_back(editableColumn(u"hatas"_s, u"Jövőbeni hatás"_s, 300, 60));
         chapters::BoundListWidget* l =
             boundList(chapters::ListRows::bound(equityList(u"atmenet"_s)), std::move(columns), {},
                       keyedTexts(false));

@@ -25,15 +25,10 @@ namespace {
 using namespace Qt::StringLiterals;
 using Page = chapters::ScreenPage<k07merl5>;
 using chapters::BoundListWidget;
+using chapters::editableColumn;
 
 const QStringList kNoneOrSome = {u"1. nincsenek"_s, u"2. vannak"_s};
 const QStringList kNoOrYes = {u"1. nem"_s, u"2. igen"_s};
-
-GridColumn column(const char* field, const char* caption, int width = 110)
-{
-    return GridColumn::ofField(QString::fromLatin1(field), QString::fromUtf8(caption), width)
-        .editing();
-}
 
 /// A page of the screen with its lists.
 class K5Page : public Page
@@ -48,13 +43,6 @@ protected:
             boundList(chapters::ListRows::plain(table, {u"nev"_s}), std::move(columns));
         m_lists.push_back(l);
         return l;
-    }
-    chapters::Question* governing(const QString& field, const QString& text,
-                                  const QStringList& options)
-    {
-        chapters::Question* q = question(field, text, options);
-        refreshOn(q);
-        return q;
     }
 
     /// The page's lists in the order they were added (the kit enters and leaves them).
@@ -82,15 +70,16 @@ const DealKind kDeals[] = {
 
 std::vector<GridColumn> dealColumns(const QString& nameCaption)
 {
-    GridColumn name = GridColumn::ofField(u"nev"_s, nameCaption, 300).editing();
-    return {name,
-            column("lejar", "Lejárat", 90),
-            column("szertek", "Szerzsz.érték"),
-            column("vertek", "Valós érték"),
-            column("ehat", "Eredményre gyakorolt várható hatás"),
-            column("cfhat", "Cash-flowra gyakorolt várható hatás"),
-            column("eehat", "Az üzleti évben már figyelembe vett eredményhatás"),
-            column("ecfhat", "Az üzleti évben már figyelembe vett Cash-flow hatás")};
+    GridColumn name = editableColumn(u"nev"_s, nameCaption, 300);
+    return {
+        name,
+        editableColumn(u"lejar"_s, u"Lejárat"_s, 90),
+        editableColumn(u"szertek"_s, u"Szerzsz.érték"_s, 110),
+        editableColumn(u"vertek"_s, u"Valós érték"_s, 110),
+        editableColumn(u"ehat"_s, u"Eredményre gyakorolt várható hatás"_s, 110),
+        editableColumn(u"cfhat"_s, u"Cash-flowra gyakorolt várható hatás"_s, 110),
+        editableColumn(u"eehat"_s, u"Az üzleti évben már figyelembe vett eredményhatás"_s, 110),
+        editableColumn(u"ecfhat"_s, u"Az üzleti évben már figyelembe vett Cash-flow hatás"_s, 110)};
 }
 
 class DealPage : public K5Page
@@ -167,8 +156,9 @@ private:
 
 std::vector<GridColumn> closedColumns(const char* nameCaption)
 {
-    return {column("nev", nameCaption, 300), column("ehat", "Ügylet eredménye", 140),
-            column("cfhat", "Cash-flowra gyakorolt hatása", 160)};
+    return {editableColumn(u"nev"_s, QString::fromUtf8(nameCaption), 300),
+            editableColumn(u"ehat"_s, u"Ügylet eredménye"_s, 140),
+            editableColumn(u"cfhat"_s, u"Cash-flowra gyakorolt hatása"_s, 160)};
 }
 
 /// Pages 8 and 9: each closed-deal list under its own question.
@@ -325,26 +315,31 @@ void addK07merl5Pages(k07merl5& s, const std::function<void(chapters::PageSteps*
         s, 9,
         {{"Tárgyévben lezárt SWAP ÜGYLETEK", "swapv", "swap", "TÁRGYÉVBEN LEZÁRT SWAP ÜGYLETEK"}}));
     add(new FairValuePage(s));
-    add(new ValuationListPage(s, 11, "VALÓS ÉRTÉKELÉS ÉRTÉKELÉSI KÜLÖNBÖZETének bemutatása",
-                              "ertkulv", "90.§ (9) c", "ertkul",
-                              {column("nev", "Megnevezés", 300), column("ossz", "Összeg"),
-                               column("valt", "Tárgyévi változás"),
-                               column("ered", "Eredményben elszámolásra került"),
-                               column("stoke", "Saját tőkében elszámolásra került")}));
-    add(new ValuationListPage(s, 12, "PÉNZÜGYI INSRTUMENTUMOK csoportjainak bemutatása", "instv",
-                              "90.§ (9) d", "instrum",
-                              {column("nev", "Pénzügyi instrumentumok csoportjai", 360),
-                               column("veertek", "Valós érték")}));
+    add(new ValuationListPage(
+        s, 11, "VALÓS ÉRTÉKELÉS ÉRTÉKELÉSI KÜLÖNBÖZETének bemutatása", "ertkulv", "90.§ (9) c",
+        "ertkul",
+        {editableColumn(u"nev"_s, u"Megnevezés"_s, 300),
+         editableColumn(u"ossz"_s, u"Összeg"_s, 110),
+         editableColumn(u"valt"_s, u"Tárgyévi változás"_s, 110),
+         editableColumn(u"ered"_s, u"Eredményben elszámolásra került"_s, 110),
+         editableColumn(u"stoke"_s, u"Saját tőkében elszámolásra került"_s, 110)}));
+    add(new ValuationListPage(
+        s, 12, "PÉNZÜGYI INSRTUMENTUMOK csoportjainak bemutatása", "instv", "90.§ (9) d", "instrum",
+        {editableColumn(u"nev"_s, u"Pénzügyi instrumentumok csoportjai"_s, 360),
+         editableColumn(u"veertek"_s, u"Valós érték"_s, 110)}));
     add(new ValuationListPage(
         s, 13, "SZÁRMAZÉKOS ÜGYLETEK csoportjainak bemutatása", "szarmv", "90.§ (9) e", "szarm",
-        {column("nev", "Megnevezés", 240), column("szertek", "Szerződés sz.érték"),
-         column("lejar", "Lejárat", 90), column("erhat", "Cash-flowra gyakorolt várható hatás"),
-         column("cfhat", "Eredményre gyakorolt várható hatás")}));
-    add(new ValuationListPage(
-        s, 14, "FEDEZETI ÜGYLETEK hatékonyságának bemutatása", "fedhat", "90.§ (9) f", "fedezet",
-        {column("nev", "Megnevezés", 300), column("eredm", "Ügylet eredménye"),
-         column("erhat", "Hatása a tárgyévi eredményre"),
-         column("sthat", "Hatása a saját tőkére")}));
+        {editableColumn(u"nev"_s, u"Megnevezés"_s, 240),
+         editableColumn(u"szertek"_s, u"Szerződés sz.érték"_s, 110),
+         editableColumn(u"lejar"_s, u"Lejárat"_s, 90),
+         editableColumn(u"erhat"_s, u"Cash-flowra gyakorolt várható hatás"_s, 110),
+         editableColumn(u"cfhat"_s, u"Eredményre gyakorolt várható hatás"_s, 110)}));
+    add(new ValuationListPage(s, 14, "FEDEZETI ÜGYLETEK hatékonyságának bemutatása", "fedhat",
+                              "90.§ (9) f", "fedezet",
+                              {editableColumn(u"nev"_s, u"Megnevezés"_s, 300),
+                               editableColumn(u"eredm"_s, u"Ügylet eredménye"_s, 110),
+                               editableColumn(u"erhat"_s, u"Hatása a tárgyévi eredményre"_s, 110),
+                               editableColumn(u"sthat"_s, u"Hatása a saját tőkére"_s, 110)}));
     add(new ReserveMemoPage(s));
 }
 

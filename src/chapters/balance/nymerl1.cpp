@@ -4,9 +4,6 @@
 #include "chapters/balance/movements.h"
 #include "printing/sections.h"
 
-#include <iterator>
-#include <vector>
-
 using namespace Qt::StringLiterals;
 using namespace chapters::balancetext;
 
@@ -107,34 +104,29 @@ void depreciationPages(printing::TextRun& run, SectionWriter& out, const WorkAre
         {u"3107", u"1", u"egyeb", u"egyi", other, kIntangibleGroup},
         {u"3107", u"2", u"egyeb", u"egyt", other, kTangibleGroup},
     };
-    // The schedules each side prints: a method switched on with rows in its table.
-    std::vector<std::vector<Record>> rows;
-    bool listed[2] = {false, false};
-    for (const Method& m : methods) {
-        rows.push_back(answer(merlk, QString::fromUtf16(m.answer)) == 2
-                           ? movementRows(run.table(QString::fromUtf16(m.table)), QString(), false)
-                           : std::vector<Record>());
-        if (!rows.back().empty())
-            listed[m.part[0] == u'2'] = true;
-    }
+    bool any = false;
+    for (const char* f : {"lin", "deg", "telj", "tervfel", "egyeb"})
+        any = any || answer(merlk, QString::fromLatin1(f)) == 2;
     const QString tervfok = memo(merlk, u"tervfok"_s);
-    for (size_t i = 0; i < std::size(methods); ++i) {
-        const Method& m = methods[i];
+    for (const Method& m : methods) {
         const QString page = QString::fromUtf16(m.page);
         out.page(page, QString::fromUtf16(m.part));
-        // Each side's heading stands over that side's schedules, and only with one of them.
-        if (page == u"3103"_s && listed[m.part[0] == u'2']) {
+        if (page == u"3103"_s && any) {
             section(out, crlf + u"T á r g y é v i   é r t é k c s ö k k e n é s   l e í r á s a"_s +
                              crlf);
             out.uressor();
         }
-        if (rows[i].empty())
+        if (answer(merlk, QString::fromUtf16(m.answer)) != 2)
+            continue;
+        const std::vector<Record> rows =
+            movementRows(run.table(QString::fromUtf16(m.table)), QString(), false);
+        if (rows.empty())
             continue;
         section(out, m.title + crlf);
         out.vcs1 = m.group;
         out.vcs2 = kUnitLine;
         out.vcs3 = kRule;
-        movementTable(out, rows[i], kTotalLabel);
+        movementTable(out, rows, kTotalLabel);
         if (page == u"3106"_s && !tervfok.isEmpty())
             section(out, crlf + tervfok + crlf);
         out.uressor();
@@ -310,12 +302,8 @@ void revaluationPage(printing::TextRun& run, SectionWriter& out, const WorkArea&
     out.page(u"3114"_s, u"1"_s);
     if (answer(merlk, u"eh"_s) != 2)
         return;
-    const std::vector<Record> rows = rowsOf(run.table(u"erth"_s));
-    const QString ehelv = memo(merlk, u"ehelv"_s);
-    // The heading only with a table or a text under it.
-    if (rows.empty() && ehelv.isEmpty())
-        return;
     section(out, crlf + u"Értékhelyesbítés"_s + crlf);
+    const std::vector<Record> rows = rowsOf(run.table(u"erth"_s));
     if (!rows.empty()) {
         out.vcs1 =
             u"         Megnevezés                     Nyitó      Növ.     Csök.      Záró "_s;
@@ -328,6 +316,7 @@ void revaluationPage(printing::TextRun& run, SectionWriter& out, const WorkArea&
         out.szakaszir();
     }
     out.uressor();
+    const QString ehelv = memo(merlk, u"ehelv"_s);
     if (!ehelv.isEmpty()) {
         section(out, ehelv + crlf);
         out.uressor();

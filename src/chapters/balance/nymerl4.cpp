@@ -72,44 +72,43 @@ void holderTable(SectionWriter& out, WorkArea& t, const QStringList& headers)
 void equity(printing::TextRun& run, WorkArea& merlk)
 {
     SectionWriter& out = run.out();
-    const QString eq = repeat(u'=', 75);
-    const QString dot = QString(74, u' ') + u'.';
-    const QString jogcime =
-        u"      jegyzés jogcíme          Nyitó     Növekedés    Csökkenés       Záró "_s;
-    const QString jogcimeI =
-        u"      jegyzési jogcíme         Nyitó     Növekedés    Csökkenés       Záró "_s;
-    const std::pair<const char16_t*, QStringList> tables[] = {
-        {u"anyajt", {u" A n y a v á l l a l a t i     "_s, jogcime, eq, QString()}},
-        {u"leanyjt", {dot, u" L e á n y v á l l a l a t i      "_s, jogcime, eq}},
-        {u"kozosjt", {dot, u"Közös vezetésű vállalkozások   "_s, jogcimeI, eq}},
-        {u"tarsuljt", {dot, u"   Társult vállalkozások    "_s, jogcimeI, eq}},
-    };
-    bool split = false;
-    if (answer(merlk, u"jt"_s) == 2)
-        for (const auto& [name, headers] : tables)
-            split = split || hasRows(run.table(QString::fromUtf16(name)));
-    WorkArea& t = run.table(u"sajatt"_s);
-    const bool other = otherEquityListed(merlk, t);
-    // The heading and each sentence only with a table under them.
+    const bool jt = answer(merlk, u"jt"_s) == 2;
+    const bool st = answer(merlk, u"st"_s) == 2;
     out.page(u"3401"_s, u"1"_s);
-    if (split || other) {
+    if (jt || st) {
         out.kim = crlf + u"S a j á t   t ő k e"_s;
-        if (split)
+        if (jt)
             out.kim +=
                 crlf + crlf + u"A jegyzett tőke megoszlása és üzleti éven belüli változása."_s;
         out.szakaszir();
     }
-    if (split)
+    if (jt) {
+        const QString eq = repeat(u'=', 75);
+        const QString dot = QString(74, u' ') + u'.';
+        const QString jogcime =
+            u"      jegyzés jogcíme          Nyitó     Növekedés    Csökkenés       Záró "_s;
+        const QString jogcimeI =
+            u"      jegyzési jogcíme         Nyitó     Növekedés    Csökkenés       Záró "_s;
+        const std::pair<const char16_t*, QStringList> tables[] = {
+            {u"anyajt", {u" A n y a v á l l a l a t i     "_s, jogcime, eq, QString()}},
+            {u"leanyjt", {dot, u" L e á n y v á l l a l a t i      "_s, jogcime, eq}},
+            {u"kozosjt", {dot, u"Közös vezetésű vállalkozások   "_s, jogcimeI, eq}},
+            {u"tarsuljt", {dot, u"   Társult vállalkozások    "_s, jogcimeI, eq}},
+        };
         for (const auto& [name, headers] : tables) {
-            WorkArea& holders = run.table(QString::fromUtf16(name));
-            if (hasRows(holders))
-                holderTable(out, holders, headers);
+            WorkArea& t = run.table(QString::fromUtf16(name));
+            if (hasRows(t))
+                holderTable(out, t, headers);
         }
-    if (!other)
+    }
+    if (!st)
         return;
     out.page(u"3402"_s, u"1"_s);
     out.kim = crlf + u"Jegyzett tőkén kívüli egyéb tőkeelemek változása:"_s;
     out.szakaszir();
+    WorkArea& t = run.table(u"sajatt"_s);
+    if (!otherEquityListed(merlk, t))
+        return;
     out.vcs1 = u"   Saját tőke              Növekedés    Csökkenés     Változás oka "_s;
     out.vcs2 = repeat(u'=', 75);
     Decimal no, csok;

@@ -16,8 +16,8 @@ namespace chapters {
 
 /// The other equity elements (`sajatt`, section 3402) are listed as a table when the answer
 /// `st` of `merlk` is 2 and the table has rows, in the printed notes and the RTF document
-/// alike; their sentence stands only above the table, and the equity heading only over a
-/// table of the subscribed capital or of these.
+/// alike. Their sentence stands in print on the answer alone, in the RTF document only
+/// above the table.
 bool otherEquityListed(const tbl::WorkArea& merlk, tbl::WorkArea& sajatt);
 
 /// Writes the sections of chapter 34 through `run.out()`.

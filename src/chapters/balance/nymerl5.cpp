@@ -379,12 +379,6 @@ void fairValuation(printing::TextRun& run, WorkArea& merlk)
         memoParagraph(merlk, u"feltetsz"_s) + memoParagraph(merlk, u"tenyezosz"_s);
     const QString closing =
         memoParagraph(merlk, u"erttartsz"_s) + memoParagraph(merlk, u"attersz"_s);
-    // The heading only with something of the valuation under it.
-    if (opening.isEmpty() && closing.isEmpty() && !differences &&
-        !tableListed(run, merlk, u"instv"_s, u"instrum"_s, instrumentsLayout) &&
-        !tableListed(run, merlk, u"szarmv"_s, u"szarm"_s, derivativesLayout) &&
-        !tableListed(run, merlk, u"fedhat"_s, u"fedezet"_s, hedgesLayout))
-        return;
     out.kim = crlf + u"Valós értéken történő értékelés"_s + crlf + opening;
     if (differences)
         out.kim += crlf + u"Valós értékelés értékelési különbözetének bemutatása"_s + crlf;

@@ -531,7 +531,7 @@ void part(printing::TextRun& run, const Side& side, WorkArea& merlk, const Cutof
     if (kod == 1)
         out.kim = lead + (side.supplier ? u"Szállítói kötelezettség nincs."_s
                                         : u"Vevői követelés nincs."_s);
-    else if (kod == 2 && listingHeaded(domesticRows, foreignRows, !remark.isEmpty()))
+    else if (kod == 2)
         out.kim = lead + (side.supplier ? u"Szállítói kötelezettségek"_s : u"Vevői követelések"_s);
     out.szakaszirAs(side.first + u'1');
     if (kod != 2)
@@ -546,11 +546,6 @@ void part(printing::TextRun& run, const Side& side, WorkArea& merlk, const Cutof
 }
 
 } // namespace
-
-bool listingHeaded(bool domesticListed, bool foreignListed, bool remark)
-{
-    return domesticListed || foreignListed || remark;
-}
 
 QDate ageingDate(const QDate& vdat, int year)
 {

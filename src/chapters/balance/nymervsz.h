@@ -20,11 +20,6 @@ namespace chapters {
 /// written into its row.
 void nymervsz(printing::TextRun& run);
 
-/// Does the heading of the customers' or the suppliers' part ("Vevői követelések") print? A
-/// heading prints only with what it heads: a list written into the text or the remark. The
-/// printed notes and the RTF export decide by it alike.
-bool listingHeaded(bool domesticListed, bool foreignListed, bool remark);
-
 /// The date invoices are aged to: the last day of the period (`bemutat.vdat`), or the
 /// report year's balance-sheet date (December 31 of `year`) while it is blank. The printed
 /// lists and the RTF export age by it alike.

@@ -10,6 +10,7 @@
 #include "shell/routines.h"
 #include "shell/uzen.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -30,6 +31,21 @@ ChapterDef withPreview(ChapterDef def)
         def.frontCaption = u"%1. oldal"_s;
     }
     return def;
+}
+
+/// The box layout among `layout` and the layouts inside it that holds `w` itself.
+QBoxLayout* holderOf(QLayout* layout, const QWidget* w)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w)
+            return qobject_cast<QBoxLayout*>(layout);
+        if (QBoxLayout* inner = holderOf(item->layout(), w))
+            return inner;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -67,6 +83,21 @@ DocScreen::DocScreen(ChapterDef def, std::unique_ptr<ScreenLogic> logic, QWidget
     auto* pl = new QVBoxLayout(preview);
     pl->addWidget(m_preview);
     resize(900, 640);
+}
+
+bool DocScreen::opening()
+{
+    if (!ChapterScreen::opening())
+        return false;
+    // A document's texts are its matter: they take the height their page gives them (a
+    // page with several shares it), not the few lines a chapter's answer text shows.
+    for (MemoEditor* m : findChildren<MemoEditor*>()) {
+        m->setFillsHeight();
+        if (QWidget* parent = m->parentWidget())
+            if (QBoxLayout* holder = holderOf(parent->layout(), m))
+                holder->setStretchFactor(m, 1);
+    }
+    return true;
 }
 
 void DocScreen::replaceText(const QString& field, const QString& text)

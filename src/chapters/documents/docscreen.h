@@ -53,6 +53,7 @@ public:
     QString previewLines();
 
 protected:
+    bool opening() override;
     void previewActivated() override;
     bool previewKey(QKeyEvent* event) override;
 

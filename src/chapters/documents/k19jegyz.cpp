@@ -158,7 +158,6 @@ void k19jegyz::rules()
     deriveWords();
     applyVoteType();
     applyLegalForm();
-    refreshTotals();
     connect(&fields(), &RecordFields::stored, this, &k19jegyz::onStored);
 }
 
@@ -187,46 +186,51 @@ void k19jegyz::buildPage1()
     l->addWidget(label(u"Jelen vannak:"_s, p));
     // The weight of an attendee as the vote type gives it: a share of up to 99999,99 per
     // cent, or a whole number of up to 99.999 votes.
-    GridColumn weight = GridColumn::ofField(u"szarany"_s, u"Szavazati arány (%)"_s, 150).editing();
+    GridColumn weight = editableColumn(u"szarany"_s, u"Szavazati arány (%)"_s, 150);
     weight.format = [this](const tbl::Value& v, const GridRow&) {
         return voteText(v.toDecimal(), fields().number(u"szavtip"_s) == 2);
     };
     weight.validate = [this](const tbl::Value& v, const GridRow&) {
         return voteRefused(v.toDecimal(), fields().number(u"szavtip"_s) == 2);
     };
-    m_attendeeList = new BoundListWidget(
-        *this, ListRows::plain(u"kepvis2"_s, {u"nev"_s}),
-        {GridColumn::ofField(u"nev"_s, u"Név"_s, 320).editing(), weight}, {}, {}, p);
+    // The attendees' names come from the members: the keys go from share to share. Their
+    // total counts the named ones, written as the weights are.
+    ListTexts attendees;
+    attendees.labelledRows = true;
+    attendees.totalCaption = u"Jelenlévők összesen:"_s;
+    ListTotal total(u"szarany"_s, u"vossz"_s);
+    total.format = [this](const tbl::Decimal& sum) {
+        return voteText(sum, fields().number(u"szavtip"_s) == 2);
+    };
+    total.skipsBlankRows = true;
+    m_attendeeList = new BoundListWidget(*this, ListRows::plain(u"kepvis2"_s, {u"nev"_s}),
+                                         {editableColumn(u"nev"_s, u"Név"_s, 320), weight}, {total},
+                                         attendees, p);
     m_attendees = m_attendeeList->list();
     m_attendees->setObjectName(u"kepvis2"_s);
     l->addWidget(m_attendeeList);
+    // The quorum text follows the attendees as a changed cell is committed, however it was
+    // left (a closing with the cell still open among others).
     connect(m_attendees->model(), &QAbstractItemModel::dataChanged, this,
             [this] { m_gridEdited = true; });
-    // The total and the quorum text follow the attendees as each cell is committed, however
-    // it was left (a closing with the cell still open among others).
-    connect(m_attendees, &PageList::committed, this, [this](int, int column) {
-        const bool edited = std::exchange(m_gridEdited, false);
-        if (edited || column == 1)
-            refreshTotals();
-        if (edited)
+    connect(m_attendees, &PageList::committed, this, [this] {
+        if (std::exchange(m_gridEdited, false))
             rebuild(u"sz2"_s);
     });
 
-    auto* totalRow = new QHBoxLayout;
-    totalRow->addWidget(label(u"Jelenlévők összesen:"_s, p));
-    m_vossz = shownBox(u"vossz"_s, QString(), p);
-    totalRow->addWidget(m_vossz);
+    auto* refillRow = new QHBoxLayout;
     auto* refill = new FocusButton(u"Kitölt-  Ált.rész 1/4 alapján"_s, p);
     refill->setObjectName(u"kitoltTagok"_s);
     refill->setFocusPolicy(Qt::NoFocus);
     connect(refill, &QPushButton::clicked, this, &k19jegyz::refillFromMembers);
-    totalRow->addWidget(refill);
+    refillRow->addWidget(refill);
     auto* previous = new FocusButton(u"Kitölt - Előző   év alapján"_s, p);
     previous->setObjectName(u"kitoltElozo"_s);
     previous->setFocusPolicy(Qt::NoFocus);
     connect(previous, &QPushButton::clicked, this, &k19jegyz::takeOverPreviousYear);
-    totalRow->addWidget(previous);
-    l->addLayout(totalRow);
+    refillRow->addWidget(previous);
+    refillRow->addStretch();
+    l->addLayout(refillRow);
 
     auto* szavtip = new Question(u"szavtip"_s, QString(),
                                  {u"1. szavazati arány (%)"_s, u"2. szavazatok számának"_s}, p);
@@ -373,7 +377,7 @@ void k19jegyz::applyVoteType()
     m_szdb2->setVisible(votes);
     // The weights and their total are shown as the vote type writes them.
     m_attendees->reload();
-    refreshTotals();
+    m_attendeeList->recount();
 }
 
 void k19jegyz::applyLegalForm()
@@ -414,21 +418,17 @@ void k19jegyz::applyLegalForm()
     m_hsz->setValue(logic().resolutionNumber());
 }
 
-void k19jegyz::refreshTotals()
-{
-    if (m_vossz)
-        m_vossz->setValue(voteText(logic().attendeeTotal(), fields().number(u"szavtip"_s) == 2));
-}
-
 void k19jegyz::refillFromMembers()
 {
+    if (!logic().goOnRefilling())
+        return;
     const int copied = logic().copyMembers();
     if (copied == 0)
         logic().appendAttendee();
     m_attendees->reload();
+    m_attendeeList->recount();
     if (copied == 0)
         uzen1(u"Az általános rész 1. képernyő 4. oldalán nincsenek kitöltve a tagok adatai!"_s);
-    refreshTotals();
     rebuild(u"sz2"_s);
 }
 
@@ -500,7 +500,8 @@ void k19jegyz::atlep()
 void k19jegyz::pageActivated(int n)
 {
     DocScreen::pageActivated(n);
-    refreshTotals();
+    if (m_attendeeList)
+        m_attendeeList->recount();
 }
 
 } // namespace chapters::documents

@@ -47,7 +47,6 @@ private:
     void deriveWords();
     void applyVoteType();
     void applyLegalForm();
-    void refreshTotals();
     void onStored(const QString& field);
     chapters::MemoEditor* addMemo(QWidget* page, const QString& field);
     void buildPage1();
@@ -59,7 +58,6 @@ private:
     QPointer<chapters::PageList> m_attendees; ///< m_attendeeList's
     InputBox* m_kelt = nullptr;
     InputBox* m_hsz = nullptr;
-    InputBox* m_vossz = nullptr;
     InputBox* m_kvnev = nullptr;
     InputBox* m_ugyvnev = nullptr;
     InputBox* m_ugyv0 = nullptr;

@@ -1,6 +1,7 @@
 #include "chapters/documents/k19jegyzcore.h"
 
 #include "chapters/documents/documenttext.h"
+#include "chapters/frame/listrows.h"
 #include "platform/table/database.h"
 #include "platform/table/error.h"
 #include "platform/table/workarea.h"
@@ -199,7 +200,7 @@ QStringList voteRefused(tbl::Decimal weight, bool votes)
 AttendeesTakeOver takeOverAttendees(tbl::Database& own, tbl::WorkArea& jegyzk,
                                     tbl::WorkArea& kepvis2,
                                     const std::shared_ptr<tbl::Database>& source, bool withVoteType,
-                                    const TakeOverHooks& hooks)
+                                    const TakeOverHooks& hooks, const std::function<bool()>& ask)
 {
     AttendeesTakeOver out;
     if (!source) {
@@ -241,6 +242,11 @@ AttendeesTakeOver takeOverAttendees(tbl::Database& own, tbl::WorkArea& jegyzk,
     }
     if (!out.unreadable.isEmpty() || !out.unfit.isEmpty())
         return out;
+    if (ask && chapters::hasNamedRow(kepvis2, u"nev"_s) && !chapters::holdsRows(kepvis2, rows) &&
+        !ask()) {
+        out.declined = true;
+        return out;
+    }
 
     tbl::Transaction tx(own);
     if (voteType) {

@@ -82,17 +82,21 @@ struct AttendeesTakeOver
     QStringList unfit;
     /// What of the source's record does not fit (the vote type), as sourceFaults() names it.
     QStringList faults;
-    bool done = false; ///< the vote type and the attendees were replaced
+    bool done = false;     ///< the vote type and the attendees were replaced
+    bool declined = false; ///< asked before attendees typed were replaced, the user said no
 };
 
 /// Takes over the previous year's vote type (`szavtip` of `jegyzk`, when `withVoteType`) and
 /// attendees (`kepvis2`) from `source` (null when it could not be opened) into the open
 /// client's record and list (work areas of `own`). The whole source is read first, its
 /// record held alone while it is read; only when every table of it could be read are both
-/// written, in one transaction; a table of another layout is not taken over either.
+/// written, in one transaction; a table of another layout is not taken over either. Where
+/// the attendees typed would be replaced by others, `ask` is asked first (false: nothing
+/// changes).
 AttendeesTakeOver takeOverAttendees(tbl::Database& own, tbl::WorkArea& jegyzk,
                                     tbl::WorkArea& kepvis2,
                                     const std::shared_ptr<tbl::Database>& source, bool withVoteType,
-                                    const TakeOverHooks& hooks = {});
+                                    const TakeOverHooks& hooks = {},
+                                    const std::function<bool()>& ask = {});
 
 } // namespace chapters::documents

@@ -118,9 +118,23 @@ void k19jegyzLogic::appendAttendee()
     area(u"kepvis2"_s).appendBlank();
 }
 
-tbl::Decimal k19jegyzLogic::attendeeTotal() const
+namespace {
+
+bool goOnReplacingAttendees()
 {
-    return documents::attendeeTotal(area(u"kepvis2"_s));
+    return chapters::goOnReplacing(
+        true, u"A jelenlévők listájában már vannak adatok, az átvétel felülírja őket."_s);
+}
+
+} // namespace
+
+bool k19jegyzLogic::goOnRefilling()
+{
+    // The members' names in place of other attendees typed.
+    tbl::WorkArea& kepvis2 = area(u"kepvis2"_s);
+    return !chapters::hasNamedRow(kepvis2, u"nev"_s) ||
+           chapters::namesOf(kepvis2, u"nev"_s) == chapters::namesOf(area(u"tagok"_s), u"nev"_s) ||
+           goOnReplacingAttendees();
 }
 
 bool k19jegyzLogic::takeOverPreviousYear()
@@ -131,8 +145,10 @@ bool k19jegyzLogic::takeOverPreviousYear()
     const bool withVoteType = previous.year + 1 > 2022;
     if (!nyithiba([&] {
             done = takeOverAttendees(*m_db, area(u"jegyzk"_s), area(u"kepvis2"_s), previous.source,
-                                     withVoteType, takeOverHooks);
+                                     withVoteType, takeOverHooks, &goOnReplacingAttendees);
         }))
+        return false;
+    if (done.declined)
         return false;
     for (const QString& table : std::as_const(done.unreadable))
         previous.missing(table);

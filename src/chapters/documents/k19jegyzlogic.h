@@ -49,10 +49,11 @@ public:
     bool noAttendees() const;
     /// The members of the chapter-1 screen copied into the attendees; the rows copied.
     int copyMembers();
+    /// Before the members are copied in place of other attendees typed, asks whether to go
+    /// on; true: go on (also when nothing typed would be replaced).
+    bool goOnRefilling();
     /// A blank attendee row to type into.
     void appendAttendee();
-    /// The total of the attendees' shares or votes.
-    tbl::Decimal attendeeTotal() const;
     /// "Kitölt - Előző   év alapján": the previous year's vote type and attendees, each
     /// unreadable table of it named. True when they were taken over.
     bool takeOverPreviousYear();

@@ -84,8 +84,12 @@ public:
             witnesses->addWidget(label(u"Név:"_s), 0, 2 * w);
             witnesses->addWidget(textBox(stem + u"nev"_s, 30), 0, 2 * w + 1);
             witnesses->addWidget(label(u"Cím:"_s), 1, 2 * w);
-            witnesses->addWidget(textBox(stem + u"cim1"_s, 30), 1, 2 * w + 1);
-            witnesses->addWidget(textBox(stem + u"cim2"_s, 30), 2, 2 * w + 1);
+            InputBox* first = textBox(stem + u"cim1"_s, 30);
+            InputBox* second = textBox(stem + u"cim2"_s, 30);
+            // The address goes on in its second line with whole words.
+            first->setContinuation(second);
+            witnesses->addWidget(first, 1, 2 * w + 1);
+            witnesses->addWidget(second, 2, 2 * w + 1);
         }
         column()->addLayout(witnesses);
         auto* previous = new FocusButton(u"Tanúk adatainak átvétele az előző évből"_s, widget());

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using tbl::Decimal;
@@ -128,6 +129,7 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
     m_list = new PageList(area(), std::move(columns), this);
     m_list->setObjectName(u"grid_"_s + id);
     m_list->setEnterAppends(m_texts.enterAppends && !m_texts.fixedRows);
+    m_list->setLabelled(m_texts.labelledRows);
     if (m_texts.fixedRows)
         m_list->setAppendColumns({-1});
     if (m_rows.ledgerBound)
@@ -171,14 +173,9 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
         connect(m_cells, &ledger::LedgerCells::takenOver, this, &BoundListWidget::edited);
         // A movement schedule's closing follows its opening, increase, decrease and
         // reclassification.
-        if (m_rows.list.movement) {
-            QList<int> amounts;
-            for (int c = 0; c < m_list->model()->columnCount(); ++c)
-                if (QStringList{u"bnyit"_s, u"bnov"_s, u"bcsok"_s, u"bat"_s}.contains(
-                        m_list->model()->column(c).field))
-                    amounts << c;
-            derive(amounts, [](WorkArea& row) { ledger::setClosing(row); });
-        }
+        if (m_rows.list.movement)
+            derive({u"bnyit"_s, u"bnov"_s, u"bcsok"_s, u"bat"_s},
+                   [](WorkArea& row) { ledger::setClosing(row); });
         if (m_texts.nameTakeOver)
             g->installEventFilter(this);
     }
@@ -271,6 +268,13 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
         place(buttons);
 }
 
+BoundListWidget::~BoundListWidget()
+{
+    // Its buttons go after it: a focused one moves the focus as it goes, and the name hint
+    // must not follow that change.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 std::shared_ptr<tbl::Database> BoundListWidget::database() const
 {
     return m_screen->logic().database();
@@ -344,25 +348,26 @@ void BoundListWidget::setTotalsShown(bool on)
         box->setVisible(on);
 }
 
-void BoundListWidget::derive(QList<int> columns, std::function<void(WorkArea& row)> step)
+void BoundListWidget::derive(QStringList fields, std::function<void(WorkArea& row)> step)
 {
     if (m_derive) {
         // A movement schedule's closing first, then the page's own step.
-        m_derived += columns;
+        m_derived += fields;
         m_derive = [first = std::move(m_derive), second = std::move(step)](WorkArea& row) {
             first(row);
             second(row);
         };
         return;
     }
-    m_derived = std::move(columns);
+    m_derived = std::move(fields);
     m_derive = std::move(step);
 }
 
 void BoundListWidget::edited(int row, int column)
 {
     const qint64 recno = m_list->model()->recnoAt(row);
-    if (recno && m_derive && m_derived.contains(column)) {
+    if (recno && m_derive && column >= 0 && column < m_list->model()->columnCount() &&
+        m_derived.contains(m_list->model()->column(column).field)) {
         nyithiba([&] {
             WorkArea& a = area();
             a.goTo(recno);
@@ -383,9 +388,39 @@ void BoundListWidget::recount()
         emit totalled();
         return;
     }
-    nyithiba([&] { m_totals = ledger::listTotals(area().database(), m_rows.list, fields); });
-    for (size_t i = 0; i < m_totalBoxes.size(); ++i)
-        m_totalBoxes[i]->setAmount(m_totals[i]);
+    nyithiba([&] {
+        tbl::Database& db = area().database();
+        m_totals = ledger::listTotals(db, m_rows.list, fields);
+        if (std::none_of(m_totalled.begin(), m_totalled.end(),
+                         [](const ListTotal& t) { return t.skipsBlankRows; }))
+            return;
+        // The sums again over the rows that are named, the blank test's fields after the
+        // totalled ones.
+        const QStringList named =
+            m_rows.ledgerBound ? QStringList{m_rows.list.nameField} : m_rows.blank;
+        const auto rows = ledger::listRows(db, m_rows.list, fields + named);
+        for (size_t i = 0; i < m_totalled.size(); ++i) {
+            if (!m_totalled[i].skipsBlankRows)
+                continue;
+            Decimal sum;
+            for (const auto& r : rows) {
+                const bool blank =
+                    !named.isEmpty() &&
+                    std::all_of(r.begin() + fields.size(), r.end(), [](const tbl::Value& v) {
+                        return v.toString().trimmed().isEmpty();
+                    });
+                if (!blank)
+                    sum += r[i].toDecimal();
+            }
+            m_totals[i] = sum;
+        }
+    });
+    for (size_t i = 0; i < m_totalBoxes.size(); ++i) {
+        if (m_totalled[i].format)
+            m_totalBoxes[i]->setValue(m_totalled[i].format(m_totals[i]));
+        else
+            m_totalBoxes[i]->setAmount(m_totals[i]);
+    }
     emit totalled();
 }
 

@@ -10,7 +10,7 @@
 //     // receivables numbered "00001" ... as rows are added, the accumulated impairment derived:
 //     auto* k = boundList(ListRows::numbered(u"kovet"_s, u"tkod"_s, 5, {u"nev"_s}), columns,
 //                         {u"ossz1"_s, u"ossz2"_s, u"ossz3"_s, u"ossz4"_s, u"ossz5"_s});
-//     k->derive({2, 3, 4}, [](tbl::WorkArea& row) {
+//     k->derive({u"ossz2"_s, u"ossz3"_s, u"ossz4"_s}, [](tbl::WorkArea& row) {
 //         row.replace(u"ossz5"_s, row.number(u"ossz2"_s) + row.number(u"ossz3"_s) -
 //                                     row.number(u"ossz4"_s));
 //     });
@@ -25,20 +25,24 @@
 //   ledger::LedgerCells column (F1 takes the amount over, typing over a bound amount asks),
 //   and F1 in the name cell takes an account's name, then with `bindQuestion` binds the row's
 //   amounts to that account;
-// - derived columns: after a commit in one of derive()'s columns (or an amount taken over
-//   there) the row's computed fields are written; a movement schedule's closing `bzar`
-//   always follows its four amounts;
+// - derived columns: after a commit in a column of one of derive()'s fields (or an amount
+//   taken over there) the row's computed fields are written; a movement schedule's closing
+//   `bzar` always follows its four amounts;
 // - totals: one read-only box a total, with one rule: the sum of the list's rows as the
-//   database holds them (ledger::listTotals), shown again after every commit of the grid
+//   database holds them (ledger::listTotals; ListTotal::skipsBlankRows leaves out the rows
+//   not named yet), shown as ListTotal::format writes it, again after every commit of the grid
 //   (TableGrid::committed, however the cell was left: a move, Enter, a tab, a paging
 //   button, a closing, a click elsewhere), every take-over, removal, clearing, entering
 //   and leaving;
 // - buttons: `removeButton` ("Töröl") removes the current row (a bound list's with its
 //   rules; an emptied list gets its first row again), `clearButton` ("Összes sor törlése")
 //   every row (a bound list's and every rule of its keys), leaving one first row;
-// - Ctrl+Delete removes the current row as "Töröl" does, on every list with a column that
-//   takes typing, with or without the button; the line right under the grid says so
-//   (PageList::setRowsRemovable).
+// - keys: Enter and Tab go on to the next cell the user types into (TableGrid), a new row
+//   past the last one where Enter appends (ListTexts::enterAppends), the next row's first
+//   amount where the rows come with their names (ListTexts::labelledRows);
+// - Ctrl+Delete on a cell not being typed in removes the current row as "Töröl" does, on
+//   every list with a column that takes typing, with or without the button; the line right
+//   under the grid says so (PageList::setRowsRemovable).
 // Under the grid stand the totals, the new-row hint, the F1 hints and the buttons, in that
 // order (ListTexts moves the hints or the buttons up under the grid).
 // Its parts are named after the list's id (the table; a movement schedule's letter):
@@ -110,6 +114,11 @@ struct ListTotal
     }
     QString field;
     QString name;
+    /// The sum as the box shows it; by default the amount with "." grouping.
+    std::function<QString(const tbl::Decimal&)> format;
+    /// The rows nobody is named in yet (blank by the list's name or ListRows::blank fields)
+    /// add nothing.
+    bool skipsBlankRows = false;
 };
 
 /// What a bound list shows and asks beyond its rows and columns.
@@ -135,8 +144,9 @@ struct ListTexts
     bool buttonsBesideTotals = false;
     /// A bound list: F1 in a name cell takes an account's name (with its hint).
     bool nameTakeOver = true;
-    /// Enter in the last column goes on to the next row, appending one on the last row; off,
-    /// Down on the last row is the only way to add a row.
+    /// Enter past the last row's last cell adds a row (not after a blank one); off, it goes
+    /// on to the page's next control as Tab does, and Down on the last row is the only way to
+    /// add a row.
     bool enterAppends = true;
 
     // Where the parts stand and how they answer, for lists that have always had them so:
@@ -151,6 +161,10 @@ struct ListTexts
     /// The rows come from elsewhere: none is added (first row, Down, Enter), removed (no
     /// Ctrl+Delete) or dropped on leaving here.
     bool fixedRows = false;
+    /// The rows come with their names or labels (default rows, names taken from elsewhere):
+    /// Enter and Tab go from a row's last amount to the next row's first, passing the name,
+    /// and typing does not open a name (F2 or a double click does) (PageList::setLabelled()).
+    bool labelledRows = false;
     /// A caption line above the grid ("felirat_<id>"), its text set with setCaptions().
     bool captionLine = false;
     /// The name hint shows only while the grid has the focus; false: whenever a name cell is
@@ -168,6 +182,7 @@ public:
     /// A list that is not bound, of `area`'s rows, on a form that is no chapter screen.
     BoundListWidget(tbl::WorkArea& listArea, ListRows rows, std::vector<GridColumn> columns,
                     std::vector<ListTotal> totals, ListTexts texts, QWidget* parent);
+    ~BoundListWidget() override;
 
     const ListRows& rows() const { return m_rows; }
     PageList* list() const { return m_list; }
@@ -193,9 +208,10 @@ public:
     /// The button removing the current row; null without one.
     FocusButton* removeButton() const { return m_removeButton; }
 
-    /// After a commit in one of `columns` (or an amount taken over there), `step` writes the
-    /// row's computed fields on `area()` standing on the row; the row is shown again.
-    void derive(QList<int> columns, std::function<void(tbl::WorkArea& row)> step);
+    /// After a commit in the column of one of `fields` (or an amount taken over there), `step`
+    /// writes the row's computed fields on `area()` standing on the row; the row is shown
+    /// again.
+    void derive(QStringList fields, std::function<void(tbl::WorkArea& row)> step);
     /// What an empty bound list gets on entering instead of its first key (the area stands
     /// on no row; it may append several).
     void setFirstRows(std::function<void(tbl::WorkArea&)> rows) { m_firstRows = std::move(rows); }
@@ -248,7 +264,7 @@ private:
     FocusButton* m_removeButton = nullptr;
     std::vector<AmountBox*> m_totalBoxes;
     std::vector<tbl::Decimal> m_totals;
-    QList<int> m_derived;
+    QStringList m_derived; ///< the fields derive() follows
     std::function<void(tbl::WorkArea&)> m_derive;
     std::function<void(tbl::WorkArea&)> m_firstRows;
 };

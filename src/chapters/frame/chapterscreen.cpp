@@ -4,6 +4,7 @@
 #include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
+#include "chapters/frame/rangetakeover.h"
 #include "chapters/frame/recordfields.h"
 #include "chapters/frame/tabcaptions.h"
 #include "ledger/ledgercell.h"
@@ -156,6 +157,8 @@ void PageKit::entered()
         l->entered();
     for (BoundListWidget* l : m_boundLists)
         l->entered();
+    for (RangeTakeOver* r : m_ranges)
+        r->shown();
 }
 
 void PageKit::left()
@@ -169,6 +172,10 @@ void PageKit::left()
 void PageKit::refresh()
 {
     showBlocks();
+    for (BoundListWidget* l : m_boundLists) {
+        l->list()->reload();
+        l->recount();
+    }
 }
 
 QVBoxLayout* PageKit::column()
@@ -244,6 +251,13 @@ BoundListWidget* PageKit::boundList(ListRows rows, std::vector<GridColumn> colum
     return boundList(std::move(rows), std::move(columns), std::move(totals), ListTexts{});
 }
 
+RangeTakeOver* PageKit::rangeTakeOver(RangeBounds& bounds, RangeOptions options)
+{
+    auto* r = new RangeTakeOver(m_base, bounds, std::move(options), target(), this);
+    m_ranges.push_back(r);
+    return r;
+}
+
 QWidget* PageKit::block(Question* question, QList<int> hideFor, const QString& name)
 {
     m_target = nullptr;
@@ -268,6 +282,13 @@ Question* PageKit::governing(const QString& field, const QString& text, const QS
     block(q, std::move(hideFor));
     if (!firstInput())
         setFirstInput(q->box());
+    return q;
+}
+
+Question* PageKit::governing(const QString& field, const QString& text, const QStringList& options)
+{
+    Question* q = question(field, text, options);
+    refreshOn(q);
     return q;
 }
 

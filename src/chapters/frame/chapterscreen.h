@@ -48,12 +48,14 @@
 //            }
 //        };
 //    question(field, text, options) adds, binds and shows an answer; refreshOn(question)
-//    applies the page's refresh() rules on each answer; list(table, columns, key) a list;
-//    block(question, hideFor) a group the answer hides (governing(field, text, options,
-//    hideFor) the question and its group at once); amount(field, ledger code) a bound
-//    amount box; a list with its keys, ledger cells and totals is one line:
+//    applies the page's refresh() rules on each answer (governing(field, text, options)
+//    both); list(table, columns, key) a list; block(question, hideFor) a group the answer
+//    hides (governing(field, text, options, hideFor) the question and its group at once);
+//    amount(field, ledger code) a bound amount box; a list with its keys, ledger cells and
+//    totals is one line, and the range take-over into it another:
 //
-//        boundList(ListRows::bound(provisions()), columns, {u"osszeg"_s, u"felh"_s}, texts);
+//        auto* l = boundList(ListRows::bound(provisions()), columns, {u"osszeg"_s}, texts);
+//        rangeTakeOver(m_screen, {})->into(u"Felvesz"_s, l);   // the screen's bounds
 //
 // 4. Its menu item opens it the one way (`registerScreens<general::k02alt3, ...>()` in the
 //    area's screens.cpp; `k02alt3::run()` elsewhere), and the screen is one row of the
@@ -98,8 +100,11 @@ struct ListTotal;
 class MemoEditor;
 class PageList;
 class Question;
+class RangeTakeOver;
 class RecordFields;
 class TabCaptions;
+struct RangeBounds;
+struct RangeOptions;
 
 class ChapterScreen : public lapform
 {
@@ -175,11 +180,13 @@ class PageKit : public PageSteps
 public:
     PageKit(ChapterScreen& screen, int number);
 
-    /// The page's lists get their blank row to type into.
+    /// The page's lists get their blank row to type into, its range take-overs the screen's
+    /// bounds.
     void entered() override;
     /// The page's lists lose their blank rows.
     void left() override;
-    /// The blocks shown or hidden by their answers (a page's own refresh() calls this).
+    /// The blocks shown or hidden by their answers, the bound lists' rows and totals again
+    /// from the tables (a page's own refresh() calls this).
     void refresh() override;
 
 protected:
@@ -209,6 +216,9 @@ protected:
                                std::vector<ListTotal> totals, ListTexts texts);
     BoundListWidget* boundList(ListRows rows, std::vector<GridColumn> columns,
                                std::vector<ListTotal> totals = {});
+    /// The page kit's range take-over (chapters/frame/rangetakeover.h): the account boxes
+    /// over the screen's `bounds`, added; its buttons and their lists follow with into().
+    RangeTakeOver* rangeTakeOver(RangeBounds& bounds, RangeOptions options);
     /// A group after `question` (named "<field>_blokk", or `name`) that the answers `hideFor`
     /// hide, on each answer and whenever the page shows the stored answers; the kit's next
     /// controls stand in it, until endBlock() or the next block. Without a question (and a
@@ -220,6 +230,8 @@ protected:
     /// hide; the page's first input when it has none yet.
     Question* governing(const QString& field, const QString& text, const QStringList& options,
                         QList<int> hideFor);
+    /// A question whose answers show the page again by its own rules (refresh()).
+    Question* governing(const QString& field, const QString& text, const QStringList& options);
     /// An amount box (named `field`) bound to `field`, on the block or column but not laid
     /// out (a line or grid of the page takes it). With `ledgerCode` its amount may come from
     /// ledger accounts by that fixed code (ledger::LedgerField: F1 takes the amount over,
@@ -249,6 +261,7 @@ private:
     QVBoxLayout* m_target = nullptr; ///< the last block's, until endBlock()
     std::vector<PageList*> m_lists;  ///< the lists list() made
     std::vector<BoundListWidget*> m_boundLists;
+    std::vector<RangeTakeOver*> m_ranges;
     std::vector<Block> m_blocks;
     QLabel* m_amountHint = nullptr;
 };

@@ -20,6 +20,45 @@ int removeBlankRows(tbl::WorkArea& list, const QString& keyField)
     return removeBlankRows(list, QStringList{keyField});
 }
 
+bool hasNamedRow(tbl::WorkArea& list, const QString& keyField)
+{
+    const bool named = list.count([&](const tbl::WorkArea& a) {
+        return !a.text(keyField).trimmed().isEmpty();
+    }) > 0;
+    list.goTop();
+    return named;
+}
+
+QStringList namesOf(tbl::WorkArea& list, const QString& keyField)
+{
+    QStringList out;
+    for (list.goTop(); !list.eof(); list.skip())
+        if (const QString name = list.text(keyField).trimmed(); !name.isEmpty())
+            out << name;
+    list.goTop();
+    return out;
+}
+
+bool holdsRows(tbl::WorkArea& list, const std::vector<tbl::Record>& rows)
+{
+    bool same = true;
+    size_t i = 0;
+    try {
+        for (list.goTop(); same && !list.eof(); list.skip(), ++i) {
+            same = i < rows.size();
+            for (int f = 0; same && f < list.def().fields.size(); ++f) {
+                const QString& name = list.def().fields.at(f).name;
+                same = list.value(name).toString().trimmed() ==
+                       rows[i].value(name).toString().trimmed();
+            }
+        }
+    } catch (const tbl::Error&) {
+        same = false;
+    }
+    list.goTop();
+    return same && i == rows.size();
+}
+
 int removeBlankRows(tbl::WorkArea& list, const QStringList& keyFields)
 {
     const auto blank = [&](const tbl::WorkArea& a) {

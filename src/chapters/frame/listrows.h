@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tbl {
 class Database;
+class Record;
 class WorkArea;
 } // namespace tbl
 
@@ -24,6 +26,14 @@ int removeBlankRows(tbl::WorkArea& list, const QString& keyField);
 /// The same for a list whose row is blank only when every one of `keyFields` is blank (a
 /// list of several equal columns, none of them its key).
 int removeBlankRows(tbl::WorkArea& list, const QStringList& keyFields);
+/// Whether a visible row has its `keyField` filled: the user typed the list. The pointer ends
+/// at the top.
+bool hasNamedRow(tbl::WorkArea& list, const QString& keyField);
+/// The filled `keyField`s of the visible rows, trimmed, in order. The pointer ends at the top.
+QStringList namesOf(tbl::WorkArea& list, const QString& keyField);
+/// Whether the visible rows of `list` are `rows`, one for one and field for field (a field
+/// `rows` lack counts as a difference). The pointer ends at the top.
+bool holdsRows(tbl::WorkArea& list, const std::vector<tbl::Record>& rows);
 /// The running number of a row added to `table` of `db`: one more than `field` of its last
 /// row as stored (deleted rows do not count; a row without a number counts as 0), `digits`
 /// digits with leading zeros ("00001"). None when it would not fit in `digits` digits.

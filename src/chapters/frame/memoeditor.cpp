@@ -44,6 +44,16 @@ MemoEditor::MemoEditor(const QString& field, QWidget* parent) : QWidget(parent),
     m_layout->setRowStretch(kSpareRow, 1);
 }
 
+void MemoEditor::setFillsHeight()
+{
+    m_edit->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_layout->setRowStretch(kSpareRow, 0);
+    m_layout->setRowStretch(0, 1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+}
+
 QString MemoEditor::text() const
 {
     return m_edit->toPlainText();

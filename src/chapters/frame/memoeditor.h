@@ -68,6 +68,10 @@ public:
     /// Where Up and Enter at the very start of the text go; null: the key edits.
     void setMoves(QWidget* up, QWidget* enter);
 
+    /// A text that is the page's matter (a document's): the box takes the height the page
+    /// gives it, and its scroll bar always shows, so that where the text ends can be seen.
+    void setFillsHeight();
+
     /// Replaces the text as an "Átvesz" button does.
     void take(const QString& text);
 

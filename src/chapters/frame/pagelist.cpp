@@ -14,9 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace chapters {
 
-GridColumn editableColumn(const QString& field, const QString& caption, int width)
+GridColumn editableColumn(const QString& field, const QString& caption, int width, int length)
 {
-    return GridColumn::ofField(field, caption, width).editing();
+    GridColumn c = GridColumn::ofField(field, caption, width).editing();
+    c.maxLength = length;
+    return c;
 }
 
 PageList::PageList(tbl::WorkArea& area, std::vector<GridColumn> columns, QWidget* parent)
@@ -49,7 +51,6 @@ PageList::PageList(tbl::WorkArea& area, std::vector<GridColumn> columns, QWidget
 void PageList::setRowsRemovable(std::function<void()> remove)
 {
     m_remove = remove ? std::move(remove) : [this] { removeCurrent(); };
-    m_grid->setCtrlDeleteHandedOn(true);
     m_removeHint->show();
 }
 
@@ -58,7 +59,6 @@ void PageList::removeCurrent()
     if (!removeCurrentRow(*this, [](tbl::WorkArea& a) { a.deleteRecord(); }))
         return;
     entered();
-    emit rowRemoved();
 }
 
 void PageList::setMoves(QWidget* up, QWidget* enter)
@@ -99,20 +99,22 @@ void PageList::reload()
         m_grid->setCurrentIndex(m_model->index(at.row(), at.column()));
 }
 
-int PageList::lastVisibleColumn() const
-{
-    for (int c = m_model->columnCount() - 1; c >= 0; --c)
-        if (!m_grid->isColumnHidden(c))
-            return c;
-    return 0;
-}
-
 int PageList::firstVisibleColumn() const
 {
     for (int c = 0; c < m_model->columnCount(); ++c)
         if (!m_grid->isColumnHidden(c))
             return c;
     return 0;
+}
+
+void PageList::setEnterAppends(bool on)
+{
+    m_grid->setNewRowAtEnd(on);
+}
+
+void PageList::setLabelled(bool on)
+{
+    m_grid->setLabelColumns(on ? QList<int>{firstVisibleColumn()} : QList<int>{});
 }
 
 bool PageList::eventFilter(QObject* watched, QEvent* event)
@@ -132,37 +134,21 @@ bool PageList::eventFilter(QObject* watched, QEvent* event)
     if (key->key() == Qt::Key_Down && !m_appendColumns.isEmpty() && at.isValid() &&
         at.row() == m_model->rowCount() - 1 && !m_appendColumns.contains(at.column()))
         return true;
-    // From a cell being typed in too: the grid has stored it and handed the key on.
+    // In a cell being typed in, Ctrl+Delete is the editor's (it deletes a word).
+    if (m_grid->editing())
+        return QWidget::eventFilter(watched, event);
     if (m_remove && key->key() == Qt::Key_Delete && (key->modifiers() & Qt::ControlModifier)) {
         m_remove();
         return true;
     }
-    if (m_grid->editing())
-        return QWidget::eventFilter(watched, event);
     // What was just typed into the cell is stored and goes on to the next cell; only Enter at
-    // the start of the cell leaves the list.
+    // the start of the cell leaves the list. Any other Enter is the grid's move.
     if (firstCell && enter && m_enter && !m_grid->keyPastStart()) {
         QWidget* target = m_enter();
         if (target && target->isVisible() && target->isEnabled()) {
             target->setFocus(Qt::TabFocusReason);
             return true;
         }
-    }
-    if (enter && at.isValid()) {
-        if (at.column() == lastVisibleColumn()) {
-            if (!m_enterAppends && at.row() == m_model->rowCount() - 1)
-                return true;
-            if (at.row() == m_model->rowCount() - 1)
-                m_model->appendRow();
-            m_grid->goToRow(at.row() + 1);
-            m_grid->setCurrentIndex(m_model->index(at.row() + 1, firstVisibleColumn()));
-        } else {
-            int next = at.column() + 1;
-            while (next < m_model->columnCount() && m_grid->isColumnHidden(next))
-                ++next;
-            m_grid->setCurrentIndex(m_model->index(at.row(), next));
-        }
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

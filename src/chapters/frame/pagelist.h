@@ -12,15 +12,18 @@
 //
 // What it then does:
 // - Down on the last row always appends a blank row (the user may add several), or only in
-//   the columns given to setAppendColumns(); with
-//   setEnterAppends(true) Enter in the last visible column goes to the next row, appending
-//   one on the last; elsewhere Enter moves to the next cell;
+//   the columns given to setAppendColumns();
+// - Enter and Tab go on to the next cell the user types into, the grid's one way
+//   (TableGrid): in a list whose rows come with their names (setLabelled()) from a row's last
+//   amount to the next row's first, in any other to the next row's first cell; past the
+//   last row, with setEnterAppends(true), to a new row, else to the page's next control;
 // - in the first column of the first row Up goes to the `up` control, and Enter with the
 //   cursor at the start of the cell (no editor open, or nothing before its cursor) to the
 //   `enter` control; Enter after a name typed there stores it and goes on to the next cell;
 // - reload() keeps the current cell where the user stands;
-// - with setRowsRemovable(), Ctrl+Delete deletes the current row, as "Töröl" does where a
-//   list has one, and the line kRemoveRowHint under the grid says so;
+// - with setRowsRemovable(), Ctrl+Delete on a cell not being typed in deletes the current
+//   row, as "Töröl" does where a list has one, and the line kRemoveRowHint under the grid
+//   says so (in a cell being typed in it deletes a word; Delete never deletes a row);
 // - entered() gives an empty list one blank row; left() drops the rows whose key is blank
 //   and shows the list again.
 // The grid is `grid()`; its columns can be hidden with grid()->setColumnHidden().
@@ -42,8 +45,9 @@ namespace chapters {
 /// The line under every list that deletes rows.
 inline constexpr char16_t kRemoveRowHint[] = u"Ctrl+Del   -   Aktuális sor törlése";
 
-/// A column of `field` that takes typing, `width` pixels wide under `caption`.
-GridColumn editableColumn(const QString& field, const QString& caption, int width);
+/// A column of `field` that takes typing, `width` pixels wide under `caption`; a text column
+/// takes at most `length` characters (0: as many as the field holds).
+GridColumn editableColumn(const QString& field, const QString& caption, int width, int length = 0);
 
 class PageList : public QWidget
 {
@@ -63,7 +67,12 @@ public:
     /// The same, with the forward control chosen when Enter is pressed (the first of several
     /// that is shown).
     void setMoves(QWidget* up, std::function<QWidget*()> enter);
-    void setEnterAppends(bool on) { m_enterAppends = on; }
+    /// Enter past the last row adds a row (TableGrid::setNewRowAtEnd()).
+    void setEnterAppends(bool on);
+    /// The rows come with their names or labels (default rows, names from elsewhere): the
+    /// first column's filled cells are labels, which Enter and Tab pass and typing does not
+    /// open (TableGrid::setLabelColumns()).
+    void setLabelled(bool on);
     /// Down on the last row appends a row only in these columns (by default in every one);
     /// in the others it stays on the last row.
     void setAppendColumns(const QList<int>& columns) { m_appendColumns = columns; }
@@ -71,13 +80,13 @@ public:
     /// from the first one).
     void setUpColumns(const QList<int>& columns) { m_upColumns = columns; }
 
-    /// Ctrl+Delete deletes the current row (from a cell being typed in too, which is stored
-    /// first), and the line under the grid says so: through `remove`, the list's own deleting
-    /// (its ledger rules, its first row, its totals), or, without one, removeCurrent().
+    /// Ctrl+Delete on a cell not being typed in deletes the current row, and the line under
+    /// the grid says so: through `remove`, the list's own deleting (its ledger rules, its
+    /// first row, its totals), or, without one, removeCurrent().
     void setRowsRemovable(std::function<void()> remove = {});
     bool rowsRemovable() const { return bool(m_remove); }
     /// The current row goes (the message says where to stand without one); an emptied list
-    /// gets its blank row; `rowRemoved` follows.
+    /// gets its blank row.
     void removeCurrent();
 
     /// The page came to the front: an empty list gets one blank row.
@@ -91,14 +100,11 @@ signals:
     /// The grid's one commit signal (TableGrid::committed): a cell's value was stored or
     /// refused, or the cell was left, however that happened.
     void committed(int row, int column);
-    /// removeCurrent() deleted a row.
-    void rowRemoved();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int lastVisibleColumn() const;
     int firstVisibleColumn() const;
 
     tbl::WorkArea& m_area;
@@ -107,7 +113,6 @@ private:
     QStringList m_key;
     QPointer<QWidget> m_up;
     std::function<QWidget*()> m_enter;
-    bool m_enterAppends = false;
     QList<int> m_appendColumns;
     QList<int> m_upColumns;
     std::function<void()> m_remove;

@@ -97,6 +97,11 @@ QString ScreenLogic::standard(const QString& code, QChar variant) const
     return text;
 }
 
+bool goOnReplacing(bool typed, const QString& line1)
+{
+    return !typed || uzen4(line1, QString::fromUtf16(kContinueTakeOver));
+}
+
 void sourceMissing(const QString& line1, const QString& code, int year, const QString& file)
 {
     uzen3sok(line1, u"%1 kódú ügyfél, %2 éve, a keresett fájl: %3"_s.arg(code).arg(year).arg(file),

@@ -80,6 +80,14 @@ private:
     ScreenTables m_tables;
 };
 
+/// The second line of the question a take-over asks before it replaces what the user typed.
+inline constexpr char16_t kContinueTakeOver[] = u"Folytatja az átvételt?";
+
+/// The one rule of the take-overs: one that would replace what the user typed asks first,
+/// `line1` saying what ("... már vannak adatok, az átvétel felülírja őket."), the second line
+/// whether to go on; one that replaces nothing typed asks nothing. True: go on.
+bool goOnReplacing(bool typed, const QString& line1);
+
 /// The first line of the message of a previous-year source that cannot be read.
 inline constexpr char16_t kSourceMissing[] =
     u"Az átveendő ügyfél adatai használatban vannak, vagy nem léteznek!";

@@ -68,6 +68,9 @@ ScreenPages::ScreenPages(lapform& form) : m_form(form)
         auto* scroll = new QScrollArea(page);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
+        // No stop of the Tab chain: the keys go from the paging buttons to the page's first
+        // control, and the area follows the focus into view by itself.
+        scroll->setFocusPolicy(Qt::NoFocus);
         auto* inner = new QWidget(scroll);
         inner->setObjectName(page->objectName() + u"_tartalom"_s);
         // A click on the page's empty area takes the focus from the box it was in (the box

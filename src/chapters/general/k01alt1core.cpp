@@ -1,5 +1,6 @@
 #include "chapters/general/k01alt1core.h"
 
+#include "chapters/frame/listrows.h"
 #include "chapters/frame/standardtext.h"
 #include "platform/table/database.h"
 #include "platform/table/workarea.h"
@@ -339,11 +340,35 @@ void replaceRows(tbl::WorkArea& list, const std::vector<tbl::Record>& rows,
         hooks.afterTable(list.def().name);
 }
 
+/// What of the open year typed by the user `values` and the source's lists would replace.
+QStringList
+typedReplaced(tbl::WorkArea& bemutat, const tbl::Fields& values,
+              const std::vector<std::pair<tbl::WorkArea*, const std::vector<tbl::Record>*>>& lists)
+{
+    // Set by every opening from the register, the balance sheet and the cover sheet.
+    static const QStringList derived{u"alakdat"_s, u"toke"_s, u"internet"_s};
+    QStringList out;
+    bemutat.goTop();
+    for (const auto& [field, value] : values) {
+        const tbl::FieldDef* f = bemutat.def().field(field);
+        if (!f || derived.contains(field) ||
+            (f->type != tbl::FieldType::Text && f->type != tbl::FieldType::Memo))
+            continue;
+        const QString now = bemutat.text(field).trimmed();
+        if (!now.isEmpty() && now != value.toString().trimmed())
+            out << field;
+    }
+    for (const auto& [list, rows] : lists)
+        if (rows && chapters::hasNamedRow(*list, u"nev"_s) && !chapters::holdsRows(*list, *rows))
+            out << list->def().name;
+    return out;
+}
+
 } // namespace
 
 TakeOver takeOverPreviousYear(tbl::Database& own, tbl::WorkArea& bemutat, tbl::WorkArea& tagok,
                               tbl::WorkArea& telhely, const std::shared_ptr<tbl::Database>& source,
-                              const TakeOverHooks& hooks)
+                              const TakeOverHooks& hooks, const ReplaceQuestion& ask)
 {
     TakeOver out;
     if (!source)
@@ -380,6 +405,15 @@ TakeOver takeOverPreviousYear(tbl::Database& own, tbl::WorkArea& bemutat, tbl::W
     }
     const auto members = sourceRows(s, source, tagok, out.unfitLists);
     const auto sites = sourceRows(s, source, telhely, out.unfitLists);
+    if (ask) {
+        const QStringList replaced = typedReplaced(
+            bemutat, values,
+            {{&tagok, members ? &*members : nullptr}, {&telhely, sites ? &*sites : nullptr}});
+        if (!replaced.isEmpty() && !ask(replaced)) {
+            out.declined = true;
+            return out;
+        }
+    }
 
     tbl::Transaction tx(own);
     bemutat.goTop();

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -117,7 +118,14 @@ struct TakeOver
     bool membersCopied = false; ///< `tagok` replaced by the source's rows
     bool sitesCopied = false;   ///< `telhely` replaced by the source's rows
     QStringList unfitLists;     ///< lists left as they are: their source lacks fields they need
+    bool declined = false;      ///< asked before typed data were replaced, the user said no
 };
+
+/// What of the open year the user typed that the take-over would replace: the texts it
+/// copies over (those the opening derives not counted) that are filled and differ from the
+/// source's, and the member and site lists it replaces when they hold a named row. Asked
+/// with their names once the source is read; false leaves everything as it was.
+using ReplaceQuestion = std::function<bool(const QStringList& replaced)>;
 
 /// Copies the first four pages' answers and the member and site lists of `source` (the
 /// previous year's database, or null when it could not be opened) over the open client's
@@ -128,6 +136,6 @@ struct TakeOver
 /// cannot be read, or whose source does not fit the current list so, keeps its rows.
 TakeOver takeOverPreviousYear(tbl::Database& own, tbl::WorkArea& bemutat, tbl::WorkArea& tagok,
                               tbl::WorkArea& telhely, const std::shared_ptr<tbl::Database>& source,
-                              const TakeOverHooks& hooks = {});
+                              const TakeOverHooks& hooks = {}, const ReplaceQuestion& ask = {});
 
 } // namespace general

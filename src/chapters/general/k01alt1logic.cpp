@@ -90,12 +90,18 @@ bool k01alt1Logic::takeOverPreviousYear()
         } catch (const tbl::Error&) {
         }
     }
+    // Asked only where the take-over would replace what the user typed.
+    const auto ask = [](const QStringList& typed) {
+        return chapters::goOnReplacing(
+            !typed.isEmpty(),
+            u"Az első négy oldalon már vannak beírt adatok, az átvétel felülírja őket."_s);
+    };
     TakeOver done;
     const bool wrote = nyithiba([&] {
         done = general::takeOverPreviousYear(*m_db, area(u"bemutat"_s), area(u"tagok"_s),
-                                             area(u"telhely"_s), source);
+                                             area(u"telhely"_s), source, {}, ask);
     });
-    if (!wrote)
+    if (!wrote || done.declined)
         return false;
     if (!done.faults.isEmpty()) {
         clients::sourceFaulty(done.faults);

@@ -23,9 +23,9 @@ k01alt1Page3::k01alt1Page3(k01alt1& screen) : k01alt1Page(screen, 3)
     kulfth = question(u"kulfth"_s, u"Van a vállakozásnak külföldi telephelye?"_s,
                       {u"1.  Nem"_s, u"2.  Igen"_s});
     sites = list(u"telhely"_s,
-                 {GridColumn::ofField(u"nev"_s, u"Telephely megnevezése"_s, 300).editing(),
-                  GridColumn::ofField(u"orszag"_s, u"Ország"_s, 160).editing(),
-                  GridColumn::ofField(u"hol"_s, u"Cím"_s, 300).editing()},
+                 {chapters::editableColumn(u"nev"_s, u"Telephely megnevezése"_s, 300),
+                  chapters::editableColumn(u"orszag"_s, u"Ország"_s, 160),
+                  chapters::editableColumn(u"hol"_s, u"Cím"_s, 300)},
                  u"nev"_s);
     tulaj = question(u"tulaj"_s, u"A társaság tulajdonosai:"_s,
                      {u"1.  Belföldi magánszemélyek"_s, u"2.  Belföldi jogi személyek"_s,
@@ -62,9 +62,9 @@ k01alt1Page4::k01alt1Page4(k01alt1& screen) : k01alt1Page(screen, 4)
     tag = question(u"tag"_s, u"A társasági tagok adatai:"_s,
                    {u"1.  A szövegbe ne szerepeljen"_s, u"2.  Adatok megadása"_s});
     members = list(u"tagok"_s,
-                   {GridColumn::ofField(u"nev"_s, u"Neve"_s, 260).editing(),
-                    GridColumn::ofField(u"hol"_s, u"Cím"_s, 380).editing(),
-                    GridColumn::ofField(u"arany"_s, u"Tul.hányad %"_s, 100).editing()},
+                   {chapters::editableColumn(u"nev"_s, u"Neve"_s, 260),
+                    chapters::editableColumn(u"hol"_s, u"Cím"_s, 380),
+                    chapters::editableColumn(u"arany"_s, u"Tul.hányad %"_s, 100)},
                    u"nev"_s);
     aranykell = question(u"aranykell"_s, u"Tulajdoni hányad megjelenítése"_s,
                          {u"1.  Igen"_s, u"2.  Nem"_s});

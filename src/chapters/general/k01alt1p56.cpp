@@ -157,13 +157,9 @@ k01alt1Page6::k01alt1Page6(k01alt1& screen) : k01alt1Page(screen, 6)
     fields().bind(kvcszekh, u"kvcszekh"_s);
     fields().bind(kvcnyilvsz, u"kvcnyilvsz"_s);
     refreshOn(konyvval);
-}
-
-QWidget* k01alt1Page6::firstInput() const
-{
-    // The audit firm's number; without an audit there is none, and the bookkeeper's answer
-    // is the page's first input.
-    return auditor->isVisibleTo(widget()) ? static_cast<QWidget*>(kvcnyilvsz) : konyvval->box();
+    // The page's first field, audited or not: what is typed as the page comes to the front
+    // goes into the bookkeeper's answer, not into the audit firm's number at the page's end.
+    setFirstInput(konyvval->box());
 }
 
 void k01alt1Page6::refresh()

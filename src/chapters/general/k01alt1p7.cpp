@@ -52,8 +52,8 @@ k01alt1Page7::k01alt1Page7(k01alt1& screen) : k01alt1Page(screen, 7)
     feeTexts.totalWidth = 11; // a digit wider than a fee
     feeTexts.enterAppends = false;
     fees = boundList(chapters::ListRows::plain(u"konyvdij"_s, {u"nev"_s}),
-                     {GridColumn::ofField(u"nev"_s, u"Szolgáltatás megnevezése"_s, 380).editing(),
-                      GridColumn::ofField(u"dij"_s, QString(), 170).editing()},
+                     {chapters::editableColumn(u"nev"_s, u"Szolgáltatás megnevezése"_s, 380),
+                      chapters::editableColumn(u"dij"_s, QString(), 170)},
                      {{u"dij"_s, u"konyvdij_osszesen"_s}}, feeTexts);
     fees->setObjectName(u"konyvdij_tabla"_s);
     fees->caption()->setObjectName(u"konyvdij_felirat"_s);

@@ -110,7 +110,6 @@ class k01alt1Page6 : public k01alt1Page
 {
 public:
     explicit k01alt1Page6(k01alt1& screen);
-    QWidget* firstInput() const override;
     void refresh() override;
 
     chapters::Question* konyvval = nullptr;

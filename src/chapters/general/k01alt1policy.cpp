@@ -53,11 +53,10 @@ k01alt1Page9::k01alt1Page9(k01alt1& screen) : k01alt1Page(screen, 9)
     utem = question(u"utem"_s, QString(),
                     {u"1.  A szövegbe ne szerepeljen"_s, u"2.  Adatok megadása"_s});
     // The chapter prints 33 characters of the timing, so no more is typed here.
-    GridColumn timing = GridColumn::ofField(u"utemezes"_s, u"Ütemezés"_s, 280).editing();
+    GridColumn timing = chapters::editableColumn(u"utemezes"_s, u"Ütemezés"_s, 280);
     timing.maxLength = 33;
-    tasks =
-        list(u"utemez"_s, {GridColumn::ofField(u"teendo"_s, u"Teendő"_s, 340).editing(), timing},
-             u"teendo"_s);
+    tasks = list(u"utemez"_s, {chapters::editableColumn(u"teendo"_s, u"Teendő"_s, 340), timing},
+                 u"teendo"_s);
     tasks->setMoves(utem->box(), m_screen.command1());
     refreshOn(utem);
     setFirstInput(utem->box());

@@ -81,9 +81,9 @@ k02alt2Page2::k02alt2Page2(k02alt2& screen) : k02alt2Page(screen, 2)
     QVBoxLayout* layout = column();
     layout->addWidget(caption(p, u"Az eszközcsoportok részletezése leírási módok szerint:"_s));
     groups = list(u"tleiras"_s,
-                  {GridColumn::ofField(u"linear"_s, u"Lineárisan"_s, 240).editing(),
-                   GridColumn::ofField(u"degr"_s, u"Degresszíven"_s, 240).editing(),
-                   GridColumn::ofField(u"telj"_s, u"Teljesítményarányosan"_s, 240).editing()},
+                  {chapters::editableColumn(u"linear"_s, u"Lineárisan"_s, 240),
+                   chapters::editableColumn(u"degr"_s, u"Degresszíven"_s, 240),
+                   chapters::editableColumn(u"telj"_s, u"Teljesítményarányosan"_s, 240)},
                   {});
     // A group is a row by any of its three columns.
     groups->setKeyFields(assetGroupKeys());

@@ -137,12 +137,12 @@ k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
                                  "meg, aminek számszerű hatását a táblázatban mutatjuk be."_s));
     effects =
         boundList(chapters::ListRows::plain(u"erteljv"_s, {QString::fromUtf16(kValuationKey)}),
-                  {GridColumn::ofField(u"eszkoz"_s, u"Eszközcsoport"_s, 300).editing(),
+                  {chapters::editableColumn(u"eszkoz"_s, u"Eszközcsoport"_s, 300),
                    thousands(u"eredet"_s, u"Eredeti értékelés"_s, true),
                    thousands(u"megv"_s, u"Megváltozott értékelés"_s, true),
                    thousands(u"hatas"_s, u"Eredményre gyakorolt hatás"_s, false)});
     // The effect follows the two valuations as soon as either is left.
-    effects->derive({1, 2}, [](tbl::WorkArea& row) { settleEffect(row); });
+    effects->derive({u"eredet"_s, u"megv"_s}, [](tbl::WorkArea& row) { settleEffect(row); });
     changes = effects->list();
     changes->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(caption(p, u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
@@ -186,11 +186,11 @@ k02alt2Page8::k02alt2Page8(k02alt2& screen) : k02alt2Page(screen, 8)
     ertelvok = new chapters::MemoEditor(u"ertelvok"_s, changed);
     inner->addWidget(ertelvok);
     inner->addWidget(caption(changed, u"Ennek számszerű hatása:"_s));
-    GridColumn before = GridColumn::ofField(u"ered"_s, u"Eredeti  (eFt)"_s, 150).editing();
-    GridColumn after = GridColumn::ofField(u"mod"_s, u"Módosult  (eFt)"_s, 150).editing();
+    GridColumn before = chapters::editableColumn(u"ered"_s, u"Eredeti  (eFt)"_s, 150);
+    GridColumn after = chapters::editableColumn(u"mod"_s, u"Módosult  (eFt)"_s, 150);
     effects = new chapters::BoundListWidget(
         m_screen, chapters::ListRows::plain(u"ertelv"_s, {QString::fromUtf16(kPrinciplesKey)}),
-        {GridColumn::ofField(u"szov"_s, QString(), 320).editing(), before, after}, {}, {}, changed);
+        {chapters::editableColumn(u"szov"_s, QString(), 320), before, after}, {}, {}, changed);
     adopt(effects);
     inner->addWidget(effects, 1);
     inner->addWidget(

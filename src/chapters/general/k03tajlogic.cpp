@@ -124,9 +124,9 @@ bool k03tajLogic::takeOverPreviousYear()
     QStringList filled;
     if (!nyithiba([&] { filled = listsWithRows(session(), from); }))
         return false;
-    if (!filled.isEmpty() &&
-        !uzen4(u"Az első hét oldal listáiban már vannak adatok, az átvétel felülírja őket."_s,
-               u"Folytatja az átvételt?"_s))
+    if (!chapters::goOnReplacing(
+            !filled.isEmpty(),
+            u"Az első hét oldal listáiban már vannak adatok, az átvétel felülírja őket."_s))
         return false;
     if (!nyithiba([&] { applyPreviousYear(*m_db, session(), area(u"tajek"_s), from); }))
         return false;

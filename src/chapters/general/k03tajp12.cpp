@@ -36,6 +36,7 @@ ledger::BoundList staffList(const QString& table, const QString& prefix,
 chapters::ListTexts staffTexts()
 {
     chapters::ListTexts texts;
+    texts.labelledRows = true; // the default rows' texts: the keys go to the amounts
     texts.nameTakeOver = false;
     texts.amountHint.clear();
     texts.totalCaption = u"Összesen:"_s;

@@ -211,7 +211,14 @@ k03tajListPage* membersPage(k03taj& screen, int number, const QString& field, co
                                      u"Tagok adatainak átvétele "_s);
     p->govern(copy->parentWidget());
     QObject::connect(copy, &QPushButton::clicked, p, [p, &screen, table, list] {
-        nyithiba([&] { copyMembers(screen.logic().area(u"tagok"_s), screen.logic().area(table)); });
+        tbl::WorkArea& rows = screen.logic().area(table);
+        tbl::WorkArea& tagok = screen.logic().area(u"tagok"_s);
+        const QStringList typed = chapters::namesOf(rows, u"nev"_s);
+        if (!chapters::goOnReplacing(!typed.isEmpty() &&
+                                         typed != chapters::namesOf(tagok, u"nev"_s),
+                                     u"A listában már vannak adatok, az átvétel felülírja őket."_s))
+            return;
+        nyithiba([&] { copyMembers(tagok, rows); });
         list->reload();
     });
     return p;

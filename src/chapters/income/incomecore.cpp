@@ -2,7 +2,6 @@
 
 #include "chapters/frame/listrows.h"
 #include "platform/table/workarea.h"
-#include "platform/text/numberformat.h"
 
 using namespace Qt::StringLiterals;
 using tbl::Decimal;
@@ -22,13 +21,10 @@ QString plainAmount(Decimal amount)
     return QString::number(amount.toInt64());
 }
 
-QString mismatchLine(Decimal first, Decimal second, bool grouped)
+QString mismatchLine(Decimal first, Decimal second)
 {
-    const auto shown = [grouped](Decimal v) {
-        return grouped ? text::formatNumber(v) : plainAmount(v);
-    };
-    return u"az eredménykimutatás megfelelő sorának értékével ( "_s + shown(first) + u" <> "_s +
-           shown(second) + u" ) !"_s;
+    return u"az eredménykimutatás megfelelő sorának értékével ( "_s + plainAmount(first) +
+           u" <> "_s + plainAmount(second) + u" ) !"_s;
 }
 
 QString namedCheckLine(const QString& list, int page, const QString& line)

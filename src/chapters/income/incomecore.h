@@ -29,10 +29,10 @@ std::optional<tbl::Decimal> statementLine(tbl::WorkArea& eredm, const QString& k
 
 /// A whole amount as the warnings write it: no grouping, a minus sign when negative.
 QString plainAmount(tbl::Decimal amount);
-/// The second line of a total that differs from its statement line: "az eredménykimutatás
-/// megfelelő sorának értékével ( first <> second ) !".
-/// `grouped`: the amounts as the pages show them ("12.000").
-QString mismatchLine(tbl::Decimal first, tbl::Decimal second, bool grouped = false);
+/// The second line of a total that differs from its statement line, on every page of both
+/// screens: "az eredménykimutatás megfelelő sorának értékével ( first <> second ) !", the
+/// amounts whole, without grouping ("48000"), a minus sign when negative.
+QString mismatchLine(tbl::Decimal first, tbl::Decimal second);
 /// The first line of a check that names its list: "<list> (<page>. oldal): " and `line` from
 /// a small letter.
 QString namedCheckLine(const QString& list, int page, const QString& line);

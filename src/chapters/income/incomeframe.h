@@ -3,9 +3,10 @@
 // The frame the two income-statement notes screens stand on: a chapter screen that knows
 // when it is closing (the pages' leave warnings are for paging only), removes the nameless
 // rows of every list before its chapter is rebuilt, and reads the client's income-statement
-// version and lines.
+// version and lines; its pages share one pair of range bounds.
 
 #include "chapters/frame/chapterscreen.h"
+#include "chapters/frame/rangetakeover.h"
 #include "chapters/frame/screenlogic.h"
 #include "ledger/boundlist.h"
 #include "platform/table/decimal.h"
@@ -43,7 +44,7 @@ protected:
     virtual std::vector<std::pair<QString, QString>> plainLists() const = 0;
 };
 
-class IncomeFrame : public chapters::ChapterScreen
+class IncomeFrame : public chapters::ChapterScreen, public chapters::RangeBounds
 {
     Q_OBJECT
 

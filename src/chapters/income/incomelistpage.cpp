@@ -3,11 +3,11 @@
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/pagelist.h"
+#include "chapters/frame/rangetakeover.h"
 #include "chapters/frame/recordfields.h"
 #include "chapters/income/incomecore.h"
 #include "chapters/income/incomeframe.h"
 #include "chapters/income/incomewidgets.h"
-#include "ledger/accounts/gyfoksz.h"
 #include "ledger/ledgercell.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
@@ -17,9 +17,7 @@
 #include "shell/routines.h"
 #include "shell/uzen.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -48,29 +46,14 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage ite
 
     group = block(question, m_items.hiddenFor, m_items.list.table + u"_blokk"_s);
     QVBoxLayout* g = target();
+    chapters::RangeTakeOver* range = nullptr;
     if (m_items.rangeTakeOver) {
-        auto* range = new QHBoxLayout;
-        range->addWidget(new QLabel(u"Fk számla (tól - ig):"_s, group));
-        from = new InputBox(group);
-        from->setObjectName(u"tfel"_s);
-        from->setMask(u"99999999"_s);
-        to = new InputBox(group);
-        to->setObjectName(u"tfel2"_s);
-        to->setMask(u"99999999"_s);
-        take = new FocusButton(u"Felvesz"_s, group);
-        take->setObjectName(u"fel"_s);
-        range->addWidget(from);
-        range->addWidget(to);
-        range->addWidget(take);
-        range->addStretch();
-        g->addLayout(range);
-        m_accountHint = takeOverHint(group, u"F1   -   Főkönyvi számla keresése"_s);
-        g->addWidget(m_accountHint);
-        for (InputBox* b : {from, to})
-            b->installEventFilter(this);
-        // Leaving the from box proposes the same account as the upper bound.
-        connect(from, &InputBox::validated, this, [this] { to->setText(from->text()); });
-        connect(take, &QPushButton::clicked, this, [this] { takeRange(); });
+        chapters::RangeOptions options;
+        options.hint = u"F1   -   Főkönyvi számla keresése"_s;
+        options.zeroFocusFrom = m_items.zeroFocusFrom;
+        range = rangeTakeOver(screen, std::move(options));
+        from = range->from();
+        to = range->to();
     }
 
     chapters::ListTexts texts;
@@ -89,6 +72,8 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage ite
                          {editableColumn(m_items.list.nameField, m_items.nameHeader, 360),
                           editableColumn(amount, m_items.amountHeader, 140)},
                          std::move(totals), texts);
+    if (range)
+        take = range->into(u"Felvesz"_s, itemList);
     if (m_items.firstRows)
         itemList->setFirstRows(m_items.firstRows);
     list = itemList->list();
@@ -153,8 +138,6 @@ void IncomeListPage::refresh()
         lineLabel->setVisible(m_line.has_value());
         lineBox->setVisible(m_line.has_value());
     }
-    list->reload();
-    itemList->recount();
 }
 
 void IncomeListPage::dropBlankRows()
@@ -180,81 +163,12 @@ std::optional<std::pair<QString, QString>> IncomeListPage::mismatch()
     const Decimal sum = listTotal();
     if (sum == *m_line)
         return std::nullopt;
-    const bool named = !m_items.listName.isEmpty();
     const Decimal first = m_items.lineFirst ? *m_line : sum;
     const Decimal second = m_items.lineFirst ? sum : *m_line;
-    return std::pair{named ? namedCheckLine(m_items.listName, number(), m_items.checkLine)
-                           : m_items.checkLine,
-                     mismatchLine(first, second, named)};
-}
-
-bool IncomeListPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((watched == from || watched == to) && from) {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-            pickInto(static_cast<InputBox*>(watched));
-            return true;
-        }
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            m_accountHint->setVisible(event->type() == QEvent::FocusIn);
-    }
-    return PageKit::eventFilter(watched, event);
-}
-
-void IncomeListPage::pickInto(InputBox* box)
-{
-    WorkArea& foksz = m_frame.logic().area(u"foksz"_s);
-    if (gyfoksz::run(foksz, box->text(), m_frame.window()) != 13)
-        return;
-    const QString number = foksz.text(u"fokszam"_s).trimmed();
-    box->setText(number);
-    if (box == from) {
-        to->setText(number);
-        to->setFocus();
-    } else {
-        take->setFocus();
-    }
-}
-
-void IncomeListPage::takeRange()
-{
-    using Outcome = ledger::RangeResult::Outcome;
-    ledger::RangeResult r;
-    const bool ran = nyithiba([&] {
-        const auto db = m_frame.logic().database();
-        r = ledger::takeRange(db, itemList->area(), m_items.list, ledger::readAccounts(*db),
-                              from->text(), to->text());
-    });
-    if (!ran)
-        return;
-    if (r.outcome != Outcome::Taken && r.outcome != Outcome::Full) {
-        const auto [line1, line2] = ledger::rangeMessage(r.outcome);
-        uzen2(line1, line2);
-        switch (r.outcome) {
-        case Outcome::NoAccounts:
-            list->grid()->setFocus();
-            break;
-        case Outcome::EmptyTo:
-            to->setFocus();
-            break;
-        case Outcome::Zero:
-            (m_items.zeroFocusFrom ? from : to)->setFocus();
-            break;
-        default:
-            from->setFocus();
-            break;
-        }
-        return;
-    }
-    if (r.outcome == Outcome::Full) {
-        const auto [line1, line2] = ledger::rangeMessage(r.outcome);
-        uzen2(line1, line2);
-    }
-    from->clear();
-    to->clear();
-    itemList->reload(r.lastRow);
-    from->setFocus();
+    return std::pair{m_items.listName.isEmpty()
+                         ? m_items.checkLine
+                         : namedCheckLine(m_items.listName, number(), m_items.checkLine),
+                     mismatchLine(first, second)};
 }
 
 } // namespace income

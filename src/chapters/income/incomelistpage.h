@@ -14,11 +14,11 @@
 //
 // The list is the kit's (chapters::BoundListWidget): its keys, F1 in a name (on request
 // binding the amount to the account) and in an amount, the question on typing over a bound
-// amount, "Töröl", the nameless rows dropped on leaving and the total. The page adds the
-// range take-over ("Felvesz" takes a range of accounts, one row each) and, as the page is
-// left (while it is still in front), the warning of a total that differs from its statement
-// line; with `listName` the warning names the list and gives the amounts as the page shows
-// them.
+// amount, "Töröl", the nameless rows dropped on leaving and the total; so is the range
+// take-over over it (chapters::RangeTakeOver: "Felvesz" takes a range of accounts, one row
+// each). The page adds, as the page is left (while it is still in front), the warning of a
+// total that differs from its statement line; with `listName` the warning names the list and
+// its page first.
 
 #include "chapters/frame/chapterscreen.h"
 #include "ledger/boundlist.h"
@@ -63,7 +63,7 @@ struct ItemisedPage
     QString statementKey; ///< the income-statement line compared; none when empty
     QString checkLine;    ///< the warning's first line
     /// What the warning calls the list; with it the warning says the list and its page
-    /// first, and the amounts are grouped as the page shows them.
+    /// first.
     QString listName;
     bool lineFirst = false; ///< the line's amount stands first in the warning
     /// The check applies beyond a statement value shown (the switch, the layout).
@@ -72,10 +72,11 @@ struct ItemisedPage
     QString nameQuestion =
         QStringLiteral("Szeretné a második (költség) oszlopba beírni ennek a számlának az "
                        "egyenlegét?");
-    bool zeroFocusFrom = false; ///< a zero single account puts the focus on the from box
-    bool rangeTakeOver = true;  ///< the account boxes and "Felvesz"
-    bool nameTakeOver = true;   ///< F1 in a name cell
-    bool showTotal = true;      ///< the total under the grid
+    /// A single account with nothing to take puts the focus on the from box.
+    bool zeroFocusFrom = false;
+    bool rangeTakeOver = true; ///< the account boxes and "Felvesz"
+    bool nameTakeOver = true;  ///< F1 in a name cell
+    bool showTotal = true;     ///< the total under the grid
     QString deleteCaption = QStringLiteral("Töröl");
     /// Rows an empty list gets when the page comes to the front (default: its first key).
     std::function<void(tbl::WorkArea&)> firstRows;
@@ -117,17 +118,10 @@ public:
     AmountBox* lineBox = nullptr;
     QLabel* lineLabel = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void pickInto(InputBox* box);
-    void takeRange();
-
     IncomeFrame& m_frame;
     ItemisedPage m_items;
     std::optional<tbl::Decimal> m_line;
-    QWidget* m_accountHint = nullptr;
 };
 
 } // namespace income

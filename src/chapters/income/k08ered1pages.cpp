@@ -187,13 +187,6 @@ void k08ered1RegionPage::tick(int region, bool on)
     regionList->reload();
 }
 
-void k08ered1RegionPage::refresh()
-{
-    PageKit::refresh();
-    list->reload();
-    regionList->recount();
-}
-
 // --- page 4 ---
 
 k08ered1StockPage::k08ered1StockPage(k08ered1& s) : k08ered1Page(s, 4)
@@ -272,7 +265,7 @@ void k08ered1StockPage::leavingCheck()
     if (change != *m_line)
         uzen2(namedCheckLine(u"Saját termelésű készletek állományváltozása"_s, number(),
                              u"A táblázatban megadott változás összege nem egyenlő "_s),
-              mismatchLine(*m_line, change, true));
+              mismatchLine(*m_line, change));
 }
 
 // --- page 6 ---
@@ -338,13 +331,6 @@ void k08ered1SubsidyPage::leavingCheck()
               u"nem egyezik meg a táblázat felett megadott adatokkal "_s);
 }
 
-void k08ered1SubsidyPage::refresh()
-{
-    PageKit::refresh();
-    list->reload();
-    kinds->recount();
-}
-
 // --- page 7 ---
 
 k08ered1ProgrammePage::k08ered1ProgrammePage(k08ered1& s) : k08ered1Page(s, 7)
@@ -392,13 +378,6 @@ k08ered1ProgrammePage::k08ered1ProgrammePage(k08ered1& s) : k08ered1Page(s, 7)
     setFirstInput(allpenz->box());
     // Both the first row and the totals are there before the page is first shown.
     programmeList->entered();
-}
-
-void k08ered1ProgrammePage::refresh()
-{
-    PageKit::refresh();
-    list->reload();
-    programmeList->recount();
 }
 
 // --- page 8 ---

@@ -55,7 +55,6 @@ class k08ered1RegionPage : public k08ered1Page
     Q_OBJECT
 public:
     explicit k08ered1RegionPage(k08ered1& s);
-    void refresh() override;
 
     chapters::Question* exp = nullptr;
     QWidget* block = nullptr;
@@ -98,7 +97,6 @@ class k08ered1SubsidyPage : public k08ered1Page
 public:
     explicit k08ered1SubsidyPage(k08ered1& s);
     void leavingCheck() override;
-    void refresh() override;
 
     chapters::Question* exporttam = nullptr;
     QWidget* block = nullptr;
@@ -114,7 +112,6 @@ class k08ered1ProgrammePage : public k08ered1Page
     Q_OBJECT
 public:
     explicit k08ered1ProgrammePage(k08ered1& s);
-    void refresh() override;
 
     chapters::Question* allpenz = nullptr;
     QWidget* block = nullptr;

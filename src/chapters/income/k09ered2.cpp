@@ -33,6 +33,8 @@ ItemisedPage listSpec(int page)
     p.nameHeader = u"Költségnem"_s;
     p.amountHeader = u"Költség  (e Ft)"_s;
     p.checkLine = u"A táblázatban megadott ráfordítások összege nem egyenlő "_s;
+    // A refused account with nothing to take leads back to the from box.
+    p.zeroFocusFrom = true;
     switch (page) {
     case 1:
         p.captions = {u"Az egyéb ráfordítások alakulása:"_s};

@@ -53,13 +53,6 @@ k09ered2CivilPage::k09ered2CivilPage(k09ered2& s) : k09ered2Page(s, 3)
     setFirstInput(civilj->box());
 }
 
-void k09ered2CivilPage::refresh()
-{
-    PageKit::refresh();
-    list->reload();
-    grants->recount();
-}
-
 // --- page 4 ---
 
 k09ered2ResearchPage::k09ered2ResearchPage(k09ered2& s) : k09ered2Page(s, 4)
@@ -122,13 +115,6 @@ void k09ered2TaxPage::entered()
 {
     PageKit::entered();
     refresh();
-}
-
-void k09ered2TaxPage::refresh()
-{
-    PageKit::refresh();
-    list->reload();
-    items->recount();
 }
 
 // --- page 8 ---

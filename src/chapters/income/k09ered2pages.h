@@ -26,7 +26,6 @@ class k09ered2CivilPage : public k09ered2Page
     Q_OBJECT
 public:
     explicit k09ered2CivilPage(k09ered2& s);
-    void refresh() override;
 
     chapters::Question* civilj = nullptr;
     QWidget* block = nullptr;
@@ -57,7 +56,6 @@ class k09ered2TaxPage : public k09ered2Page
 public:
     explicit k09ered2TaxPage(k09ered2& s);
     void entered() override;
-    void refresh() override;
 
     chapters::Question* tamodl = nullptr;
     QWidget* block = nullptr;

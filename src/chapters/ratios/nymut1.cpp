@@ -20,17 +20,12 @@ QString compared(tbl::Decimal current, tbl::Decimal previous, const QString& mor
     return current > previous ? more : current == previous ? same : less;
 }
 
-/// The blocks of one group under their heading; neither when no block of it prints.
-void headed(QString& kim, const QString& heading, const QString& blocks)
+void assetPosition(const RatioRecord& r, QString& kim)
 {
-    if (!blocks.isEmpty())
-        kim += L + heading + E + blocks;
-}
+    if (r.anyOf({u"vh", u"st", u"e1", u"sf", u"elad", u"fed", u"stk", u"tfm"}, {1, 3}) ||
+        r.option(u"vh"_s) == 4)
+        kim += L + u"V a g y o n i   h e l y z e t   m u t a t ó s z á m a i"_s + E;
 
-/// The blocks of the asset position, without their heading.
-QString assetBlocks(const RatioRecord& r)
-{
-    QString kim;
     const QString vh1 = r.label(u" A/(A+B+C)*100 : "_s);
     const QString vh2 = r.label(u" B/(A+B+C)*100 : "_s);
     switch (r.shown(u"vh"_s, {u"tartart", u"forgart"}, {u"tartare", u"forgare"})) {
@@ -129,7 +124,6 @@ QString assetBlocks(const RatioRecord& r)
     const QString tfm =
         u"A tőkefeszültségi mutató "_s + r.label(u" F/D*100 : "_s, u" J/D*100 : "_s);
     yearsSentence(r, kim, u"tfm"_s, tfm, u"tokeft"_s, u"tokefe"_s);
-    return kim;
 }
 
 /// The label of the suppliers' days: it names the payables of the balance sheet's version
@@ -145,10 +139,13 @@ QString supplierDaysLabel(const RatioRecord& r)
            u"*365 "_s;
 }
 
-/// The blocks of the financial position, without their heading.
-QString financialBlocks(const RatioRecord& r)
+void financialPosition(const RatioRecord& r, QString& kim)
 {
-    QString kim;
+    if (r.anyOf({u"lr", u"lgy", u"klr", u"tl", u"itm", u"vev", u"szall", u"vf", u"avk"}, {1}) ||
+        r.anyOf({u"lr", u"lgy", u"klr", u"tl", u"vev", u"szall", u"vf", u"avk"}, {3}) ||
+        r.anyOf({u"lgy", u"tl", u"vf"}, {4}))
+        kim += L + u"P é n z ü g y i   h e l y z e t    m u t a t ó s z á m a i"_s + E;
+
     const QString lr = u"A likviditási ráta értéke "_s + r.label(u" B/FIII : "_s, u" B/D : "_s);
     const int lrOption = r.shown(u"lr"_s, {u"lrt"}, {u"lre"});
     if (lrOption == 1)
@@ -245,12 +242,10 @@ QString financialBlocks(const RatioRecord& r)
             r.label(u"(Adózott eredmény+ÉCS)/F : "_s, u"(Adózott eredmény+ÉCS)/(D+H) : "_s);
         yearsSentence(r, kim, u"avk"_s, avk, u"avkt"_s, u"avke"_s, QString());
     }
-    return kim;
 }
 
 void productionValues(const RatioRecord& r, QString& kim)
 {
-    // Without a production value to print the heading is left to chapter 52.
     if (!profitabilityInChapter51(r))
         return;
     kim += L + kProfitabilityHeading + E;
@@ -285,9 +280,8 @@ void nymut1(printing::TextRun& run)
     out.page(u"5101"_s, u"1"_s);
 
     out.kim = L + L + QString(26, u' ') + u"M u t a t ó s z á m o k"_s + E;
-    headed(out.kim, u"V a g y o n i   h e l y z e t   m u t a t ó s z á m a i"_s, assetBlocks(r));
-    headed(out.kim, u"P é n z ü g y i   h e l y z e t    m u t a t ó s z á m a i"_s,
-           financialBlocks(r));
+    assetPosition(r, out.kim);
+    financialPosition(r, out.kim);
     productionValues(r, out.kim);
     out.szakaszir(u"5101"_s, u"1"_s);
 }

@@ -17,6 +17,24 @@ namespace {
 const QString L = kLineEnd;
 const QString E = kEmptyLine;
 
+/// Is the profitability heading wanted here: chapter 51 has not closed with it, and a block
+/// of this chapter is chosen. The choices decide: the cash income and the return on
+/// investments count with any income statement, though only one by nature prints them.
+bool profitabilityHeading(const RatioRecord& r)
+{
+    if (profitabilityInChapter51(r))
+        return false;
+    const auto withText = [&r](const QString& option, const QString& memo) {
+        return r.option(option) == 1 && !r.memo(memo).isEmpty();
+    };
+    return r.anyOf({u"eszk", u"keszl", u"toke"}, {1}) || withText(u"ot"_s, u"otszov"_s) ||
+           withText(u"stj"_s, u"stjszov"_s) || withText(u"aj"_s, u"ajszov"_s) ||
+           withText(u"bj"_s, u"bjszov"_s) ||
+           r.anyOf({u"ny", u"cf", u"roe", u"roa", u"ebit"}, {1, 3}) ||
+           (r.byNature() && r.anyOf({u"ebitda"}, {1, 3})) ||
+           (r.byFunction() && r.anyOf({u"fh", u"ir"}, {1, 3}));
+}
+
 const char16_t* utf16(const QString& s)
 {
     return reinterpret_cast<const char16_t*>(s.utf16());
@@ -203,7 +221,10 @@ void nymut2(printing::TextRun& run)
     printing::SectionWriter& out = textkit::startSection(run);
     out.page(u"5201"_s, u"1"_s);
 
-    QString kim;
+    QString& kim = out.kim;
+    kim = L;
+    if (profitabilityHeading(r))
+        kim += L + kProfitabilityHeading + E;
     turnover(r, kim);
     returnOnSales(r, kim);
     returns(r, kim);
@@ -222,12 +243,7 @@ void nymut2(printing::TextRun& run)
     earnings(r, kim, u"EBIT"_s, u"ebitt"_s, u"ebite"_s);
     if (r.byNature())
         earnings(r, kim, u"EBITDA"_s, u"ebitdat"_s, u"ebitdae"_s);
-    // The profitability heading opens the blocks when chapter 51 has not closed with it, and
-    // only over a block that prints.
-    out.kim = L;
-    if (!kim.isEmpty() && !profitabilityInChapter51(r))
-        out.kim += L + kProfitabilityHeading + E;
-    out.kim += kim + r.memo(u"erteksz"_s).trimmed() + L;
+    kim += r.memo(u"erteksz"_s).trimmed() + L;
     out.szakaszir(u"5201"_s, u"1"_s);
 }
 

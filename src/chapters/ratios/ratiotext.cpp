@@ -113,8 +113,7 @@ void yearsSentence(const RatioRecord& r, QString& kim, const QString& option,
 
 bool profitabilityInChapter51(const RatioRecord& r)
 {
-    return r.byNature() && r.anyOf({u"nt"}, {1, 3}) &&
-           (r.computed(u"ntt"_s) || r.computed(u"amt"_s));
+    return r.byNature() && r.anyOf({u"nt"}, {1, 3});
 }
 
 } // namespace chapters

@@ -95,7 +95,7 @@ void yearsSentence(const RatioRecord& r, QString& kim, const QString& option,
                    const QString& unit = QStringLiteral("%"));
 
 /// Does chapter 51 close with the profitability heading (an income statement by nature with
-/// a production value printed)?
+/// its production values printed)?
 bool profitabilityInChapter51(const RatioRecord& r);
 
 } // namespace chapters

@@ -1,14 +1,14 @@
 #include "clients/backup/mentcore.h"
 
-#include "clients/clientpaths.h"
 #include "clients/backup/restoreswitch.h"
+#include "clients/clientpaths.h"
+#include "platform/files/savefile.h"
 #include "platform/table/database.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
-#include <filesystem>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -205,12 +205,9 @@ BackupOutcome runBackup(const BackupJob& job, const std::function<void(int)>& pr
         return {R::ArchiverFailed, r.error.isEmpty() ? archive + u": not made"_s : r.error};
 
     // Only a completed archive takes the name, replacing an older one at once.
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(archive).toStdString(),
-                            QFile::encodeName(job.archivePath).toStdString(), ec);
-    if (ec)
-        return {R::CannotReplace,
-                job.archivePath + u": "_s + QString::fromLocal8Bit(ec.message().c_str())};
+    QString why;
+    if (!files::putInPlace(archive, job.archivePath, &why))
+        return {R::CannotReplace, why};
     report(100);
     return {};
 }

@@ -9,6 +9,7 @@
 #include "shell/menu.h"
 #include "shell/uzen.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -80,6 +81,8 @@ cegkarb::cegkarb(tbl::WorkArea& ceg, bool ujv, bool kinnt, QWidget* parent)
     });
     grid->addWidget(m_atkod, line++, 1);
 
+    // The bookkeeping's program kind, drive or path and take-over stand beside the codes and
+    // keep their room while hidden: showing them moves no field under the typing.
     m_ktipGroup = new vorlib::radio(this);
     m_ktipGroup->setObjectName(u"ktipopt"_s);
     m_ktipGroup->setOptions(clients::programKindOptions());
@@ -91,25 +94,31 @@ cegkarb::cegkarb(tbl::WorkArea& ceg, bool ujv, bool kinnt, QWidget* parent)
         boldChosen(m_ktipGroup);
         updateBookkeeping();
     });
-    grid->addWidget(m_ktipGroup, line, 0);
-    grid->addWidget(m_ktipBox, line++, 1);
+    grid->addWidget(m_ktipBox, 0, 2, 2, 1, Qt::AlignVCenter);
+    grid->addWidget(m_ktipGroup, 0, 3, 2, 3);
 
     m_meghLabel = label(u"A könyvelőprogram meghajtója:"_s, line, 0);
     m_megh = new InputBox(this);
     m_megh->setObjectName(u"megh"_s);
     m_megh->setMask(u"!:"_s);
-    grid->addWidget(m_megh, line++, 1);
+    grid->addWidget(m_megh, line, 1);
 
     m_utvLabel = label(u"A könyvelőprogram útvonala:"_s, line, 0);
     m_utv = textInput(u"utv"_s, 30);
     connect(m_utv, &InputBox::validated, this,
             [this] { m_utv->setText(cegkarbLogic::withBackslash(m_utv->text())); });
-    grid->addWidget(m_utv, line++, 1, 1, 3);
+    grid->addWidget(m_utv, line, 1, 1, 2);
 
     m_atvesz = new FocusButton(u"Cég adatainak átvétele a könyvelő programból"_s, this);
     m_atvesz->setObjectName(u"atvesz"_s);
     connect(m_atvesz, &QPushButton::clicked, this, &cegkarb::takeOver);
-    grid->addWidget(m_atvesz, line++, 0, 1, 4);
+    grid->addWidget(m_atvesz, line++, 3, 1, 3);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ktipGroup, m_ktipBox, m_meghLabel, m_megh,
+                                                      m_utvLabel, m_utv, m_atvesz}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
 
     label(u"Ügyfélnév:"_s, line, 0);
     m_vnev = textInput(u"vnev"_s, 120);
@@ -241,6 +250,13 @@ cegkarb::cegkarb(tbl::WorkArea& ceg, bool ujv, bool kinnt, QWidget* parent)
     buttons->addWidget(kilep);
     grid->addLayout(buttons, line++, 0, 1, 6);
 
+    // Once the focus is elsewhere than in the codes, the fields shown beside them are in the
+    // way on as any other.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != m_vkod && now != m_atkod && now->window() == this)
+            m_passOver = false;
+    });
+
     refresh();
     m_vkod->setEnabled(m_logic->ujv());
     updateBookkeeping();
@@ -287,6 +303,14 @@ bool cegkarb::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == m_jelleg && key->key() == Qt::Key_F1) {
             pickStreetType();
+            return true;
+        }
+        const bool onward = key->modifiers() == Qt::NoModifier &&
+                            (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Return ||
+                             key->key() == Qt::Key_Enter);
+        if (watched == m_atkod && onward && m_passOver && m_atkod->hasFocus()) {
+            if (m_atkod->commitEdit() && m_atkod->hasFocus())
+                m_vnev->setFocus(Qt::TabFocusReason);
             return true;
         }
         if (watched == m_utv && key->key() == Qt::Key_Down && m_atvesz->isVisible()) {
@@ -385,6 +409,10 @@ void cegkarb::updateBookkeeping()
 {
     const bool shown = m_logic->bookkeepingShown();
     const int kind = m_ktip->value();
+    // Shown by the codes being typed: the pass through the codes goes on to the name.
+    const QWidget* focus = focusWidget();
+    if (shown && m_ktipGroup->isHidden() && (focus == m_vkod || focus == m_atkod))
+        m_passOver = true;
     m_ktipGroup->setVisible(shown);
     m_ktipBox->setVisible(shown);
     m_atvesz->setVisible(shown);

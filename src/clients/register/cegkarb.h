@@ -65,6 +65,9 @@ private:
     bool m_saved = false;
     std::unique_ptr<menu::MenuLock> m_menuLock;
     bool m_closing = false;
+    /// The bookkeeping's fields were shown while the codes were typed: the way on from the
+    /// codes passes over them to the name this time.
+    bool m_passOver = false;
 
     clients::CheckedBox* m_vkod = nullptr;
     InputBox* m_atkod = nullptr;

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using fokszimportLogic::SheetLayout;
@@ -180,14 +179,9 @@ void fokszkep::buildGrid()
         policy.complete = [](const GridRow&) { return true; };
         m_model->setRowPolicy(std::move(policy));
     }
-    // A refused value keeps the cursor in its cell.
-    connect(m_model, &TableGridModel::refused, this, [this](int row, int column) {
-        QTimer::singleShot(0, this, [this, row, column] {
-            if (m_model && row < m_model->rowCount())
-                m_grid->setCurrentIndex(m_model->index(row, column));
-        });
-    });
     m_grid->setGridModel(m_model);
+    // Past the last row Enter goes on to a new one (on the kind: a summary row, below).
+    m_grid->setNewRowAtEnd(e);
     m_grid->setEditTriggers(e ? QAbstractItemView::DoubleClicked |
                                     QAbstractItemView::EditKeyPressed |
                                     QAbstractItemView::AnyKeyPressed
@@ -228,8 +222,9 @@ bool fokszkep::enterOnLastKonyvel()
     GridRowPolicy summary = policy;
     summary.newRow = [] { return tbl::Fields{{u"konyvel"_s, u"2"_s}}; };
     m_model->setRowPolicy(summary);
+    // The new row's first cell takes the next keys (its number).
     if (m_model->appendRow())
-        m_grid->goToRow(m_model->rowCount() - 1);
+        m_grid->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 0));
     m_model->setRowPolicy(std::move(policy));
     return true;
 }

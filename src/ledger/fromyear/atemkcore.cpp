@@ -1,6 +1,7 @@
 #include "ledger/fromyear/atemkcore.h"
 
 #include "database/createab.h"
+#include "database/elavult.h"
 #include "database/openercore.h"
 #include "database/takeover.h"
 #include "platform/table/workarea.h"
@@ -70,6 +71,9 @@ bool copyColumn(const AtemkInput& in, const QString& ownTable, const QString& so
             own.replace(u"elozo"_s, row.number(u"targyev"_s));
         return true;
     });
+    // In the same write: the chapters printed from it are rebuilt before the notes print,
+    // also when the rebuild that follows the take-over is cut short.
+    markStale(*in.own, {ownTable});
     tx.commit();
     return true;
 }

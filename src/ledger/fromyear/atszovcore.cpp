@@ -1,5 +1,6 @@
 #include "ledger/fromyear/atszovcore.h"
 
+#include "database/elavult.h"
 #include "database/schema.h"
 #include "database/takeover.h"
 #include "platform/table/workarea.h"
@@ -29,8 +30,8 @@ AtszovResult atszov(const std::shared_ptr<tbl::Database>& own,
     tbl::Fields texts;
     try {
         tbl::WorkArea& from = s.use(source, u"bemutat"_s, u"forras"_s, tbl::OpenMode::Shared);
-        out.faults = sourceFaults(
-            *source, copiedFields(*clientSchema().find(u"bemutat"_s), atszovFields()));
+        out.faults =
+            sourceFaults(*source, copiedFields(*clientSchema().find(u"bemutat"_s), atszovFields()));
         if (!out.faults.isEmpty()) {
             out.outcome = AtszovResult::Outcome::SourceUnfit;
             return out;
@@ -46,7 +47,7 @@ AtszovResult atszov(const std::shared_ptr<tbl::Database>& own,
     to.goTop();
     if (to.eof())
         throw tbl::Error(tbl::Error::Kind::NotFound, u"bemutat"_s);
-    to.replace(texts);
+    replaceMarked(to, texts);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "ledger/fromyear/fokatcore.h"
 
+#include "database/elavult.h"
 #include "database/schema.h"
 #include "database/takeover.h"
 #include "platform/table/workarea.h"
@@ -92,6 +93,7 @@ FokatResult fokat(const std::shared_ptr<tbl::Database>& own,
         }
     }
     out.recompute = fokfriss(own);
+    markStale(*own, fokatTables());
     tx.commit();
     return out;
 }

@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using ledger::InvoiceOrder;
@@ -243,18 +242,13 @@ void atvevbel::buildGrid()
     };
     m_model->setRowPolicy(std::move(policy));
     m_grid->setGridModel(m_model);
+    // Past a complete last row Enter goes on to a new one.
+    m_grid->setNewRowAtEnd(true);
     connect(m_grid, &TableGrid::committed, this, [this](int row, int column) {
         if ((column != kGrossColumn && column != kPaidColumn) || row >= m_model->rowCount())
             return;
         m_model->refreshRow(row);
         recomputeTotals();
-    });
-    // A refused value keeps the cursor in its cell.
-    connect(m_model, &TableGridModel::refused, this, [this](int row, int column) {
-        QTimer::singleShot(0, this, [this, row, column] {
-            if (m_model && row < m_model->rowCount())
-                m_grid->setCurrentIndex(m_model->index(row, column));
-        });
     });
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(0, 0));
@@ -334,44 +328,6 @@ void atvevbel::output(bool onPrinter)
         m_grid->setCurrentIndex(m_model->index(0, column));
 }
 
-bool atvevbel::enterOnPaid()
-{
-    const QModelIndex at = m_grid->currentIndex();
-    if (!at.isValid() || at.column() != kPaidColumn || !m_model->isCompleteRow(at.row()))
-        return false;
-    const bool last = at.row() == m_model->rowCount() - 1;
-    if (last) {
-        if (m_model->appendRow())
-            m_grid->goToRow(m_model->rowCount() - 1);
-        return true;
-    }
-    if (!m_logic.kind().enterMovesOn)
-        return false;
-    m_grid->goToRow(at.row() + 1);
-    return true;
-}
-
-bool atvevbel::eventFilter(QObject* watched, QEvent* event)
-{
-    // The key preview's filter sees the grid's keys (once, as the grid receives them).
-    if (watched == m_grid && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (!m_grid->editing()) {
-                if (enterOnPaid())
-                    return true;
-            } else {
-                // The editor stores its value first; the row is judged after that.
-                QTimer::singleShot(0, this, [this] {
-                    if (m_model && !m_grid->editing())
-                        enterOnPaid();
-                });
-            }
-        }
-    }
-    return kep1::eventFilter(watched, event);
-}
-
 void atvevbel::leave(bool next)
 {
     m_next = next;
@@ -402,7 +358,7 @@ void atvevbel::done(int result)
 
 bool atvevbel::previewKey(QKeyEvent* event)
 {
-    // Esc in an open editor gives the cell its stored value back.
+    // Esc in an open cell reaches the grid first, which stores it and hands the Esc on.
     if (event->key() != Qt::Key_Escape || m_grid->editing())
         return false;
     leave(false);

@@ -50,7 +50,6 @@ public slots:
 protected:
     atvevbel(ledger::InvoiceSide side, QWidget* parent);
     bool previewKey(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -63,7 +62,6 @@ private:
     void output(bool onPrinter);
     void fromSpreadsheet();
     void fromBookkeeping();
-    bool enterOnPaid();
     void optionChosen();
     void leave(bool next);
 

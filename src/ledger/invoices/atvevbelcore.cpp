@@ -29,7 +29,6 @@ DomesticList customers()
     l.leftoverCopies = {u"kisz.dbf"_s,   u"kisz.cdx"_s,    u"kisz2.dbf"_s, u"kisz2.cdx"_s,
                         u"pukisz.dbf"_s, u"pukisz2.dbf"_s, u"vevo.dbf"_s,  u"vevo.cdx"_s};
     l.next = u"atszabel"_s;
-    l.enterMovesOn = false;
     return l;
 }
 
@@ -51,7 +50,6 @@ DomesticList suppliers()
     l.leftoverCopies = {u"besz.dbf"_s,   u"besz.cdx"_s,    u"besz2.dbf"_s, u"besz2.cdx"_s,
                         u"pubesz.dbf"_s, u"pubesz2.dbf"_s, u"szall.dbf"_s, u"szall.cdx"_s};
     l.next = u"atvevkul"_s;
-    l.enterMovesOn = true;
     return l;
 }
 

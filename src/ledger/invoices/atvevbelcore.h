@@ -44,9 +44,6 @@ struct DomesticList
     /// Copies of bookkeeping files an interrupted import may have left in the client folder.
     QStringList leftoverCopies;
     QString next; ///< the screen "Következő képernyő" opens
-    /// Enter in the paid column moves to the next row (appending after the last one) rather
-    /// than only appending on the last row.
-    bool enterMovesOn = false;
 };
 
 const DomesticList& domesticList(InvoiceSide side);

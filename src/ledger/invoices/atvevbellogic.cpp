@@ -1,5 +1,6 @@
 #include "ledger/invoices/atvevbellogic.h"
 
+#include "database/elavult.h"
 #include "ledger/accounts/fokszimportcore.h"
 #include "ledger/accounts/fokszkepcore.h"
 #include "ledger/invoices/atvevbelatvetelcore.h"
@@ -35,6 +36,9 @@ bool atvevbelLogic::open()
     const bool opened = nyithiba([this] {
         auto db = session().openDatabase(clientDatabasePath(state().pkonyv));
         tbl::WorkArea& l = session().use(db, m_kind.table, {}, tbl::OpenMode::Exclusive);
+        // Whatever is typed or imported into the list comes after this mark: its chapter is
+        // rebuilt before the notes print even if the screen never gets to close.
+        markStale(*db, {m_kind.table});
         ensureRow(l);
         l.setOrder(invoiceOrderTag(InvoiceOrder::ByFulfilment));
         l.goTop();
@@ -64,7 +68,7 @@ void atvevbelLogic::setOption(const QString& field, int option)
     tbl::WorkArea& m = session().area(u"merlk"_s);
     if (m.eof() || m.number(field).toInt64() == option)
         return;
-    if (nyithiba([&] { m.replace(field, option); }))
+    if (nyithiba([&] { replaceMarked(m, {{field, option}}); }))
         m_stored << u"merlk"_s;
 }
 

@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using ledger::ForeignSide;
@@ -28,7 +27,6 @@ using ledger::ForeignSide;
 namespace {
 
 constexpr int kDirectionColumn = 2;
-constexpr int kLastColumn = 11;
 /// The amount columns whose typed change moves the totals.
 const QStringList kTotalled{u"vegoft"_s, u"fizft"_s, u"arfnyer"_s};
 
@@ -245,19 +243,20 @@ void atvevkul::buildGrid()
     };
     m_model->setRowPolicy(std::move(policy));
     m_grid->setGridModel(m_model);
+    // Past a complete last row Enter goes on to a new one.
+    m_grid->setNewRowAtEnd(true);
     connect(m_grid, &TableGrid::committed, this, [this](int, int column) {
         if (kTotalled.contains(m_model->column(column).field))
             showTotals();
     });
-    // A refused direction is cleared and the cursor stays in its cell; any refused value
-    // keeps the cursor where it was (after the grid has shown the message).
+    // A refused direction is cleared, in the table and in its cell, which the grid keeps open.
     connect(m_model, &TableGridModel::refused, this, [this](int row, int column) {
-        if (column == kDirectionColumn)
-            m_model->setData(m_model->index(row, column), QString());
-        QTimer::singleShot(0, this, [this, row, column] {
-            if (m_model && row < m_model->rowCount())
-                m_grid->setCurrentIndex(m_model->index(row, column));
-        });
+        if (column != kDirectionColumn)
+            return;
+        const QModelIndex cell = m_model->index(row, column);
+        m_model->setData(cell, QString());
+        if (auto* box = qobject_cast<QLineEdit*>(m_grid->indexWidget(cell)))
+            box->clear();
     });
     m_model->reload();
     if (m_model->rowCount() > 0)
@@ -347,17 +346,6 @@ void atvevkul::print(bool preview)
     m_logic.print(preview, m_perPartner->isChecked(), m_grouped->isChecked());
 }
 
-bool atvevkul::enterOnLastColumn()
-{
-    const QModelIndex at = m_grid->currentIndex();
-    if (!at.isValid() || at.column() != kLastColumn || !m_model->isCompleteRow(at.row()))
-        return false;
-    if (at.row() == m_model->rowCount() - 1 && !m_model->appendRow())
-        return false;
-    m_grid->setCurrentIndex(m_model->index(at.row() + 1, 0));
-    return true;
-}
-
 bool atvevkul::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress && !m_grid->editing()) {
@@ -366,8 +354,6 @@ bool atvevkul::eventFilter(QObject* watched, QEvent* event)
         // The direction column never appends a row.
         if (key == Qt::Key_Down && at.isValid() && at.column() == kDirectionColumn &&
             at.row() == m_model->rowCount() - 1)
-            return true;
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && enterOnLastColumn())
             return true;
     }
     return kep1::eventFilter(watched, event);
@@ -408,7 +394,7 @@ void atvevkul::done(int result)
 
 bool atvevkul::previewKey(QKeyEvent* event)
 {
-    // Esc in an open editor gives the cell its stored value back.
+    // Esc in an open cell reaches the grid first, which stores it and hands the Esc on.
     if (event->key() != Qt::Key_Escape || m_grid->editing())
         return false;
     close();

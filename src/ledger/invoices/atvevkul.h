@@ -62,7 +62,6 @@ private:
     void unordered();
     void print(bool preview);
     void fromSpreadsheet();
-    bool enterOnLastColumn();
     void next();
 
     ledger::atvevkulLogic m_logic;

@@ -1,5 +1,6 @@
 #include "ledger/invoices/atvevkullogic.h"
 
+#include "database/elavult.h"
 #include "ledger/accounts/fokszkepcore.h"
 #include "ledger/invoices/atvevbelatvetelcore.h"
 #include "ledger/invoices/atvevbelcore.h"
@@ -39,6 +40,9 @@ bool atvevkulLogic::open()
     const bool opened = nyithiba([this] {
         auto db = session().openDatabase(clientDatabasePath(state().pkonyv));
         tbl::WorkArea& list = session().use(db, m_list.table, {}, tbl::OpenMode::Exclusive);
+        // Whatever is typed or imported into the list comes after this mark: its chapter is
+        // rebuilt before the notes print even if the screen never gets to close.
+        markStale(*db, {m_list.table});
         session().use(db, u"bemutat"_s, {}, tbl::OpenMode::Shared).goTop();
         session().use(db, u"merlk"_s, {}, tbl::OpenMode::Shared).goTop();
         ensureRow(list);
@@ -75,7 +79,7 @@ void atvevkulLogic::setCutOff(int option)
     tbl::WorkArea& m = session().area(u"merlk"_s);
     if (m.eof() || (option != 1 && option != 2) || cutOff() == option)
         return;
-    if (nyithiba([&] { m.replace(m_list.optionField, option); }))
+    if (nyithiba([&] { replaceMarked(m, {{m_list.optionField, option}}); }))
         m_stored << u"merlk"_s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "clients/clientpaths.h"
 #include "clients/codepagelogic.h"
+#include "database/elavult.h"
 #include "platform/table/workarea.h"
 #include "shell/routines.h"
 #include "shell/state.h"
@@ -80,7 +81,7 @@ bool setPreparationDate(const QDate& date)
     tbl::WorkArea& b = session().area(u"bemutat"_s);
     if (b.eof() || b.date(u"merldat"_s) == date)
         return false;
-    return nyithiba([&] { b.replace(u"merldat"_s, date); });
+    return nyithiba([&] { replaceMarked(b, {{u"merldat"_s, date}}); });
 }
 
 void warnUnknownPartners(const QStringList& codes)

@@ -1,11 +1,13 @@
 #include "platform/files/savefile.h"
 
+#include "platform/table/filesync.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +18,29 @@ std::unique_ptr<WorkFolder> workFolderFor(const QString& path)
     const QString folder = QFileInfo(path).absolutePath();
     removeStaleWorkFolders(folder, QString::fromLatin1(kSaveWorkPrefix));
     return std::make_unique<WorkFolder>(folder, QString::fromLatin1(kSaveWorkPrefix));
+}
+
+bool putInPlace(const QString& made, const QString& target, QString* error)
+{
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QByteArray from = QFile::encodeName(made);
+    const QByteArray to = QFile::encodeName(target);
+    if (!tbl::syncToDisk(made))
+        return fail(u"%1 cannot be written"_s.arg(target));
+    struct stat old;
+    if (::stat(to.constData(), &old) == 0 && ::chmod(from.constData(), old.st_mode & 07777) != 0)
+        return fail(u"%1 cannot be given the mode of %2"_s.arg(made, target));
+    if (std::rename(from.constData(), to.constData()) != 0)
+        return fail(u"%1 cannot be replaced: %2"_s.arg(
+            target, QString::fromLocal8Bit(std::strerror(errno))));
+    // The file is in place either way; where the folder cannot be synced (some network file
+    // systems refuse it) its entry reaches the disk when the system writes it out.
+    tbl::syncToDisk(QFileInfo(target).absolutePath(), true);
+    return true;
 }
 
 SaveFile::SaveFile(const QString& path) : m_target(path)
@@ -54,8 +79,6 @@ bool SaveFile::open(OpenMode mode)
         m_work.reset();
         return false;
     }
-    if (existing.exists())
-        setPermissions(existing.permissions());
     return true;
 }
 
@@ -63,16 +86,15 @@ bool SaveFile::commit()
 {
     if (!isOpen() || !m_work)
         return false;
-    bool ok = !m_cancelled && flush() && ::fsync(handle()) == 0 && error() == NoError;
+    bool ok = !m_cancelled && flush() && error() == NoError;
     close();
     ok = ok && error() == NoError;
     if (!ok && error() == NoError)
         setErrorString(m_cancelled ? u"writing %1 was cancelled"_s.arg(m_target)
                                    : u"%1 cannot be written"_s.arg(m_target));
-    if (ok && std::rename(QFile::encodeName(fileName()).constData(),
-                          QFile::encodeName(m_target).constData()) != 0) {
-        setErrorString(u"%1 cannot be replaced: %2"_s.arg(
-            m_target, QString::fromLocal8Bit(std::strerror(errno))));
+    QString why;
+    if (ok && !putInPlace(fileName(), m_target, &why)) {
+        setErrorString(why);
         ok = false;
     }
     discard();

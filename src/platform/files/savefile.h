@@ -18,9 +18,15 @@ inline constexpr char kSaveWorkPrefix[] = ".keszul-";
 /// there goes first. The file is made as "<work folder>/<its name>" and renamed over `path`.
 std::unique_ptr<WorkFolder> workFolderFor(const QString& path);
 
+/// Puts the complete file `made` (in a work folder beside `target`) in place of `target` in one
+/// rename, as every file the program makes is put in place: its data on the disk before the
+/// rename, with the mode of the file it replaces, and the folder's entry on the disk after it.
+/// False, with `error`, when it could not be put there; `target` is then as it was.
+bool putInPlace(const QString& made, const QString& target, QString* error = nullptr);
+
 /// QSaveFile's contract on a work folder: open() writes to a file in it, commit() puts the
-/// whole file in place of `path` (keeping an existing file's permissions) or leaves `path`
-/// as it was; cancelWriting() or the destructor without commit() drops what was written.
+/// whole file in place of `path` (putInPlace()) or leaves `path` as it was; cancelWriting() or the
+/// destructor without commit() drops what was written.
 class SaveFile : public QFile
 {
 public:

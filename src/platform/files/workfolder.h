@@ -3,11 +3,13 @@
 // Work folders: a hidden folder beside the files a run is making, held by a lock inside it
 // while the run works there. A run that was killed leaves its work folder unheld, and the
 // next run that works in the same place removes it; one that a running process (of this
-// machine or of another workstation on the shared folder) holds is never touched.
+// machine or of another workstation on the shared folder) holds, or is about to hold, is never
+// touched.
 
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace tbl {
@@ -39,8 +41,16 @@ private:
     QString m_error;
 };
 
-/// Removes the work folders "<prefix>*" directly in `parent` that no running process holds.
-/// Returns those that could not be removed.
+/// Removes the work folders "<prefix>*" directly in `parent` that no running process holds
+/// or can be about to hold: one whose lock file nobody holds, and one without its lock file
+/// once it is a minute old by the clock of the folder's own file system (its run may be
+/// between making it and locking). Returns those that could not be removed.
 QStringList removeStaleWorkFolders(const QString& parent, const QString& prefix);
+
+/// Called by every new work folder (its path) after its lock file is made and before it is
+/// locked and named, where a run is between making its folder and holding it; tests stop a
+/// run there. An empty one does nothing. Returns the one it replaces.
+using WorkFolderStep = std::function<void(const QString& folder)>;
+WorkFolderStep setWorkFolderStep(WorkFolderStep step);
 
 } // namespace files

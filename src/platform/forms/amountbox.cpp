@@ -3,6 +3,7 @@
 #include "platform/text/numberformat.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 
@@ -113,11 +114,10 @@ QValidator::State AmountValidator::validate(QString& input, int& pos) const
 }
 
 AmountBox::AmountBox(int width, int decimals, QWidget* parent)
-    : InputBox(parent), m_width(width), m_decimals(decimals),
-      m_validator(new AmountValidator(width, decimals, true, this))
+    : InputBox(parent), m_width(width), m_decimals(decimals)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setValidator(m_validator);
+    makeValidator();
     connect(this, &QLineEdit::textEdited, this, [this] {
         m_overflow = false;
         regroup();
@@ -127,8 +127,22 @@ AmountBox::AmountBox(int width, int decimals, QWidget* parent)
 
 void AmountBox::setNegativesAllowed(bool on)
 {
+    m_negatives = on;
+    makeValidator();
+}
+
+void AmountBox::setTypedPastWidth(bool on)
+{
+    m_pastWidth = on;
+    makeValidator();
+}
+
+void AmountBox::makeValidator()
+{
+    // Fourteen whole digits are the most an amount of the program holds.
+    const int typed = m_pastWidth ? 14 + (m_decimals > 0 ? m_decimals + 1 : 0) : m_width;
     auto* old = m_validator;
-    m_validator = new AmountValidator(m_width, m_decimals, on, this);
+    m_validator = new AmountValidator(std::max(typed, m_width), m_decimals, m_negatives, this);
     setValidator(m_validator);
     delete old;
 }
@@ -187,8 +201,10 @@ void AmountBox::keyPressEvent(QKeyEvent* event)
 
 void AmountBox::focusOutEvent(QFocusEvent* event)
 {
-    if (!m_overflow)
-        setAmount(amount()); // "12," becomes "12,00", "-" becomes "0"
+    // "12," becomes "12,00", "-" becomes "0"; an amount typed wider than the field stays as
+    // typed, to be corrected.
+    if (!m_overflow && amount().fits(m_width, m_decimals))
+        setAmount(amount());
     InputBox::focusOutEvent(event);
 }
 

@@ -44,6 +44,10 @@ public:
     int fieldWidth() const { return m_width; }
     int decimals() const { return m_decimals; }
     void setNegativesAllowed(bool on);
+    /// Typing goes on past the field's width, up to the widest amount the program holds (a
+    /// grid cell, which refuses a wider amount when it is stored and keeps what was typed to
+    /// be corrected, instead of cutting it).
+    void setTypedPastWidth(bool on);
 
     /// The amount in the box (0 when blank).
     tbl::Decimal amount() const;
@@ -58,10 +62,13 @@ protected:
 
 private:
     void regroup();
+    void makeValidator();
 
     int m_width;
     int m_decimals;
-    AmountValidator* m_validator;
+    bool m_negatives = true;
+    bool m_pastWidth = false;
+    AmountValidator* m_validator = nullptr;
     bool m_overflow = false;
     tbl::Decimal m_kept; // the wide value behind the asterisks
 };

@@ -144,6 +144,8 @@ bool ZoomForm::growForWrapping(const QSize& room)
     const bool inRule = m_inResizeRule;
     m_inResizeRule = true;
     resize(width(), need);
+    if (isVisible())
+        keepOnScreen(this);
     m_inResizeRule = inRule;
     return true;
 }
@@ -159,6 +161,8 @@ void ZoomForm::resizeEvent(QResizeEvent* event)
         // Made room for its controls (shown, or grown) up to the size they need: no user can
         // have been smaller than that. The design follows, the zoom stays.
         m_design = QSize(zoomScaled(width(), 1.0 / m_factor), zoomScaled(height(), 1.0 / m_factor));
+        if (isVisible() && windowStateCode(windowState()) == 0)
+            keepOnScreen(this);
         return;
     }
     applyResizeRule();
@@ -209,7 +213,7 @@ void ZoomForm::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape: {
         // The form sees a key only when the control with the focus passed it on; Esc closes
         // the form when no control holds the focus, or from a grid: Esc in a cell being
-        // typed drops that edit, and the next one closes, as it does from the screen.
+        // typed stores it there first and reaches the form from the grid.
         QWidget* focus = focusWidget();
         if (!focus || focus == this || qobject_cast<TableGrid*>(focus))
             close();

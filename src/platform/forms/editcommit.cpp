@@ -35,10 +35,8 @@ bool commitEdits(QWidget* within)
         focus = window->focusWidget();
     if (!focus)
         return true;
-    if (TableGrid* grid = gridOfEditor(focus)) {
-        grid->commitEdit();
-        return true;
-    }
+    if (TableGrid* grid = gridOfEditor(focus))
+        return grid->commitEdit();
     if (auto* box = qobject_cast<InputBox*>(focus))
         return box->commitEdit();
     return true;

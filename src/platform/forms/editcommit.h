@@ -15,7 +15,7 @@ class QWidget;
 
 /// Settles the edit in `within`'s window: the input box left by a click whose check has not
 /// run yet is checked now, the box or grid cell that has the focus stores what it holds as if
-/// it were left (it keeps the focus). False when a box refused its value (its message was
-/// shown and it has the focus back): the caller does not act. A refused grid cell keeps its
-/// stored value, as when it is left, and does not stop the caller.
+/// it were left (it keeps the focus). False when a box or a grid cell refused its value (its
+/// message was shown and it has the focus back, the cell still open with what was typed): the
+/// caller does not act.
 bool commitEdits(QWidget* within);

@@ -2,15 +2,68 @@
 
 #include "platform/forms/editcommit.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QWheelEvent>
 
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <cstdlib>
 
-FlagTabBar::FlagTabBar(QWidget* parent) : QTabBar(parent) {}
+namespace {
+
+/// The tabs' captions with half the margin the style gives them: the pages of a screen side
+/// by side in its window.
+class NarrowTabs : public QProxyStyle
+{
+public:
+    explicit NarrowTabs(QObject* owner) : QProxyStyle(QApplication::style()->name())
+    {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        const int v = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? v / 2 : v;
+    }
+};
+
+/// What a window keeps around its page tabs: its frame and the margins of its layouts.
+constexpr int kAroundTabs = 48;
+
+} // namespace
+
+FlagTabBar::FlagTabBar(QWidget* parent) : QTabBar(parent)
+{
+    setStyle(new NarrowTabs(this));
+}
+
+QSize FlagTabBar::minimumSizeHint() const
+{
+    QSize least = QTabBar::minimumSizeHint();
+    int room = sizeHint().width();
+    if (const QScreen* s = screen())
+        room = std::min(room, s->availableGeometry().width() - kAroundTabs);
+    least.setWidth(std::max(least.width(), room));
+    return least;
+}
+
+void FlagTabBar::tabLayoutChange()
+{
+    QTabBar::tabLayoutChange();
+    // A caption grown (a done page, a bold one) asks its window for the room again.
+    const int width = sizeHint().width();
+    if (width != m_tabsWidth) {
+        m_tabsWidth = width;
+        updateGeometry();
+    }
+}
 
 void FlagTabBar::setTabBold(int index, bool bold)
 {
@@ -66,13 +119,22 @@ void FlagTabBar::paintEvent(QPaintEvent* event)
 
 void FlagTabBar::mousePressEvent(QMouseEvent* event)
 {
-    const int at = tabAt(event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    const int at = tabAt(pos);
     if (event->button() == Qt::LeftButton && at >= 0 && at != currentIndex() && isTabEnabled(at)) {
         if (!commitEdits(this)) {
             event->accept();
             return;
         }
         emit leavingCurrent(at);
+        // What was stored or told may have set other captions, moving the tabs under the
+        // pointer: the page whose tab was pressed comes all the same.
+        if (tabAt(pos) != at) {
+            if (isTabEnabled(at))
+                setCurrentIndex(at);
+            event->accept();
+            return;
+        }
     }
     QTabBar::mousePressEvent(event);
 }

@@ -375,8 +375,31 @@ void InputBox::keyPressEvent(QKeyEvent* event)
     const QString before = displayText();
     const int cursorBefore = cursorPosition();
     QLineEdit::keyPressEvent(event);
-    if (printable && (displayText() != before || cursorPosition() != cursorBefore) && isFull())
+    if (printable && (displayText() != before || cursorPosition() != cursorBefore) && isFull()) {
+        const QString carried = wordToCarry();
+        if (!carried.isEmpty())
+            setText(text().chopped(carried.size()).trimmed());
         leave(true, true);
+        if (!carried.isEmpty() && m_continuation && m_continuation->hasFocus()) {
+            m_continuation->setText(carried + m_continuation->text());
+            m_continuation->setModified(true);
+            m_continuation->setCursorPosition(int(carried.size()));
+        }
+    }
+}
+
+QString InputBox::wordToCarry() const
+{
+    // The last word, when the box ends inside it: typing goes on in it in the next line.
+    if (!m_continuation || !m_mask.isEmpty() || !m_continuation->mask().isEmpty())
+        return {};
+    const QString t = text();
+    const qsizetype space = t.lastIndexOf(u' ');
+    if (t.isEmpty() || t.back() == u' ' || space <= 0 || t.left(space).trimmed().isEmpty())
+        return {};
+    const QString word = t.mid(space + 1);
+    const int room = m_continuation->maxLength() - int(m_continuation->text().size());
+    return int(word.size()) <= room ? word : QString();
 }
 
 void InputBox::focusInEvent(QFocusEvent* event)
@@ -526,5 +549,6 @@ bool DigitBox::acceptLeave()
     if (d != 0 && m_allowed.contains(d))
         return true;
     badDataBox(this, refusalMessage());
+    emit refused();
     return false;
 }

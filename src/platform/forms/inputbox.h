@@ -62,6 +62,11 @@ public:
     /// Left by a click and not checked yet.
     bool leavePending() const { return m_pending; }
 
+    /// The box that goes on with this one's text, as the lines of an address do: typed full,
+    /// this box moves on into it and takes the word being typed with it whole, so that no
+    /// word is cut in two between the lines.
+    void setContinuation(InputBox* next) { m_continuation = next; }
+
 signals:
     /// The user left the box and the box's own check accepted the value.
     void validated();
@@ -84,6 +89,8 @@ protected:
     virtual bool acceptLeave() { return true; }
     /// The next typed character would not fit.
     virtual bool isFull() const;
+    /// Typed full: the word the continuation takes over (empty: none).
+    QString wordToCarry() const;
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -115,6 +122,7 @@ private:
     bool m_leaving = false;
     bool m_pending = false;        // left by a click, its check still to run
     bool m_settledInFocus = false; // settled by commitEdit while the user stayed in it
+    QPointer<InputBox> m_continuation;
     int m_hostChecks = NoHostCheck;
 };
 
@@ -161,6 +169,8 @@ public:
 signals:
     /// The user left the box with an allowed digit.
     void answered(int digit);
+    /// A digit not allowed (or none) was refused; the focus stays in the box.
+    void refused();
 
 protected:
     bool acceptLeave() override;

@@ -256,7 +256,14 @@ bool runMessageDialog(MessageDialogKind kind, const QStringList& lines, const Zo
     framed->setContentsMargins(1, 1, 1, 1);
     framed->setSpacing(0);
     framed->addWidget(new CaptionBar(def.caption, frame));
+    // The lines and buttons keep the margins of a window's contents from the frame and the
+    // caption bar, however wide the lines make the dialog.
     auto* layout = new QVBoxLayout;
+    const QStyle* style = form->style();
+    layout->setContentsMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin),
+                               style->pixelMetric(QStyle::PM_LayoutTopMargin),
+                               style->pixelMetric(QStyle::PM_LayoutRightMargin),
+                               style->pixelMetric(QStyle::PM_LayoutBottomMargin));
     framed->addLayout(layout);
     auto* top = new QHBoxLayout;
     if (QLabel* icon = iconLabel(def.icon, form.get()))

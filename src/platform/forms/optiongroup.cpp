@@ -238,6 +238,8 @@ AnswerPair::AnswerPair(vorlib::radio* group, DigitBox* box, QObject* parent)
         m_group->setValue(digit);
         emit answered(digit);
     });
+    // What was typed over the answer is refused: the box shows the answer marked again.
+    connect(box, &DigitBox::refused, this, [this] { m_box->setDigit(m_group->value()); });
 }
 
 void AnswerPair::setValue(int number)

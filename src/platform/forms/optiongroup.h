@@ -81,7 +81,7 @@ protected:
 /// An option group and the one-digit box beside it, both showing one answer: a click on an
 /// option puts its number into the box; leaving the box with an allowed digit chooses that
 /// option. Either way `answered` reports the new answer (the screen stores it and applies
-/// its show and hide rules).
+/// its show and hide rules). A digit the box refuses gives way to the answer marked.
 class AnswerPair : public QObject
 {
     Q_OBJECT

@@ -4,11 +4,26 @@
 #include "platform/text/numberformat.h"
 
 #include <QSet>
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
 using tbl::FieldType;
 using tbl::Value;
+
+QStringList amountTooWide(int width, int decimals)
+{
+    const int whole = std::clamp(decimals > 0 ? width - decimals - 1 : width, 1, 14);
+    std::int64_t raw = tbl::Decimal::kScale;
+    for (int i = 0; i < whole; ++i)
+        raw *= 10;
+    std::int64_t step = tbl::Decimal::kScale;
+    for (int i = 0; i < decimals; ++i)
+        step /= 10;
+    const tbl::Decimal largest = tbl::Decimal::fromRaw(raw - step);
+    return {u"A szám nem fér el a mezőben!"_s,
+            u"A mezőbe írható legnagyobb összeg: %1."_s.arg(text::formatNumber(largest, decimals))};
+}
 
 namespace {
 
@@ -582,7 +597,7 @@ bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, in
     if (typed && c.upperCase && f.type == FieldType::Text)
         typed = Value(typed->toString().toUpper());
     if (typed && f.type == FieldType::Number && !typed->toDecimal().fits(f.width, f.decimals)) {
-        emit refused(row, col, {u"A szám nem fér el a mezőben!"_s});
+        emit refused(row, col, amountTooWide(f.width, f.decimals));
         return false;
     }
     if (!typed) {

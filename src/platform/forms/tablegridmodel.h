@@ -10,6 +10,10 @@
 
 class TableGridModel;
 
+/// The refusal of an amount wider than its number field n,d: the message names the largest
+/// amount the field takes.
+QStringList amountTooWide(int width, int decimals);
+
 /// One grid row as the column and style callbacks see it: its values as last read from the
 /// table (not the work area's current row).
 class GridRow

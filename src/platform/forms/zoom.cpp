@@ -127,16 +127,45 @@ QMargins windowFrame(const QWidget* window)
     return frame;
 }
 
-void centreOnScreen(QWidget* window)
+namespace {
+
+/// Moves the window's frame, reckoned by `windowFrame`, to where `place` puts it within the
+/// free area. The window's own rect is set, not its frame's position: a window system that
+/// tells the frame only once the window is mapped would put the window itself where its
+/// frame was asked for, its title bar above the screen.
+template <class Place> void placeFrame(QWidget* window, Place place)
 {
     const QRect avail = availableArea(window);
     if (avail.isEmpty())
         return;
     const QMargins frame = windowFrame(window);
-    const QSize outer = window->size().grownBy(frame);
-    const int left = avail.x() + std::max(0, (avail.width() - outer.width()) / 2);
-    const int top = avail.y() + std::max(0, (avail.height() - outer.height()) / 2);
-    window->move(left, top); // a window's position is its frame's corner
+    const QPoint corner = place(avail, window->geometry().marginsAdded(frame));
+    const QRect inner(corner + QPoint(frame.left(), frame.top()), window->size());
+    if (inner != window->geometry())
+        window->setGeometry(inner);
+}
+
+} // namespace
+
+void centreOnScreen(QWidget* window)
+{
+    placeFrame(window, [](const QRect& avail, const QRect& outer) {
+        return QPoint(avail.x() + std::max(0, (avail.width() - outer.width()) / 2),
+                      avail.y() + std::max(0, (avail.height() - outer.height()) / 2));
+    });
+}
+
+void keepOnScreen(QWidget* window)
+{
+    // As little a move as brings the frame inside; a frame larger than the area keeps its
+    // top left corner (title bar and window buttons) on it.
+    placeFrame(window, [](const QRect& avail, const QRect& outer) {
+        if (avail.contains(outer))
+            return outer.topLeft();
+        return QPoint(
+            std::max(avail.left(), std::min(outer.left(), avail.right() + 1 - outer.width())),
+            std::max(avail.top(), std::min(outer.top(), avail.bottom() + 1 - outer.height())));
+    });
 }
 
 namespace {

@@ -79,3 +79,6 @@ QMargins windowFrame(const QWidget* window);
 /// Centres a window on its screen (or on the screen of its parent); a window larger than
 /// the free area keeps its top left corner (title bar and window buttons) inside it.
 void centreOnScreen(QWidget* window);
+/// Moves a window whose frame reaches beyond the free area (it grew, or came back from a
+/// maximise) as little as brings the frame inside; one inside stays where it is.
+void keepOnScreen(QWidget* window);

@@ -1,6 +1,7 @@
 #include "platform/http/desktop.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace desktop {
@@ -35,6 +36,11 @@ ProgramStarter& starter()
 bool openLink(const QUrl& url)
 {
     return url.isValid() && opener()(url);
+}
+
+bool openFile(const QString& path)
+{
+    return QFileInfo(path).isFile() && openLink(QUrl::fromLocalFile(path));
 }
 
 LinkOpener setLinkOpener(LinkOpener replacement)

@@ -18,6 +18,10 @@ using ProgramStarter = std::function<bool(const QString& program, const QStringL
 bool openLink(const QUrl& url);
 /// Replaces the opener; an empty one restores the desktop's. Returns the one it replaced.
 LinkOpener setLinkOpener(LinkOpener opener);
+/// Opens the file `path` the program wrote with the desktop's program for its kind, through
+/// the same opener. False when it could not: no such file, or no program opens its kind (the
+/// caller tells the user, since the desktop only writes a line to the error output).
+bool openFile(const QString& path);
 
 /// Starts `program` as a separate process with an argument list (never through a shell) in
 /// `workingDirectory`, without waiting for it. False when it could not be started.

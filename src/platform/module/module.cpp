@@ -3,16 +3,19 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QtDebug>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <dlfcn.h>
 #include <elf.h>
+#include <fcntl.h>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace module {
 
@@ -61,12 +64,9 @@ template <typename Ehdr, typename Phdr> std::optional<quint64> elfEnd(QFile& f)
     return end;
 }
 
-/// Why the file cannot be a whole shared module, in words for the log; empty when it can.
-QString wholeModule(const QString& path)
+/// Why the open file cannot be a whole shared module, in words for the log; empty when it can.
+QString wholeModule(QFile& f)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return f.errorString();
     unsigned char ident[EI_NIDENT];
     if (f.read(reinterpret_cast<char*>(ident), EI_NIDENT) != EI_NIDENT ||
         std::memcmp(ident, ELFMAG, SELFMAG) != 0)
@@ -81,6 +81,42 @@ QString wholeModule(const QString& path)
     if (quint64(f.size()) < *end)
         return QStringLiteral("cut short: %1 bytes of %2").arg(f.size()).arg(*end);
     return {};
+}
+
+/// Loads the module `path` after checking it whole; nullptr with `why` when it is not. The
+/// loader is given the path itself, which it maps as it stands (QLibrary would first try a
+/// subfolder for the processor, "haswell/", which the check never saw), and the file it mapped
+/// must be the one the check read: one put in its place meanwhile is not kept.
+void* loadChecked(const QString& path, QString& why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        return nullptr;
+    }
+    void* handle = nullptr;
+    {
+        QFile f;
+        if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            why = f.errorString();
+        else
+            why = wholeModule(f);
+    }
+    if (why.isEmpty()) {
+        handle = ::dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL);
+        struct stat checked, mapped;
+        if (!handle) {
+            why = QString::fromLocal8Bit(::dlerror());
+        } else if (::fstat(fd, &checked) != 0 || ::stat(name.constData(), &mapped) != 0 ||
+                   checked.st_dev != mapped.st_dev || checked.st_ino != mapped.st_ino) {
+            ::dlclose(handle);
+            handle = nullptr;
+            why = QStringLiteral("replaced while it was checked");
+        }
+    }
+    ::close(fd);
+    return handle;
 }
 
 } // namespace
@@ -102,23 +138,19 @@ QFunctionPointer resolve(const char* name, const char* symbol, QString* error)
 {
     // Loaded modules stay loaded for the run: what they handed out may still be in use.
     static std::mutex guard;
-    static std::map<std::string, std::unique_ptr<QLibrary>> loaded;
+    static std::map<std::string, void*> loaded;
     const std::lock_guard lock(guard);
-    auto& library = loaded[name];
-    if (!library)
-        library = std::make_unique<QLibrary>(modulePath(name));
+    void*& handle = loaded[name];
+    const QString path = modulePath(name);
     QString why;
+    if (!handle)
+        handle = loadChecked(path, why);
     QFunctionPointer f = nullptr;
-    if (!library->isLoaded()) {
-        why = wholeModule(library->fileName());
-        if (why.isEmpty() && !library->load())
-            why = library->errorString();
-    }
-    if (why.isEmpty() && !(f = library->resolve(symbol)))
+    if (handle && !(f = reinterpret_cast<QFunctionPointer>(::dlsym(handle, symbol))))
         why = QStringLiteral("no entry point %1").arg(QLatin1String(symbol));
     if (!f) {
         // The loader's words and the path are for the log; the user is told what is missing.
-        qWarning().noquote() << library->fileName() << why;
+        qWarning().noquote() << path << why;
         if (error)
             *error =
                 QStringLiteral("A(z) %1 programrész hiányzik vagy sérült.").arg(fileName(name));

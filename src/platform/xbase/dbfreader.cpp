@@ -230,8 +230,8 @@ bool DbfReader::open(const QString& path)
     if (needsMemo && !openMemo(path))
         return false;
     if (m_dos && m_windows) {
-        if (!m_evidence.marked)
-            m_evidence.byText = textLayout();
+        // The letters are judged whatever the mark says: a file marked 852 may hold 1250.
+        m_evidence.byText = textLayout();
         m_decode = m_evidence.reading(m_chosen) == Layout::Dos ? m_dos : m_windows;
     }
     return true;

@@ -37,22 +37,24 @@ std::optional<int> markedCodePage(int mark);
 /// it names none or the file cannot be read.
 std::optional<Layout> fileLayout(const QString& path);
 
-/// What an xBase file tells of its code page: its header's mark and, where the mark names
-/// neither layout, its text.
+/// What an xBase file tells of its code page: its header's mark and its text.
 struct CodePageEvidence
 {
     int mark = 0;                 ///< the header's language-driver byte
     std::optional<Layout> marked; ///< the layout the mark names (markedLayout())
-    /// Without a mark that names a layout: the layout in whose code page the text of the
-    /// character fields reads clearly better (text::CodePageGuess); nothing when it reads
-    /// alike in both.
+    /// The layout in whose code page the text of the character fields reads clearly better
+    /// (text::CodePageGuess), whatever the mark says; nothing when it reads alike in both.
     std::optional<Layout> byText;
 
-    /// The layout the text is read in when `chosen` is the client's: the one the mark
-    /// names, else the one the text reads as, else the chosen one.
-    Layout reading(Layout chosen) const { return marked ? *marked : byText.value_or(chosen); }
+    /// The layout the text is read in when `chosen` is the client's: the one the text reads
+    /// as, else the one the mark names, else the chosen one. Letters read in a page the mark
+    /// names but they are not in would be imported garbled.
+    Layout reading(Layout chosen) const { return byText ? *byText : marked.value_or(chosen); }
     /// A mark the program does not know: the file says it is in some other code page.
     bool unknownMark() const { return mark != 0 && !marked; }
+    /// The mark names one layout and the text reads as the other's: the mark is not to be
+    /// believed, and the file is judged as an unmarked one.
+    bool markBelied() const { return marked && byText && *marked != *byText; }
 };
 
 /// The evidence of the xBase table `path`; nothing when it cannot be opened as a table.
@@ -79,10 +81,10 @@ class DbfReader
 public:
     /// Text always through `decode`, whatever the header names.
     explicit DbfReader(Decoder decode);
-    /// Text in the code page the header names (`dos` for 852, `windows` for 1250 and the
-    /// Windows ANSI marks); where it names neither, in the one the text reads as, else in
-    /// `chosen`'s (CodePageEvidence::reading()): text is never read in a code page the file
-    /// says it is not in.
+    /// Text in the code page the text of the character fields reads as (`dos` for 852,
+    /// `windows` for 1250), else in the one the header names (the Windows ANSI marks count as
+    /// 1250), else in `chosen`'s (CodePageEvidence::reading()): text is never read in a code
+    /// page its letters say it is not in.
     DbfReader(Decoder dos, Decoder windows, Layout chosen);
     ~DbfReader();
 
@@ -106,11 +108,9 @@ public:
     qint64 recordCount() const { return m_count; }
     /// The code-page mark of the header (0x64 for 852, 0xC8 for 1250, 0 when unmarked).
     int codePageMark() const { return m_cpMark; }
-    /// What the open file tells of its code page (its text is looked at only where the mark
-    /// names no layout).
+    /// What the open file tells of its code page.
     const CodePageEvidence& codePageEvidence() const { return m_evidence; }
-    /// The open file's header names the other layout's code page than the chosen one (its
-    /// text is then read in the page the header names).
+    /// The open file's header names the other layout's code page than the chosen one.
     bool contradictsLayout() const;
 
     /// Positions on record `index` (0-based, deleted ones included); false

@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
-
 namespace statements {
 
 namespace {
@@ -90,12 +88,8 @@ bool exportXlsx(const tbl::Cursor& cursor, ExportOf what, const PrintOptions& op
     const QByteArray tempName = QFile::encodeName(temp);
     if (!write || !write(tempName.constData(), &cells, int(columns.size()), &why))
         return fail(why);
-    // rename() replaces an existing file in one step.
-    if (std::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(QStringLiteral("%1 cannot be replaced").arg(path));
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    return true;
+    // Replaces an existing file in one step, keeping its mode.
+    return files::putInPlace(temp, path, error);
 }
 
 } // namespace statements

@@ -468,8 +468,7 @@ protected:
     /// a row with only a maturity that is listed nowhere, an empty maturity; the delivery
     /// family whose contingent table has only effect rows; a family switched on with effect
     /// amounts only, which writes nothing), the book-value sentence and its memo, the
-    /// forward and swap deals closed in the year, and the fair valuation answered yes with
-    /// nothing to show.
+    /// forward and swap deals closed in the year and the fair-valuation opening.
     void answerChapter35()
     {
         using namespace Qt::StringLiterals;

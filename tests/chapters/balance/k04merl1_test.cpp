@@ -7,6 +7,7 @@
 #include "chapters/balance/screens.h"
 #include "chapters/balance/texts.h"
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/general/k03taj.h"
 #include "chapters/general/screens.h"
@@ -484,6 +485,62 @@ TEST_F(K04merl1Test, ImpairmentSummariesAndTheChainOnToTheSecondScreen)
     EXPECT_FALSE(stored(u"400"_s));
     EXPECT_GT(chapterLines(), 0);
     EXPECT_FALSE(state().menutilt);
+}
+
+// A write-back is typed as a positive amount and lowers the closing impairment: a negative
+// one is refused with a message and nothing is stored; the schedule says so under its rows.
+// Each of the four impairment schedules of pages 12 and 13.
+TEST_F(K04merl1Test, AWriteBackIsPositiveAndLowersTheClosing)
+{
+    struct Case
+    {
+        int page;
+        const char* answer;
+        const char* grid;
+        const char* table;
+        const char* letter;
+    };
+    const Case cases[] = {
+        {12, "vesz1", "grid_O", "befmozg", "O"},
+        {12, "vesz2", "grid_P", "befmozgk", "P"},
+        {13, "vesz4", "grid_R", "befmozgk", "R"},
+        {13, "vesz3", "grid_Q", "befmozg", "Q"},
+    };
+    k04merl1* s = openScreen();
+    ASSERT_TRUE(s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        s->setAktlap(c.page);
+        answer(s, QString::fromLatin1(c.answer), u"2"_s);
+        TableGrid* g = grid(s, QString::fromLatin1(c.grid));
+        ASSERT_TRUE(g);
+        const QString table = QString::fromLatin1(c.table);
+        const QString letter = QString::fromLatin1(c.letter);
+        const QString key = letter + u"001"_s;
+        typeCells(g, 0, {{0, u"Értékvesztés"_s}, {1, u"100"_s}, {2, u"20"_s}, {3, u"5"_s}});
+        dialogs.clearShown();
+        dialogs.answer(Qt::Key_Return);
+        typeCells(g, 0, {{4, u"-3"_s}});
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].lines.join(u' '),
+                  u"A visszaírás nem lehet negatív! Pozitív összegként írja be, a záró "
+                  u"értékvesztést csökkenti."_s);
+        EXPECT_EQ(rows(table, letter), QStringList{key + u" Értékvesztés 100/20/5/0/115"_s});
+        typeCells(g, 0, {{4, u"3"_s}});
+        EXPECT_EQ(rows(table, letter), QStringList{key + u" Értékvesztés 100/20/5/3/112"_s});
+        // The schedule tells how the write-back is typed.
+        QWidget* list = g;
+        while (list && !qobject_cast<chapters::BoundListWidget*>(list))
+            list = list->parentWidget();
+        ASSERT_TRUE(list);
+        QStringList notes;
+        for (QLabel* l : list->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().contains(u"Visszaírás"_s))
+                notes << l->text();
+        EXPECT_EQ(notes, QStringList{u"Visszaírás: pozitív összegként írja be, a záró "
+                                     u"értékvesztést csökkenti."_s});
+    }
+    s->close();
 }
 
 /// What the pages show with the answers given, read from the widgets: the texts and how many

@@ -173,11 +173,10 @@ TEST_F(BalanceNotesPdf, TheListsFollowTheirHeadingsWithoutAMarkLine)
                     .startsWith(u"Belföldi szállítók határidőn túli nyitott számlái"_s));
 }
 
-/// A heading prints only over what it heads. Each heading answered "there are" with
-/// nothing under it prints not at all; with only its text under it (the remark, the memo)
-/// it prints over the text; the depreciation heading stands only over the side whose
-/// schedule prints.
-TEST_F(BalanceNotesPdf, AHeadingPrintsOnlyOverWhatItHeads)
+/// A heading prints on its answer, whatever stands under it. Each heading answered "there
+/// are" with nothing under it still prints, the depreciation heading on both sides; with only
+/// its text under it (the remark, the memo) it prints over the text.
+TEST_F(BalanceNotesPdf, AHeadingPrintsOnItsAnswerWithOrWithoutWhatItHeads)
 {
     const QString depreciation = u"T á r g y é v i   é r t é k c s ö k k e n é s   l e í r á s a"_s;
     const QStringList headings{u"Vevői követelések"_s,
@@ -219,9 +218,9 @@ TEST_F(BalanceNotesPdf, AHeadingPrintsOnlyOverWhatItHeads)
     rebuildAway();
     QStringList lines = squeezedLines(notesPdf(u"ures.pdf"_s));
     for (const QString& heading : headings)
-        EXPECT_FALSE(printsLine(lines, heading)) << heading.toStdString();
-    // What they are among still prints.
-    EXPECT_TRUE(printsLine(lines, u"I m m a t e r i á l i s   j a v a k"_s));
+        EXPECT_TRUE(printsLine(lines, heading)) << heading.toStdString();
+    EXPECT_EQ(lines.count(depreciation.simplified()), 2);
+    EXPECT_FALSE(lines.contains(u"#"_s));
 
     // Only the texts under the headings, and one side's linear schedule.
     fill(u"merlk"_s, {{u"vcs"_s, 1},
@@ -236,9 +235,9 @@ TEST_F(BalanceNotesPdf, AHeadingPrintsOnlyOverWhatItHeads)
     EXPECT_EQ(lineAfter(lines, u"Értékhelyesbítés"_s), u"A telket piaci értéken mutatjuk ki."_s);
     EXPECT_EQ(lineAfter(lines, u"Valós értéken történő értékelés"_s),
               u"Az előző évet nem kellett módosítani."_s);
-    EXPECT_EQ(lines.count(depreciation.simplified()), 1);
-    EXPECT_EQ(lineAfter(lines, depreciation), u"Terv szerinti leírás lineárisan"_s);
-    EXPECT_FALSE(printsLine(lines, u"Szállítói kötelezettségek"_s));
+    EXPECT_EQ(lines.count(depreciation.simplified()), 2);
+    EXPECT_TRUE(printsLine(lines, u"Terv szerinti leírás lineárisan"_s));
+    EXPECT_TRUE(printsLine(lines, u"Szállítói kötelezettségek"_s));
 }
 
 TEST_F(BalanceNotes, TablesTheScreenHoldsGiveTheTextOfARunThatOpensThem)

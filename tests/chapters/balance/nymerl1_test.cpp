@@ -58,7 +58,6 @@ TEST_F(Nymerl1, ShortReportModeKeepsOnlyRevaluationAndSubordinatedAssets)
     EXPECT_TRUE(matchesGolden(chapter(), golden("31_eves.txt")));
 }
 
-/// The depreciation switched on with its tables empty prints no heading of its own.
 TEST_F(Nymerl1, NegativeSentencesEmptyMethodTablesAndSumsWiderThanTheirColumns)
 {
     fill(u"merlk"_s, {{u"lin"_s, 2},

@@ -49,28 +49,18 @@ TEST_F(Nysz34, SimplifiedReportWithoutReserve)
     EXPECT_EQ(chapter(), expected);
 }
 
-/// The equity heading and its sentences stand only over their tables: without holder rows
-/// and other equity rows nothing of the equity prints; with other equity rows alone the
-/// heading stands over their sentence and table, without the subscribed capital's sentence.
-/// "Leave out" of the tax base and an ebsz of blanks print nothing.
-TEST_F(Nysz34, HeadingsStandOnlyOverTheirRows)
+/// Capital without holder rows prints the heading and its sentence alone; the other equity
+/// elements without rows print their sentence without a table; "leave out" of the tax base
+/// and an ebsz of blanks print nothing.
+TEST_F(Nysz34, HeadingsWithoutRows)
 {
     fill(u"merlk"_s, {{u"jt"_s, 2}, {u"st"_s, 2}, {u"adomod"_s, 3}, {u"ebsz"_s, u"   "_s}});
     for (const char* t : {"anyajt", "leanyjt", "kozosjt", "tarsuljt", "sajatt"})
         fill(QString::fromLatin1(t), std::vector<Row>{});
-    EXPECT_EQ(chapter(), QStringList());
-
-    fill(u"sajatt"_s, std::vector<Row>{{{u"nev"_s, u"Tőketartalék"_s},
-                                        {u"no"_s, 100},
-                                        {u"csok"_s, 0},
-                                        {u"ok"_s, u"Befizetés"_s}}});
-    const QStringList lines = chapter();
-    ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines.mid(0, 4),
+    EXPECT_EQ(chapter(),
               (QStringList{u""_s, u"S a j á t   t ő k e"_s, u""_s,
+                           u"A jegyzett tőke megoszlása és üzleti éven belüli változása."_s, u""_s,
                            u"Jegyzett tőkén kívüli egyéb tőkeelemek változása:"_s}));
-    EXPECT_FALSE(lines.contains(u"A jegyzett tőke megoszlása és üzleti éven belüli változása."_s));
-    EXPECT_TRUE(lines.join(u'\n').contains(u"Tőketartalék"_s));
 }
 
 } // namespace

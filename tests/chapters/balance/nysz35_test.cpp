@@ -22,7 +22,7 @@ protected:
 /// The default answers give no section, and a rebuild leaves nothing of an earlier text.
 TEST_F(Nysz35, DefaultAnswersGiveNoSection)
 {
-    fill(u"merlk"_s, {{u"valos"_s, 2}, {u"attersz"_s, u"Az előző évet nem kellett módosítani."_s}});
+    fill(u"merlk"_s, {{u"valos"_s, 2}});
     ASSERT_FALSE(chapter().isEmpty());
     fill(u"merlk"_s, {{u"valos"_s, 1}});
     fill(u"bemutat"_s, {{u"merlegki"_s, 1}});
@@ -33,8 +33,8 @@ TEST_F(Nysz35, DefaultAnswersGiveNoSection)
 /// name of 80 characters broken over lines, a row with only a fair value, a row with only a
 /// maturity that is listed nowhere, an empty maturity), the delivery family whose contingent
 /// table has only effect rows; a family switched on with effect amounts only writes nothing;
-/// then the book-value sentence and its memo, the forward and swap deals closed in the year;
-/// the fair valuation answered yes with nothing to show prints not even its heading.
+/// then the book-value sentence and its memo, the forward and swap deals closed in the year
+/// and the fair-valuation opening.
 TEST_F(Nysz35, DealFamiliesClosedDealsAndOpening)
 {
     answerChapter35();

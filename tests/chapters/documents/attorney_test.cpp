@@ -9,18 +9,23 @@
 #include "database/takeover.h"
 #include "docscreen_fixture.h"
 #include "goldentext.h"
+#include "pdftext.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/inputbox.h"
+#include "printing/nyomtat.h"
 #include "relayout.h"
 #include "shell/menu.h"
 #include "shell/pagedframe.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 using namespace chapters::documents;
@@ -202,6 +207,73 @@ TEST_F(AttorneyScreen, ThePageSaysWhatAWitnessNeedsToBePrinted)
         EXPECT_TRUE(preview.contains(typed)) << typed.toStdString();
     EXPECT_FALSE(preview.contains(u"Név:"_s));
     s->close();
+}
+
+// A witness's address typed on past the end of its first line goes on in the second with
+// the word being typed whole, and so it prints, in the document's lines and in its PDF; a
+// word longer than the line is not carried.
+TEST_F(AttorneyScreen, AnAddressTypedPastItsFirstLineGoesOnWithWholeWords)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"2040 Budaors, Kossuth Lajos utca 2.", "2040 Budaors, Kossuth Lajos", "utca 2."},
+        {"Kossuthlajosutcaketto-harom-negy-ot", "Kossuthlajosutcaketto-harom-ne", "gy-ot"},
+    };
+    coverSheet();
+    edit(u"obradat"_s, [&](tbl::WorkArea& o) { o.replace(u"exphely"_s, folder.path()); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        k22megh* s = openDocument<k22megh>();
+        ASSERT_TRUE(s);
+        for (const char* w : {"tanu1", "tanu2"}) {
+            const QString stem = QString::fromLatin1(w);
+            typeInto(s->findChild<InputBox*>(stem + u"nev"_s), u"Tanu "_s + stem);
+            auto* first = s->findChild<InputBox*>(stem + u"cim1"_s);
+            auto* second = s->findChild<InputBox*>(stem + u"cim2"_s);
+            first->setFocus();
+            first->selectAll();
+            QTest::keyClick(first, Qt::Key_Delete);
+            second->setText(QString());
+            first->setFocus();
+            for (const char ch : std::string_view(c.typed)) // wherever the focus is
+                QTest::keyClick(QApplication::focusWidget(), ch);
+            EXPECT_EQ(QApplication::focusWidget(), second);
+            EXPECT_EQ(first->text(), QString::fromLatin1(c.first));
+            EXPECT_EQ(second->text(), QString::fromLatin1(c.second));
+        }
+        QTest::mouseClick(s->kiButton(), Qt::LeftButton);
+        EXPECT_EQ(megh(u"tanu1cim1"_s), QString::fromLatin1(c.first));
+        EXPECT_EQ(megh(u"tanu2cim2"_s), QString::fromLatin1(c.second));
+        const QStringList lines = printed(u"95"_s);
+        const auto holding = [&](const char* text) {
+            return std::count_if(lines.begin(), lines.end(), [&](const QString& l) {
+                return l.contains(QString::fromLatin1(text));
+            });
+        };
+        EXPECT_EQ(holding(c.first), 1) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(holding(c.second), 1) << lines.join(u'\n').toStdString();
+
+        nyomtat f;
+        ASSERT_TRUE(f.ready());
+        const QString pdf = folder.path() + u"meghatalmazas.pdf"_s;
+        QFile::remove(pdf);
+        f.logic().askPdfFile = [&](const QString&, const QString&) { return pdf; };
+        QTest::mouseClick(f.button(printing::Output::Attorney, statements::PrintButton::Pdf),
+                          Qt::LeftButton);
+        const QStringList text = squeezedLines(pdfText(pdf));
+        const auto shows = [&](const char* part) {
+            return std::count_if(text.begin(), text.end(), [&](const QString& l) {
+                return l.contains(QString::fromLatin1(part));
+            });
+        };
+        EXPECT_EQ(shows(c.first), 1) << text.join(u'\n').toStdString();
+        EXPECT_EQ(shows(c.second), 1) << text.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(AttorneyScreen, TheWitnessesOfThePreviousYear)

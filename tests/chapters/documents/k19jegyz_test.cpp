@@ -262,12 +262,43 @@ TEST_F(K19jegyzTest, AttendeesEditedOrRefilledRebuildTheQuorumText)
     QApplication::processEvents();
     EXPECT_TRUE(jegyzk(u"sz2"_s).contains(u"hitelesítőnek Harmadik Tag tagot"_s));
 
-    // Refilled from the members again; without members one blank row and the message.
+    // Refilled from the members again, asked first since the attendee typed would go.
+    dialogs.clearShown();
+    dialogs.answer(Qt::Key_I);
     QTest::mouseClick(s->findChild<QPushButton*>(u"kitoltTagok"_s), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].lines.value(0),
+              u"A jelenlévők listájában már vannak adatok, az átvétel felülírja őket."_s);
     EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Tag Egy"_s, u"Tag Kettő"_s}));
     EXPECT_TRUE(jegyzk(u"sz2"_s).contains(u"hitelesítőnek Tag Kettő tagot"_s));
     s->close();
     EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Tag Egy"_s, u"Tag Kettő"_s}));
+}
+
+TEST_F(K19jegyzTest, TheAttendeesTotalCountsTheNamedRowsAsTheVoteTypeWritesThem)
+{
+    company();
+    k19jegyz* s = openMinutes();
+    ASSERT_TRUE(s);
+    auto* total = s->findChild<InputBox*>(u"vossz"_s);
+    ASSERT_TRUE(total);
+    TableGrid* g = s->attendees()->grid();
+    // A weight on a row nobody is named in yet counts for nobody.
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(1, 1));
+    QTest::keyClick(g, Qt::Key_Down);
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    typeCell(g, 2, 1, u"25"_s);
+    EXPECT_EQ(column(u"kepvis2"_s, u"szarany"_s).value(2), u"25"_s);
+    EXPECT_EQ(total->value(), u"100,00"_s);
+    // A named attendee's weight counts as it is committed.
+    typeCell(g, 0, 1, u"30"_s);
+    EXPECT_EQ(total->value(), u"70,00"_s);
+    // Votes: whole numbers, with their grouping.
+    typeInto(s->question(u"szavtip"_s)->box(), u"2"_s);
+    typeCell(g, 0, 1, u"1200"_s);
+    EXPECT_EQ(total->value(), u"1.240"_s);
+    s->close();
 }
 
 TEST_F(K19jegyzTest, WithoutMembersOneBlankAttendeeAndNobodyNamed)
@@ -339,10 +370,21 @@ protected:
             previous);
         return previous;
     }
-    void clickTakeOver(k19jegyz* s)
+    /// "Kitölt - Előző év alapján"; `replacing`: it asks first, since the attendees the
+    /// opening filled in would go, and is answered "Igen" (the question is not kept among
+    /// the dialogs shown).
+    void clickTakeOver(k19jegyz* s, bool replacing = false)
     {
         dialogs.clearShown();
+        if (replacing)
+            dialogs.answer(Qt::Key_I);
         QTest::mouseClick(s->findChild<QPushButton*>(u"kitoltElozo"_s), Qt::LeftButton);
+        if (replacing) {
+            ASSERT_FALSE(dialogs.shown().empty());
+            EXPECT_EQ(dialogs.shown()[0].lines.value(0),
+                      u"A jelenlévők listájában már vannak adatok, az átvétel felülírja őket."_s);
+            dialogs.clearShown();
+        }
     }
     /// The minutes as they stood after the opening: the members, shares, and their quorum.
     void expectUnchanged(const QString& sz2)
@@ -373,7 +415,7 @@ TEST_F(K19jegyzTakeOver, TheVoteTypeAndAttendeesOfThePreviousYear)
     previousYear();
     k19jegyz* s = openMinutes();
     ASSERT_TRUE(s);
-    clickTakeOver(s);
+    clickTakeOver(s, true);
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Régi Egy"_s, u"Régi Kettő"_s}));
     EXPECT_EQ(jegyzk(u"szavtip"_s), u"2"_s);
@@ -481,12 +523,12 @@ TEST_F(K19jegyzTakeOver, AFailureHalfWayLeavesEverythingAsItWas)
             if (table == failing)
                 throw tbl::Error(tbl::Error::Kind::Io, u"a lemez megtelt"_s);
         };
-        clickTakeOver(s);
+        clickTakeOver(s, true);
         expectUnchanged(sz2);
         EXPECT_EQ(s->attendees()->model()->rowCount(), 2);
     }
     s->logic().takeOverHooks.afterTable = nullptr;
-    clickTakeOver(s);
+    clickTakeOver(s, true);
     EXPECT_EQ(column(u"kepvis2"_s, u"nev"_s), (QStringList{u"Régi Egy"_s, u"Régi Kettő"_s}));
     s->close();
 }

@@ -5,6 +5,7 @@
 #include "chapters/frame/answerpair.h"
 #include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/chapterscreen.h"
+#include "chapters/frame/listrows.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
 #include "ledger/boundlist.h"
@@ -203,7 +204,7 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
                           editable("ossz4", "Visszaírt"),
                           GridColumn::ofField(u"ossz5"_s, u"Halmozott"_s, 110)},
                          {u"ossz1"_s, u"ossz2"_s, u"ossz3"_s, u"ossz4"_s, u"ossz5"_s});
-        list->derive({2, 3, 4}, [](tbl::WorkArea& row) {
+        list->derive({u"ossz2"_s, u"ossz3"_s, u"ossz4"_s}, [](tbl::WorkArea& row) {
             row.replace(u"ossz5"_s,
                         row.number(u"ossz2"_s) + row.number(u"ossz3"_s) - row.number(u"ossz4"_s));
         });
@@ -258,7 +259,7 @@ KitPage::KitPage(KitScreen& s, int n) : ScreenPage(s, n)
                           {u"csok"_s, u"erth_3"_s},
                           {u"zar"_s, u"erth_4"_s}},
                          texts);
-        list->derive({1, 2, 3}, [](tbl::WorkArea& row) {
+        list->derive({u"nyit"_s, u"nov"_s, u"csok"_s}, [](tbl::WorkArea& row) {
             row.replace(u"zar"_s,
                         row.number(u"nyit"_s) + row.number(u"nov"_s) - row.number(u"csok"_s));
         });
@@ -345,14 +346,12 @@ struct Kind
     const char* derivedField;
 };
 
-/// A kind, its rows (BoundListTest::seed), the cell typed and what the list holds then, and
-/// after Esc.
+/// A kind, its rows (BoundListTest::seed), the cell typed and what the list holds then.
 struct KindRow
 {
     Kind kind;
     Cell cell;
     After typed;
-    After dropped;
 };
 
 const std::vector<KindRow>& kinds()
@@ -362,48 +361,39 @@ const std::vector<KindRow>& kinds()
     static const std::vector<KindRow> all = {
         {{"a ledger-bound list", 1, "tevbev", nullptr, nullptr},
          {0, 1, "150", "osszeg"},
-         {{u"150"_s, u"200"_s}, {}, {{"osszeg", 350}}},
-         {{u"100"_s, u"200"_s}, {}, {{"osszeg", 300}}}},
+         {{u"150"_s, u"200"_s}, {}, {{"osszeg", 350}}}},
         {{"a movement schedule", 2, "befmozg", "I", "bzar"},
          {0, 2, "40", "bnov"},
          {{u"40"_s, u"0"_s},
           {u"540"_s, u"1000"_s},
-          {{"bnov", 40}, {"bzar", 1540}, {"bnyit", 1500}}},
-         {{u"0"_s, u"0"_s}, {u"500"_s, u"1000"_s}, {{"bnov", 0}, {"bzar", 1500}}}},
+          {{"bnov", 40}, {"bzar", 1540}, {"bnyit", 1500}}}},
         {{"numbered rows with a derived column", 3, "kovet", nullptr, "ossz5"},
          {0, 3, "8", "ossz3"},
-         {{u"8"_s, u"0"_s}, {u"15"_s, u"0"_s}, {{"ossz3", 8}, {"ossz5", 15}, {"ossz1", 1050}}},
-         {{u"5"_s, u"0"_s}, {u"12"_s, u"0"_s}, {{"ossz3", 5}, {"ossz5", 12}}}},
+         {{u"8"_s, u"0"_s}, {u"15"_s, u"0"_s}, {{"ossz3", 8}, {"ossz5", 15}, {"ossz1", 1050}}}},
         {{"plain rows", 4, "mkivul", nullptr, nullptr},
          {0, 1, "30", "osszeg"},
-         {{u"30"_s, u"20"_s}, {}, {{"osszeg", 50}}},
-         {{u"300"_s, u"20"_s}, {}, {{"osszeg", 320}}}},
+         {{u"30"_s, u"20"_s}, {}, {{"osszeg", 50}}}},
         // The balance-sheet notes, screens 1 and 4: the schedules' parts, the securities' and
         // the revaluation's plain rows, the subordinated assets and the keyed equity lists.
         {{"a schedule without its fourth column", 6, "befmozg", "B", "bzar"},
          {0, 3, "40", "bcsok"},
          {{u"40"_s, u"0"_s},
           {u"460"_s, u"1000"_s},
-          {{"bcsok", 40}, {"bzar", 1460}, {"bnyit", 1500}}},
-         {{u"0"_s, u"0"_s}, {u"500"_s, u"1000"_s}, {{"bcsok", 0}, {"bzar", 1500}}}},
+          {{"bcsok", 40}, {"bzar", 1460}, {"bnyit", 1500}}}},
         {{"plain rows with their own blank test", 7, "ertekp", nullptr, nullptr},
          {0, 2, "30", "bev"},
-         {{u"30"_s, u"25"_s}, {}, {{"bev", 55}, {"raf", 10}}},
-         {{u"0"_s, u"25"_s}, {}, {{"bev", 25}, {"raf", 10}}}},
+         {{u"30"_s, u"25"_s}, {}, {{"bev", 55}, {"raf", 10}}}},
         {{"plain rows with a derived closing", 8, "erth", nullptr, "zar"},
          {0, 2, "250", "nov"},
-         {{u"250"_s, u"0"_s}, {u"700"_s, u"100"_s}, {{"nov", 250}, {"zar", 800}, {"nyit", 600}}},
-         {{u"200"_s, u"0"_s}, {u"650"_s, u"100"_s}, {{"nov", 200}, {"zar", 750}}}},
+         {{u"250"_s, u"0"_s}, {u"700"_s, u"100"_s}, {{"nov", 250}, {"zar", 800}, {"nyit", 600}}}},
         {{"a bound list asking plainly", 9, "heszkoz", nullptr, nullptr},
          {0, 1, "70", "osszeg"},
-         {{u"70"_s, u"50"_s}, {}, {{"osszeg", 120}}},
-         {{u"100"_s, u"50"_s}, {}, {{"osszeg", 150}}}},
+         {{u"70"_s, u"50"_s}, {}, {{"osszeg", 120}}}},
         // Income notes screens 1 and 2, the informative screen's staff figures.
         {{"a bound list of its own first row, without name take-over", 10, "berlet2", nullptr,
           nullptr},
          {0, 1, "150", "osszeg"},
-         {{u"150"_s, u"200"_s}, {}, {{"osszeg", 350}}},
-         {{u"100"_s, u"200"_s}, {}, {{"osszeg", 300}}}},
+         {{u"150"_s, u"200"_s}, {}, {{"osszeg", 350}}}},
     };
     return all;
 }
@@ -569,7 +559,7 @@ enum class Way
     DonePaging, ///< "Kész / Lapoz"
     Exit,       ///< "Kilép"
     CloseBox,
-    Esc, ///< drops the edit: nothing is committed
+    Esc, ///< stores the cell (as a box's Esc keeps its text), then closes the screen
 };
 
 struct WayRow
@@ -588,7 +578,7 @@ const WayRow kWays[] = {
     {Way::DonePaging, "Kész / Lapoz", false},
     {Way::Exit, "Kilép", true},
     {Way::CloseBox, "the close box", true},
-    {Way::Esc, "Esc in the cell", false},
+    {Way::Esc, "Esc in the cell", true},
 };
 
 /// Leaves the cell being typed in `editor` of `g` on `s` the way `w` says.
@@ -657,10 +647,9 @@ TEST_F(BoundListTest, EveryKindOfListTotalsTheStoredRowsHoweverTheCellIsLeft)
             // "Kész / Lapoz" on the last page closes the screen.
             const bool last = k.kind.page == KitScreen::definition().pageCount;
             EXPECT_EQ(bool(s), !w.closes && !(w.way == Way::DonePaging && last));
-            const bool esc = w.way == Way::Esc;
             const QString letter = k.kind.letter ? QString::fromLatin1(k.kind.letter) : QString();
             const QString table = QString::fromLatin1(k.kind.table);
-            const After& after = esc ? k.dropped : k.typed;
+            const After& after = k.typed;
             EXPECT_EQ(column(table, QString::fromLatin1(k.cell.field), letter), after.typed);
             if (k.kind.derivedField) {
                 EXPECT_EQ(column(table, QString::fromLatin1(k.kind.derivedField), letter),
@@ -671,9 +660,7 @@ TEST_F(BoundListTest, EveryKindOfListTotalsTheStoredRowsHoweverTheCellIsLeft)
                 if (s) {
                     EXPECT_EQ(list->totalBox(f)->amount(), Decimal(sum)) << field;
                 }
-                if (!esc) {
-                    EXPECT_EQ(shown[f], Decimal(sum)) << field;
-                }
+                EXPECT_EQ(shown[f], Decimal(sum)) << field;
             }
             if (s)
                 closeScreen(s);
@@ -699,18 +686,13 @@ TEST_F(BoundListTest, ABoundCellTypedOverAsksOnceHoweverItIsLeftAndTheTotalCount
         QObject::connect(list, &BoundListWidget::totalled, list,
                          [&] { shown = list->total(u"osszeg"_s); });
         dialogs.clearShown();
-        if (w.way != Way::Esc)
-            dialogs.click(u"Nem"_s);
+        dialogs.click(u"Nem"_s);
         QLineEdit* editor = typeOver(list->grid(), 0, 1, u"500"_s);
         ASSERT_TRUE(editor);
         leave(s, list->grid(), editor, w, 0);
-        if (w.way == Way::Esc) {
-            EXPECT_TRUE(dialogs.shown().empty());
-        } else {
-            ASSERT_EQ(dialogs.shown().size(), 1u);
-            EXPECT_EQ(dialogs.shown()[0].lines.value(0), kDropQuestion);
-            EXPECT_EQ(shown, Decimal(300));
-        }
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].lines.value(0), kDropQuestion);
+        EXPECT_EQ(shown, Decimal(300));
         EXPECT_EQ(column(u"tevbev"_s, u"osszeg"_s), (QStringList{u"100"_s, u"200"_s}));
         EXPECT_TRUE(ruleOn(u"830012"_s));
         if (s) {
@@ -1230,9 +1212,10 @@ TEST_F(BoundListTest, EnterAfterANameTypedInTheFirstCellGoesOnToTheNextCellInEve
     }
 }
 
-// Ctrl+Delete deletes the current row of every kind, as "Töröl" does where a list has it, asking
-// nothing: on a cell, and from a cell being typed in (the typed value goes with its row). The
-// stored table and the totals follow, and the line under the grid says how.
+// Ctrl+Delete on a cell deletes the current row of every kind, as "Töröl" does where a list has
+// it, asking nothing; the stored table and the totals follow, and the line under the grid says
+// how. In a cell being typed in Ctrl+Delete is the editor's (it deletes a word), and plain
+// Delete never deletes a row: the rows and totals stay.
 TEST_F(BoundListTest, CtrlDeleteRemovesTheCurrentRowOfEveryKindAndTheListSaysHow)
 {
     const struct
@@ -1252,12 +1235,22 @@ TEST_F(BoundListTest, CtrlDeleteRemovesTheCurrentRowOfEveryKindAndTheListSaysHow
         {10, {u"Adó"_s}, {{"osszeg", 200}}},
     };
     ASSERT_EQ(std::size(cases), kinds().size());
-    for (const bool typing : {false, true}) {
+    enum class Key
+    {
+        CtrlDeleteOnACell,
+        CtrlDeleteInAnOpenCell,
+        DeleteOnACell,
+    };
+    for (const Key key :
+         {Key::CtrlDeleteOnACell, Key::CtrlDeleteInAnOpenCell, Key::DeleteOnACell}) {
         for (const auto& c : cases) {
             const KindRow& k = *std::find_if(kinds().begin(), kinds().end(), [&](const KindRow& r) {
                 return r.kind.page == c.page;
             });
-            SCOPED_TRACE(std::string(k.kind.name) + (typing ? ", typing" : ", on a cell"));
+            const char* way = key == Key::CtrlDeleteOnACell        ? ", Ctrl+Delete on a cell"
+                              : key == Key::CtrlDeleteInAnOpenCell ? ", Ctrl+Delete in an open cell"
+                                                                   : ", Delete on a cell";
+            SCOPED_TRACE(std::string(k.kind.name) + way);
             seed(k);
             QPointer<KitScreen> s = open(c.page);
             ASSERT_TRUE(s);
@@ -1267,25 +1260,48 @@ TEST_F(BoundListTest, CtrlDeleteRemovesTheCurrentRowOfEveryKindAndTheListSaysHow
             ASSERT_TRUE(hint);
             EXPECT_TRUE(hint->isVisible());
             EXPECT_EQ(hint->text(), u"Ctrl+Del   -   Aktuális sor törlése"_s);
+            const QString table = QString::fromLatin1(k.kind.table);
+            const QString letter = k.kind.letter ? QString::fromLatin1(k.kind.letter) : QString();
+            const QString name = g->gridModel()->column(0).field;
+            const QStringList names = column(table, name, letter);
+            std::vector<Decimal> before;
+            for (const auto& t : c.totals)
+                before.push_back(list->totalBox(QString::fromLatin1(t.first))->amount());
             dialogs.clearShown();
-            QWidget* at = g;
-            if (typing) {
-                at = typeOver(g, 0, 1, u"5"_s);
-                ASSERT_TRUE(at);
+            if (key == Key::CtrlDeleteInAnOpenCell) {
+                // A name being typed: the word after the cursor goes, nothing else.
+                QLineEdit* editor = typeOver(g, 0, 0, u"Regi nev"_s);
+                ASSERT_TRUE(editor);
+                editor->home(false);
+                QTest::keyClick(editor, Qt::Key_Delete, Qt::ControlModifier);
+                EXPECT_TRUE(g->editing());
+                EXPECT_EQ(editor->text().trimmed(), u"nev"_s);
+                QTest::keyClick(editor, Qt::Key_Tab);
+                EXPECT_EQ(column(table, name, letter).value(0).trimmed(), u"nev"_s);
+                EXPECT_EQ(g->model()->rowCount(), int(names.size()));
             } else {
                 g->setFocus();
                 g->setCurrentIndex(g->model()->index(0, 1));
+                QTest::keyClick(g, Qt::Key_Delete,
+                                key == Key::CtrlDeleteOnACell ? Qt::ControlModifier
+                                                              : Qt::NoModifier);
             }
-            QTest::keyClick(at, Qt::Key_Delete, Qt::ControlModifier);
             EXPECT_TRUE(dialogs.shown().empty());
-            const QString letter = k.kind.letter ? QString::fromLatin1(k.kind.letter) : QString();
-            EXPECT_EQ(
-                column(QString::fromLatin1(k.kind.table), g->gridModel()->column(0).field, letter),
-                c.left);
-            EXPECT_EQ(g->model()->rowCount(), 1);
-            for (const auto& [field, sum] : c.totals) {
-                EXPECT_EQ(list->totalBox(QString::fromLatin1(field))->amount(), Decimal(sum))
-                    << field;
+            if (key == Key::CtrlDeleteOnACell) {
+                EXPECT_EQ(column(table, name, letter), c.left);
+                EXPECT_EQ(g->model()->rowCount(), 1);
+                for (const auto& [field, sum] : c.totals) {
+                    EXPECT_EQ(list->totalBox(QString::fromLatin1(field))->amount(), Decimal(sum))
+                        << field;
+                }
+            } else {
+                EXPECT_EQ(column(table, name, letter).size(), names.size());
+                EXPECT_EQ(column(table, name, letter).value(1), names.value(1));
+                for (size_t i = 0; i < c.totals.size(); ++i) {
+                    EXPECT_EQ(list->totalBox(QString::fromLatin1(c.totals[i].first))->amount(),
+                              before[i])
+                        << c.totals[i].first;
+                }
             }
             EXPECT_EQ(QApplication::focusWidget(), g);
             closeScreen(s);
@@ -1394,6 +1410,47 @@ const std::vector<OptionRow>& options()
          u"2 after Down, 2 after Ctrl+Del, hint hidden"_s},
     };
     return all;
+}
+
+TEST_F(BoundListTest, ADerivedColumnFollowsItsFieldsWhereverTheirColumnsStand)
+{
+    // A closing stored out of step: only a commit in a field it follows works it out again.
+    rows(u"erth"_s, {{{u"nev"_s, u"Ingatlan"_s},
+                      {u"nyit"_s, 500},
+                      {u"nov"_s, 200},
+                      {u"csok"_s, 50},
+                      {u"zar"_s, 999}}});
+    KitScreen* s = open(8);
+    ASSERT_TRUE(s);
+    // The same list as page 8's with its columns in another order, the name among the amounts.
+    auto* list =
+        new BoundListWidget(*s, ListRows::plain(u"erth"_s, {u"nev"_s}),
+                            {GridColumn::ofField(u"zar"_s, u"Záró"_s, 110),
+                             editable("csok", "Csökkenés"), editable("nev", "Megnevezés", 260),
+                             editable("nov", "Növekedés"), editable("nyit", "Nyitó")},
+                            {}, {}, s->content(8));
+    list->derive({u"nyit"_s, u"nov"_s, u"csok"_s},
+                 chapters::netOf(u"zar"_s, u"nyit"_s, u"nov"_s, u"csok"_s));
+    list->setGeometry(0, 0, 800, 400);
+    list->show();
+    list->entered();
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* closing;
+    } cases[] = {{"nev", "Telek", "999"},
+                 {"nov", "300", "750"},
+                 {"csok", "100", "700"},
+                 {"nyit", "400", "600"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        typeCell(list->grid(), 0, list->model()->columnOf(QString::fromLatin1(c.field)),
+                 QString::fromUtf8(c.typed));
+        EXPECT_EQ(column(u"erth"_s, u"zar"_s), QStringList{QString::fromLatin1(c.closing)});
+    }
+    delete list;
+    closeScreen(s);
 }
 
 TEST_F(BoundListTest, TheOptionsTheNotesScreensKeepShowWhatTheyShowedBefore)

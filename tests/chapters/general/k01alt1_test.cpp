@@ -430,8 +430,11 @@ TEST_F(K01alt1Test, PreviousYearTakeOverCopiesTheFirstPagesAndTheLists)
     ASSERT_TRUE(s);
     DialogResponder& r = dialogs;
     r.clearShown();
+    // The member typed this year would be replaced: asked first, "Igen" goes on.
+    r.answer(Qt::Key_I);
     QTest::mouseClick(child<QPushButton>(s->page(1), u"atvetel"_s), Qt::LeftButton);
-    EXPECT_EQ(r.shown().size(), 0u);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].name, u"uzen4"_s);
     EXPECT_EQ(bemutat(u"mform"_s).toDecimal().toInt64(), 3);
     EXPECT_EQ(bemutat(u"tevkor"_s).toString(), u"Szoftverfejlesztés"_s);
     EXPECT_EQ(bemutat(u"lnagynev"_s).toString(), u"Anya Zrt."_s);
@@ -448,6 +451,95 @@ TEST_F(K01alt1Test, PreviousYearTakeOverCopiesTheFirstPagesAndTheLists)
     EXPECT_TRUE(p4->members->grid()->isColumnHidden(2));
     EXPECT_EQ(p4->members->model()->rowCount(), 2);
     s->close();
+}
+
+// The previous-year take-over asks first where it would replace what the user typed this
+// year (a text of the first four pages, a member or a site), and only there; "Nem" leaves
+// everything as it was.
+TEST_F(K01alt1Test, PreviousYearTakeOverAsksBeforeItReplacesWhatWasTyped)
+{
+    struct Case
+    {
+        const char* name;
+        tbl::Fields typed;  ///< this year's record
+        const char* member; ///< a member of this year's list
+        const char* site;   ///< a site of this year's list
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing typed", {}, "", "", false},
+        {"the activity typed", {{u"tevkor"_s, u"Kereskedelem"_s}}, "", "", true},
+        {"the same activity as last year", {{u"tevkor"_s, u"Szoftverfejlesztés"_s}}, "", "", false},
+        {"the parent's name typed", {{u"lnagynev"_s, u"Másik Zrt."_s}}, "", "", true},
+        {"the capital the opening sets", {{u"toke"_s, u"Saját tőke"_s}}, "", "", false},
+        {"an answer given", {{u"mform"_s, 2}}, "", "", false},
+        {"a member typed", {}, "Új Tag", "", true},
+        {"a site typed", {}, "", "Bécs", true},
+    };
+    const QString previous = makeYear(2022);
+    edit(
+        u"bemutat"_s,
+        [](tbl::WorkArea& b) {
+            b.replace({{u"mform"_s, 3}, {u"tevkor"_s, u"Szoftverfejlesztés"_s}});
+        },
+        previous);
+    edit(
+        u"tagok"_s,
+        [](tbl::WorkArea& t) {
+            t.append({{u"nev"_s, u"Kovács Béla"_s}});
+        },
+        previous);
+    for (const Case& c : cases) {
+        for (const bool yes : {false, true}) {
+            if (!c.asks && !yes)
+                continue;
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(yes ? "Igen" : "Nem");
+            edit(u"bemutat"_s, [&](tbl::WorkArea& b) {
+                b.replace({{u"mform"_s, 1}, {u"tevkor"_s, QString()}, {u"lnagynev"_s, QString()}});
+                if (!c.typed.empty())
+                    b.replace(c.typed);
+            });
+            edit(u"tagok"_s, [&](tbl::WorkArea& t) {
+                t.deleteAll();
+                if (*c.member)
+                    t.append({{u"nev"_s, QString::fromUtf8(c.member)}});
+            });
+            edit(u"telhely"_s, [&](tbl::WorkArea& t) {
+                t.deleteAll();
+                if (*c.site)
+                    t.append({{u"nev"_s, QString::fromUtf8(c.site)}});
+            });
+            const QStringList membersBefore = column(u"tagok"_s, u"nev"_s);
+            k01alt1* s = open();
+            ASSERT_TRUE(s);
+            const qint64 mformBefore = bemutat(u"mform"_s).toDecimal().toInt64();
+            DialogResponder& r = dialogs;
+            r.clearShown();
+            if (c.asks)
+                r.answer(yes ? Qt::Key_I : Qt::Key_N);
+            QTest::mouseClick(child<QPushButton>(s->page(1), u"atvetel"_s), Qt::LeftButton);
+            QStringList questions;
+            for (const auto& d : r.shown())
+                if (d.name == u"uzen4"_s)
+                    questions << d.lines.join(u' ');
+            if (c.asks) {
+                ASSERT_EQ(questions.size(), 1);
+                EXPECT_EQ(questions[0], u"Az első négy oldalon már vannak beírt adatok, az átvétel "
+                                        u"felülírja őket. Folytatja az átvételt?"_s);
+            } else {
+                EXPECT_TRUE(questions.isEmpty());
+            }
+            if (yes) {
+                EXPECT_EQ(bemutat(u"mform"_s).toDecimal().toInt64(), 3);
+                EXPECT_EQ(column(u"tagok"_s, u"nev"_s), QStringList{u"Kovács Béla"_s});
+            } else {
+                EXPECT_EQ(bemutat(u"mform"_s).toDecimal().toInt64(), mformBefore);
+                EXPECT_EQ(column(u"tagok"_s, u"nev"_s), membersBefore);
+            }
+            s->close();
+        }
+    }
 }
 
 TEST_F(K01alt1Test, TakeOverWithoutThePreviousYearChangesNothing)
@@ -563,9 +655,47 @@ TEST_F(K01alt1Test, AuditorTextsComeFromTheCoverSheetOnlyForAnAuditedReport)
     edit(u"obradat"_s, [](tbl::WorkArea& o) { o.replace(u"a383102"_s, u"Revízor Kft."_s); });
     s = open();
     ASSERT_TRUE(s);
-    EXPECT_EQ(pageOf<k01alt1Page6>(s, 6)->firstInput(), pageOf<k01alt1Page6>(s, 6)->kvcnyilvsz);
+    EXPECT_EQ(pageOf<k01alt1Page6>(s, 6)->firstInput(),
+              pageOf<k01alt1Page6>(s, 6)->konyvval->box());
     s->close();
     EXPECT_EQ(bemutat(u"kvcszekh"_s).toString(), u"9000 Győr, Baross út 5."_s);
+}
+
+// Page 6 with the audited auditor's block: brought to the front by a click on its tab or by
+// "Kész / Lapoz" on page 5, it has the focus in its first field, the bookkeeper's answer,
+// and what is typed at once goes there.
+TEST_F(K01alt1Test, PageSixComesToTheFrontWithTheFocusInItsFirstField)
+{
+    edit(u"bemutat"_s, [](tbl::WorkArea& b) {
+        b.replace({{u"beszell"_s, 1}, {u"konyvval"_s, 1}});
+    });
+    for (const bool byTab : {true, false}) {
+        SCOPED_TRACE(byTab ? "a click on its tab" : "\"Kész / Lapoz\" on page 5");
+        DialogResponder r;
+        k01alt1* s = open();
+        ASSERT_TRUE(s);
+        auto* p6 = pageOf<k01alt1Page6>(s, 6);
+        if (byTab) {
+            QTabBar* tabs = s->lp()->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(5).center());
+        } else {
+            s->setAktlap(5);
+            QTest::mouseClick(s->command1(), Qt::LeftButton);
+        }
+        idle();
+        ASSERT_EQ(s->aktlap(), 6);
+        ASSERT_TRUE(p6->auditor->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), p6->konyvval->box());
+        QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        idle();
+        EXPECT_EQ(p6->kvcnyilvsz->text(), QString());
+        EXPECT_EQ(r.unexpected(), 0);
+        s->close();
+        EXPECT_EQ(bemutat(u"konyvval"_s).toDecimal().toInt64(), 2);
+        EXPECT_EQ(bemutat(u"kvcnyilvsz"_s).toString(), QString());
+        edit(u"bemutat"_s, [](tbl::WorkArea& b) { b.replace(u"konyvval"_s, 1); });
+    }
 }
 
 TEST_F(K01alt1Test, PolicyPagesTakeTheirSentencesAndSamples)

@@ -238,8 +238,15 @@ TEST_F(K03tajTest, MemberCopyReplacesTheListWithEveryMember)
     auto* copy = child<QPushButton>(s->page(5), u"tobbef1_atvetel"_s);
     ASSERT_TRUE(copy);
     EXPECT_TRUE(copy->isVisibleTo(s->page(5)));
+    // The name typed would be replaced: asked first; copied again, nothing typed is lost.
+    dialogs.clearShown();
+    dialogs.answer(Qt::Key_I);
     QTest::mouseClick(copy, Qt::LeftButton);
     QTest::mouseClick(copy, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].lines,
+              (QStringList{u"A listában már vannak adatok, az átvétel felülírja őket."_s,
+                           u"Folytatja az átvételt?"_s}));
     EXPECT_EQ(column(u"tobbef1"_s, u"nev"_s), (QStringList{u"Kovács Béla"_s, u"Kis Éva"_s}));
     EXPECT_EQ(column(u"tobbef1"_s, u"hol"_s).value(0), QString(50, u'h'));
     EXPECT_EQ(p5->blocks[0].lists[0]->model()->rowCount(), 2);

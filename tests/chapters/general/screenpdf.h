@@ -18,9 +18,9 @@
 template <class Base> class NotesPdfOf : public Base
 {
 protected:
-    /// The notes' PDF written into the client's export folder through the print dialog, its
-    /// lines with the blanks squeezed.
-    QStringList notesPdfLines()
+    /// The notes' PDF written into the client's export folder through the print dialog (or
+    /// the PDF set, `Form` elektron), its lines with the blanks squeezed.
+    template <class Form = nyomtat> QStringList notesPdfLines()
     {
         using namespace Qt::StringLiterals;
         const QString exportFolder = this->folder.path() + u"export/"_s;
@@ -31,7 +31,7 @@ protected:
             a.replace(u"exphely"_s, exportFolder);
         });
         state().nydat = QDate(2024, 4, 30);
-        nyomtat f;
+        Form f;
         EXPECT_TRUE(f.ready());
         if (!f.ready())
             return {};

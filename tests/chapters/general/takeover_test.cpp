@@ -100,8 +100,11 @@ TEST_F(TakeOverTest, ScreenOneRefusesAPreviousYearRecordOpenElsewhereAndNamesIt)
     s = open();
     ASSERT_TRUE(s);
     dialogs.clearShown();
+    // The member typed this year would go: asked first, "Igen".
+    dialogs.answer(Qt::Key_I);
     QTest::mouseClick(s->page(1)->findChild<QPushButton*>(u"atvetel"_s), Qt::LeftButton);
-    EXPECT_EQ(dialogs.shown().size(), 0u);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].name, u"uzen4"_s);
     EXPECT_EQ(bemutat(u"mform"_s).toDecimal().toInt64(), 3);
     EXPECT_EQ(column(u"tagok"_s, u"nev"_s), QStringList{u"Előző Tag"_s});
     s->close();

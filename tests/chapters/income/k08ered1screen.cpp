@@ -238,7 +238,7 @@ TEST_F(K08ered1Test, KilepOnPages3And13WarnsOfADifferentLineAndJavitasStays)
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown().front().lines,
                   (QStringList{c.first, u"az eredménykimutatás megfelelő sorának értékével ( "
-                                        u"1.000 <> 900 ) !"_s}));
+                                        u"1000 <> 900 ) !"_s}));
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->aktlap(), c.page);
         // The nameless row went at the check.
@@ -282,7 +282,7 @@ TEST_F(K08ered1Test, Page15WarnsOnceOnKeszAndStillLeadsOn)
     QTest::mouseClick(s->command1(), Qt::LeftButton);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown().front().lines.value(1),
-              u"az eredménykimutatás megfelelő sorának értékével ( 907 <> 1.000 ) !"_s);
+              u"az eredménykimutatás megfelelő sorának értékével ( 907 <> 1000 ) !"_s);
     EXPECT_EQ(chained, 1);
     // The nameless row is gone before the chapter was written.
     EXPECT_EQ(column(u"szemraf"_s, u"tkod"_s), QStringList{u"80001"_s});
@@ -290,8 +290,9 @@ TEST_F(K08ered1Test, Page15WarnsOnceOnKeszAndStillLeadsOn)
 }
 
 // A page's check warns while its own page is in front, however the next page is asked for,
-// and says which list it checked with the two amounts as the page shows them.
-TEST_F(K08ered1Test, Page13WarnsOverItsOwnPageNamingItsListWithTheAmountsShown)
+// and says which list it checked, with the two amounts whole and ungrouped (the page shows
+// them grouped).
+TEST_F(K08ered1Test, Page13WarnsOverItsOwnPageNamingItsListWithItsAmountsWhole)
 {
     const struct
     {
@@ -342,8 +343,8 @@ TEST_F(K08ered1Test, Page13WarnsOverItsOwnPageNamingItsListWithTheAmountsShown)
         EXPECT_EQ(dialogs.shown().front().lines,
                   (QStringList{u"Igénybe vett szolgáltatások (13. oldal): a táblázatban megadott "
                                u"költségek összege nem egyenlő "_s,
-                               u"az eredménykimutatás megfelelő sorának értékével ( 48.000 <> "
-                               u"12.000 ) !"_s}));
+                               u"az eredménykimutatás megfelelő sorának értékével ( 48000 <> "
+                               u"12000 ) !"_s}));
         EXPECT_EQ(s->aktlap(), 14);
         s->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -114,10 +114,11 @@ TEST_F(RatioNotesPdf, TheRatioChaptersPrintAfterTheGeneralPartInChapterOrder)
     EXPECT_TRUE(inPrintOrder(squeezedLines(text), printOrder()));
 }
 
-/// A ratio heading prints only over a block that prints: a long-term indebtedness of 0, a
-/// liquidity ratio and production values the screen could not compute print nothing, and no
-/// heading over them. The profitability heading then opens chapter 52, over its first block.
-TEST_F(RatioNotesPdf, ARatioHeadingPrintsOnlyOverABlockThatPrints)
+/// A ratio heading prints on the options chosen, also over a block that then prints nothing:
+/// a long-term indebtedness of 0, a liquidity ratio and production values the screen could
+/// not compute. The production value chosen by nature closes chapter 51 with the
+/// profitability heading, so chapter 52 opens without it.
+TEST_F(RatioNotesPdf, ARatioHeadingPrintsOnTheOptionsChosen)
 {
     const QString asset = u"V a g y o n i   h e l y z e t   m u t a t ó s z á m a i"_s;
     const QString financial = u"P é n z ü g y i   h e l y z e t    m u t a t ó s z á m a i"_s;
@@ -131,10 +132,10 @@ TEST_F(RatioNotesPdf, ARatioHeadingPrintsOnlyOverABlockThatPrints)
             {u"nemszamolt"_s, u"lrt lre ntt amt ntar amar"_s},
             {u"erteksz"_s, u"A mutatók megfelelőek."_s}});
     rebuildAway();
-    QStringList lines = squeezedLines(notesPdf(u"fejcim_nelkul.pdf"_s));
+    QStringList lines = squeezedLines(notesPdf(u"fejcimek.pdf"_s));
     for (const QString& heading : {asset, financial, profitability})
-        EXPECT_FALSE(lines.contains(heading.simplified())) << heading.toStdString();
-    EXPECT_TRUE(lines.contains(u"M u t a t ó s z á m o k"_s.simplified()));
+        EXPECT_EQ(lines.count(heading.simplified()), 1) << heading.toStdString();
+    EXPECT_FALSE(lines.join(u' ').contains(u"hosszú távú eladósodottság"_s));
     EXPECT_TRUE(lines.contains(u"A mutatók megfelelőek."_s));
 
     ratios({{u"eszk"_s, 1}});

@@ -110,10 +110,9 @@ TEST_F(Nymut1, LongTermIndebtednessComparedOnTheStoredValues)
          "12.35",
          3,
          {u""_s, u""_s, heading, u""_s, u"A hosszú távú eladósodottság 12%."_s}},
-        // Without a current value the block is left out, and with it its heading, which
-        // would stand over nothing.
-        {"0", "12.35", 1, {}},
-        {"0", "0", 3, {}},
+        // Without a current value the block is left out, the heading is still written.
+        {"0", "12.35", 1, {u""_s, u""_s, heading}},
+        {"0", "0", 3, {u""_s, u""_s, heading}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.eladart) + " / " + c.eladare + " option " +
@@ -139,13 +138,15 @@ TEST_F(Nymut1, QuickRatioOfTheCurrentYearWithoutItsSentenceEndsWithOneLineEnd)
     EXPECT_EQ(body().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
-TEST_F(Nymut1, ADebtRepaymentOptionLeftFromAnotherVersionOpensNoHeading)
+TEST_F(Nymut1, ADebtRepaymentOptionLeftFromAnotherVersionStillOpensTheFinancialHeading)
 {
-    // The block exists only by nature, and the heading only over a block that prints.
+    // The heading looks at the options alone; the block itself exists only by nature.
     values51();
     versions("A", "F");
     ratios({{u"avk"_s, 1}, {u"nt"_s, 1}});
-    EXPECT_EQ(body(), QStringList());
+    const QStringList expected{u""_s, u""_s,
+                               u"P é n z ü g y i   h e l y z e t    m u t a t ó s z á m a i"_s};
+    EXPECT_EQ(body().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
 TEST_F(Nymut1, AValueNotComputedIsNeverPrinted)
@@ -173,10 +174,9 @@ TEST_F(Nymut1, AValueNotComputedIsNeverPrinted)
         options(blocks51(), 2);
         ratios({{QString::fromLatin1(c.block), c.option},
                 {u"nemszamolt"_s, QString::fromLatin1(c.notComputed)}});
-        // The heading only over a block that prints.
-        QStringList expected;
+        QStringList expected{u""_s, u""_s, heading};
         if (!c.printed.isEmpty())
-            expected = QStringList{u""_s, u""_s, heading, u""_s} + c.printed;
+            expected += QStringList{u""_s} + c.printed;
         QStringList printed = body();
         while (!printed.isEmpty() && printed.last().isEmpty())
             printed.removeLast();

@@ -78,7 +78,10 @@ TEST_F(Nymut2, MicroIncomeStatementKeepsTheHeadingThatChapter51CannotWrite)
     EXPECT_TRUE(matchesGolden(chapter(), golden("52_mikro.txt")));
 }
 
-TEST_F(Nymut2, TheHeadingComesOnlyWithABlockThatPrints)
+/// The heading goes with the blocks chosen: the cash income and the return on investments
+/// count with any income statement, though only one by nature prints them; the EBITDA and
+/// the coverage blocks count only with the version that prints them.
+TEST_F(Nymut2, TheHeadingComesWithAChosenBlock)
 {
     struct Case
     {
@@ -96,8 +99,11 @@ TEST_F(Nymut2, TheHeadingComesOnlyWithABlockThatPrints)
         {"O", {{u"fh"_s, 1}, {u"ir"_s, 3}}, false},
         {"O", {{u"keszl"_s, 3}}, false}, // one current-year figure: 1 or 2 only
         {"F", {{u"fh"_s, 3}}, true},
-        {"F", {{u"cf"_s, 1}, {u"ebitda"_s, 1}, {u"bj"_s, 1}}, false},
-        {"M", {{u"fh"_s, 1}, {u"cf"_s, 3}}, false},
+        {"F", {{u"ebitda"_s, 1}}, false},
+        {"F", {{u"cf"_s, 1}}, true},
+        {"F", {{u"bj"_s, 1}}, true},
+        {"M", {{u"fh"_s, 1}, {u"ir"_s, 3}, {u"ebitda"_s, 3}}, false},
+        {"M", {{u"cf"_s, 3}}, true},
         {"M", {{u"roa"_s, 3}}, true},
     };
     for (const Case& c : cases) {

@@ -9,13 +9,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const char kChildTarget[] = "BSZ_SAVEFILE_TARGET";
+const char kChildBeforeLock[] = "BSZ_SAVEFILE_BEFORE_LOCK";
 
 QByteArray contents(const QString& path)
 {
@@ -59,6 +64,28 @@ TEST(SaveFileChild, WritesHalfAndWaits)
     f.write("half of the new ");
     f.flush();
     ChildRun::stopHere("half written");
+}
+
+// The child role of the tests below: a writer stopped where its work folder is made and its
+// lock file not yet held.
+TEST(SaveFileChild, StopsBeforeItsLock)
+{
+    const QString target = qEnvironmentVariable(kChildBeforeLock);
+    if (target.isEmpty())
+        GTEST_SKIP() << "run by the tests below";
+    files::setWorkFolderStep([](const QString&) { ChildRun::stopHere("before its lock"); });
+    files::SaveFile f(target);
+    f.open(QIODevice::WriteOnly);
+}
+
+/// The modification time of `path` set `seconds` back.
+void age(const QString& path, int seconds)
+{
+    struct timespec times[2];
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = ::time(nullptr) - seconds;
+    times[1].tv_nsec = 0;
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 TEST(SaveFile, TheFileIsWholeOrAsItWas)
@@ -145,4 +172,96 @@ TEST(SaveFile, OnlyUnheldWorkFoldersGo)
     EXPECT_TRUE(QFileInfo(unlocked).isDir());
     EXPECT_TRUE(QFileInfo(foreign).isDir());
     EXPECT_EQ(contents(dir.file(u"a.pdf"_s)), "whole");
+}
+
+// Two saves into one folder at once, the second one's clean-up coming while the first one has
+// made its work folder and its lock file and not yet locked it: the first one's folder stays
+// and both files are put in place whole.
+TEST(SaveFile, ASaveBetweenAnothersWorkFolderAndItsLockLeavesItAlone)
+{
+    TempFolder dir;
+    bool second = false;
+    files::setWorkFolderStep([&](const QString& folder) {
+        files::setWorkFolderStep({});
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        second = write(dir.file(u"b.pdf"_s), "second");
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << "the other save removed it";
+    });
+    EXPECT_TRUE(write(dir.file(u"a.pdf"_s), "first"));
+    files::setWorkFolderStep({});
+    EXPECT_TRUE(second);
+    EXPECT_EQ(contents(dir.file(u"a.pdf"_s)), "first");
+    EXPECT_EQ(contents(dir.file(u"b.pdf"_s)), "second");
+    EXPECT_EQ(entries(dir.path()), (QStringList{u"a.pdf"_s, u"b.pdf"_s}));
+}
+
+// A writer killed between making its work folder and holding it leaves a folder without its
+// lock file under its name: a writing there keeps it while it is young, as it would keep a
+// live one's, and removes it once it is old.
+TEST(SaveFile, AWorkFolderKilledBeforeItsLockGoesOnceOld)
+{
+    TempFolder dir;
+    {
+        ChildRun child("SaveFileChild.StopsBeforeItsLock", kChildBeforeLock, dir.file(u"a.pdf"_s));
+        ASSERT_TRUE(child.waitFor("before its lock"));
+        child.kill();
+    }
+    const QStringList killed = entries(dir.path());
+    ASSERT_EQ(killed.size(), 1);
+    ASSERT_TRUE(write(dir.file(u"b.pdf"_s), "young"));
+    EXPECT_EQ(entries(dir.path()), (QStringList{killed[0], u"b.pdf"_s}));
+    age(dir.file(killed[0]), 120);
+    ASSERT_TRUE(write(dir.file(u"b.pdf"_s), "old"));
+    EXPECT_EQ(entries(dir.path()), QStringList{u"b.pdf"_s});
+}
+
+// One way puts every file the program makes in place (the PDF, RTF and XML files through
+// SaveFile; the archives and workbooks made by other programs directly): the file replaced
+// keeps its mode whatever the maker gave the new one, a new file keeps its own, and a place
+// that cannot take it leaves the made file where it was.
+TEST(SaveFile, PutInPlaceKeepsTheReplacedFilesMode)
+{
+    using P = QFileDevice;
+    const P::Permissions rw = P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser;
+    const struct
+    {
+        const char* what;
+        std::optional<P::Permissions> old;
+        P::Permissions made;
+        P::Permissions expected;
+    } cases[] = {
+        {"the owner's alone", rw, rw | P::ReadGroup | P::ReadOther, rw},
+        {"readable by the group", rw | P::ReadGroup, rw, rw | P::ReadGroup},
+        {"a new file", std::nullopt, rw | P::ReadOther, rw | P::ReadOther},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const QString target = dir.file(u"a.obr"_s);
+        if (c.old) {
+            ASSERT_TRUE(write(target, "old"));
+            ASSERT_TRUE(QFile::setPermissions(target, *c.old));
+        }
+        const std::unique_ptr<files::WorkFolder> work = files::workFolderFor(target);
+        ASSERT_TRUE(work->isValid());
+        const QString made = QDir(work->path()).filePath(u"a.obr"_s);
+        {
+            QFile f(made);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("new");
+        }
+        ASSERT_TRUE(QFile::setPermissions(made, c.made));
+        QString error;
+        ASSERT_TRUE(files::putInPlace(made, target, &error)) << error.toStdString();
+        EXPECT_EQ(contents(target), "new");
+        EXPECT_EQ(QFile::permissions(target), c.expected);
+    }
+    TempFolder dir;
+    QFile f(dir.file(u"made"_s));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QString error;
+    EXPECT_FALSE(files::putInPlace(dir.file(u"made"_s), dir.file(u"nincs/a.obr"_s), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(dir.file(u"made"_s)));
 }

@@ -4,8 +4,10 @@
 #include "platform/forms/messagedialog.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -247,6 +249,46 @@ TEST(MessageDialogs, LongLinesShowWholeInsideTheScreen)
                          ZoomLink());
         EXPECT_TRUE(screen.contains(frame)) << line.size();
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// Every dialog, with a short line and with one as wide as the screen: its lines, icon and
+// buttons keep a margin from the frame on every side and from the caption bar.
+TEST(MessageDialogs, TheirContentsKeepAMarginFromTheFrame)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QFontMetrics metrics(QApplication::font());
+    QString wide;
+    while (metrics.horizontalAdvance(wide) < screen.width() * 3 / 2)
+        wide += QStringLiteral("Az év nem a program éve ");
+    const int margin = 6;
+    for (const K kind : allMessageDialogs()) {
+        for (const QString& line : {QStringLiteral("Rövid."), wide}) {
+            SCOPED_TRACE(messageDialogDef(kind).name.toStdString());
+            SCOPED_TRACE(line.size());
+            DialogResponder r;
+            QStringList tight;
+            r.onOpen([&](QWidget* dialog) {
+                const auto* frame = dialog->findChild<QFrame*>();
+                const auto* caption = dialog->findChild<QLabel*>(QStringLiteral("caption"));
+                ASSERT_TRUE(frame && caption);
+                const QRect inside = frame->contentsRect().translated(frame->pos());
+                const int below = caption->mapTo(dialog, QPoint(0, caption->height())).y();
+                for (const QWidget* w : dialog->findChildren<QWidget*>()) {
+                    if (w == frame || w == caption || !w->isVisible() ||
+                        !(qobject_cast<const QLabel*>(w) || qobject_cast<const QPushButton*>(w)))
+                        continue;
+                    const QRect r(w->mapTo(dialog, QPoint(0, 0)), w->size());
+                    if (r.left() - inside.left() < margin || inside.right() - r.right() < margin ||
+                        inside.bottom() - r.bottom() < margin || r.top() - below < margin / 2)
+                        tight << w->objectName();
+                }
+            });
+            r.answer(Qt::Key_Return);
+            runMessageDialog(kind, {line, QStringLiteral("Második sor."), QStringLiteral("Vége.")},
+                             ZoomLink());
+            EXPECT_TRUE(tight.isEmpty()) << tight.join(QLatin1Char(' ')).toStdString();
+        }
     }
 }
 

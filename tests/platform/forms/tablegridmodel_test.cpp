@@ -3,7 +3,9 @@
 #include "platform/forms/tablegrid.h"
 #include "platform/forms/tablegridmodel.h"
 #include "platform/text/numberformat.h"
+#include "screenkeys.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -15,6 +17,84 @@ using tbl::Decimal;
 using tbl::Value;
 
 namespace {
+
+/// A box, the grid over a model and another box, in that order, in a window shown and active.
+struct GridWindow
+{
+    explicit GridWindow(TableGridModel& m)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        before = new QLineEdit(&window);
+        grid = new TableGrid(&window);
+        grid->setGridModel(&m);
+        after = new QLineEdit(&window);
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        window.resize(700, 400);
+        window.show();
+        window.activateWindow();
+        active = QTest::qWaitForWindowActive(&window);
+    }
+    QWidget window;
+    QLineEdit* before = nullptr;
+    TableGrid* grid = nullptr;
+    QLineEdit* after = nullptr;
+    bool active = false;
+};
+
+/// How a cell being typed in is left.
+enum class LeaveWay
+{
+    Tab,
+    Enter,
+    CtrlTab,
+    RightPastTheEnd,
+    ClickOnAnotherCell,
+    CommitEditsBeforeAButton,
+    ClickIntoAnotherBox,
+    Esc,
+};
+
+struct LeaveRow
+{
+    LeaveWay way;
+    const char* name;
+};
+
+/// Leaves the cell of `w`'s grid whose editor is `editor` the way `how` says (a click goes
+/// to `other`, a cell of another row); false when commitEdits() refused to go on.
+bool leaveCell(GridWindow& w, QLineEdit* editor, LeaveWay how, const QModelIndex& other)
+{
+    switch (how) {
+    case LeaveWay::Tab:
+        QTest::keyClick(editor, Qt::Key_Tab);
+        break;
+    case LeaveWay::Enter:
+        QTest::keyClick(editor, Qt::Key_Return);
+        break;
+    case LeaveWay::CtrlTab:
+        QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    case LeaveWay::RightPastTheEnd:
+        editor->end(false);
+        QTest::keyClick(editor, Qt::Key_Right);
+        break;
+    case LeaveWay::ClickOnAnotherCell:
+        QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {},
+                          w.grid->visualRect(other).center());
+        break;
+    case LeaveWay::CommitEditsBeforeAButton:
+        return commitEdits(w.grid);
+    case LeaveWay::ClickIntoAnotherBox:
+        QTest::mouseClick(w.after, Qt::LeftButton);
+        break;
+    case LeaveWay::Esc:
+        QTest::keyClick(editor, Qt::Key_Escape);
+        break;
+    }
+    return true;
+}
 
 class GridModel : public TableTest
 {
@@ -156,14 +236,18 @@ TEST_F(GridModel, AnEditIsStoredAtOnceAndARefusedOneKeepsTheStoredValue)
         QVariant typed;
         bool accepted;
         int expected; // stored afterwards
-        QString message;
+        QStringList message;
     };
     const Case cases[] = {
         {u"1.500"_s, true, 1500, {}},
-        {u"-20"_s, false, 1500, u"Negatív ár nem adható meg!"_s},
-        {u"12.5"_s, false, 1500, u"Hibás összeg!"_s},
-        {u"1234567890"_s, false, 1500, u"A szám nem fér el a mezőben!"_s},
-        {QVariant::fromValue(Value(Decimal(-1))), false, 1500, u"Negatív ár nem adható meg!"_s},
+        {u"-20"_s, false, 1500, {u"Negatív ár nem adható meg!"_s}},
+        {u"12.5"_s, false, 1500, {u"Hibás összeg!"_s}},
+        // Wider than the field: refused, never cut, and the message names the largest.
+        {u"1234567890"_s,
+         false,
+         1500,
+         {u"A szám nem fér el a mezőben!"_s, u"A mezőbe írható legnagyobb összeg: 999.999.999."_s}},
+        {QVariant::fromValue(Value(Decimal(-1))), false, 1500, {u"Negatív ár nem adható meg!"_s}},
         {QVariant::fromValue(Value(Decimal(77))), true, 77, {}},
         {u""_s, true, 0, {}},
     };
@@ -179,7 +263,7 @@ TEST_F(GridModel, AnEditIsStoredAtOnceAndARefusedOneKeepsTheStoredValue)
             EXPECT_TRUE(refused.isEmpty());
         } else {
             ASSERT_EQ(refused.size(), 1);
-            EXPECT_EQ(refused[0][2].toStringList(), QStringList{c.message});
+            EXPECT_EQ(refused[0][2].toStringList(), c.message);
         }
     }
     EXPECT_EQ(storedSpy.size(), 3);
@@ -393,8 +477,7 @@ TEST_F(GridModel, TheGridStoresOnLeavingAndKeepsThePolicies)
     QTest::keyClick(&grid, Qt::Key_2); // any key starts the editor
     ASSERT_NE(grid.focusWidget(), &grid);
     QTest::keyClicks(grid.focusWidget(), u"500"_s);
-    QTest::keyClick(grid.focusWidget(), Qt::Key_Return);
-    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(grid.focusWidget(), Qt::Key_Return); // on to the next cell typed into
     EXPECT_EQ(grid.currentIndex().column(), 3);
     EXPECT_EQ(stored(1, u"ar"_s), Value(2500));
     EXPECT_EQ(text(m, 0, 2), u"2.500"_s);
@@ -416,25 +499,30 @@ TEST_F(GridModel, TheGridStoresOnLeavingAndKeepsThePolicies)
     EXPECT_TRUE(shown.isEmpty());
 }
 
-// An amount cell is typed in an amount box: "." grouping shows while typing, what does not
-// fit the field (or its sign position) is refused as it is typed, the amount is stored.
+// An amount cell is typed in an amount box: "." grouping shows while typing, the amount is
+// stored. What does not fit the field (or its sign position) is typed as it comes and refused
+// when the cell is left, with the largest amount the field takes: nothing is stored or cut,
+// and the cell stays open with what was typed, where a correction goes.
 TEST_F(GridModel, AnAmountCellGroupsWhileTyped)
 {
     struct Case
     {
         int column;
         QString keys;
-        QString shown; // in the editor before leaving
-        QString value; // stored, as typed
+        QString shown;   // in the editor before leaving
+        QString value;   // stored, as typed; empty: refused, the stored value kept
+        QString largest; // what the refusal names
     };
     const Case cases[] = {
-        {2, u"1234567"_s, u"1.234.567"_s, u"1234567"_s},
-        {2, u"-1234"_s, u"-1.234"_s, u"-1234"_s},
-        {2, u"1234567890"_s, u"123.456.789"_s, u"123456789"_s}, // 9 digits fit
-        {2, u"-123456789"_s, u"-12.345.678"_s, u"-12345678"_s}, // the sign takes a digit's place
-        {3, u"12,5"_s, u"12,5"_s, u"12,5"_s},
-        {3, u"123"_s, u"12"_s, u"12"_s}, // 5,2: two digits before the comma
-        {3, u"3."_s, u"3,"_s, u"3"_s},   // the keypad's point is the comma
+        {2, u"1234567"_s, u"1.234.567"_s, u"1234567"_s, {}},
+        {2, u"-1234"_s, u"-1.234"_s, u"-1234"_s, {}},
+        {2, u"123456789"_s, u"123.456.789"_s, u"123456789"_s, {}}, // 9 digits fit
+        {2, u"1234567890"_s, u"1.234.567.890"_s, {}, u"999.999.999"_s},
+        {2, u"-12345678"_s, u"-12.345.678"_s, u"-12345678"_s, {}},
+        {2, u"-123456789"_s, u"-123.456.789"_s, {}, u"999.999.999"_s}, // the sign takes a place
+        {3, u"12,5"_s, u"12,5"_s, u"12,5"_s, {}},
+        {3, u"123"_s, u"123"_s, {}, u"99,99"_s}, // 5,2: two digits before the comma
+        {3, u"3."_s, u"3,"_s, u"3"_s, {}},       // the keypad's point is the comma
     };
     add(u"A1"_s, u"Alma"_s, 100, 1);
     TableGridModel m(tetel(), columns());
@@ -447,6 +535,8 @@ TEST_F(GridModel, AnAmountCellGroupsWhileTyped)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys.toStdString());
+        shown.clear();
+        const tbl::Decimal before = stored(1, m.column(c.column).field).toDecimal();
         grid.setCurrentIndex(m.index(0, c.column));
         grid.setFocus();
         QTest::keyClick(&grid, Qt::Key_F2);
@@ -457,10 +547,22 @@ TEST_F(GridModel, AnAmountCellGroupsWhileTyped)
         EXPECT_EQ(editor->text(), c.shown);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
-        EXPECT_NE(grid.focusWidget(), editor);
-        EXPECT_EQ(stored(1, m.column(c.column).field).toDecimal(), *text::parseAmount(c.value));
+        if (!c.value.isEmpty()) {
+            EXPECT_NE(grid.focusWidget(), editor);
+            EXPECT_EQ(stored(1, m.column(c.column).field).toDecimal(), *text::parseAmount(c.value));
+            EXPECT_TRUE(shown.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(shown, QStringList({u"A szám nem fér el a mezőben!"_s,
+                                      u"A mezőbe írható legnagyobb összeg: %1."_s.arg(c.largest)}));
+        EXPECT_EQ(stored(1, m.column(c.column).field).toDecimal(), before);
+        ASSERT_EQ(grid.focusWidget(), editor) << "the cell stays open";
+        EXPECT_EQ(editor->text(), c.shown);
+        EXPECT_EQ(editor->selectedText(), c.shown) << "typed over next";
+        QTest::keyClicks(editor, u"7"_s);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(stored(1, m.column(c.column).field).toDecimal(), tbl::Decimal(7));
     }
-    EXPECT_TRUE(shown.isEmpty());
 
     // A cell started by typing into it groups too.
     grid.setCurrentIndex(m.index(0, 2));
@@ -477,47 +579,27 @@ TEST_F(GridModel, AnAmountCellGroupsWhileTyped)
     EXPECT_EQ(text(m, 0, 2), u"98.765"_s);
 }
 
-// However an edit ends, the grid tells it once, after the value is stored and the editor is
-// closed, and its settling steps run before anyone is told; Esc drops the edit and tells
-// nothing.
+// However an edit ends, Esc among the ways (as a box's Esc keeps its text), the grid tells it
+// once, after the value is stored and the editor is closed, and its settling steps run before
+// anyone is told.
 TEST_F(GridModel, EveryWayOfEndingAnEditCommitsOnceAfterTheValueIsStored)
 {
-    enum class Way
-    {
-        Tab,
-        Enter,
-        RightPastTheEnd,
-        ClickOnAnotherCell,
-        CommitEditsBeforeAButton,
-        ClickIntoAnotherBox,
-        Esc,
-    };
-    const struct
-    {
-        Way way;
-        const char* name;
-    } ways[] = {{Way::Tab, "Tab"},
-                {Way::Enter, "Enter"},
-                {Way::RightPastTheEnd, "Right past the end"},
-                {Way::ClickOnAnotherCell, "a click on another cell"},
-                {Way::CommitEditsBeforeAButton, "commitEdits before a button acts"},
-                {Way::ClickIntoAnotherBox, "a click into another box"},
-                {Way::Esc, "Esc"}};
+    const LeaveRow ways[] = {
+        {LeaveWay::Tab, "Tab"},
+        {LeaveWay::Enter, "Enter"},
+        {LeaveWay::RightPastTheEnd, "Right past the end"},
+        {LeaveWay::ClickOnAnotherCell, "a click on another cell"},
+        {LeaveWay::CommitEditsBeforeAButton, "commitEdits before a button acts"},
+        {LeaveWay::ClickIntoAnotherBox, "a click into another box"},
+        {LeaveWay::Esc, "Esc"}};
     add(u"A1"_s, u"Alma"_s, 100, 1);
     add(u"A2"_s, u"Barack"_s, 200, 1);
     tetel().setOrder(u"kod"_s);
     TableGridModel m(tetel(), columns());
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* grid = new TableGrid(&window);
-    grid->setGridModel(&m);
-    auto* other = new QLineEdit(&window);
-    layout->addWidget(grid);
-    layout->addWidget(other);
-    window.resize(700, 400);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    GridWindow shown(m);
+    ASSERT_TRUE(shown.active);
+    QWidget& window = shown.window;
+    TableGrid* grid = shown.grid;
 
     struct Told
     {
@@ -531,8 +613,8 @@ TEST_F(GridModel, EveryWayOfEndingAnEditCommitsOnceAfterTheValueIsStored)
     int settlings = 0;
     grid->addSettling(&window, [&](int, int) { ++settlings; });
     QObject::connect(grid, &TableGrid::committed, grid, [&](int row, int column) {
-        told.push_back({row, column, !grid->editing(), stored(m.recnoAt(row), u"ar"_s),
-                        settlings > 0});
+        told.push_back(
+            {row, column, !grid->editing(), stored(m.recnoAt(row), u"ar"_s), settlings > 0});
     });
 
     int price = 300;
@@ -549,44 +631,14 @@ TEST_F(GridModel, EveryWayOfEndingAnEditCommitsOnceAfterTheValueIsStored)
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         QTest::keyClicks(editor, QString::number(++price));
-        switch (w.way) {
-        case Way::Tab:
-            QTest::keyClick(editor, Qt::Key_Tab);
-            break;
-        case Way::Enter:
-            QTest::keyClick(editor, Qt::Key_Return);
-            break;
-        case Way::RightPastTheEnd:
-            editor->end(false);
-            QTest::keyClick(editor, Qt::Key_Right);
-            break;
-        case Way::ClickOnAnotherCell:
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                              grid->visualRect(m.index(1, 1)).center());
-            break;
-        case Way::CommitEditsBeforeAButton:
-            EXPECT_TRUE(commitEdits(grid));
-            break;
-        case Way::ClickIntoAnotherBox:
-            QTest::mouseClick(other, Qt::LeftButton);
-            break;
-        case Way::Esc:
-            QTest::keyClick(editor, Qt::Key_Escape);
-            break;
-        }
+        EXPECT_TRUE(leaveCell(shown, editor, w.way, m.index(1, 1)));
         QCoreApplication::processEvents();
-        if (w.way == Way::Tab) {
-            // Tab opens the next cell, as spreadsheets do.
+        if (w.way == LeaveWay::Tab) {
+            // Tab goes on to the next cell, and leaves it closed: a key typed next starts it.
             EXPECT_EQ(grid->currentIndex(), m.index(0, 3));
-            if (grid->editing())
-                QTest::keyClick(grid->focusWidget(), Qt::Key_Escape);
         }
         EXPECT_FALSE(grid->editing());
-        if (w.way == Way::Esc) {
-            EXPECT_TRUE(told.empty());
-            EXPECT_EQ(stored(1, u"ar"_s), before);
-            continue;
-        }
+        EXPECT_NE(stored(1, u"ar"_s), before);
         EXPECT_EQ(stored(1, u"ar"_s), Value(price));
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].row, 0);
@@ -603,6 +655,123 @@ TEST_F(GridModel, EveryWayOfEndingAnEditCommitsOnceAfterTheValueIsStored)
     QTest::keyClick(grid, Qt::Key_Right);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].column, 1);
+}
+
+// Ctrl+Tab leaves the grid for the control after it and Shift+Ctrl+Tab for the one before,
+// from a cell being typed in (stored first) as from any other: the keys never walk the cells.
+TEST_F(GridModel, CtrlTabLeavesTheGridForTheNextOrThePreviousControl)
+{
+    add(u"A1"_s, u"Alma"_s, 100, 1);
+    add(u"A2"_s, u"Barack"_s, 200, 1);
+    tetel().setOrder(u"kod"_s);
+    TableGridModel m(tetel(), columns());
+    GridWindow window(m);
+    ASSERT_TRUE(window.active);
+    TableGrid* grid = window.grid;
+    QLineEdit* before = window.before;
+    QLineEdit* after = window.after;
+
+    const struct
+    {
+        const char* name;
+        bool open; // typed into first
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QLineEdit* lands;
+    } ways[] = {
+        {"Ctrl+Tab on a cell", false, Qt::Key_Tab, Qt::ControlModifier, after},
+        {"Ctrl+Tab in an open cell", true, Qt::Key_Tab, Qt::ControlModifier, after},
+        {"Shift+Ctrl+Tab on a cell", false, Qt::Key_Backtab,
+         Qt::ControlModifier | Qt::ShiftModifier, before},
+        {"Shift+Ctrl+Tab in an open cell", true, Qt::Key_Tab,
+         Qt::ControlModifier | Qt::ShiftModifier, before},
+    };
+    int price = 500;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        grid->setFocus();
+        grid->setCurrentIndex(m.index(1, 2));
+        QWidget* typedInto = grid;
+        if (w.open) {
+            QTest::keyClick(grid, Qt::Key_F2);
+            auto* editor = qobject_cast<QLineEdit*>(grid->focusWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, QString::number(++price));
+            typedInto = editor;
+        }
+        QTest::keyClick(typedInto, w.key, w.modifiers);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), w.lands);
+        EXPECT_FALSE(grid->editing());
+        EXPECT_EQ(grid->currentIndex(), m.index(1, 2)) << "no cell was walked";
+        if (w.open) {
+            EXPECT_EQ(stored(2, u"ar"_s), Value(price));
+        }
+    }
+}
+
+// A refused value keeps its cell open with what was typed, selected, and the focus, however
+// the cell was being left: nothing moves on, the message is shown once, the stored value
+// stays; what is typed next goes into the cell, and then it is stored.
+TEST_F(GridModel, ARefusedValueKeepsItsCellOpenWithTheTypingHoweverItIsLeft)
+{
+    const LeaveRow ways[] = {
+        {LeaveWay::Tab, "Tab"},
+        {LeaveWay::Enter, "Enter"},
+        {LeaveWay::CtrlTab, "Ctrl+Tab"},
+        {LeaveWay::Esc, "Esc"},
+        {LeaveWay::ClickOnAnotherCell, "a click on another cell"},
+        {LeaveWay::ClickIntoAnotherBox, "a click into another box"},
+        {LeaveWay::CommitEditsBeforeAButton, "commitEdits before a button acts"}};
+    add(u"A1"_s, u"Alma"_s, 100, 1);
+    add(u"A2"_s, u"Barack"_s, 200, 1);
+    tetel().setOrder(u"kod"_s);
+    auto cols = columns();
+    cols[2].validate = [](const Value& v, const GridRow&) -> QStringList {
+        if (v.toDecimal().isNegative())
+            return {u"Negatív ár nem adható meg!"_s};
+        return {};
+    };
+    TableGridModel m(tetel(), cols);
+    GridWindow window(m);
+    ASSERT_TRUE(window.active);
+    TableGrid* grid = window.grid;
+    QStringList shown;
+    grid->setRefusalHandler([&](const QStringList& lines) { shown += lines; });
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        shown.clear();
+        grid->setFocus();
+        grid->setCurrentIndex(m.index(0, 2));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(grid->focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, u"-40"_s);
+        const bool settled = leaveCell(window, editor, w.way, m.index(1, 1));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(settled, w.way != LeaveWay::CommitEditsBeforeAButton);
+        EXPECT_EQ(shown, QStringList{u"Negatív ár nem adható meg!"_s});
+        EXPECT_EQ(stored(1, u"ar"_s), Value(100));
+        EXPECT_TRUE(grid->editing());
+        EXPECT_EQ(grid->currentIndex(), m.index(0, 2));
+        ASSERT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(editor->text(), u"-40"_s);
+        EXPECT_EQ(editor->selectedText(), u"-40"_s);
+        // Asked again as it stands (a button's press and release both ask): refused without
+        // a second message.
+        EXPECT_FALSE(commitEdits(grid));
+        EXPECT_EQ(shown.size(), 1);
+        QTest::keyClicks(editor, u"45"_s);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        EXPECT_EQ(stored(1, u"ar"_s), Value(45));
+        EXPECT_FALSE(grid->editing());
+        EXPECT_EQ(grid->currentIndex(), m.index(0, 3));
+        EXPECT_EQ(shown.size(), 1);
+        // Back to the price for the next way.
+        typeCell(grid, 0, 2, u"100"_s);
+    }
 }
 
 } // namespace

@@ -159,9 +159,19 @@ TEST(Desktop, LinksAndProgramsGoThroughReplaceableFunctions)
     });
     EXPECT_TRUE(desktop::openLink(QUrl(u"https://example.hu/a.pdf"_s)));
     EXPECT_FALSE(desktop::openLink(QUrl())); // nothing to open
+    // A file written by the program opens through the same opener; a missing one does not.
+    TempFolder folder;
+    const QString written = folder.file(u"jegyzokonyv.rtf"_s);
+    {
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(desktop::openFile(written));
+    EXPECT_FALSE(desktop::openFile(folder.file(u"nincs.rtf"_s)));
     desktop::setLinkOpener(previous);
-    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].toString(), u"https://example.hu/a.pdf"_s);
+    EXPECT_EQ(opened[1], QUrl::fromLocalFile(written));
 }
 
 // The real starter runs the program with its argument list and working folder, without a

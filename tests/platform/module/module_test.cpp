@@ -5,6 +5,7 @@
 #include "tempfolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -69,7 +70,7 @@ TEST(Modules, ACopiedProgramLoadsOnlyWhatStandsBesideIt)
 TEST(Modules, AModuleThatIsNotWholeIsRefusedNotMapped)
 {
     const QByteArray whole = moduleBytes();
-    ASSERT_GT(whole.size(), 65536);
+    ASSERT_GT(whole.size(), 2 * 8192);
     const struct
     {
         const char* what;
@@ -93,6 +94,52 @@ TEST(Modules, AModuleThatIsNotWholeIsRefusedNotMapped)
         EXPECT_EQ(r.status, QProcess::NormalExit);
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.out.toStdString(), kHttpMissing.toStdString());
+    }
+}
+
+// The file loaded is the one checked, whatever other copy stands in a subfolder the loader of
+// a processor's optimised libraries would try first ("haswell/"): a copy cut short there is
+// not mapped (the program died of a bus error), and a whole one there does not stand in for a
+// damaged one beside the program.
+TEST(Modules, TheModuleLoadedIsTheOneChecked)
+{
+    const QByteArray whole = moduleBytes();
+    const struct
+    {
+        const char* what;
+        QByteArray beside;
+        QByteArray inSubfolder;
+        const char* out;
+    } cases[] = {
+        {"a copy cut short in the subfolder", whole, whole.left(8192), "loaded"},
+        {"a whole copy in the subfolder only", whole.left(8192), whole, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        for (const auto& [name, bytes] : {std::pair{u"libbsz_http.so"_s, c.beside},
+                                          std::pair{u"haswell/libbsz_http.so"_s, c.inSubfolder}}) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(folder.file(name)).absolutePath()));
+            QFile f(folder.file(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const ProbeRun r = runCopy(folder);
+        EXPECT_EQ(r.status, QProcess::NormalExit);
+        EXPECT_EQ(r.out.toStdString(), c.out ? std::string(c.out) : kHttpMissing.toStdString());
+    }
+}
+
+// Every module of a run is loaded as itself, however many are loaded one after another.
+TEST(Modules, EachModuleOfARunIsItself)
+{
+    module::setTestFolder(QStringLiteral(MODULE_DIR));
+    for (const auto& [name, symbol] :
+         {std::pair{"http", "bsz_http_get"}, std::pair{"xlsx", "bsz_xlsx_write"},
+          std::pair{"print", "bsz_print_run"}}) {
+        QString why;
+        EXPECT_NE(module::resolve(name, symbol, &why), nullptr)
+            << name << ": " << why.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "printers.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using text::CodePage;
 
@@ -129,4 +130,41 @@ TEST(CodePage, UnmappableCharactersHaveADefinedReplacement)
         EXPECT_EQ(text::toCodePage(input, c.page, &replaced), QByteArray(c.expected));
         EXPECT_EQ(replaced, c.replaced);
     }
+}
+
+// Which page unmarked text is in, told by its letters: one letter against the other page's
+// look-alike decides, a letter of both pages tells nothing, the better page must still read
+// more letters than look-alikes, and the bookkeeping program's own Á (199, Ă in 852) counts for
+// 852.
+TEST(CodePageGuess, OneClearLetterDecidesAndLettersOfBothPagesTellNothing)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray text;
+        std::optional<CodePage> better;
+    } cases[] = {
+        {"plain text", "Kovacs es tarsa", std::nullopt},
+        {"one letter of 852 (á, a blank in 1250)", bytes({'N', 0xA0, 'n'}), CodePage::Cp852},
+        {"one letter of 1250 (á, ß in 852)", bytes({'N', 0xE1, 'n'}), CodePage::Cp1250},
+        {"a letter of both pages (Ö of 1250, Í of 852)", bytes({0xD6, 'r', 's'}), std::nullopt},
+        {"one letter of each", bytes({0xA0, ' ', 0xE1}), std::nullopt},
+        {"the bookkeeping program's Á", bytes({0xC7, 'g', 'i'}), CodePage::Cp852},
+        // 852 reads as many letters as look-alikes, 1250 none: neither reads well.
+        {"one letter of 852 beside a sign of both", bytes({0xA0, 0xB0}), std::nullopt},
+        {"two letters of 852 beside a sign of both", bytes({0xA0, 0xB0, 0x82}), CodePage::Cp852},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        text::CodePageGuess guess;
+        guess.add(c.text);
+        EXPECT_EQ(guess.better(), c.better);
+    }
+    // What is added in parts counts as a whole.
+    text::CodePageGuess parts;
+    parts.add(bytes({0xA0}));
+    parts.add(bytes({0xB0}));
+    EXPECT_EQ(parts.better(), std::nullopt);
+    parts.add(bytes({0x82}));
+    EXPECT_EQ(parts.better(), CodePage::Cp852);
 }

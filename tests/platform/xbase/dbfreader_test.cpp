@@ -127,8 +127,8 @@ TEST(DbfReader, TextGoesThroughTheDecoder)
     EXPECT_EQ(seen, (QList<QByteArray>{"\x8B\xFB", "\x8A"}));
 }
 
-// Text follows the code page the header names, whatever layout was chosen; an unmarked
-// header leaves the chosen one for text that reads alike in both. The file in the other
+// Text whose letters read alike in both pages follows the code page the header names,
+// whatever layout was chosen; an unmarked header leaves the chosen one. The file in the other
 // layout's page says so.
 TEST(DbfReader, TextFollowsTheCodePageTheHeaderNames)
 {
@@ -172,9 +172,9 @@ TEST(DbfReader, TextFollowsTheCodePageTheHeaderNames)
     }
 }
 
-// Without a mark that names a layout, the letters of the character fields tell the page:
-// Hungarian letters in one page are box drawing, symbols or other letters in the other.
-TEST(DbfReader, TextWithoutAKnownMarkIsReadInThePageItsLettersReadAs)
+// The letters of the character fields tell the page, whatever the mark says: Hungarian letters
+// in one page are box drawing, symbols or other letters in the other.
+TEST(DbfReader, TextIsReadInThePageItsLettersReadAs)
 {
     struct Case
     {
@@ -210,8 +210,19 @@ TEST(DbfReader, TextWithoutAKnownMarkIsReadInThePageItsLettersReadAs)
          "windows"},
         // Ö of 1250 is Í of 852: a letter in both tells nothing.
         {"a letter of both pages", 0, xbase::Layout::Dos, {"\xD6", "Nagy"}, std::nullopt, "dos"},
-        // A mark that names a layout wins; the text is not looked at.
-        {"a known mark", 0x64, xbase::Layout::Dos, windows, std::nullopt, "dos"},
+        // The letters are judged whatever the mark says: a file marked 852 whose letters are
+        // 1250's is read in 1250; one whose letters agree with its mark in its mark's page,
+        // and so is one whose letters tell nothing.
+        {"852 marked, 1250 text", 0x64, xbase::Layout::Dos, windows, xbase::Layout::Windows,
+         "windows"},
+        {"1250 marked, 852 text", 0xC8, xbase::Layout::Windows, dos, xbase::Layout::Dos, "dos"},
+        {"852 marked, 852 text", 0x64, xbase::Layout::Windows, dos, xbase::Layout::Dos, "dos"},
+        {"852 marked, plain text",
+         0x64,
+         xbase::Layout::Windows,
+         {"Kovacs", "Fokonyv"},
+         std::nullopt,
+         "dos"},
     };
     TempFolder dir;
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -29,9 +30,9 @@ struct Caption
 {
     QString text;
     const QWidget* owner = nullptr;
-    QRect ink;   ///< where it is drawn, whole
-    QRect shown; ///< what of it is on the window now
-    QRect reach; ///< what of it is on the window with its page scrolled to it
+    QRect ink;             ///< where it is drawn, whole
+    QRect shown;           ///< what of it is on the window now
+    QRect reach;           ///< what of it is on the window with its page scrolled to it
     bool tooSmall = false; ///< its rect is smaller than its text
     bool overlaps = true;  ///< it takes part in the overlap check
 };
@@ -65,6 +66,14 @@ void clip(const QWidget* w, const QWidget* window, Caption& c)
         if (p == window)
             break;
     }
+}
+
+bool insideItemView(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p))
+            return true;
+    return false;
 }
 
 QRect inWindow(const QWidget* w, const QWidget* window, const QRect& r)
@@ -154,9 +163,8 @@ void addButton(const QAbstractButton* b, const QWidget* window, std::vector<Capt
         const bool radio = qobject_cast<const QRadioButton*>(b);
         const QRect contents = b->style()->subElementRect(
             radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
-        const QRect text =
-            QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, need,
-                                contents);
+        const QRect text = QStyle::alignedRect(b->layoutDirection(),
+                                               Qt::AlignLeft | Qt::AlignVCenter, need, contents);
         // The indicator and the text beside it.
         c.ink = inWindow(b, window, QRect(QPoint(0, text.top()), text.bottomRight()));
         c.tooSmall = need.width() > contents.width() + 1 || need.height() > contents.height() + 1;
@@ -291,6 +299,26 @@ void addCells(const TableGrid* g, const QWidget* window, std::vector<Caption>& o
     }
 }
 
+/// A read-only box that shows a value (a total, an amount from the statements): its text
+/// is a caption of the window as a label's is.
+void addShownValue(const QLineEdit* e, const QWidget* window, std::vector<Caption>& out)
+{
+    if (!e->isReadOnly() || oneLine(e->displayText()).isEmpty())
+        return;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    const QRect text = e->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &opt, e)
+                           .marginsRemoved(e->textMargins());
+    Caption c;
+    c.text = oneLine(e->displayText());
+    c.owner = e;
+    c.ink = inWindow(e, window, e->rect());
+    c.tooSmall = e->fontMetrics().horizontalAdvance(e->displayText()) + 4 > text.width();
+    clip(e, window, c);
+    out.push_back(c);
+}
+
 std::vector<Caption> captionsOf(QWidget* window)
 {
     std::vector<Caption> out;
@@ -308,6 +336,8 @@ std::vector<Caption> captionsOf(QWidget* window)
             addTabs(t, window, out);
         else if (auto* h = qobject_cast<QHeaderView*>(w))
             addHeader(h, window, out);
+        else if (auto* e = qobject_cast<QLineEdit*>(w); e && !insideItemView(e))
+            addShownValue(e, window, out);
         if (auto* g = qobject_cast<TableGrid*>(w))
             addCells(g, window, out);
     }
@@ -324,11 +354,12 @@ std::vector<CaptionFault> captionFaults(QWidget* window)
     for (const Caption& c : all) {
         // One pixel of anti-aliasing either way is no cut.
         if (c.tooSmall)
-            faults.push_back({c.text, u"cut: wider or taller than its %1x%2"_s.arg(c.ink.width())
-                                          .arg(c.ink.height())});
+            faults.push_back(
+                {c.text,
+                 u"cut: wider or taller than its %1x%2"_s.arg(c.ink.width()).arg(c.ink.height())});
         else if (c.reach.isEmpty() || !c.reach.adjusted(-1, -1, 1, 1).contains(c.ink))
-            faults.push_back({c.text, u"cut: %1x%2 of it show"_s.arg(c.reach.width())
-                                          .arg(c.reach.height())});
+            faults.push_back(
+                {c.text, u"cut: %1x%2 of it show"_s.arg(c.reach.width()).arg(c.reach.height())});
         if (c.overlaps && !c.shown.isEmpty())
             shown.push_back(&c);
     }

@@ -2,7 +2,8 @@
 
 // What a window's captions look like to the user: every visible caption (a label, a check
 // box, an option, a button, a group box's title, a page tab, a grid's column caption, a cell
-// of a column that is shown and never typed) is cut when its text needs more room than it
+// of a column that is shown and never typed, a read-only box that shows a value such as a
+// list's total) is cut when its text needs more room than it
 // is shown in (a label or a button narrower or lower than its text, an elided tab or column,
 // a caption clipped by its parent or the window's edge, a page wider than its scrolling
 // area), and two captions overlap when the rects they are drawn in cross.

@@ -4,46 +4,17 @@
 // no two overlap. A fault is reported as screen/page/caption.
 
 #include "captions_fixture.h"
-#include "chapters/balance/k04merl1.h"
-#include "chapters/balance/k05merl2.h"
-#include "chapters/balance/k06merl3.h"
-#include "chapters/balance/k07merl4.h"
-#include "chapters/balance/k07merl5.h"
 #include "chapters/balance/texts.h"
-#include "chapters/documents/k19jegyz.h"
-#include "chapters/documents/k20jegyz.h"
-#include "chapters/documents/k21kiv.h"
-#include "chapters/documents/k22megh.h"
-#include "chapters/documents/k23uzlj.h"
 #include "chapters/documents/texts.h"
-#include "chapters/general/k01alt1.h"
-#include "chapters/general/k02alt2.h"
-#include "chapters/general/k02alt3.h"
-#include "chapters/general/k03taj.h"
 #include "chapters/general/texts.h"
-#include "chapters/income/k08ered1.h"
-#include "chapters/income/k09ered2.h"
 #include "chapters/income/texts.h"
-#include "chapters/ratios/k10mut1.h"
-#include "chapters/ratios/k11mut2.h"
 #include "chapters/ratios/texts.h"
-#include "clients/open/cegvalt.h"
+#include "database/createab.h"
 #include "desktop_fixture.h"
-#include "filing/k00obr.h"
-#include "ledger/accounts/fokszkep.h"
-#include "ledger/fromyear/atemk.h"
-#include "ledger/fromyear/atszov.h"
-#include "ledger/fromyear/forras.h"
-#include "ledger/invoices/atszakul.h"
-#include "ledger/invoices/atvevbel.h"
-#include "ledger/invoices/atvevkul.h"
+#include "everyscreen.h"
 #include "platform/forms/dialogresponder.h"
 #include "platform/forms/optiongroup.h"
 #include "printing/chapters.h"
-#include "shell/openscreen.h"
-#include "statements/kcash.h"
-#include "statements/keredmk.h"
-#include "statements/kmerleg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,57 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Screen
-{
-    const char* name;
-    std::function<QWidget*()> open;
-    /// The report kind of the client the screen opens for ("2": a full annual report).
-    const char16_t* beszmod = nullptr;
-};
-
-void PrintTo(const Screen& s, std::ostream* os)
-{
-    *os << s.name;
-}
-
-template <class T> QWidget* opens()
-{
-    return screens::shown(shell::openScreen<T>());
-}
-
-const Screen kScreens[] = {
-    {"k01alt1", &opens<general::k01alt1>},
-    {"k02alt2", &opens<general::k02alt2>},
-    {"k02alt3", &opens<general::k02alt3>},
-    {"k03taj", &opens<general::k03taj>},
-    {"k10mut1", &opens<chapters::k10mut1>},
-    {"k11mut2", &opens<chapters::k11mut2>},
-    {"k04merl1", &opens<balance::k04merl1>},
-    {"k05merl2", &opens<balance::k05merl2>},
-    {"k06merl3", &opens<balance::k06merl3>},
-    {"k07merl4", &opens<balance::k07merl4>},
-    {"k07merl5", &opens<balance::k07merl5>},
-    {"k08ered1", &opens<income::k08ered1>},
-    {"k09ered2", &opens<income::k09ered2>},
-    {"k19jegyz", &opens<chapters::documents::k19jegyz>},
-    {"k20jegyz", &opens<chapters::documents::k20jegyz>},
-    {"k21kiv", &opens<chapters::documents::k21kiv>},
-    {"k22megh", &opens<chapters::documents::k22megh>},
-    {"k23uzlj", &opens<chapters::documents::k23uzlj>, u"2"},
-    {"k00obr", [] { return screens::shown(k00obr::run()); }},
-    {"kmerleg", [] { return screens::shown(kmerleg::run()); }},
-    {"keredmk", [] { return screens::shown(keredmk::run()); }},
-    {"kcash", [] { return screens::shown(kcash::run()); }},
-    {"fokszkep", [] { return screens::shown(fokszkep::run()); }},
-    {"atvevbel", [] { return screens::shown(atvevbel::run(ledger::InvoiceSide::Customers)); }},
-    {"atszabel", [] { return screens::shown(atvevbel::run(ledger::InvoiceSide::Suppliers)); }},
-    {"atvevkul", [] { return screens::shown(atvevkul::run()); }},
-    {"atszakul", [] { return screens::shown(atszakul::run()); }},
-    {"atemk", [] { return screens::shown(atemk::run()); }},
-    {"atszov", [] { return screens::shown(atszov::run()); }},
-    {"cegkarb", [] { return screens::clientForm(); }},
-    {"cegvalt", [] { return screens::shown(cegvalt::openForm()); }},
-};
+using screens::Screen;
 
 /// Walks the pages of a screen: every enabled page in front in turn, each option group of
 /// the page answered with each of its options (the one that shows the most stays chosen),
@@ -283,6 +204,17 @@ protected:
         chapters::registerDocumentTexts();
         chapters::registerBalanceTexts();
         chapters::registerIncomeTexts();
+        // Statements with an amount on every line: the pages show what they show beside
+        // the statements' lines (the provisions' titles and list beside line 62, ...).
+        tbl::DataSession s;
+        const auto db = tbl::Database::open(containerPath(m_year), tbl::OpenMode::Shared);
+        for (const QString& table : {u"merlega"_s, u"eredmko"_s}) {
+            tbl::WorkArea& a = s.use(db, table, {}, tbl::OpenMode::Shared);
+            a.scan([](tbl::WorkArea& r) {
+                r.replace({{u"elozo"_s, 100}, {u"targyev"_s, 120}});
+                return true;
+            });
+        }
     }
     void TearDown() override
     {
@@ -295,14 +227,7 @@ TEST_P(ScreenCaptions, NoCaptionIsCutOrOverlapsAnother)
 {
     const Screen& screen = GetParam();
     DialogResponder dialogs;
-    if (screen.beszmod) {
-        tbl::DataSession s;
-        tbl::WorkArea& ceg = s.use(programDb(), u"ceg"_s, {}, tbl::OpenMode::Shared);
-        ceg.setOrder(u"vkod"_s);
-        ASSERT_TRUE(ceg.seek(u"001"_s));
-        ceg.replace(u"beszmod"_s, QString::fromUtf16(screen.beszmod));
-    }
-    QPointer<QWidget> w = screen.open();
+    QPointer<QWidget> w = screens::open(screen);
     ASSERT_TRUE(w) << "did not open";
     CaptionWalk walk(w, QString::fromLatin1(screen.name));
     walk.walk();
@@ -315,7 +240,7 @@ TEST_P(ScreenCaptions, NoCaptionIsCutOrOverlapsAnother)
     delete w.data();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenCaptions, ::testing::ValuesIn(kScreens),
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenCaptions, ::testing::ValuesIn(screens::everyScreen()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -130,6 +130,8 @@ TEST_F(Export, AKilledExportsLeftoversGoAndARunningOnesStay)
     EXPECT_EQ(sheetOf(path)[0], (QStringList{"szam", "cnev", "elo", "elozo", "targyev"}));
 }
 
+// The workbook replaces an old one of its name and keeps the old one's mode (the owner's
+// alone here), as every file the program makes does.
 TEST_F(Export, TheCashFlowSheetIsInHungarianAndReplacesAnOldFile)
 {
     const QString path = m_dir.file("cash.xlsx");
@@ -138,6 +140,9 @@ TEST_F(Export, TheCashFlowSheetIsInHungarianAndReplacesAnOldFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
+    const QFileDevice::Permissions owners = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadUser | QFileDevice::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(path, owners));
     const tbl::Cursor rows = keszitCash(m_session.use(m_db, "cash"));
     ASSERT_TRUE(exportXlsx(rows, ExportOf::Cash, PrintOptions{3, 1, 1}, path));
     const std::vector<QStringList> sheet = sheetOf(path);
@@ -145,6 +150,7 @@ TEST_F(Export, TheCashFlowSheetIsInHungarianAndReplacesAnOldFile)
     EXPECT_EQ(sheet[0], (QStringList{"szam", "cnev", "elo", "elozo", "targyev"}));
     EXPECT_EQ(sheet[1].value(1), "Működési cash flow (1-13. sorok)");
     EXPECT_EQ(sheet[2], (QStringList{"1a.", "Adózás előtti eredmény", "+", "0", "0"}));
+    EXPECT_EQ(QFile::permissions(path), owners);
 }
 
 TEST_F(Export, AFileThatCannotBeWrittenIsReported)
