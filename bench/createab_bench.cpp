@@ -1,9 +1,11 @@
 // Creating and opening a client/year, each beside the same work with plain
-// SQLite: the creation beside a replay of the same schema and rows into new
-// files, the opening (the engine calls the client/year selection makes)
-// beside plain opens reading the same values.
+// SQLite: the creation beside the same copy of the build's database (its bytes
+// under a temporary name, the client's rows in one transaction, on the disk,
+// renamed into place), the opening (the engine calls the client/year selection
+// makes) beside plain opens reading the same values.
 
 #include "database/createab.h"
+#include "dbcontents.h"
 #include "pairs.h"
 #include "platform/table/lockfile.h"
 #include "platform/table/workarea.h"
@@ -11,9 +13,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <unistd.h>
 #include <variant>
 
 using namespace tbl;
@@ -35,107 +42,186 @@ sqlite3* plainOpen(const QString& file, int flags)
     return db;
 }
 
-/// Everything a created file holds, to be written again with plain statements.
-struct FileImage
-{
-    using Cell = std::variant<std::monostate, qint64, double, QByteArray>;
-    struct Table
-    {
-        QByteArray insert;
-        std::vector<std::vector<Cell>> rows;
-    };
-    std::vector<QByteArray> schema; ///< CREATE statements in creation order
-    std::vector<Table> tables;
+/// A column's value as plain SQLite holds it.
+using Cell = std::variant<std::monostate, qint64, double, QByteArray>;
 
-    static FileImage read(const QString& file)
+Cell cellOf(sqlite3_stmt* s, int i)
+{
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_column_int64(s, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(s, i);
+    case SQLITE_NULL:
+        return {};
+    default:
+        return QByteArray(reinterpret_cast<const char*>(sqlite3_column_blob(s, i)),
+                          sqlite3_column_bytes(s, i));
+    }
+}
+
+void bindCell(sqlite3_stmt* s, int i, const Cell& c)
+{
+    if (const auto* v = std::get_if<qint64>(&c))
+        sqlite3_bind_int64(s, i, *v);
+    else if (const auto* d = std::get_if<double>(&c))
+        sqlite3_bind_double(s, i, *d);
+    else if (const auto* b = std::get_if<QByteArray>(&c))
+        sqlite3_bind_text(s, i, b->constData(), int(b->size()), SQLITE_STATIC);
+    else
+        sqlite3_bind_null(s, i);
+}
+
+/// The rows in which a created client/year differs from the build's database it was copied
+/// from, as plain statements: a row changed, one added, one gone. What the copy twin of a
+/// creation writes into its copy.
+struct ClientRows
+{
+    struct Change
     {
-        FileImage img;
-        sqlite3* db = plainOpen(file, SQLITE_OPEN_READONLY);
+        QByteArray sql;
+        std::vector<Cell> values;
+    };
+    std::vector<Change> changes;
+
+    static ClientRows between(const QString& image, const QString& created)
+    {
+        ClientRows out;
+        sqlite3* from = plainOpen(image, SQLITE_OPEN_READONLY);
+        sqlite3* to = plainOpen(created, SQLITE_OPEN_READONLY);
         sqlite3_stmt* s = nullptr;
-        check(sqlite3_prepare_v2(db,
-                                 "SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL"
-                                 " AND name NOT LIKE 'sqlite_%' ORDER BY rowid",
+        // The sequence follows the rows written with their numbers; a table without row
+        // numbers (the deleted rows kept) is empty in both, as the check of the twin holds.
+        check(sqlite3_prepare_v2(to,
+                                 "SELECT name FROM sqlite_schema WHERE type = 'table' AND name <>"
+                                 " 'sqlite_sequence' AND sql NOT LIKE '%WITHOUT ROWID' ORDER BY"
+                                 " rowid",
                                  -1, &s, nullptr),
-              db);
-        std::vector<QByteArray> names;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            img.schema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)));
-            if (qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "table") == 0)
-                names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
-        }
+              to);
+        std::vector<QByteArray> tables;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
         sqlite3_finalize(s);
-        for (const QByteArray& name : names) {
-            Table t;
-            check(sqlite3_prepare_v2(db, "SELECT * FROM \"" + name + "\"", -1, &s, nullptr), db);
-            const int n = sqlite3_column_count(s);
-            QByteArray marks;
-            for (int i = 0; i < n; ++i)
-                marks += i ? ",?" : "?";
-            t.insert = "INSERT INTO \"" + name + "\" VALUES(" + marks + ")";
-            while (sqlite3_step(s) == SQLITE_ROW) {
-                std::vector<Cell> row;
-                for (int i = 0; i < n; ++i) {
-                    switch (sqlite3_column_type(s, i)) {
-                    case SQLITE_INTEGER:
-                        row.emplace_back(qint64(sqlite3_column_int64(s, i)));
-                        break;
-                    case SQLITE_FLOAT:
-                        row.emplace_back(sqlite3_column_double(s, i));
-                        break;
-                    case SQLITE_NULL:
-                        row.emplace_back();
-                        break;
-                    default:
-                        row.emplace_back(
-                            QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
-                                       sqlite3_column_bytes(s, i)));
-                    }
+        for (const QByteArray& table : tables) {
+            const auto rows = [&](sqlite3* db, std::vector<QByteArray>* names) {
+                std::map<qint64, std::vector<Cell>> r;
+                sqlite3_stmt* q = nullptr;
+                check(sqlite3_prepare_v2(db, "SELECT rowid, * FROM \"" + table + "\"", -1, &q,
+                                         nullptr),
+                      db);
+                if (names)
+                    for (int i = 1; i < sqlite3_column_count(q); ++i)
+                        names->emplace_back(sqlite3_column_name(q, i));
+                while (sqlite3_step(q) == SQLITE_ROW) {
+                    std::vector<Cell> row;
+                    for (int i = 1; i < sqlite3_column_count(q); ++i)
+                        row.push_back(cellOf(q, i));
+                    r[sqlite3_column_int64(q, 0)] = std::move(row);
                 }
-                t.rows.push_back(std::move(row));
+                sqlite3_finalize(q);
+                return r;
+            };
+            std::vector<QByteArray> names;
+            const auto before = rows(from, nullptr);
+            const auto after = rows(to, &names);
+            const QByteArray q = '"' + table + '"';
+            for (const auto& [rowid, row] : before)
+                if (!after.count(rowid))
+                    out.changes.push_back({"DELETE FROM " + q + " WHERE rowid = ?1", {rowid}});
+            for (const auto& [rowid, row] : after) {
+                const auto was = before.find(rowid);
+                if (was == before.end()) {
+                    QByteArray cols = "rowid", marks = "?1";
+                    for (size_t i = 0; i < names.size(); ++i) {
+                        cols += ",\"" + names[i] + '"';
+                        marks += ",?" + QByteArray::number(qsizetype(i) + 2);
+                    }
+                    std::vector<Cell> values{rowid};
+                    values.insert(values.end(), row.begin(), row.end());
+                    out.changes.push_back(
+                        {"INSERT INTO " + q + '(' + cols + ") VALUES(" + marks + ')', values});
+                    continue;
+                }
+                QByteArray sets;
+                std::vector<Cell> values;
+                for (size_t i = 0; i < names.size(); ++i)
+                    if (row[i] != was->second[i]) {
+                        values.push_back(row[i]);
+                        sets += (sets.isEmpty() ? "\"" : ",\"") + names[i] + "\" = ?" +
+                                QByteArray::number(qsizetype(values.size()));
+                    }
+                if (values.empty())
+                    continue;
+                values.push_back(rowid);
+                out.changes.push_back({"UPDATE " + q + " SET " + sets + " WHERE rowid = ?" +
+                                           QByteArray::number(qsizetype(values.size())),
+                                       values});
             }
-            sqlite3_finalize(s);
-            img.tables.push_back(std::move(t));
         }
-        sqlite3_close(db);
-        return img;
+        sqlite3_close(to);
+        sqlite3_close(from);
+        return out;
     }
 
-    /// A new file with the same schema and rows, in one transaction.
-    void write(const QString& file) const
+    /// Writes the rows into the database at `path`, in one transaction that does not wait
+    /// for the disk, as the creation writes its copy.
+    void writeInto(const QString& path) const
     {
-        sqlite3* db = plainOpen(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        sqlite3* db = plainOpen(path, SQLITE_OPEN_READWRITE);
         check(sqlite3_exec(db,
-                           "PRAGMA journal_mode=DELETE; PRAGMA foreign_keys=OFF;"
-                           " PRAGMA cache_size=-16384; PRAGMA locking_mode=EXCLUSIVE;"
-                           " BEGIN IMMEDIATE",
+                           "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF;"
+                           " PRAGMA locking_mode=EXCLUSIVE; BEGIN IMMEDIATE",
                            nullptr, nullptr, nullptr),
               db);
-        for (const QByteArray& sql : schema)
-            check(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), db);
-        for (const Table& t : tables) {
+        for (const Change& c : changes) {
             sqlite3_stmt* s = nullptr;
-            check(sqlite3_prepare_v2(db, t.insert.constData(), -1, &s, nullptr), db);
-            for (const auto& row : t.rows) {
-                for (size_t i = 0; i < row.size(); ++i) {
-                    const int c = int(i) + 1;
-                    if (const auto* v = std::get_if<qint64>(&row[i]))
-                        sqlite3_bind_int64(s, c, *v);
-                    else if (const auto* d = std::get_if<double>(&row[i]))
-                        sqlite3_bind_double(s, c, *d);
-                    else if (const auto* b = std::get_if<QByteArray>(&row[i]))
-                        sqlite3_bind_text(s, c, b->constData(), int(b->size()), SQLITE_STATIC);
-                    else
-                        sqlite3_bind_null(s, c);
-                }
-                check(sqlite3_step(s), db);
-                sqlite3_reset(s);
-            }
+            check(sqlite3_prepare_v2(db, c.sql.constData(), int(c.sql.size()), &s, nullptr), db);
+            for (size_t i = 0; i < c.values.size(); ++i)
+                bindCell(s, int(i) + 1, c.values[i]);
+            check(sqlite3_step(s), db);
             sqlite3_finalize(s);
         }
         check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
         sqlite3_close(db);
     }
 };
+
+/// The build's database, as a creation copies it.
+QByteArray builtImage(const char* resource)
+{
+    QFile f(QString::fromLatin1(resource));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the build's database is not linked in");
+    return f.readAll();
+}
+
+void syncOrThrow(const QString& path, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0 || ::fsync(fd) != 0)
+        throw std::runtime_error("cannot sync " + path.toStdString());
+    ::close(fd);
+}
+
+/// The creation's fair twin for one file: the image's bytes under a temporary name, the rows
+/// that differ for this client in one transaction, the file on the disk, renamed into place,
+/// the folder's entry on the disk.
+void placeCopy(const QByteArray& image, const ClientRows& rows, const QString& path)
+{
+    const QString temp = path + QStringLiteral(".new");
+    {
+        QFile out(temp);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            out.write(image) != image.size() || !out.flush())
+            throw std::runtime_error("cannot write " + temp.toStdString());
+    }
+    rows.writeInto(temp);
+    syncOrThrow(temp, false);
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
+        throw std::runtime_error("cannot rename " + temp.toStdString());
+    syncOrThrow(QFileInfo(path).absolutePath(), true);
+}
 
 QTemporaryDir* work = nullptr;
 int runs = 0;
@@ -155,17 +241,12 @@ void newFolder()
     QDir().mkpath(nextFolder);
 }
 
-const FileImage& containerImage()
+struct Twin
 {
-    static const FileImage img = FileImage::read(containerPath(work->filePath("model/")));
-    return img;
-}
-
-const FileImage& cegallImage()
-{
-    static const FileImage img = FileImage::read(cegallPath(work->filePath("model/")));
-    return img;
-}
+    QByteArray container, cegall;
+    ClientRows containerRows, cegallRows;
+};
+Twin* twin = nullptr;
 
 void engineCreate()
 {
@@ -174,8 +255,41 @@ void engineCreate()
 
 void plainCreate()
 {
-    containerImage().write(containerPath(nextFolder));
-    cegallImage().write(cegallPath(nextFolder));
+    placeCopy(twin->cegall, twin->cegallRows, cegallPath(nextFolder));
+    placeCopy(twin->container, twin->containerRows, containerPath(nextFolder));
+}
+
+/// The twin's rows and the image it starts from, taken from a creation (the model): a twin
+/// that writes something else than the creation stops the benchmark.
+Twin makeTwin()
+{
+    Twin t;
+    t.container = builtImage(kNewContainerResource);
+    t.cegall = builtImage(kNewCegallResource);
+    const QString images = work->filePath(QStringLiteral("image/"));
+    QDir().mkpath(images);
+    for (const auto& [bytes, path] : {std::pair{&t.container, containerPath(images)},
+                                      std::pair{&t.cegall, cegallPath(images)}}) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(*bytes) != bytes->size())
+            throw std::runtime_error("cannot write the image");
+    }
+    const QString model = work->filePath(QStringLiteral("model/"));
+    t.containerRows = ClientRows::between(containerPath(images), containerPath(model));
+    t.cegallRows = ClientRows::between(cegallPath(images), cegallPath(model));
+    const QString probe = work->filePath(QStringLiteral("probe/"));
+    QDir().mkpath(probe);
+    twin = &t;
+    nextFolder = probe;
+    plainCreate();
+    twin = nullptr;
+    for (const QString& file :
+         {QString::fromLatin1(kContainerFile), QString::fromLatin1(kCegallFile)})
+        if (const std::string d =
+                firstDifference(databaseContents(probe + file), databaseContents(model + file));
+            !d.empty())
+            throw std::logic_error("the twin writes something else than the creation: " + d);
+    return t;
 }
 
 // --- opening the model folder
@@ -308,8 +422,10 @@ int main(int argc, char** argv)
     work = &dir;
     QDir().mkpath(dir.filePath("model"));
     createab(clientYear(dir.filePath("model/")), kVersions);
+    Twin made = makeTwin();
+    twin = &made;
     const std::vector<bench::Pair> pairs = {
-        // A creation copies the database the build made: no slower than writing its rows.
+        // A creation is the copy of the database the build made: no slower than the copy.
         {"client/year creation", engineCreate, plainCreate, 1.0, newFolder},
         {"opening a client/year (x20)",
          [] {
@@ -320,7 +436,7 @@ int main(int argc, char** argv)
              for (int i = 0; i < 20; ++i)
                  plainOpen();
          },
-         1.5},
+         1.3},
     };
     return bench::run(pairs, options) == 0 ? 0 : 1;
 }

@@ -5,7 +5,7 @@
 // clients). Each run is a new process started by this bench, the three kinds
 // interleaved in rounds (their order turning round by round); reported are the
 // median times, the median of the per-round ratios to the bare window beside
-// the limit they are held to, and each process's peak memory.
+// the limit they are held to, each process's peak memory and the slowest start.
 
 #include "platform/table/workarea.h"
 #include "shell/core/progtables.h"
@@ -38,7 +38,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kLimit = 1.3;
+/// What each start is held to against the bare window: a new program folder's (its database
+/// goes on the disk beside start-up, never before the window) and an established one's.
+constexpr double kFreshLimit = 1.2;
+constexpr double kEstablishedLimit = 1.3;
 
 struct Options
 {
@@ -230,21 +233,26 @@ int main(int argc, char** argv)
     std::printf("start to the ready window's first painted frame (QT_QPA_PLATFORM=%s, %d rounds, "
                 "medians)\n",
                 o.platform.c_str(), o.rounds);
-    std::printf("%-36s %9s %8s %7s %9s\n", "window", "ms", "ratio", "limit", "peak MB");
+    // The slowest start of each kind beside the medians: a wait for the disk on the way to the
+    // window shows there, not in the median.
+    std::printf("%-36s %9s %8s %7s %9s %9s\n", "window", "ms", "ratio", "limit", "peak MB",
+                "slowest");
     const char* names[Kinds] = {"bare window with one text box", "version notes (fresh folder)",
                                 "selection (established folder)"};
     int over = 0;
     for (int k = 0; k < Kinds; ++k) {
+        const double slowest = *std::max_element(ms[k].begin(), ms[k].end());
         if (k == Bare) {
-            std::printf("%-36s %9.1f %8s %7s %9.1f\n", names[k], median(ms[k]), "-", "-",
-                        median(mb[k]));
+            std::printf("%-36s %9.1f %8s %7s %9.1f %9.1f\n", names[k], median(ms[k]), "-", "-",
+                        median(mb[k]), slowest);
             continue;
         }
         const double ratio = median(ratios[k]);
-        const bool bad = !o.smoke && ratio > kLimit;
+        const double limit = k == Fresh ? kFreshLimit : kEstablishedLimit;
+        const bool bad = !o.smoke && ratio > limit;
         over += bad;
-        std::printf("%-36s %9.1f %7.2fx %6.1fx %9.1f%s\n", names[k], median(ms[k]), ratio, kLimit,
-                    median(mb[k]), bad ? "  OVER" : "");
+        std::printf("%-36s %9.1f %7.2fx %6.1fx %9.1f %9.1f%s\n", names[k], median(ms[k]), ratio,
+                    limit, median(mb[k]), slowest, bad ? "  OVER" : "");
     }
     return over;
 }

@@ -16,6 +16,9 @@
 #include <QResource>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <future>
+#include <unistd.h>
 
 using tbl::Database;
 using tbl::Error;
@@ -67,6 +70,13 @@ bool followsTheClient(const QString& table)
     return table == kMszov || table == u"bemutat" || table == u"jegyzk" || table == u"obr";
 }
 
+/// The sentences and the micro-entity lines are those of the build's copy from a year on.
+bool sameAsTheCopy(const QString& table, int year)
+{
+    return (table == kMszov && year >= kMszovSameFrom) ||
+           (table == u"obr" && year >= kObrMikroSameFrom);
+}
+
 /// The single row of a one-record table (the engine may have appended it
 /// when the table was made).
 void oneRow(tbl::WorkArea& area)
@@ -85,13 +95,16 @@ void fillOneRecord(tbl::DataSession& session, const std::shared_ptr<Database>& d
                    tbl::WorkArea& area, const TableDef& def, const Creation& c, Part part)
 {
     oneRow(area);
-    if (!client(part))
-        return;
     if (def.name == u"bemutat") {
         tbl::WorkArea& mszov = session.useIfNeeded(db, kMszov);
-        tolbemut(area, mszov, c.ceg, c.cy.year);
+        if (part == Part::All)
+            tolbemut(area, mszov, c.ceg, c.cy.year);
+        else if (part == Part::Common)
+            tolbemutShared(area, mszov);
+        else
+            tolbemutOwn(area, mszov, c.ceg, c.cy.year);
         session.close(kMszov);
-    } else if (def.name == u"jegyzk") {
+    } else if (def.name == u"jegyzk" && client(part)) {
         toljegyzk(area, c.cy.year);
     }
 }
@@ -126,13 +139,15 @@ void fillRows(tbl::WorkArea& area, const TableDef& def, const Creation& c, Part 
     }
 }
 
-/// Makes (unless `part` is Client, on a copy that has it) and fills one table.
+/// Makes (unless `part` is Client, on a copy that has it) and fills one table; on the copy a
+/// table that holds the year's rows already is left as it is.
 void createTable(const std::shared_ptr<Database>& db, tbl::DataSession& session,
                  const TableDef& def, const Creation& c, Part part)
 {
     if (common(part))
         db->createTable(def);
-    if (def.kind == TableKind::OneRecord || def.kind == TableKind::Rows) {
+    const bool nothingToDo = part == Part::Client && sameAsTheCopy(def.name, c.cy.year);
+    if (!nothingToDo && (def.kind == TableKind::OneRecord || def.kind == TableKind::Rows)) {
         tbl::WorkArea& area = session.use(db, def.name);
         if (def.kind == TableKind::OneRecord)
             fillOneRecord(session, db, area, def, c, part);
@@ -225,70 +240,129 @@ void removeFile(const QString& path)
         QFile::remove(path);
 }
 
-/// A copy of a built database under a temporary name beside `path`, the client's values
-/// written into it in one transaction that does not wait for the disk, then flushed once and
-/// renamed over `path` (which only a creation that did not finish can have left, and which
-/// nobody may hold), the folder's entry flushed too: a process stopped anywhere leaves either
-/// no file under the real name, the half-made one it had, or the whole new one. `step` is
-/// given to the failure hook once the copy has its values, and with " flushed" once it is on
-/// the disk.
-template <typename Fill>
-void placeCopy(QByteArrayView image, const QString& path, const Creation& c, MadeFiles& made,
-               const QString& step, const Fill& fill)
+/// A copy of a built database's bytes under a temporary name beside `path` (the name is
+/// returned), on their way to the disk. `path` is a file only a creation that did not finish
+/// can have left, and nobody may hold it.
+QString writeCopy(QByteArrayView image, const QString& path, MadeFiles& made)
 {
     if (QFileInfo::exists(path) && !Database::canOpen(path, tbl::OpenMode::Exclusive))
         throw Error(Error::Kind::InUse, QStringLiteral("%1 is in use").arg(path));
     const QString temp = path + QStringLiteral(".new");
-    const QString tempLock = temp + QStringLiteral(".lock");
-    made << temp << tempLock;
+    made << temp;
     removeFile(temp);
+    QFile out(temp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        out.write(image.data(), image.size()) != image.size() || !out.flush())
+        throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(temp));
+    // The bytes start on their way to the disk while the creation goes on: the flush at the
+    // end then waits for little more than the values written into them (only a head start:
+    // a file system that cannot is flushed the whole way then).
+    ::sync_file_range(out.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return temp;
+}
+
+/// Writes the client's values into the copy `temp` in one transaction that does not wait for
+/// the disk. `step` is given to the failure hook once the copy has them.
+template <typename Fill>
+void fillCopy(const QString& temp, const Creation& c, MadeFiles& made, const QString& step,
+              const Fill& fill)
+{
+    const QString tempLock = temp + QStringLiteral(".lock");
+    made << tempLock;
     removeFile(tempLock);
-    {
-        QFile out(temp);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            out.write(image.data(), image.size()) != image.size() || !out.flush())
-            throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(temp));
-    }
     {
         const auto db =
             Database::open(temp, tbl::OpenMode::Exclusive, tbl::Durability::WhenFlushed);
+        db->takeTablesAsMade(); // the bytes compiled into this program
         tbl::Transaction tx(*db);
         fill(db);
         tx.commit();
     }
     removeFile(tempLock);
+    made.removeOne(tempLock);
     if (c.options.afterTable)
         c.options.afterTable(step);
-    if (!tbl::syncToDisk(temp))
-        throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(temp));
-    if (c.options.afterTable)
-        c.options.afterTable(step + QStringLiteral(" flushed"));
+}
+
+/// How far putInPlace() got.
+enum class Placed
+{
+    Nothing,
+    Flushed, ///< the copy is on the disk
+    Renamed, ///< and under its name
+    Done,    ///< and the folder's entry is on the disk
+};
+
+/// Puts the copy `temp` on the disk (unless it is `flushed` already), renames it over `path`
+/// and puts the folder's entry on the disk: a process stopped anywhere leaves either no file
+/// under the real name, the half-made one it had, or the whole new one. Only file calls, so
+/// that it may run on a thread of its own; what it did is for settle().
+Placed putInPlace(const QString& temp, const QString& path, bool flushed)
+{
+    if (!flushed && !tbl::syncToDisk(temp))
+        return Placed::Nothing;
     // rename() puts the whole file in the place of a half-made one in one step; the
     // half-made one's journal goes first, as it would be played back into the new file.
     for (const char* suffix : {"-journal", "-wal", "-shm"})
-        removeFile(path + QLatin1String(suffix));
+        ::unlink(QFile::encodeName(path + QLatin1String(suffix)).constData());
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
-        throw Error(Error::Kind::Io, QStringLiteral("cannot rename %1").arg(temp));
-    made.removeOne(temp);
-    made.removeOne(tempLock);
-    made << path;
-    if (!tbl::syncToDisk(QFileInfo(path).absolutePath(), true))
-        throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(path));
+        return Placed::Flushed;
+    return tbl::syncToDisk(QFileInfo(path).absolutePath(), true) ? Placed::Done : Placed::Renamed;
+}
+
+/// Notes in `made` which file putInPlace() left, and throws unless it did everything.
+void settle(Placed placed, const QString& temp, const QString& path, MadeFiles& made)
+{
+    if (placed >= Placed::Renamed) {
+        made.removeOne(temp);
+        made << path;
+    }
+    if (placed == Placed::Done)
+        return;
+    throw Error(Error::Kind::Io, placed == Placed::Flushed
+                                     ? QStringLiteral("cannot rename %1").arg(temp)
+                                     : QStringLiteral("cannot write %1").arg(path));
 }
 
 /// The creation from the build's copy: the client copy first, the container last, as its
-/// marker says the folder is created.
+/// marker says the folder is created. The client copy goes on the disk and into its place
+/// while the container's copy gets its values beside it; the container takes its place only
+/// once the client copy has.
 CreateabResult createFromCopy(const QString& folder, const Creation& c, QByteArrayView container,
                               QByteArrayView cegall, MadeFiles& made)
 {
-    placeCopy(cegall, cegallPath(folder), c, made, cegallDef().name,
-              [&](const std::shared_ptr<Database>& db) { fillCegall(db, &c); });
+    // The container's bytes first, the most for the disk to take.
+    const QString containerFile = containerPath(folder);
+    const QString containerTemp = writeCopy(container, containerFile, made);
+    const QString cegallFile = cegallPath(folder);
+    const QString cegallTemp = writeCopy(cegall, cegallFile, made);
+    fillCopy(cegallTemp, c, made, cegallDef().name,
+             [&](const std::shared_ptr<Database>& db) { fillCegall(db, &c); });
+    std::future<Placed> placing =
+        std::async(std::launch::async, putInPlace, cegallTemp, cegallFile, false);
     CreateabResult result;
-    placeCopy(container, containerPath(folder), c, made, QString::fromLatin1(kContainerFile),
-              [&](const std::shared_ptr<Database>& db) {
-                  createTables(db, c, Part::Client);
-                  result = fillClient(db, c);
-              });
+    try {
+        fillCopy(containerTemp, c, made, QString::fromLatin1(kContainerFile),
+                 [&](const std::shared_ptr<Database>& db) {
+                     createTables(db, c, Part::Client);
+                     result = fillClient(db, c);
+                 });
+        if (!tbl::syncToDisk(containerTemp))
+            throw Error(Error::Kind::Io, QStringLiteral("cannot write %1").arg(containerTemp));
+    } catch (...) {
+        // Nothing of the client copy is left behind: it is removed with the rest.
+        try {
+            settle(placing.get(), cegallTemp, cegallFile, made);
+        } catch (const Error&) {
+        }
+        throw;
+    }
+    settle(placing.get(), cegallTemp, cegallFile, made);
+    if (c.options.afterTable) {
+        c.options.afterTable(cegallDef().name + QStringLiteral(" flushed"));
+        c.options.afterTable(QString::fromLatin1(kContainerFile) + QStringLiteral(" flushed"));
+    }
+    settle(putInPlace(containerTemp, containerFile, true), containerTemp, containerFile, made);
     return result;
 }
 

@@ -67,14 +67,15 @@ inline constexpr char kNewCegallResource[] = ":/clientdb/cegall.db";
 ///
 /// Where the build's new client database is linked in (and the default rows are the
 /// compiled-in ones), the container and the client copy are copies of it under temporary
-/// names, given the client's values in one transaction each (the year's sentences, the
-/// chapter-1 record, the resolution number, the micro-entity form lines, the cover-sheet
-/// folders, the build), flushed to the disk once and renamed into place, the client copy
-/// first; otherwise every table is made and filled one by one. Either way the data are the
-/// same, and the afterTable hook is called at the steps of the way taken: one by one after
-/// every table, on the copies after "mszov", "bemutat", "jegyzk", "obr", "tolobrad", each
-/// copy's file name once it has its values ("cegall", "dbEbsz.db") and with " flushed" once
-/// it is on the disk.
+/// names, given the client's values in one transaction each (the chapter-1 record, the
+/// resolution number, the cover-sheet folders, the build, and for the years before the copy's
+/// the year's sentences and micro-entity form lines), flushed to the disk once and renamed
+/// into place, the client copy first (it goes on the disk and into place while the container
+/// gets its values); otherwise every table is made and filled one by one. Either way the data
+/// are the same, and the afterTable hook is called at the steps of the way taken: one by one
+/// after every table, on the copies after "cegall" (it has its values), "mszov", "bemutat",
+/// "jegyzk", "obr", "tolobrad", "dbEbsz.db", then "cegall flushed" (it is on the disk and in
+/// place) and "dbEbsz.db flushed" (on the disk, not yet in place).
 ///
 /// All of it is one transaction on the container, and the folder counts as
 /// created (isCreated()) only once everything succeeded. On failure the

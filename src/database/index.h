@@ -60,7 +60,8 @@ enum class IndexOutcome
     InUse,      ///< another user holds the client's data: nothing was changed
     NewerBuild, ///< the data carry a build newer than this program: not touched
     Failed,     ///< a table is missing or damaged: nothing was changed
-    Damaged,    ///< the container failed the quick check: nothing was changed (the repair copies it anew)
+    Damaged,    ///< the container failed the quick check: nothing was changed (the repair copies it
+                ///< anew)
 };
 
 struct IndexResult

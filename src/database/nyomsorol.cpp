@@ -92,6 +92,11 @@ void tolmszov(tbl::WorkArea& mszov, int year, const QString& resource)
     refill(mszov, yearRows(mszov.def(), year, resource));
 }
 
+bool sentenceFollowsTheYear(const QString& code)
+{
+    return !before2013(code).isEmpty();
+}
+
 void tolmszovYear(tbl::WorkArea& mszov, int year)
 {
     if (year >= kMszovSameFrom)

@@ -32,6 +32,8 @@ void tolmszov(tbl::WorkArea& mszov, int year,
 
 /// The first business year from which mszovRows() gives the same rows every year.
 inline constexpr int kMszovSameFrom = 2013;
+/// Does standard sentence `code` read otherwise in a year before kMszovSameFrom?
+bool sentenceFollowsTheYear(const QString& code);
 
 /// Makes the rows of `mszov` filled by tolmszov() for a year from kMszovSameFrom on those
 /// of `year`: before it, 0019 and 0020 take their wording of the time (the other rows are

@@ -66,7 +66,7 @@ std::optional<ObrFeltetel> ObrFeltetel::parse(const QString& text, QString* erro
                 return fail(QStringLiteral("a hasonlítás jobb oldala nem egész szám"));
             t.field = field.toLower();
             t.number = n;
-            t.op = op == QLatin1String(">") ? Op::Greater
+            t.op = op == QLatin1String(">")   ? Op::Greater
                    : op == QLatin1String("=") ? Op::Equal
                                               : Op::NotEqual;
         }

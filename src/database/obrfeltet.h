@@ -25,7 +25,7 @@ public:
 
     struct Result
     {
-        bool ok = false;     ///< false: a field is missing or of the wrong kind
+        bool ok = false; ///< false: a field is missing or of the wrong kind
         bool holds = false;
         QString error;
     };
@@ -35,7 +35,14 @@ public:
     QStringList fields() const;
 
 private:
-    enum class Op { IsTrue, IsFalse, Greater, NotEqual, Equal };
+    enum class Op
+    {
+        IsTrue,
+        IsFalse,
+        Greater,
+        NotEqual,
+        Equal
+    };
     struct Term
     {
         Op op;

@@ -1,5 +1,7 @@
 #include "database/tolbemut.h"
 
+#include "database/nyomsorol.h"
+
 #include "platform/table/workarea.h"
 
 using namespace Qt::StringLiterals;
@@ -112,22 +114,64 @@ QString standardSentence(WorkArea& mszov, const QString& code, int variant)
     return mszov.value(QString::fromLatin1(kVariantFields[variant])).toString();
 }
 
-void tolbemut(WorkArea& bemutat, WorkArea& mszov, const ClientVersions& ceg, int year)
+namespace {
+
+bool followsTheYear(const SentenceField& s)
+{
+    return sentenceFollowsTheYear(QString::fromLatin1(s.code));
+}
+
+void addSentences(tbl::Fields& values, WorkArea& mszov, bool ofTheYear)
+{
+    for (const SentenceField& s : kSentenceFields)
+        if (followsTheYear(s) == ofTheYear)
+            values.emplace_back(QString::fromLatin1(s.field),
+                                standardSentence(mszov, QString::fromLatin1(s.code), s.variant));
+}
+
+tbl::Fields ownFields(WorkArea& mszov, const ClientVersions& ceg, int year)
 {
     const BusinessYear y = businessYear(year);
-    tbl::Fields values{
+    return {
         {u"kdat"_s, y.kdat},
         {u"vdat"_s, y.vdat},
         {u"merldat"_s, y.merldat},
-        {u"kedijsz"_s, auditFeeOnlyText()},
         {u"kedij2"_s, kedij2Default(ceg.beszmod)},
         {u"beszamol"_s, beszamolText(mszov, ceg)},
     };
-    for (const SentenceField& s : kSentenceFields)
-        values.emplace_back(QString::fromLatin1(s.field),
-                            standardSentence(mszov, QString::fromLatin1(s.code), s.variant));
+}
+
+void write(WorkArea& bemutat, const tbl::Fields& values)
+{
     onRow(bemutat);
     bemutat.replace(values);
+}
+
+} // namespace
+
+void tolbemut(WorkArea& bemutat, WorkArea& mszov, const ClientVersions& ceg, int year)
+{
+    tbl::Fields values = ownFields(mszov, ceg, year);
+    values.emplace_back(u"kedijsz"_s, auditFeeOnlyText());
+    addSentences(values, mszov, false);
+    addSentences(values, mszov, true);
+    write(bemutat, values);
+}
+
+void tolbemutShared(WorkArea& bemutat, WorkArea& mszov)
+{
+    tbl::Fields values{{u"kedijsz"_s, auditFeeOnlyText()}};
+    addSentences(values, mszov, false);
+    addSentences(values, mszov, true);
+    write(bemutat, values);
+}
+
+void tolbemutOwn(WorkArea& bemutat, WorkArea& mszov, const ClientVersions& ceg, int year)
+{
+    tbl::Fields values = ownFields(mszov, ceg, year);
+    if (year < kMszovSameFrom)
+        addSentences(values, mszov, true);
+    write(bemutat, values);
 }
 
 QString resolutionNumber(int year)

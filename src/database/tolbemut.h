@@ -72,6 +72,14 @@ QString standardSentence(tbl::WorkArea& mszov, const QString& code, int variant 
 /// and the standard sentences read from the open `mszov`. Rows missing from
 /// `mszov` leave their field empty. One write.
 void tolbemut(tbl::WorkArea& bemutat, tbl::WorkArea& mszov, const ClientVersions& ceg, int year);
+/// The part of tolbemut() that is the same for every client of a year from kMszovSameFrom
+/// on: the fee text and the standard sentences, read from the open `mszov` of such a year.
+void tolbemutShared(tbl::WorkArea& bemutat, tbl::WorkArea& mszov);
+/// The rest, on a row tolbemutShared() filled: the dates, the fee unit and the report's form
+/// of the client and `year`, and the sentences that follow a year before kMszovSameFrom,
+/// read from the open `mszov` of `year`. tolbemutShared() and then this write what
+/// tolbemut() writes.
+void tolbemutOwn(tbl::WorkArea& bemutat, tbl::WorkArea& mszov, const ClientVersions& ceg, int year);
 
 // --- company documents ---
 

@@ -148,7 +148,7 @@ QString obrMikroXmlnev(const QString& kod, int year)
     static const std::pair<const char*, const char*> lines[] = {
         {"A9901", "k108"}, {"A9902", "a006"}, {"A9903", "k006"}, {"A9904", "k007"},
         {"A9905", "a002"}, {"A9906", "a003"}, {"A9907", "a001"}};
-    const bool before2020 = year < 2020;
+    const bool before2020 = year < kObrMikroSameFrom;
     const QString code = kod.trimmed().toUpper();
     for (const auto& [c, line] : lines) {
         if (code != QLatin1String(c))
@@ -169,6 +169,6 @@ void tolobrMikro(WorkArea& obr, int year)
             return Value(obrMikroXmlnev(a.text(QStringLiteral("kod")), year));
         },
         [](const WorkArea& a) {
-            return !obrMikroXmlnev(a.text(QStringLiteral("kod")), 2020).isEmpty();
+            return !obrMikroXmlnev(a.text(QStringLiteral("kod")), kObrMikroSameFrom).isEmpty();
         });
 }

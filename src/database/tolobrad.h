@@ -72,6 +72,9 @@ struct ObrMezo
 /// in `obradat2`, every other code is in `obradat`.
 ObrMezo obrMezo(const QString& kod, const QString& tip);
 
+/// The first business year of the micro-entity form's names that the default rows carry.
+inline constexpr int kObrMikroSameFrom = 2020;
+
 /// The XML name of a micro-entity answer (A9901-A9907) for a business year:
 /// the names of the form used before 2020 or from 2020 on. Empty for any
 /// other code.

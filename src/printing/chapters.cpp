@@ -2,6 +2,7 @@
 
 #include "database/elavult.h"
 #include "printing/justify.h"
+#include "printing/printorder.h"
 #include "shell/core/progtables.h"
 
 #include <algorithm>
@@ -161,7 +162,8 @@ namespace {
 /// savepoint when the caller holds one).
 void rebuildInto(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db,
                  tbl::WorkArea& csopfej, tbl::WorkArea& nyom, const ChapterProgram& program,
-                 bool ablakbol, const std::optional<ClientYear>& client)
+                 bool ablakbol, const std::optional<ClientYear>& client,
+                 const std::optional<PrintOrder>& order)
 {
     if (!program.program || program.nykod.isEmpty())
         throw std::logic_error("no text program or print code");
@@ -193,8 +195,34 @@ void rebuildInto(tbl::DataSession& session, const std::shared_ptr<tbl::Database>
             csopfej.skip();
         }
         for (const auto& [cskod, nylist] : sections)
-            appendPrintLines(nyom, cskod, sorkizar(nylist));
+            appendPrintLines(nyom, cskod, sorkizar(nylist),
+                             order ? order->keyOf(cskod) : QString());
         tx.commit();
+    }
+}
+
+/// The print order of the run's client, so that the lines are written with the keys the
+/// print dialog gives them; none when the run has no register row to read the versions from
+/// (the print dialog sets the keys then).
+std::optional<PrintOrder> printOrderOf(tbl::DataSession& session,
+                                       const std::shared_ptr<tbl::Database>& db,
+                                       const std::optional<ClientYear>& client,
+                                       const tbl::WorkArea& nyom)
+{
+    if (!client && !session.isOpen(u"ceg"_s))
+        return std::nullopt;
+    SectionWriter unused;
+    TextRun run(session, db, unused, false, TextMode::Store, client);
+    try {
+        tbl::WorkArea& ceg = run.table(u"ceg"_s);
+        if (ceg.eof())
+            return std::nullopt;
+        return PrintOrder(run.table(u"nyomsorol"_s), ceg.text(u"mmod16"_s), ceg.text(u"emod16"_s),
+                          printKeyWidth(nyom));
+    } catch (const tbl::Error&) {
+        return std::nullopt;
+    } catch (const ClientNotRegistered&) {
+        return std::nullopt;
     }
 }
 
@@ -206,7 +234,8 @@ void rebuild(tbl::DataSession& session, const std::shared_ptr<tbl::Database>& db
     PrintTables tables(session, db);
     tbl::WorkArea& csopfej = tables.use(u"csopfej"_s);
     tbl::WorkArea& nyom = tables.use(u"nyom"_s);
-    rebuildInto(session, db, csopfej, nyom, program, ablakbol, client);
+    rebuildInto(session, db, csopfej, nyom, program, ablakbol, client,
+                printOrderOf(session, db, client, nyom));
 }
 
 ChapterProgram registered(const QString& nykod)
@@ -268,12 +297,13 @@ std::vector<FailedChapter> regenerate(tbl::DataSession& session,
     PrintTables tables(session, db);
     tbl::WorkArea& csopfej = tables.use(u"csopfej"_s);
     tbl::WorkArea& nyom = tables.use(u"nyom"_s);
+    const std::optional<PrintOrder> order = printOrderOf(session, db, client, nyom);
     // Each commit of a file waits for the disk several times: one for all the chapters,
     // each chapter a savepoint that its failure alone undoes.
     tbl::Transaction tx(*db);
     for (const ChapterRun& c : chapters) {
         try {
-            rebuildInto(session, db, csopfej, nyom, c.program, c.ablakbol, client);
+            rebuildInto(session, db, csopfej, nyom, c.program, c.ablakbol, client, order);
         } catch (const std::exception& e) {
             // A failure that ended the transaction itself (SQLite undoes it all on a full
             // disk, for one) leaves nothing to go on in: every chapter keeps its old text.
@@ -386,10 +416,14 @@ QStringList printedLines(const std::vector<Section>& sections)
     return out;
 }
 
-void appendPrintLines(tbl::WorkArea& nyom, const QString& cskod, const QStringList& lines)
+void appendPrintLines(tbl::WorkArea& nyom, const QString& cskod, const QStringList& lines,
+                      const QString& sorrend)
 {
     for (int i = 0; i < int(lines.size()); ++i)
-        nyom.append({{u"cskod"_s, cskod}, {u"sor"_s, i + 1}, {u"szov1"_s, lines.at(i)}});
+        nyom.append({{u"cskod"_s, cskod},
+                     {u"sor"_s, i + 1},
+                     {u"szov1"_s, lines.at(i)},
+                     {u"sorrend"_s, sorrend}});
 }
 
 } // namespace printing

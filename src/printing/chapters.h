@@ -206,7 +206,10 @@ std::vector<Section> preview(tbl::DataSession& session, const std::shared_ptr<tb
 /// a section without lines prints nothing, its headers included.
 QStringList printedLines(const std::vector<Section>& sections);
 
-/// Appends a section's print lines to `nyom`: line numbers from 1, a blank print-order key.
-void appendPrintLines(tbl::WorkArea& nyom, const QString& cskod, const QStringList& lines);
+/// Appends a section's print lines to `nyom`: line numbers from 1, the print-order key
+/// `sorrend` (blank: the print dialog sets it). A regeneration whose run has the client's
+/// register row writes each line with its key for the client's versions.
+void appendPrintLines(tbl::WorkArea& nyom, const QString& cskod, const QStringList& lines,
+                      const QString& sorrend = {});
 
 } // namespace printing

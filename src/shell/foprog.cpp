@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 
 #include "platform/table/workarea.h"
+#include "shell/core/progtables.h"
 #include "shell/firstframe.h"
 #include "shell/startup.h"
 #include "shell/state.h"
@@ -66,7 +67,12 @@ std::unique_ptr<MainWindow> startShell(const QString& programFolder)
         firstWindow = new FirstFrame([w](QWidget* other) { return other != w; },
                                      [w](QWidget*) {
                                          QMetaObject::invokeMethod(
-                                             w, [w] { showBehind(w); }, Qt::QueuedConnection);
+                                             w,
+                                             [w] {
+                                                 showBehind(w);
+                                                 progtables::settleNewDatabase();
+                                             },
+                                             Qt::QueuedConnection);
                                      },
                                      w);
     };
@@ -91,12 +97,14 @@ std::unique_ptr<MainWindow> startShell(const QString& programFolder)
                     window->ensureMenu();
                     window->showMaximized();
                 }
+                progtables::settleNewDatabase();
             }
         }
         return window;
     }
     if (!r.message.isEmpty())
         uzen1(r.message);
+    progtables::settleNewDatabase();
     return nullptr;
 }
 

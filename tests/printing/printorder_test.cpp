@@ -1,3 +1,4 @@
+#include "chapterfixture.h"
 #include "printing/printorder.h"
 #include "printing_fixture.h"
 
@@ -109,6 +110,71 @@ TEST_F(PrintOrder, RowsOfNyomsorolDecideOnlyWhereTheirColumnIsFilled)
     };
     EXPECT_EQ(keysFor(u"B"_s, u"O"_s), (QStringList{u"31"_s, u"3Z"_s, u"52"_s}));
     EXPECT_EQ(keysFor(u"A"_s, u"F"_s), (QStringList{u"3A10"_s, u"4D01"_s, u"52"_s}));
+}
+
+/// A client with its register row, as the chapter screens and the print dialog's round have it.
+class KeysOfARun : public ChapterTest
+{
+protected:
+    /// A chapter or document whose one section is `cskod`.
+    static printing::ChapterProgram oneSection(const QString& cskod)
+    {
+        printing::ChapterProgram p;
+        p.nykod = cskod.left(2);
+        p.name = u"proba"_s + p.nykod;
+        p.program = [cskod](printing::TextRun& run) {
+            run.out().kim = u"Szöveg."_s;
+            run.out().szakaszirAs(cskod);
+        };
+        return p;
+    }
+    /// Every line's code and print-order key, in code order.
+    QStringList keys()
+    {
+        tbl::Cursor c =
+            m_session.select(*m_db, u"SELECT cskod, sorrend FROM nyom ORDER BY cskod"_s);
+        QStringList out;
+        for (c.goTop(); !c.eof(); c.skip())
+            out << c.value(0).toString().trimmed() + u'=' + c.value(1).toString().trimmed();
+        return out;
+    }
+    /// The rows tolnyom writes for these versions.
+    int keysWritten(const QString& mmod16, const QString& emod16)
+    {
+        tbl::DataSession s;
+        tbl::WorkArea& nyom = s.use(m_db, u"nyom"_s, u"nyom"_s, tbl::OpenMode::Exclusive);
+        tbl::WorkArea& nyomsorol = s.use(m_db, u"nyomsorol"_s);
+        const int before = sqlite3_total_changes(m_db->handle());
+        printing::tolnyom(nyom, nyomsorol, mmod16, emod16);
+        return sqlite3_total_changes(m_db->handle()) - before;
+    }
+};
+
+// The lines come out of a regeneration with the keys the print dialog gives them for the
+// client's versions (taken from the register row the run has): the print then writes none of
+// them, and a change of versions only the lines it moves.
+TEST_F(KeysOfARun, TheRegeneratedLinesCarryTheirKeys)
+{
+    closeRegister(); // the print dialog's round: the row is read from the register
+    std::vector<printing::ChapterRun> round;
+    for (const QString& cskod : {u"1101101"_s, u"3304101"_s, u"4101101"_s, u"9101"_s})
+        round.push_back({oneSection(cskod), false});
+    ASSERT_TRUE(printing::regenerate(m_session, m_db, round, client()).empty());
+    const QStringList underAO{u"1101101=11"_s, u"3304101=3F2"_s, u"4101101=4102"_s, u"9101=91"_s};
+    EXPECT_EQ(keys(), underAO);
+    EXPECT_EQ(keysWritten(u"A"_s, u"O"_s), 0);
+    EXPECT_EQ(keysWritten(u"B"_s, u"F"_s), 2);
+    EXPECT_EQ(keys(),
+              (QStringList{u"1101101=11"_s, u"3304101=3H1"_s, u"4101101=4012"_s, u"9101=91"_s}));
+
+    // A chapter screen's rebuild, the register row held as the screen holds it.
+    tbl::WorkArea& ceg = m_session.use(m_programDb, u"ceg"_s);
+    ceg.setOrder(u"vkod"_s);
+    ASSERT_TRUE(ceg.seek(u"123"_s));
+    ceg.replace({{u"mmod16"_s, u"B"_s}, {u"emod16"_s, u"F"_s}});
+    printing::regenerate(m_session, m_db, oneSection(u"3304102"_s), client(), true);
+    EXPECT_TRUE(keys().contains(u"3304102=3H1"_s));
+    EXPECT_EQ(keysWritten(u"B"_s, u"F"_s), 0);
 }
 
 } // namespace

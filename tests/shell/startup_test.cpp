@@ -1,11 +1,13 @@
 #include "dbcontents.h"
 #include "leftovers.h"
+#include "platform/table/lockfile.h"
 #include "shell/core/kozter.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -85,6 +87,27 @@ TEST_F(StartupTest, AKilledFirstStartsLeftoversGoAndARunningOnesStay)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QFileInfo(left.running()).fileName(), u"beszamolo.db"_s,
                            u"beszamolo.db.lock"_s}));
+}
+
+// A first start puts its new database on the disk beside the rest of start-up; a power cut
+// before it got there leaves the file empty under its name. The next start makes it again,
+// and an empty file that another user holds open is left to the register check.
+TEST_F(StartupTest, ADatabaseAPowerCutLeftEmptyIsMadeAgain)
+{
+    {
+        QFile empty(dbPath());
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    {
+        tbl::LockFile held(dbPath());
+        ASSERT_TRUE(held.tryLock(tbl::LockFile::kDatabaseByte, 1, tbl::LockFile::Type::Read));
+        EXPECT_EQ(start().outcome, startup::Outcome::Failed);
+        EXPECT_EQ(QFileInfo(dbPath()).size(), 0);
+    }
+    startOk();
+    EXPECT_TRUE(progtables::settleNewDatabase());
+    EXPECT_TRUE(openDb()->marker(tbl::Marker::CreatedCompletely));
+    EXPECT_EQ(openDb()->tableNames().size(), 5);
 }
 
 // A first start killed after its new database was put in place left its work folder with its

@@ -7,7 +7,17 @@
 #include <QSet>
 #include <QtDebug>
 
+#include <sys/stat.h>
+
 namespace tbl {
+
+std::optional<FileId> fileIdOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileId{quint64(st.st_dev), quint64(st.st_ino)};
+}
 
 EngineSettings& engineSettings()
 {
@@ -44,8 +54,7 @@ QString markerKey(Marker m)
     return QStringLiteral("marker.unknown");
 }
 
-/// The file's path with its folder resolved, so that every handle of one
-/// file finds the same lock file however the path was written.
+/// The file's path with its folder resolved (empty when there is no such folder).
 QString canonicalPath(const QString& path)
 {
     const QFileInfo fi(path);
@@ -55,7 +64,8 @@ QString canonicalPath(const QString& path)
     return QDir(dir).filePath(fi.fileName());
 }
 
-void configure(Database& db, Durability durability = Durability::EachCommit)
+/// What a new connection needs before its first statement.
+void connect(Database& db)
 {
     sqlite3* h = db.handle();
     sqlite3_extended_result_codes(h, 1);
@@ -63,6 +73,15 @@ void configure(Database& db, Durability durability = Durability::EachCommit)
     // A double-quoted name that is no column is an error, never the text of the name.
     sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
+void configure(Database& db, Durability durability = Durability::EachCommit)
+{
+    // Held exclusively (the lock file keeps every other handle out), SQLite
+    // keeps its own lock until the handle closes instead of taking and
+    // dropping it around every statement: from the first statement on.
+    if (db.mode() == OpenMode::Exclusive)
+        db.impl().execSimple(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
     if (durability == Durability::WhenFlushed) {
         db.impl().execSimple(QStringLiteral("PRAGMA journal_mode=MEMORY"));
         db.impl().execSimple(QStringLiteral("PRAGMA synchronous=OFF"));
@@ -72,11 +91,6 @@ void configure(Database& db, Durability durability = Durability::EachCommit)
     db.impl().execSimple(QStringLiteral("PRAGMA foreign_keys=OFF"));
     // Client databases are a few megabytes: keep them in memory while open.
     db.impl().execSimple(QStringLiteral("PRAGMA cache_size=-16384"));
-    // Held exclusively (the lock file keeps every other handle out), SQLite
-    // keeps its own lock until the handle closes instead of taking and
-    // dropping it around every statement.
-    if (db.mode() == OpenMode::Exclusive)
-        db.impl().execSimple(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
 }
 
 bool takeDatabaseLock(Database::Impl& impl, const QString& path, OpenMode mode, bool retry)
@@ -203,6 +217,9 @@ std::shared_ptr<Database> Database::create(const QString& path, Durability durab
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
         throwSqlite(db->m_db, rc, QStringLiteral("create %1").arg(file));
+    if (const auto id = fileIdOf(file))
+        db->m_impl->file = *id;
+    connect(*db);
     configure(*db, durability);
     // Left open: the first transaction carries them on (see Transaction).
     db->m_impl->execSimple(QStringLiteral("BEGIN IMMEDIATE"));
@@ -214,11 +231,14 @@ std::shared_ptr<Database> Database::create(const QString& path, Durability durab
 
 std::shared_ptr<Database> Database::open(const QString& path, OpenMode mode, Durability durability)
 {
-    const QFileInfo fi(path);
-    if (!fi.isFile())
+    const std::optional<FileId> id = fileIdOf(path);
+    if (!id)
         throw Error(Error::Kind::NotFound, QStringLiteral("no database %1").arg(path));
-    const QString file = canonicalPath(path);
+    // However the path is written, its lock file beside the database is the same file:
+    // handles of one database are told apart by the file itself (FileId), not its path.
+    const QString file = QFileInfo(path).absoluteFilePath();
     std::shared_ptr<Database> db(new Database(file, mode));
+    db->m_impl->file = *id;
     if (!takeDatabaseLock(*db->m_impl, file, mode, true))
         throw Error(Error::Kind::InUse, QStringLiteral("%1 is in use").arg(file));
     const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db->m_db,
@@ -226,7 +246,10 @@ std::shared_ptr<Database> Database::open(const QString& path, OpenMode mode, Dur
     if (rc != SQLITE_OK)
         throwSqlite(db->m_db, rc == SQLITE_CANTOPEN ? SQLITE_IOERR : rc,
                     QStringLiteral("open %1").arg(file));
+    connect(*db);
     try {
+        // Shared, what the opening reads is read under one lock of SQLite's.
+        const ReadScope read(*db);
         configure(*db, durability);
         if (db->m_impl->meta(kFormatKey) != kFormat)
             throw Error(Error::Kind::Corrupt, QString());
@@ -265,7 +288,7 @@ bool Database::canOpen(const QString& path, OpenMode mode)
     if (!QFileInfo(path).isFile())
         return false;
     try {
-        LockFile lock(canonicalPath(path));
+        LockFile lock(path);
         return lock.tryLock(LockFile::kDatabaseByte, 1,
                             mode == OpenMode::Exclusive ? LockFile::Type::Write
                                                         : LockFile::Type::Read);
@@ -528,6 +551,11 @@ QStringList Database::integrityCheck() const
     return problems;
 }
 
+void Database::takeTablesAsMade()
+{
+    m_impl->tablesAsMade = true;
+}
+
 void Database::exec(const QString& sql, const QList<Value>& params)
 {
     m_impl->refreshIfChanged();
@@ -583,6 +611,22 @@ void Database::exec(const QString& sql, const QList<Value>& params)
             m_impl->recomputeKeys(*t);
     tx.commit();
 }
+
+// ---------------------------------------------------------------- ReadScope
+
+ReadScope::ReadScope(Database& db)
+{
+    if (db.mode() != OpenMode::Shared || !sqlite3_get_autocommit(db.handle()))
+        return;
+    // A statement that has begun and is not reset keeps SQLite's read of the file open:
+    // those run meanwhile read under the same lock, the schema a statement is prepared on
+    // too. It reads the schema's version, which the engine's look at it then reads again
+    // under that lock.
+    m_held = db.impl().prepare(QStringLiteral("PRAGMA schema_version"));
+    m_held.step();
+}
+
+ReadScope::~ReadScope() = default; // the lease's end resets the statement: the lock goes
 
 // ---------------------------------------------------------------- Transaction
 

@@ -137,6 +137,9 @@ public:
     /// SQLite's integrity check plus a check that every stored table matches
     /// its schema record. Empty list: healthy.
     QStringList integrityCheck() const;
+    /// This handle's file is a copy of a database this build made, just written: its tables
+    /// stand as they were made, and their columns are not checked again when first used.
+    void takeTablesAsMade();
 
     /// Runs one INSERT, UPDATE or DELETE on the user's tables with bound
     /// parameters (a Decimal binds its raw value, the stored form; a date

@@ -669,18 +669,31 @@ void Database::Impl::loadSchema()
     m_tables.clear();
     m_order.clear();
     m_namesValid = false;
-    Statement s = prepare(records ? QStringLiteral("SELECT name, def FROM _tables ORDER BY seq")
-                                  : QStringLiteral("SELECT name FROM _tables ORDER BY seq"));
-    while (s.step()) {
-        const QString key = s.text(0).toLower();
-        SchemaEntry e{records ? bytesOf(s.get(), 1) : QByteArray(), records, nullptr};
-        const auto old = previous.constFind(key);
-        if (old != previous.constEnd() && old->json == e.json)
-            e.info = old->info;
-        m_tables.insert(key, std::move(e));
-        m_order << key;
+    if (records) {
+        Statement s = prepare(QStringLiteral("SELECT name, def FROM _tables ORDER BY seq"));
+        while (s.step()) {
+            const QString key = s.text(0).toLower();
+            SchemaEntry e{bytesOf(s.get(), 1), true, nullptr};
+            const auto old = previous.constFind(key);
+            if (old != previous.constEnd() && old->json == e.json)
+                e.info = old->info;
+            m_tables.insert(key, std::move(e));
+            m_order << key;
+        }
+    } else {
+        // The names from their index, a page or two, rather than from the records, which
+        // fill a page each: put in creation order here.
+        std::vector<std::pair<qint64, QString>> names;
+        Statement s = prepare(QStringLiteral("SELECT seq, name FROM _tables ORDER BY name"));
+        while (s.step())
+            names.emplace_back(s.int64(0), s.text(1).toLower());
+        s.release();
+        std::sort(names.begin(), names.end());
+        for (auto& [seq, key] : names) {
+            m_tables.insert(key, SchemaEntry{});
+            m_order << key;
+        }
     }
-    s.release();
     nextGeneration();
     readSchemaVersion();
     m_schemaLoaded = true;
@@ -814,7 +827,7 @@ int Database::Impl::busyHandler(void* self, int count)
         impl->m_busySince = now;
         for (const auto& w : liveDatabases()) {
             const auto other = w.lock();
-            if (other && &other->impl() != impl && other->path() == impl->m_db.path())
+            if (other && &other->impl() != impl && other->impl().file == impl->file)
                 other->impl().releaseLive();
         }
         return 1; // try again at once
@@ -858,13 +871,11 @@ QStringList Database::Impl::storageProblems(const TableInfo& t, bool* missing)
 {
     // Asked of SQLite's own parse of the schema, which every statement on the file has
     // loaded already, so the check costs the columns of the table it is asked for and
-    // nothing else. First the read of a whole row as a work area's first read prepares it
-    // (which then takes it from the statements kept): that every field's column is there
-    // is its preparing, their types are its declared types.
+    // nothing else: first the quick answer, then, for a table that fails it, what differs.
     const QString& name = t.def->name;
     const StoredColumns& stored = *t.stored;
     sqlite3* h = m_db.handle();
-    if (wholeRowIsSound(t)) {
+    if (storageIsSound(t)) {
         if (missing)
             *missing = false;
         return {};
@@ -906,29 +917,32 @@ QStringList Database::Impl::storageProblems(const TableInfo& t, bool* missing)
     return problems;
 }
 
-bool Database::Impl::wholeRowIsSound(const TableInfo& t)
+bool Database::Impl::storageIsSound(const TableInfo& t)
 {
+    // Column by column, with no statement: a wide table's whole-row read costs several
+    // times more to prepare, and its first reads of a few fields do without one.
     const StoredColumns& stored = *t.stored;
     sqlite3* h = m_db.handle();
+    const auto has = [&](const QByteArray& column, const char** type) {
+        return sqlite3_table_column_metadata(h, "main", stored.table.constData(),
+                                             column.constData(), type, nullptr, nullptr, nullptr,
+                                             nullptr) == SQLITE_OK;
+    };
     for (const QByteArray& key : stored.keys)
-        if (sqlite3_table_column_metadata(h, "main", stored.table.constData(), key.constData(),
-                                          nullptr, nullptr, nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (!has(key, nullptr))
             return false;
-    try {
-        const Statement s = prepareAnew(t.selectOne);
-        for (size_t i = 0; i < stored.fields.size(); ++i) {
-            const char* type = sqlite3_column_decltype(s.get(), int(i) + 1);
-            if (qstricmp(type ? type : "", stored.fields[i].second.constData()) != 0)
-                return false;
-        }
-        return true;
-    } catch (const Error&) {
-        return false; // a column is missing, or the schema cannot be read: said column by column
+    for (const auto& [column, expected] : stored.fields) {
+        const char* type = nullptr;
+        if (!has(column, &type) || qstricmp(type ? type : "", expected.constData()) != 0)
+            return false;
     }
+    return true;
 }
 
 void Database::Impl::requireSoundStorage(const QString& table)
 {
+    if (tablesAsMade)
+        return;
     if (!m_schemaLoaded)
         loadSchema();
     auto it = m_tables.find(table.toLower());

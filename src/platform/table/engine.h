@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -77,6 +78,16 @@ QByteArray bytesOf(sqlite3_stmt* s, int column); ///< a text column's UTF-8 byte
 class TableHandle;
 class LockFile;
 
+/// Which file a path names: its device and inode, whatever links or spelling led there.
+struct FileId
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+/// The file `path` names when it is a regular file (links followed); nothing otherwise.
+std::optional<FileId> fileIdOf(const QString& path);
+
 /// A prepared statement leased from its database's cache; returned (reset)
 /// when the lease ends.
 class Statement
@@ -141,16 +152,16 @@ struct TableInfo
 {
     std::shared_ptr<const TableDef> def;
     std::shared_ptr<const StoredColumns> stored; ///< made once per model, shared by its copies
-    std::vector<KeyExpr> keys;     ///< per def->tags
-    std::vector<Value> initialRow; ///< stored form of a new row's values
-    QHash<QString, int> byName;    ///< lower-case field name -> index
-    QString q;                     ///< quoted table name
-    QString columns;               ///< "_r", then every field, quoted
-    QString insertSql;             ///< _r, every field and every key column, as ?1..?n
-    QString insertTail;            ///< insertSql after "INSERT INTO <table>"
-    QString selectOne;             ///< "_r" and every field of the row ?1, as a first read asks
-    QString storage;               ///< storageColumns() of the definition (in modelOf()'s only)
-    quint64 generation = 0;        ///< of the schema cache that last confirmed it
+    std::vector<KeyExpr> keys;                   ///< per def->tags
+    std::vector<Value> initialRow;               ///< stored form of a new row's values
+    QHash<QString, int> byName;                  ///< lower-case field name -> index
+    QString q;                                   ///< quoted table name
+    QString columns;                             ///< "_r", then every field, quoted
+    QString insertSql;      ///< _r, every field and every key column, as ?1..?n
+    QString insertTail;     ///< insertSql after "INSERT INTO <table>"
+    QString selectOne;      ///< "_r" and every field of the row ?1, as a first read asks
+    QString storage;        ///< storageColumns() of the definition (in modelOf()'s only)
+    quint64 generation = 0; ///< of the schema cache that last confirmed it
 
     int fieldIndex(const QString& name) const
     {
@@ -185,6 +196,10 @@ public:
     /// Opened by a data session of this program (not by Database::open of
     /// another owner): only such handles are shared between the sessions.
     bool sessionHandle = false;
+    /// The file this handle has open, as it was when it was opened.
+    FileId file;
+    /// Its tables are taken as made (Database::takeTablesAsMade()).
+    bool tablesAsMade = false;
 
     /// A cached prepared statement (prepared now when none is free).
     Statement prepare(const QString& sql);
@@ -288,7 +303,7 @@ public:
     void requireSoundStorage(const QString& table);
     /// Every field's column of the declared type and every key column there (the quick
     /// answer of storageProblems()).
-    bool wholeRowIsSound(const TableInfo& t);
+    bool storageIsSound(const TableInfo& t);
     /// The same for every table of the record that `sql` names (a statement that failed:
     /// a damaged table is the likelier cause than the statement).
     void requireSoundTablesOf(const QString& sql);
@@ -325,6 +340,21 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_releasePosted = false;
     std::chrono::steady_clock::time_point m_busySince;
+};
+
+/// The reads of a step on a shared handle under one read lock of SQLite's instead of one a
+/// statement. Does nothing on an exclusive handle (which keeps SQLite's lock while open) or
+/// inside a transaction. Nothing in the scope may change the schema.
+class ReadScope
+{
+public:
+    explicit ReadScope(Database& db);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+private:
+    Statement m_held;
 };
 
 /// Handles open anywhere in this process (made by create() and open()): a

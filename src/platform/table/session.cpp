@@ -1,6 +1,5 @@
 #include "workarea_impl.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 namespace tbl {
@@ -33,18 +32,19 @@ WorkArea* SessionState::find(const QString& alias) const
 }
 
 std::shared_ptr<TableHandle> SessionState::handleFor(const std::shared_ptr<Database>& db,
-                                                     const QString& table, OpenMode mode)
+                                                     const QString& table, OpenMode mode,
+                                                     std::chrono::milliseconds retry)
 {
     std::erase_if(handles, [](const std::weak_ptr<TableHandle>& w) { return w.expired(); });
     for (const auto& w : handles) {
         auto h = w.lock();
         if (h && &h->db() == db.get() && h->table() == table.toLower()) {
             if (mode == OpenMode::Exclusive)
-                h->upgrade();
+                h->upgrade(retry);
             return h;
         }
     }
-    auto h = std::make_shared<TableHandle>(db, table, mode);
+    auto h = std::make_shared<TableHandle>(db, table, mode, retry);
     handles.push_back(h);
     return h;
 }
@@ -73,12 +73,12 @@ DataSession::~DataSession()
 
 std::shared_ptr<Database> DataSession::openDatabase(const QString& path, OpenMode mode)
 {
-    const QFileInfo fi(path);
-    if (!fi.isFile())
+    // Told apart by the file itself, however its path is written: one look at the file.
+    const std::optional<FileId> file = fileIdOf(path);
+    if (!file)
         throw Error(Error::Kind::NotFound, QStringLiteral("no database %1").arg(path));
-    const QString canonical = fi.canonicalFilePath();
     for (const auto& db : m_impl->databases)
-        if (QFileInfo(db->path()).canonicalFilePath() == canonical) {
+        if (db->impl().file == *file) {
             if (!covers(db->mode(), mode))
                 throw Error(Error::Kind::InUse,
                             QStringLiteral("%1 is already open shared in this session").arg(path));
@@ -89,7 +89,7 @@ std::shared_ptr<Database> DataSession::openDatabase(const QString& path, OpenMod
     for (const auto& w : live) {
         auto db = w.lock();
         if (db && db->impl().sessionHandle && covers(db->mode(), mode) &&
-            QFileInfo(db->path()).canonicalFilePath() == canonical) {
+            db->impl().file == *file) {
             m_impl->databases.push_back(db);
             return db;
         }
@@ -116,13 +116,30 @@ WorkArea& DataSession::use(const std::shared_ptr<Database>& db, const QString& t
     checkName(a, "alias");
     if (m_impl->find(a))
         throw Error(Error::Kind::Invalid, QStringLiteral("alias %1 is in use").arg(a));
-    db->impl().refreshIfChanged();
-    db->impl().info(table); // NotFound before any lock is taken
-    db->impl().requireSoundStorage(table);
-    auto handle = m_impl->handleFor(db, table, mode);
-    auto impl = std::make_unique<WorkArea::Impl>(m_impl.get(), std::move(handle), a);
-    std::unique_ptr<WorkArea> wa(new WorkArea(std::move(impl)));
-    wa->impl().goTop();
+    const auto open = [&](std::chrono::milliseconds retry) {
+        auto impl = std::make_unique<WorkArea::Impl>(m_impl.get(),
+                                                     m_impl->handleFor(db, table, mode, retry), a);
+        std::unique_ptr<WorkArea> wa(new WorkArea(std::move(impl)));
+        wa->impl().goTop();
+        return wa;
+    };
+    std::unique_ptr<WorkArea> wa;
+    {
+        // The look at the schema, the record, the storage check and the first row under one
+        // lock of SQLite's, which is let go before the table's own lock is waited for.
+        const ReadScope read(*db);
+        db->impl().refreshIfChanged();
+        db->impl().info(table); // NotFound before any lock is taken
+        db->impl().requireSoundStorage(table);
+        try {
+            wa = open(std::chrono::milliseconds(0));
+        } catch (const Error& e) {
+            if (e.kind() != Error::Kind::InUse)
+                throw;
+        }
+    }
+    if (!wa)
+        wa = open(engineSettings().lockRetry);
     if (std::find(m_impl->databases.begin(), m_impl->databases.end(), db) ==
         m_impl->databases.end())
         m_impl->databases.push_back(db);

@@ -2,13 +2,14 @@
 
 namespace tbl {
 
-TableHandle::TableHandle(std::shared_ptr<Database> db, const QString& table, OpenMode mode)
+TableHandle::TableHandle(std::shared_ptr<Database> db, const QString& table, OpenMode mode,
+                         std::chrono::milliseconds retry)
     : m_db(std::move(db)), m_table(table.toLower()), m_mode(mode)
 {
     m_lock = std::make_unique<LockFile>(m_db->path());
     m_base = LockFile::regionOf(m_table);
     const auto type = mode == OpenMode::Exclusive ? LockFile::Type::Write : LockFile::Type::Read;
-    if (!m_lock->lock(m_base + LockFile::kOpenOffset, 1, type, engineSettings().lockRetry))
+    if (!m_lock->lock(m_base + LockFile::kOpenOffset, 1, type, retry))
         throw Error(Error::Kind::InUse,
                     QStringLiteral("table %1 of %2 is in use").arg(m_table, m_db->path()));
     m_db->impl().registerHandle(this);
@@ -19,12 +20,11 @@ TableHandle::~TableHandle()
     m_db->impl().unregisterHandle(this);
 }
 
-void TableHandle::upgrade()
+void TableHandle::upgrade(std::chrono::milliseconds retry)
 {
     if (m_mode == OpenMode::Exclusive)
         return;
-    if (!m_lock->lock(m_base + LockFile::kOpenOffset, 1, LockFile::Type::Write,
-                      engineSettings().lockRetry))
+    if (!m_lock->lock(m_base + LockFile::kOpenOffset, 1, LockFile::Type::Write, retry))
         throw Error(Error::Kind::InUse,
                     QStringLiteral("table %1 of %2 is in use").arg(m_table, m_db->path()));
     m_mode = OpenMode::Exclusive;

@@ -89,7 +89,7 @@ void WorkArea::Impl::buildSql()
         m_sql.backward =
             QStringLiteral("SELECT %1 FROM %2 WHERE _r < ?2 ORDER BY _r DESC").arg(cols, t);
         m_sql.seek.clear();
-        m_sql.one = m_t->selectOne; // as the opening's check prepared it
+        m_sql.one = m_t->selectOne; // the same text in every work area: one kept statement
         m_sql.point = QStringLiteral("SELECT %1 FROM %2 WHERE _r = ?1").arg(cols, t);
         return;
     }
@@ -243,18 +243,60 @@ const Value& WorkArea::Impl::fieldSlow(int index)
     if (m_pos != Pos::Row)
         return nullValue();
     want(index);
-    if (!has(size_t(index))) {
-        if (!m_src || m_slots[size_t(index)].col < 0) {
+    const size_t i = size_t(index);
+    if (!has(i)) {
+        if ((!m_src || m_slots[i].col < 0) && !readFewFields()) {
             reloadRow();
             if (m_pos != Pos::Row)
                 return nullValue();
-        } else {
-            m_vals[size_t(index)] =
-                readColumn(m_src, m_slots[size_t(index)].col, m_slots[size_t(index)].type);
-            mark(size_t(index));
+        }
+        if (!has(i)) {
+            m_vals[i] = readColumn(m_src, m_slots[i].col, m_slots[i].type);
+            mark(i);
         }
     }
     return m_vals[size_t(index)];
+}
+
+bool WorkArea::Impl::selectRow(qint64 recno)
+{
+    m_src = nullptr;
+    if (m_wantedGrew)
+        buildSql(); // nothing reads through the old column layout any more
+    if (m_point.isFor(m_sql.point)) {
+        m_point.reset();
+    } else {
+        m_point.release();
+        m_point = dbi().prepare(m_sql.point);
+    }
+    m_point.bindInt64(1, recno);
+    if (m_point.step())
+        return true;
+    m_point.reset();
+    return false;
+}
+
+bool WorkArea::Impl::readFewFields()
+{
+    // A wide table's row is read whole once several of its fields are asked for; the first
+    // few come with a statement of just those (a whole row of hundreds of columns costs
+    // more to prepare than to read).
+    constexpr size_t kWide = 32;
+    constexpr int kFew = 4;
+    // Inside a walk the statement's columns stay as they are: the walk goes on with the
+    // field once the row is read (see walk()).
+    if (m_stepping || m_rowDeleted || m_vals.size() < kWide)
+        return false;
+    int wanted = 0;
+    for (const FieldSlot& s : m_slots)
+        wanted += s.wanted;
+    if (wanted > kFew)
+        return false;
+    settleRecno();
+    if (!selectRow(m_recno))
+        return false; // not in the table (a deleted row): read the whole way
+    standOn(m_point.get());
+    return true;
 }
 
 void WorkArea::Impl::loadAll()
@@ -484,12 +526,21 @@ void WorkArea::Impl::forgetWanted()
 void WorkArea::Impl::goTop(const Condition* extra)
 {
     ensureSchema();
+    const bool unconditional = !(extra && *extra) && !filter;
+    m_found = false;
+    if (unconditional && stillAtTop()) {
+        if (!relations.empty())
+            fireRelations();
+        return;
+    }
+    m_topRecno = -1;
     forgetWanted();
     openLive(m_sql.first, true);
-    m_found = false;
     if (!advance(extra)) {
         goEof();
         m_emptyToo = true;
+    } else if (unconditional) {
+        m_topRecno = rowNumber();
     }
 }
 
@@ -546,21 +597,9 @@ void WorkArea::Impl::goTo(qint64 recno)
     // work area, each taken from the statement when it is first asked for.
     // (Should the row be missing, the current one's fields are read afresh.)
     settleRecno();
-    m_src = nullptr;
-    if (m_wantedGrew)
-        buildSql(); // nothing reads through the old column layout any more
-    if (m_point.isFor(m_sql.point)) {
-        m_point.reset();
-    } else {
-        m_point.release();
-        m_point = dbi().prepare(m_sql.point);
-    }
-    m_point.bindInt64(1, recno);
-    if (!m_point.step()) {
-        m_point.reset();
+    if (!selectRow(recno))
         throw Error(Error::Kind::NotFound,
                     QStringLiteral("%1 has no row %2").arg(m_t->def->name).arg(recno));
-    }
     m_live.release();
     m_pos = Pos::Row;
     m_emptyToo = false;

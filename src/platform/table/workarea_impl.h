@@ -13,7 +13,9 @@ namespace tbl {
 class TableHandle
 {
 public:
-    TableHandle(std::shared_ptr<Database> db, const QString& table, OpenMode mode);
+    /// Waits `retry` for the table's lock (Error(InUse) when it cannot be had).
+    TableHandle(std::shared_ptr<Database> db, const QString& table, OpenMode mode,
+                std::chrono::milliseconds retry);
     ~TableHandle();
     TableHandle(const TableHandle&) = delete;
     TableHandle& operator=(const TableHandle&) = delete;
@@ -22,8 +24,8 @@ public:
     const std::shared_ptr<Database>& dbPtr() const { return m_db; }
     const QString& table() const { return m_table; }
     OpenMode mode() const { return m_mode; }
-    /// Shared -> exclusive; throws InUse when another handle has the table open.
-    void upgrade();
+    /// Shared -> exclusive; throws InUse when another handle has the table open for `retry`.
+    void upgrade(std::chrono::milliseconds retry);
 
     bool lockRecord(qint64 recno);
     void unlockRecord(qint64 recno);
@@ -246,6 +248,12 @@ private:
             reloadRow();
     }
     void reloadRow();
+    /// The current row again with the fields wanted so far, when they are few of a wide
+    /// table's; false when the whole row is to be read.
+    bool readFewFields();
+    /// Steps m_point, with the fields wanted so far, onto row `recno`; false when the table
+    /// has no such row. The row is not made the current one.
+    bool selectRow(qint64 recno);
     /// Copies what the current row's statement holds into the row; `withKey`: its key too.
     void materialize(bool withKey = true);
     void setRow(qint64 recno, std::vector<Value> values, bool deleted);
@@ -333,6 +341,14 @@ private:
     bool m_liveForward = true;
     std::int64_t m_liveGen = -1;
     qint64 m_liveRecno = 0;
+    qint64 m_topRecno = -1; ///< the row a goTop() without conditions found last
+    /// Stands on that row still, on the walk that found it: nothing moved or was written
+    /// since, and while the walk holds its read nobody else can write the file.
+    bool stillAtTop()
+    {
+        return m_topRecno >= 0 && m_pos == Pos::Row && m_live.isFor(m_sql.first) && m_liveForward &&
+               m_liveGen == counter() && m_src == m_live.get() && rowNumber() == m_topRecno;
+    }
     int m_stepping = 0; ///< inside advance(): the live statement must stay
 };
 
@@ -351,7 +367,8 @@ public:
 
     WorkArea* find(const QString& alias) const;
     std::shared_ptr<TableHandle> handleFor(const std::shared_ptr<Database>& db,
-                                           const QString& table, OpenMode mode);
+                                           const QString& table, OpenMode mode,
+                                           std::chrono::milliseconds retry);
     void closeArea(size_t index);
 };
 

@@ -3,6 +3,7 @@
 #include "platform/files/savefile.h"
 #include "platform/table/columnops.h"
 #include "platform/table/filesync.h"
+#include "platform/table/lockfile.h"
 #include "platform/table/workarea.h"
 #include "shell/core/kozter.h"
 #include "shell/core/version.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <future>
 
 using namespace Qt::StringLiterals;
 using tbl::TableDef;
@@ -144,7 +147,15 @@ void removeFile(const QString& path)
         QFile::remove(path);
 }
 
-/// Copies the new database the build made into `path`; false when none is compiled in.
+/// The new program database and its folder's entry on their way to the disk.
+std::future<bool>& newDatabaseOnItsWay()
+{
+    static std::future<bool> sync;
+    return sync;
+}
+
+/// Copies the new database the build made into `path` (not yet on the disk); false when none
+/// is compiled in.
 bool copyNewDatabase(const QString& path)
 {
     QFile image(QString::fromLatin1(kNewDatabaseResource));
@@ -154,9 +165,6 @@ bool copyNewDatabase(const QString& path)
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(bytes) != bytes.size() ||
         !out.flush())
-        throw tbl::Error(tbl::Error::Kind::Io, u"cannot write %1"_s.arg(path));
-    out.close();
-    if (!tbl::syncToDisk(path))
         throw tbl::Error(tbl::Error::Kind::Io, u"cannot write %1"_s.arg(path));
     return true;
 }
@@ -173,7 +181,28 @@ void createDatabase(const QString& path)
         writeNewDatabase(temp);
     // QFile::rename never replaces: when another user's start-up got there
     // first, theirs stands and ours is dropped.
-    QFile::rename(temp, path);
+    if (!QFile::rename(temp, path))
+        return;
+    // The whole file stands under its name whatever stops the run; it goes on the disk with
+    // the folder's entry beside the rest of start-up, not before the first window
+    // (settleNewDatabase()). A power cut before that leaves at worst an empty file, which the
+    // next start makes again.
+    const QString folder = QFileInfo(path).absolutePath();
+    newDatabaseOnItsWay() = std::async(std::launch::async, [path, folder] {
+        return tbl::syncToDisk(path) && tbl::syncToDisk(folder, true);
+    });
+}
+
+/// A program database that a power cut left empty before it was on the disk (nobody holds
+/// it, nothing is in it) goes, to be made again.
+void removeIfLeftEmpty(const QString& path)
+{
+    if (const QFileInfo file(path); !file.exists() || file.size() != 0)
+        return;
+    tbl::LockFile lock(path);
+    if (lock.tryLock(tbl::LockFile::kDatabaseByte, 1, tbl::LockFile::Type::Write) &&
+        QFileInfo(path).size() == 0)
+        QFile::remove(path);
 }
 
 } // namespace
@@ -201,10 +230,18 @@ void writeNewDatabase(const QString& path)
     removeFile(path + u".lock"_s);
 }
 
+bool settleNewDatabase()
+{
+    std::future<bool>& sync = newDatabaseOnItsWay();
+    return !sync.valid() || sync.get();
+}
+
 void createbe(const QString& programFolder, const std::shared_ptr<tbl::Database>& open)
 {
     const QString path = databasePath(programFolder);
     try {
+        if (!open)
+            removeIfLeftEmpty(path);
         if (open)
             addMissingTables(open);
         else if (!QFileInfo::exists(path))

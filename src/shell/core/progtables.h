@@ -43,11 +43,18 @@ const tbl::Schema& schema();
 
 /// Creates whichever program-folder table is missing; existing ones are left
 /// as they are. A new database is built under a temporary name and moved into
-/// place at the end, so a half-created file never stands under the real name.
+/// place at the end, so a half-created file never stands under the real name; one that a
+/// power cut left empty (before it reached the disk) is made again.
 /// Reports nothing: a database that cannot be opened is reported by the
 /// register check that follows it at start-up. `open`, when given, is the program folder's
 /// database already open shared, which is used rather than opened again.
 void createbe(const QString& programFolder, const std::shared_ptr<tbl::Database>& open = {});
+
+/// A new program database made by createbe() goes on the disk beside the rest of start-up;
+/// this waits until it is there (at once when none was made or it is there already). Called
+/// once start-up's first window is up, before anything writes into the database. False when
+/// the disk refused it.
+bool settleNewDatabase();
 
 /// Writes a new program-folder database with every table at `path`, where nobody opens it
 /// yet (the file is on the disk when this returns). A new program folder gets a copy of

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <chrono>
+#include <cstdio>
 #include <sqlite3.h>
 #include <thread>
 
@@ -220,6 +222,56 @@ TEST_F(Locking, OneSessionSharesTheHandleOfADatabase)
     form.closeDatabases();
     a.reset();
     EXPECT_TRUE(Database::canOpen(path(), OpenMode::Exclusive));
+}
+
+// The session knows a database by its file, however the path to it is written: through a
+// linked folder, with "." in it. A file renamed into the place of an open one is another file,
+// opened anew.
+TEST_F(Locking, ASessionTellsDatabasesApartByTheirFile)
+{
+    const QString linked = m_folder.file("link");
+    ASSERT_TRUE(QFile::link(QFileInfo(path()).absolutePath(), linked));
+    DataSession s;
+    auto a = s.openDatabase(path(), OpenMode::Shared);
+    EXPECT_EQ(s.openDatabase(linked + "/test.db", OpenMode::Shared), a);
+    EXPECT_EQ(s.openDatabase(QFileInfo(path()).absolutePath() + "/./test.db", OpenMode::Shared), a);
+    DataSession other;
+    EXPECT_EQ(other.openDatabase(linked + "/test.db", OpenMode::Shared), a);
+    other.closeDatabases();
+
+    const QString copy = m_folder.file("masolat.db");
+    ASSERT_TRUE(QFile::copy(path(), copy));
+    ASSERT_EQ(
+        std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path()).constData()), 0);
+    const auto b = s.openDatabase(path(), OpenMode::Shared);
+    EXPECT_NE(b, a);
+    EXPECT_EQ(s.openDatabase(linked + "/test.db", OpenMode::Shared), b);
+}
+
+// A table's first row stays where a walk found it only while nothing could move it: another
+// user's removal of that row is seen by the next goTop().
+TEST_F(Locking, TheTopAfterAnotherUserRemovedTheTopRow)
+{
+    auto db1 = Database::open(path(), OpenMode::Shared);
+    auto db2 = Database::open(path(), OpenMode::Shared);
+    DataSession s1, s2;
+    WorkArea& a = s1.use(db1, "ceg", {}, OpenMode::Shared);
+    WorkArea& b = s2.use(db2, "ceg", {}, OpenMode::Shared);
+    a.goTop();
+    EXPECT_EQ(a.text("vkod"), "001");
+    a.goTop(); // nothing moved: the same row
+    EXPECT_EQ(a.recno(), 1);
+    b.goTop();
+    b.deleteRecord();
+    a.goTop();
+    EXPECT_EQ(a.recno(), 2);
+    EXPECT_EQ(a.text("vkod"), "002");
+    // Under an order, and after a filter is set: the top by that order and filter.
+    a.setOrder("vkod");
+    a.goTop();
+    a.setFilter([](const WorkArea& w) { return w.text("vkod") != u"002"; });
+    a.goTop();
+    EXPECT_EQ(a.text("vkod"), "003");
 }
 
 TEST_F(Locking, RestructuringWaitsForOtherUsers)

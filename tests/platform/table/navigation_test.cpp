@@ -426,4 +426,55 @@ TEST_F(Navigation, AConditionReadingNewFieldsVisitsEveryRowOnce)
     EXPECT_EQ(seen, (QStringList{"300 30", "200 22", "120 12", "100 10"}));
 }
 
+// A wide table's row, its fields read one by one in any order and number, on a walk, in a
+// condition of a count, under an order and after a write: each field holds the row's value.
+TEST_F(Navigation, AWideTablesFieldsReadOneByOneAreItsRows)
+{
+    TableDef wide("szeles");
+    for (int i = 0; i < 40; ++i)
+        wide.text(QStringLiteral("m%1").arg(i), 8);
+    wide.tag("m39", "m39");
+    db().createTable(wide);
+    {
+        WorkArea& w = use("szeles");
+        for (int r = 1; r <= 4; ++r) {
+            Fields row;
+            for (int i = 0; i < 40; ++i)
+                row.emplace_back(QStringLiteral("m%1").arg(i),
+                                 QStringLiteral("%1.%2").arg(r).arg(i));
+            row.back().second = QStringLiteral("%1").arg(5 - r); // m39 orders them backwards
+            w.append(row);
+        }
+        session().close("szeles");
+    }
+    const auto value = [](int row, int field) {
+        return field == 39 ? QStringLiteral("%1").arg(5 - row)
+                           : QStringLiteral("%1.%2").arg(row).arg(field);
+    };
+    WorkArea& w = use("szeles");
+    w.goTop();
+    for (int i : {17, 3, 17, 25, 0, 38, 12, 1, 30})
+        EXPECT_EQ(w.text(QStringLiteral("m%1").arg(i)), value(1, i)) << i;
+    w.skip();
+    for (int i : {38, 2})
+        EXPECT_EQ(w.text(QStringLiteral("m%1").arg(i)), value(2, i)) << i;
+    w.goTo(3);
+    EXPECT_EQ(w.text("m5"), value(3, 5));
+    EXPECT_EQ(w.count([](const WorkArea& a) { return a.text("m20").endsWith(u".20"); }), 4);
+
+    WorkArea& o = use("szeles", "rendben");
+    o.setOrder("m39");
+    QStringList seen;
+    for (o.goTop(); !o.eof(); o.skip())
+        seen << o.text("m7");
+    EXPECT_EQ(seen, (QStringList{value(4, 7), value(3, 7), value(2, 7), value(1, 7)}));
+    o.goTop();
+    EXPECT_EQ(o.text("m8"), value(4, 8));
+    o.replace("m8", "uj");
+    EXPECT_EQ(o.text("m8"), "uj");
+    w.goTo(4);
+    EXPECT_EQ(w.text("m8"), "uj");
+    EXPECT_EQ(w.text("m9"), value(4, 9));
+}
+
 } // namespace
