@@ -180,12 +180,15 @@ tbl::Cursor printRows(tbl::WorkArea& nyom, tbl::WorkArea& csopfej, const LineFil
         QString section;
         forEachTaken(nyom, take, [&](tbl::WorkArea& line) {
             const QString cskod = line.text(u"cskod"_s);
+            const QString text = line.text(u"szov1"_s);
+            if (isListMark(cskod, text))
+                return;
             if (cskod != section) {
                 section = cskod;
                 for (const QString& h : headers.value(cskod))
                     lines.push_back({cskod, h, true});
             }
-            lines.push_back({cskod, line.text(u"szov1"_s), false});
+            lines.push_back({cskod, text, false});
         });
     }
     const std::vector<int> keep = keptWithNext(lines);

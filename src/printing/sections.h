@@ -30,6 +30,17 @@ inline bool isDocumentCode(const QString& cskod)
     return cskod.startsWith(u'9');
 }
 
+/// The line that follows the heading of chapter 34's receivables or payables when a domestic
+/// list of invoices is kept ("Vevői követelések", then "#"). It belongs to the chapter's text;
+/// the printed notes leave it out.
+inline constexpr QStringView kListMark = u"#";
+inline bool isListMark(const QString& cskod, const QString& line)
+{
+    const QStringView code = QStringView(cskod).trimmed();
+    return QStringView(line).trimmed() == kListMark &&
+           (code == u"340911" || code == u"341021");
+}
+
 /// A section as a text program wrote it.
 struct Section
 {

@@ -445,6 +445,15 @@ TEST_F(Report, TheWholeReportOfOneClientAndItsBackup)
             if (!printing::isDocumentCode(nyom.text(u"cskod"_s)))
                 stored.push_back({nyom.text(u"cskod"_s), 0, nyom.text(u"szov1"_s)});
     }
+    // The line marking a domestic invoice list is the chapter's own, never printed.
+    const auto marks = std::count_if(stored.begin(), stored.end(), [](const StoredLine& l) {
+        return printing::isListMark(l.cskod, l.text);
+    });
+    EXPECT_GT(marks, 0);
+    EXPECT_EQ(std::count_if(pdfLines.begin(), pdfLines.end(),
+                            [](const QString& p) { return p.trimmed() == u"#"_s; }),
+              0);
+    std::erase_if(stored, [](const StoredLine& l) { return printing::isListMark(l.cskod, l.text); });
     std::set<QString> chaptersPrinted;
     qsizetype at = 0;
     for (const StoredLine& l : stored) {

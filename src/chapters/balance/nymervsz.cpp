@@ -532,7 +532,8 @@ void part(printing::TextRun& run, const Side& side, WorkArea& merlk, const Cutof
         out.kim = lead + (side.supplier ? u"Szállítói kötelezettség nincs."_s
                                         : u"Vevői követelés nincs."_s);
     else if (kod == 2)
-        out.kim = lead + (side.supplier ? u"Szállítói kötelezettségek"_s : u"Vevői követelések"_s);
+        out.kim = lead + (side.supplier ? u"Szállítói kötelezettségek"_s : u"Vevői követelések"_s) +
+                  (hasRows(domestic) ? crlf + printing::kListMark.toString() : QString());
     out.szakaszirAs(side.first + u'1');
     if (kod != 2)
         return;

@@ -26,6 +26,21 @@ protected:
     }
 
     static QString golden(const QString& name) { return QStringLiteral(GOLDEN_DIR) + name; }
+
+    /// The stored text of section `code` as the chapter wrote it, before the print's lines.
+    QString section(const QString& code)
+    {
+        tbl::DataSession s;
+        tbl::WorkArea& csopfej = s.use(m_db, u"csopfej"_s);
+        QString text;
+        csopfej.scan([&](tbl::WorkArea& row) {
+            if (row.text(u"cskod"_s).trimmed() != code)
+                return true;
+            text = row.text(u"nylist"_s);
+            return false;
+        });
+        return text;
+    }
 };
 
 /// Invoices on every boundary of the ageing buckets and one without a due date (the oldest
@@ -64,7 +79,8 @@ TEST_F(Nysz34Lists, AgeingBoundariesAndCreditNoteBucket)
 }
 
 /// "None" for the customers prints the sentence alone whatever the tables hold; the lists
-/// as an annex print the heading and the remark.
+/// as an annex print the heading and the remark. The heading's section keeps the line that
+/// marks a domestic list ("#") while the supplier table has rows, which the print leaves out.
 TEST_F(Nysz34Lists, NoneAndAnnex)
 {
     domesticInvoices(u"vevbel"_s);
@@ -77,6 +93,8 @@ TEST_F(Nysz34Lists, NoneAndAnnex)
                       {u"szcs"_s, 1},
                       {u"szall"_s, u"A szállítói tartozásokat mellékletben közöljük.  \r\n"_s}});
     EXPECT_TRUE(matchesGolden(chapter(), golden(u"34_nincs.txt"_s)));
+    EXPECT_EQ(section(u"340911"_s), u"Vevői követelés nincs."_s);
+    EXPECT_EQ(section(u"341021"_s), u"\r\nSzállítói kötelezettségek\r\n#"_s);
 }
 
 /// "Leave out" prints nothing for the customers; the suppliers' "none" starts with an
@@ -106,7 +124,7 @@ TEST_F(Nysz34Lists, BucketSummaryMarksTheForeignInvoices)
     EXPECT_EQ(seen, 7);
 }
 
-/// Foreign-currency invoices without domestic ones: no domestic sections;
+/// Foreign-currency invoices without domestic ones: no mark line and no domestic sections;
 /// in the one-amount form a HUF gross total of 0 leaves out the closing lines.
 TEST_F(Nysz34Lists, ForeignOnlyWithZeroTotal)
 {
@@ -128,6 +146,7 @@ TEST_F(Nysz34Lists, ForeignOnlyWithZeroTotal)
                            u"Devizás vevők összes nyitott számlája 2023.12.31-én:"_s}));
     EXPECT_TRUE(lines.at(3).startsWith(u"Bruttó"_s));
     EXPECT_FALSE(lines.join(u'\n').contains(u"ÖSSZES"_s));
+    EXPECT_EQ(section(u"340911"_s), u"Vevői követelések"_s);
 }
 
 /// Totals per ageing bucket with every invoice in one bucket: one row and the rule, no total.
@@ -153,6 +172,8 @@ TEST_F(Nysz34Lists, OneBucketHasNoTotalLine)
                      in + QString(65, u'=')})
             .join(u'\n')
             .toStdString());
+    // The mark stands in the chapter's text, not in print.
+    EXPECT_EQ(section(u"340911"_s), u"Vevői követelések\r\n#"_s);
 }
 
 TEST(AgeingBucket, BoundaryDays)
