@@ -175,6 +175,7 @@ TEST_F(TakeOver, PreviousYearFiguresByTheStableKeyAcrossVersions)
     EXPECT_EQ(column(m_source, u"merlegb"_s, u"kod"_s, u"elozo"_s).begin()->second, Decimal());
     // Each statement is marked with its write, for the chapters printed from it.
     EXPECT_EQ(staleTables(*open(m_own)), (QStringList{u"merlega"_s, u"eredmko"_s, u"cash"_s}));
+    EXPECT_EQ(r.written, (QStringList{u"merlega"_s, u"eredmko"_s, u"cash"_s}));
 }
 
 TEST_F(TakeOver, BalanceSheetLinesKeyedApartByTheVersionsKeepTheirMeaning)
@@ -221,6 +222,7 @@ TEST_F(TakeOver, In2019TheCashFlowIsLeftAlone)
     const ledger::AtemkResult r = ledger::atemk(input(2019));
     EXPECT_EQ(r.outcome, ledger::AtemkResult::Outcome::Done);
     EXPECT_TRUE(r.cashRefused);
+    EXPECT_EQ(r.written, (QStringList{u"merlega"_s, u"eredmko"_s}));
     for (const auto& [k, v] : column(m_own, u"cash"_s, u"ckod"_s, u"elozo"_s))
         EXPECT_EQ(v, Decimal(7)) << k.toStdString();
     int taken = 0;
@@ -248,7 +250,9 @@ TEST_F(TakeOver, ASourceTableHeldByItsUserStopsThere)
         tbl::DataSession other;
         other.use(tbl::Database::open(containerPath(m_source), tbl::OpenMode::Shared),
                   u"merlegb"_s);
-        EXPECT_EQ(ledger::atemk(input()).outcome, ledger::AtemkResult::Outcome::BalanceInUse);
+        const ledger::AtemkResult r = ledger::atemk(input());
+        EXPECT_EQ(r.outcome, ledger::AtemkResult::Outcome::BalanceInUse);
+        EXPECT_TRUE(r.written.isEmpty());
         EXPECT_TRUE(all(u"merlega"_s, 7));
     }
     {
@@ -256,7 +260,9 @@ TEST_F(TakeOver, ASourceTableHeldByItsUserStopsThere)
         tbl::DataSession other;
         other.use(tbl::Database::open(containerPath(m_source), tbl::OpenMode::Shared),
                   u"eredmkf"_s);
-        EXPECT_EQ(ledger::atemk(input()).outcome, ledger::AtemkResult::Outcome::IncomeInUse);
+        const ledger::AtemkResult r = ledger::atemk(input());
+        EXPECT_EQ(r.outcome, ledger::AtemkResult::Outcome::IncomeInUse);
+        EXPECT_EQ(r.written, QStringList{u"merlega"_s});
         EXPECT_TRUE(all(u"merlega"_s, 3, true));
         EXPECT_TRUE(all(u"eredmko"_s, 7));
     }
@@ -272,6 +278,7 @@ TEST_F(TakeOver, ASourceStatementOfAnotherLayoutChangesNothing)
     ASSERT_TRUE(relayout::retypeToNumber(containerPath(m_source), u"cash"_s, u"ckod"_s));
     const ledger::AtemkResult r = ledger::atemk(input());
     EXPECT_EQ(r.outcome, ledger::AtemkResult::Outcome::SourceUnfit);
+    EXPECT_TRUE(r.written.isEmpty());
     EXPECT_EQ(r.unfit, (QStringList{u"eredmkf"_s, u"cash"_s}));
     EXPECT_EQ(column(m_own, u"merlega"_s, u"kod"_s, u"elozo"_s), before);
 }

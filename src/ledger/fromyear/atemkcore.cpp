@@ -45,10 +45,11 @@ QString ownKey(const QString& ownTable, const QString& sourceTable, const QStrin
     return a.isEmpty() ? a : fromVersionAKey(ownTable, a);
 }
 
-/// Copies `targyev` of the source's rows into `elozo` of the own rows of the same key.
-/// False when the source table cannot be opened (nothing changed).
+/// Copies `targyev` of the source's rows into `elozo` of the own rows of the same key, and
+/// notes the own table in `written`. False when the source table cannot be opened (nothing
+/// changed).
 bool copyColumn(const AtemkInput& in, const QString& ownTable, const QString& sourceTable,
-                const QString& key, bool zeroFirst)
+                const QString& key, bool zeroFirst, QStringList& written)
 {
     tbl::DataSession s;
     tbl::WorkArea* source = nullptr;
@@ -75,6 +76,7 @@ bool copyColumn(const AtemkInput& in, const QString& ownTable, const QString& so
     // also when the rebuild that follows the take-over is cut short.
     markStale(*in.own, {ownTable});
     tx.commit();
+    written << ownTable;
     return true;
 }
 
@@ -139,11 +141,11 @@ AtemkResult atemk(const AtemkInput& in)
         out.outcome = AtemkResult::Outcome::SourceUnfit;
         return out;
     }
-    if (!copyColumn(in, out.ownBalance, out.sourceBalance, u"kod"_s, true)) {
+    if (!copyColumn(in, out.ownBalance, out.sourceBalance, u"kod"_s, true, out.written)) {
         out.outcome = AtemkResult::Outcome::BalanceInUse;
         return out;
     }
-    if (!copyColumn(in, out.ownIncome, out.sourceIncome, u"kod"_s, true)) {
+    if (!copyColumn(in, out.ownIncome, out.sourceIncome, u"kod"_s, true, out.written)) {
         out.outcome = AtemkResult::Outcome::IncomeInUse;
         return out;
     }
@@ -151,7 +153,7 @@ AtemkResult atemk(const AtemkInput& in)
         out.cashRefused = true;
         return out;
     }
-    if (!copyColumn(in, u"cash"_s, u"cash"_s, u"ckod"_s, false))
+    if (!copyColumn(in, u"cash"_s, u"cash"_s, u"ckod"_s, false, out.written))
         out.outcome = AtemkResult::Outcome::CashInUse;
     return out;
 }

@@ -50,6 +50,7 @@ struct AtemkResult
     QStringList faults;       ///< SourceUnfit: what of them does not fit (sourceFaults())
     bool cashRefused = false; ///< the open year is 2019: the cash flow was left alone
     QString ownBalance, sourceBalance, ownIncome, sourceIncome; ///< the tables concerned
+    QStringList written; ///< the own tables taken over into, in the order written
 };
 
 struct AtemkInput

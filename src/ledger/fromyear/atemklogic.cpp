@@ -82,15 +82,7 @@ bool runAtemk(const ClientYearRef& source)
 
     // What was taken over, the part before a table in use included, reaches the chapters
     // printed from it.
-    using Outcome = AtemkResult::Outcome;
-    QStringList written;
-    if (result.outcome != Outcome::BalanceInUse && result.outcome != Outcome::SourceUnfit)
-        written << result.ownBalance;
-    if (result.outcome == Outcome::Done || result.outcome == Outcome::CashInUse)
-        written << result.ownIncome;
-    if (result.outcome == Outcome::Done && !result.cashRefused)
-        written << u"cash"_s;
-    storedInto(session(), written);
+    storedInto(session(), result.written);
 
     switch (result.outcome) {
     case AtemkResult::Outcome::BalanceInUse:
