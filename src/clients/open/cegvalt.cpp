@@ -150,11 +150,8 @@ cegvalt* cegvalt::openForm(QWidget* parent)
         break;
     }
     // Opened again from the menu, it starts on the client that is open.
-    if (const auto current = form->m_logic.startClient()) {
-        form->m_code->setText(current->code);
-        form->m_name->setText(current->name);
-        form->m_belep->setEnabled(true);
-    }
+    if (const auto current = form->m_logic.startClient())
+        form->showClient(current->code, current->name);
     form->m_updateFrame->setVisible(form->m_logic.updateSwitchShown());
     form->m_update->setText(updateCaption(form->m_logic.updateOn()));
     form->show();
@@ -179,9 +176,7 @@ bool cegvalt::validateCode()
         m_belep->setEnabled(false);
         return false;
     }
-    m_code->setText(v.code);
-    m_name->setText(v.name);
-    m_belep->setEnabled(true);
+    showClient(v.code, v.name);
     return true;
 }
 
@@ -192,10 +187,15 @@ void cegvalt::pickClient()
     const auto chosen = m_logic.chosen(answer);
     if (!chosen)
         return;
-    m_code->setText(chosen->code);
-    m_name->setText(chosen->name);
-    m_belep->setEnabled(true);
+    showClient(chosen->code, chosen->name);
     m_year->setFocus(Qt::OtherFocusReason);
+}
+
+void cegvalt::showClient(const QString& code, const QString& name)
+{
+    m_code->setText(code);
+    m_name->setText(name);
+    m_belep->setEnabled(true);
 }
 
 bool cegvalt::eventFilter(QObject* watched, QEvent* event)

@@ -42,6 +42,8 @@ protected:
 private:
     bool validateCode();
     void pickClient();
+    /// The client's code and name in their boxes, and "Belépés" open to it.
+    void showClient(const QString& code, const QString& name);
     void belep();
     void repair();
     void switchUpdate();
