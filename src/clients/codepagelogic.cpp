@@ -10,14 +10,15 @@ namespace clients {
 
 namespace {
 
-QString layoutName(xbase::Layout layout)
-{
-    return layout == xbase::Layout::Windows ? u"1250-es (Windows)"_s : u"852-es (DOS)"_s;
-}
-
 QString pageName(text::CodePage page)
 {
     return page == text::CodePage::Cp1250 ? u"1250-es (Windows)"_s : u"852-es (DOS)"_s;
+}
+
+QString layoutName(xbase::Layout layout)
+{
+    return pageName(layout == xbase::Layout::Windows ? text::CodePage::Cp1250
+                                                     : text::CodePage::Cp852);
 }
 
 constexpr char16_t kOwnPage[] = u"Átveszi az adatokat az állomány saját kódlapjával?";
