@@ -15,7 +15,6 @@
 #include "shell/uzen.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,15 +67,6 @@ AmountBox* readOnlyTotal(QWidget* parent, int digits)
     box->setFocusPolicy(Qt::NoFocus);
     box->setNegativesAllowed(true);
     return box;
-}
-
-QLabel* hint(QWidget* parent, const QString& text, const QString& name)
-{
-    auto* h = new QLabel(text, parent);
-    h->setObjectName(name);
-    h->setFrameShape(QFrame::Box);
-    h->hide();
-    return h;
 }
 
 /// A button under the list; unless `tab`, one that Tab passes by.
@@ -208,14 +198,14 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
     if (m_rows.ledgerBound && (nameHinted || !m_texts.amountHint.isEmpty())) {
         hints = new QHBoxLayout;
         if (nameHinted) {
-            m_nameHint = hint(this, m_texts.nameHint, u"atfok1_"_s + id);
+            m_nameHint = takeOverHint(this, u"atfok1_"_s + id, m_texts.nameHint);
             hints->addWidget(m_nameHint);
             connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
                     &BoundListWidget::showNameHint);
             connect(qApp, &QApplication::focusChanged, this, &BoundListWidget::showNameHint);
         }
         if (!m_texts.amountHint.isEmpty()) {
-            QLabel* amountHint = hint(this, m_texts.amountHint, u"atfok2_"_s + id);
+            QWidget* amountHint = takeOverHint(this, u"atfok2_"_s + id, m_texts.amountHint);
             hints->addWidget(amountHint);
             m_cells->setHint(amountHint);
         }

@@ -258,7 +258,7 @@ private:
     std::vector<ListTotal> m_totalled;
     PageList* m_list = nullptr;
     ledger::LedgerCells* m_cells = nullptr; ///< a bound list's
-    QLabel* m_nameHint = nullptr;
+    QWidget* m_nameHint = nullptr;
     QLabel* m_caption = nullptr;
     QLabel* m_totalCaption = nullptr;
     FocusButton* m_removeButton = nullptr;
