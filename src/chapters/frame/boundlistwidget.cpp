@@ -461,6 +461,11 @@ void BoundListWidget::left()
             ledger::removeBlankRows(database(), a, m_rows.list, m_rows.blankWhen);
         }
     });
+    refresh();
+}
+
+void BoundListWidget::refresh()
+{
     m_list->reload();
     if (m_cells)
         m_cells->reloadRules();
@@ -469,10 +474,7 @@ void BoundListWidget::left()
 
 void BoundListWidget::reload(qint64 current)
 {
-    m_list->reload();
-    if (m_cells)
-        m_cells->reloadRules();
-    recount();
+    refresh();
     const int row = current ? m_list->model()->rowOf(current) : 0;
     m_list->grid()->goToRow(std::max(row, 0));
 }

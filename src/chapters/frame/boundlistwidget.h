@@ -223,6 +223,8 @@ public:
     /// The rows, rules and totals again from the tables (after a write past the grid); the
     /// row of `current` (a record number) becomes current, else the first.
     void reload(qint64 current = 0);
+    /// The same, the current cell kept where the user stands (the page's answers shown again).
+    void refresh();
     /// The totals again from the stored rows.
     void recount();
     /// "Töröl": the current row goes (with its rules); an emptied list gets its first row.

@@ -172,10 +172,8 @@ void PageKit::left()
 void PageKit::refresh()
 {
     showBlocks();
-    for (BoundListWidget* l : m_boundLists) {
-        l->list()->reload();
-        l->recount();
-    }
+    for (BoundListWidget* l : m_boundLists)
+        l->refresh();
 }
 
 QVBoxLayout* PageKit::column()

@@ -9,6 +9,7 @@
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
 #include "ledger/boundlist.h"
+#include "ledger/ledgercell.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/dialogresponder.h"
@@ -895,6 +896,25 @@ TEST_F(BoundListTest, BlankRowsGoOnLeavingAndTheButtonsLeaveAFirstRow)
     }
     EXPECT_EQ(column(u"mkivul"_s, u"nev"_s), QStringList{QString()});
     EXPECT_EQ(plain->total(u"osszeg"_s), Decimal(0));
+    closeScreen(s);
+}
+
+// The page shown again (an answer of the page, the stored answers read again) shows a rule
+// written past the grid on its cell, as the list's own reload does.
+TEST_F(BoundListTest, APageShownAgainColoursTheCellOfARuleWrittenPastTheGrid)
+{
+    seed(kinds().front());
+    write(u"at"_s, [](tbl::WorkArea& a) { a.deleteAll(); });
+    QPointer<KitScreen> s = open(1);
+    ASSERT_TRUE(s);
+    BoundListWidget* list = s->kitPage(1)->list;
+    const auto background = [list] {
+        return list->model()->index(0, 1).data(Qt::BackgroundRole).value<QColor>();
+    };
+    EXPECT_NE(background(), ledger::boundColour());
+    rule(u"830012"_s, 100);
+    s->kitPage(1)->refresh();
+    EXPECT_EQ(background(), ledger::boundColour());
     closeScreen(s);
 }
 
