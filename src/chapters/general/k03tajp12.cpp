@@ -154,15 +154,21 @@ void k03tajStaffPage::variant(int value)
 
 void k03tajStaffPage::entered()
 {
+    // The kit's entering has shown both lists again.
     PageKit::entered();
-    refresh();
+    showContributions();
 }
 
 void k03tajStaffPage::refresh()
 {
-    contributionBlock->setVisible(fields().number(u"letszam"_s) == 2);
+    showContributions();
     staff->reload();
     contributions->reload();
+}
+
+void k03tajStaffPage::showContributions()
+{
+    contributionBlock->setVisible(fields().number(u"letszam"_s) == 2);
 }
 
 } // namespace general
