@@ -380,30 +380,26 @@ void BoundListWidget::recount()
     }
     nyithiba([&] {
         tbl::Database& db = area().database();
-        m_totals = ledger::listTotals(db, m_rows.list, fields);
         if (std::none_of(m_totalled.begin(), m_totalled.end(),
-                         [](const ListTotal& t) { return t.skipsBlankRows; }))
+                         [](const ListTotal& t) { return t.skipsBlankRows; })) {
+            m_totals = ledger::listTotals(db, m_rows.list, fields);
             return;
-        // The sums again over the rows that are named, the blank test's fields after the
-        // totalled ones.
+        }
+        // One read of the rows, the blank test's fields after the totalled ones: a total that
+        // skips blank rows adds the named ones alone.
         const QStringList named =
             m_rows.ledgerBound ? QStringList{m_rows.list.nameField} : m_rows.blank;
-        const auto rows = ledger::listRows(db, m_rows.list, fields + named);
-        for (size_t i = 0; i < m_totalled.size(); ++i) {
-            if (!m_totalled[i].skipsBlankRows)
-                continue;
-            Decimal sum;
-            for (const auto& r : rows) {
-                const bool blank =
-                    !named.isEmpty() &&
-                    std::all_of(r.begin() + fields.size(), r.end(), [](const tbl::Value& v) {
-                        return v.toString().trimmed().isEmpty();
-                    });
-                if (!blank)
-                    sum += r[i].toDecimal();
-            }
-            m_totals[i] = sum;
+        std::vector<Decimal> sums(m_totalled.size());
+        for (const auto& r : ledger::listRows(db, m_rows.list, fields + named)) {
+            const bool blank =
+                !named.isEmpty() &&
+                std::all_of(r.begin() + fields.size(), r.end(),
+                            [](const tbl::Value& v) { return v.toString().trimmed().isEmpty(); });
+            for (size_t i = 0; i < sums.size(); ++i)
+                if (!blank || !m_totalled[i].skipsBlankRows)
+                    sums[i] += r[i].toDecimal();
         }
+        m_totals = std::move(sums);
     });
     for (size_t i = 0; i < m_totalBoxes.size(); ++i) {
         if (m_totalled[i].format)
