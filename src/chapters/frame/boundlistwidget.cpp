@@ -420,13 +420,15 @@ void BoundListWidget::firstRow()
             ledger::ensureFirstRow(a, m_rows.list);
             return;
         }
+        if (!m_firstRows) {
+            ensureOneRow(a); // a numbered list's first row has no number
+            a.goTop();
+            return;
+        }
         a.goTop();
         if (!a.eof())
             return;
-        if (m_firstRows)
-            m_firstRows(a);
-        else
-            a.appendBlank(); // a numbered list's first row has no number
+        m_firstRows(a);
         a.goTop();
     });
 }
