@@ -250,8 +250,7 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
         place(buttons);
     place(totalsLine);
     if (m_texts.newRowHint)
-        column->addWidget(
-            new QLabel(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, this));
+        column->addWidget(new QLabel(QString::fromUtf16(kNewRowHint), this));
     if (!m_texts.hintsAboveTotals)
         place(hints);
     if (!m_texts.buttonsAboveTotals)

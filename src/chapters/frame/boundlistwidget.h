@@ -76,6 +76,10 @@ namespace chapters {
 class ChapterScreen;
 class PageList;
 
+/// The line under a list whose rows the user adds.
+inline constexpr char16_t kNewRowHint[] =
+    u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!";
+
 /// What a bound list holds: the rows of its table, and how a new row is keyed.
 struct ListRows
 {
@@ -126,7 +130,7 @@ struct ListTexts
 {
     QString totalCaption = QStringLiteral("Ö s s z e s e n :");
     int totalWidth = 10; ///< digits of a total box
-    /// "A táblázatban új sort  lefelé mutató nyíllal vehet fel!" under the list.
+    /// kNewRowHint under the list.
     bool newRowHint = false;
     /// The hints of a bound list, shown while a name cell, or a bindable amount cell, has
     /// the focus; an empty one is not shown at all.
