@@ -432,7 +432,7 @@ public:
                   {u"ek"_s, u"ee"_s, u"tk"_s, u"te"_s}, keyedListTexts(false))
             ->list()
             ->setMoves(q->box(), s.command1());
-        target()->addWidget(label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
+        target()->addWidget(label(QString::fromUtf16(chapters::kNewRowHint)));
     }
 };
 
@@ -481,7 +481,7 @@ public:
                                   u"veszélyességi osztályok alapján:"_s));
         chapters::ListTexts texts;
         texts.notes = {u"A mennyiség   kg  -ban az érték   eFt  -ban szerepeljen!"_s,
-                       u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s};
+                       QString::fromUtf16(chapters::kNewRowHint)};
         texts.totalWidth = 9;
         std::vector<GridColumn> columns = {editableColumn(u"voszt"_s, u"Vesz.osztály"_s, 160, 30)};
         std::vector<chapters::ListTotal> totals;

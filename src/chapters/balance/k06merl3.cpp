@@ -385,11 +385,14 @@ public:
     {
         reference(article);
         chapters::Question* q = governing(field, text, options, {1, 3});
-        namedList(table, {editableColumn(u"nev"_s, nameCaption, 380, 60),
-                          editableColumn(u"osszeg"_s, u"Összeg  (eFt)"_s, 110)})
+        chapters::ListTexts texts;
+        texts.newRowHint = true;
+        namedList(table,
+                  {editableColumn(u"nev"_s, nameCaption, 380, 60),
+                   editableColumn(u"osszeg"_s, u"Összeg  (eFt)"_s, 110)},
+                  texts)
             ->list()
             ->setMoves(q->box(), s.command1());
-        target()->addWidget(label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
     }
 };
 

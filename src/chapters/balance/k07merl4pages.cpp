@@ -34,7 +34,7 @@ using tbl::WorkArea;
 using Page = chapters::ScreenPage<k07merl4>;
 using chapters::editableColumn;
 
-const QString kNewRowHint = u"A táblázatokban új sort  lefelé mutató nyíllal vehet fel!"_s;
+const QString kTablesNewRowHint = u"A táblázatokban új sort  lefelé mutató nyíllal vehet fel!"_s;
 
 /// A page of the screen with the lists it builds.
 class K4Page : public Page
@@ -191,7 +191,7 @@ public:
         m_line->setNegativesAllowed(true);
         row->addWidget(m_line);
         target()->addLayout(row);
-        target()->addWidget(new QLabel(kNewRowHint, targetWidget()));
+        target()->addWidget(new QLabel(kTablesNewRowHint, targetWidget()));
         endBlock();
         connect(m_list, &chapters::BoundListWidget::totalled, this,
                 [this] { m_line->setAmount(m_screen.logic().reserveLine()); });
@@ -238,7 +238,7 @@ public:
                 keyedColumns(u"Megnevezés"_s, u"Összeg  (eFt)"_s),
                 {{u"osszeg"_s, name == u"adocsok" ? u"ocsok"_s : u"onov"_s}}, keyedTexts(false)));
         }
-        target()->addWidget(new QLabel(kNewRowHint, targetWidget()));
+        target()->addWidget(new QLabel(kTablesNewRowHint, targetWidget()));
         endBlock();
         m_lists[0]->list()->setMoves(q->box(), m_lists[1]->grid());
         m_lists[1]->list()->setMoves(m_lists[0]->grid(), s.command1());
@@ -261,7 +261,7 @@ public:
         chapters::BoundListWidget* l =
             boundList(chapters::ListRows::bound(equityList(u"atmenet"_s)), std::move(columns), {},
                       keyedTexts(false));
-        column()->addWidget(label(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
+        column()->addWidget(label(QString::fromUtf16(chapters::kNewRowHint)));
         l->list()->setMoves(nullptr, s.command1());
         setFirstInput(l->grid());
     }
@@ -297,7 +297,7 @@ public:
         for (const auto& [table, caption] : n == 6 ? six : seven)
             m_lists.push_back(
                 movementList(QString::fromLatin1(table), QString::fromUtf8(caption), true));
-        m_hint = label(n == 6 ? kNewRowHint
+        m_hint = label(n == 6 ? kTablesNewRowHint
                               : u"A táblázatokokban új sort  lefelé mutató nyíllal vehet fel!"_s);
         column()->addWidget(m_hint);
         for (size_t i = 0; i < m_lists.size(); ++i) {

@@ -15,7 +15,6 @@
 #include "shell/uzen.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,15 +67,6 @@ AmountBox* readOnlyTotal(QWidget* parent, int digits)
     box->setFocusPolicy(Qt::NoFocus);
     box->setNegativesAllowed(true);
     return box;
-}
-
-QLabel* hint(QWidget* parent, const QString& text, const QString& name)
-{
-    auto* h = new QLabel(text, parent);
-    h->setObjectName(name);
-    h->setFrameShape(QFrame::Box);
-    h->hide();
-    return h;
 }
 
 /// A button under the list; unless `tab`, one that Tab passes by.
@@ -208,14 +198,14 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
     if (m_rows.ledgerBound && (nameHinted || !m_texts.amountHint.isEmpty())) {
         hints = new QHBoxLayout;
         if (nameHinted) {
-            m_nameHint = hint(this, m_texts.nameHint, u"atfok1_"_s + id);
+            m_nameHint = takeOverHint(this, u"atfok1_"_s + id, m_texts.nameHint);
             hints->addWidget(m_nameHint);
             connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
                     &BoundListWidget::showNameHint);
             connect(qApp, &QApplication::focusChanged, this, &BoundListWidget::showNameHint);
         }
         if (!m_texts.amountHint.isEmpty()) {
-            QLabel* amountHint = hint(this, m_texts.amountHint, u"atfok2_"_s + id);
+            QWidget* amountHint = takeOverHint(this, u"atfok2_"_s + id, m_texts.amountHint);
             hints->addWidget(amountHint);
             m_cells->setHint(amountHint);
         }
@@ -260,8 +250,7 @@ BoundListWidget::BoundListWidget(ChapterScreen* screen, tbl::WorkArea& listArea,
         place(buttons);
     place(totalsLine);
     if (m_texts.newRowHint)
-        column->addWidget(
-            new QLabel(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, this));
+        column->addWidget(new QLabel(QString::fromUtf16(kNewRowHint), this));
     if (!m_texts.hintsAboveTotals)
         place(hints);
     if (!m_texts.buttonsAboveTotals)
@@ -390,30 +379,26 @@ void BoundListWidget::recount()
     }
     nyithiba([&] {
         tbl::Database& db = area().database();
-        m_totals = ledger::listTotals(db, m_rows.list, fields);
         if (std::none_of(m_totalled.begin(), m_totalled.end(),
-                         [](const ListTotal& t) { return t.skipsBlankRows; }))
+                         [](const ListTotal& t) { return t.skipsBlankRows; })) {
+            m_totals = ledger::listTotals(db, m_rows.list, fields);
             return;
-        // The sums again over the rows that are named, the blank test's fields after the
-        // totalled ones.
+        }
+        // One read of the rows, the blank test's fields after the totalled ones: a total that
+        // skips blank rows adds the named ones alone.
         const QStringList named =
             m_rows.ledgerBound ? QStringList{m_rows.list.nameField} : m_rows.blank;
-        const auto rows = ledger::listRows(db, m_rows.list, fields + named);
-        for (size_t i = 0; i < m_totalled.size(); ++i) {
-            if (!m_totalled[i].skipsBlankRows)
-                continue;
-            Decimal sum;
-            for (const auto& r : rows) {
-                const bool blank =
-                    !named.isEmpty() &&
-                    std::all_of(r.begin() + fields.size(), r.end(), [](const tbl::Value& v) {
-                        return v.toString().trimmed().isEmpty();
-                    });
-                if (!blank)
-                    sum += r[i].toDecimal();
-            }
-            m_totals[i] = sum;
+        std::vector<Decimal> sums(m_totalled.size());
+        for (const auto& r : ledger::listRows(db, m_rows.list, fields + named)) {
+            const bool blank =
+                !named.isEmpty() &&
+                std::all_of(r.begin() + fields.size(), r.end(),
+                            [](const tbl::Value& v) { return v.toString().trimmed().isEmpty(); });
+            for (size_t i = 0; i < sums.size(); ++i)
+                if (!blank || !m_totalled[i].skipsBlankRows)
+                    sums[i] += r[i].toDecimal();
         }
+        m_totals = std::move(sums);
     });
     for (size_t i = 0; i < m_totalBoxes.size(); ++i) {
         if (m_totalled[i].format)
@@ -434,13 +419,15 @@ void BoundListWidget::firstRow()
             ledger::ensureFirstRow(a, m_rows.list);
             return;
         }
+        if (!m_firstRows) {
+            ensureOneRow(a); // a numbered list's first row has no number
+            a.goTop();
+            return;
+        }
         a.goTop();
         if (!a.eof())
             return;
-        if (m_firstRows)
-            m_firstRows(a);
-        else
-            a.appendBlank(); // a numbered list's first row has no number
+        m_firstRows(a);
         a.goTop();
     });
 }
@@ -471,6 +458,11 @@ void BoundListWidget::left()
             ledger::removeBlankRows(database(), a, m_rows.list, m_rows.blankWhen);
         }
     });
+    refresh();
+}
+
+void BoundListWidget::refresh()
+{
     m_list->reload();
     if (m_cells)
         m_cells->reloadRules();
@@ -479,10 +471,7 @@ void BoundListWidget::left()
 
 void BoundListWidget::reload(qint64 current)
 {
-    m_list->reload();
-    if (m_cells)
-        m_cells->reloadRules();
-    recount();
+    refresh();
     const int row = current ? m_list->model()->rowOf(current) : 0;
     m_list->grid()->goToRow(std::max(row, 0));
 }

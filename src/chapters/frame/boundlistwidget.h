@@ -76,6 +76,10 @@ namespace chapters {
 class ChapterScreen;
 class PageList;
 
+/// The line under a list whose rows the user adds.
+inline constexpr char16_t kNewRowHint[] =
+    u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!";
+
 /// What a bound list holds: the rows of its table, and how a new row is keyed.
 struct ListRows
 {
@@ -126,7 +130,7 @@ struct ListTexts
 {
     QString totalCaption = QStringLiteral("Ö s s z e s e n :");
     int totalWidth = 10; ///< digits of a total box
-    /// "A táblázatban új sort  lefelé mutató nyíllal vehet fel!" under the list.
+    /// kNewRowHint under the list.
     bool newRowHint = false;
     /// The hints of a bound list, shown while a name cell, or a bindable amount cell, has
     /// the focus; an empty one is not shown at all.
@@ -223,6 +227,8 @@ public:
     /// The rows, rules and totals again from the tables (after a write past the grid); the
     /// row of `current` (a record number) becomes current, else the first.
     void reload(qint64 current = 0);
+    /// The same, the current cell kept where the user stands (the page's answers shown again).
+    void refresh();
     /// The totals again from the stored rows.
     void recount();
     /// "Töröl": the current row goes (with its rules); an emptied list gets its first row.
@@ -258,7 +264,7 @@ private:
     std::vector<ListTotal> m_totalled;
     PageList* m_list = nullptr;
     ledger::LedgerCells* m_cells = nullptr; ///< a bound list's
-    QLabel* m_nameHint = nullptr;
+    QWidget* m_nameHint = nullptr;
     QLabel* m_caption = nullptr;
     QLabel* m_totalCaption = nullptr;
     FocusButton* m_removeButton = nullptr;

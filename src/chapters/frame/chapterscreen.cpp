@@ -10,10 +10,10 @@
 #include "ledger/ledgercell.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/tablegridmodel.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -172,10 +172,8 @@ void PageKit::left()
 void PageKit::refresh()
 {
     showBlocks();
-    for (BoundListWidget* l : m_boundLists) {
-        l->list()->reload();
-        l->recount();
-    }
+    for (BoundListWidget* l : m_boundLists)
+        l->refresh();
 }
 
 QVBoxLayout* PageKit::column()
@@ -314,14 +312,10 @@ AmountBox* PageKit::amount(const QString& field, const QString& ledgerCode)
     return box;
 }
 
-QLabel* PageKit::amountHint()
+QWidget* PageKit::amountHint()
 {
-    if (!m_amountHint) {
-        m_amountHint = new QLabel(u"F1   -   Adatátvétel főkönyvi számlákról"_s, widget());
-        m_amountHint->setObjectName(u"atfok_"_s + QString::number(number()));
-        m_amountHint->setFrameShape(QFrame::Box);
-        m_amountHint->hide();
-    }
+    if (!m_amountHint)
+        m_amountHint = takeOverHint(widget(), u"atfok_"_s + QString::number(number()));
     return m_amountHint;
 }
 
@@ -340,6 +334,16 @@ void PageKit::refreshOn(Question* question)
 QLabel* PageKit::label(const QString& text, QWidget* parent)
 {
     return caption(parent ? parent : targetWidget(), text);
+}
+
+QWidget* takeOverHint(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* h = new vorlib::atfok(parent);
+    h->setObjectName(name);
+    if (!text.isEmpty())
+        h->setCaption(text);
+    h->hide();
+    return h;
 }
 
 QLabel* caption(QWidget* parent, const QString& text)

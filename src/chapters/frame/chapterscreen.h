@@ -170,6 +170,9 @@ QLabel* caption(QWidget* parent, const QString& text);
 QLabel* lineCaption(QWidget* parent, const QString& text);
 /// The article of the act a text answers ("22.§ (1)"), set at the right.
 QLabel* articleLabel(QWidget* parent, const QString& article);
+/// A key hint in its box named `name`, "F1   -   Adatátvétel főkönyvi számlákról" unless
+/// `text` says otherwise, hidden until a control it belongs to has the focus.
+QWidget* takeOverHint(QWidget* parent, const QString& name, const QString& text = {});
 
 /// The page-building kit: the controls of a page stand one below the other on its content,
 /// each bound to its field as it is added.
@@ -239,7 +242,7 @@ protected:
     AmountBox* amount(const QString& field, const QString& ledgerCode = {});
     /// The hint of the page's ledger-bound boxes, "F1   -   Adatátvétel főkönyvi
     /// számlákról", shown while one has the focus (made on first use; the page lays it out).
-    QLabel* amountHint();
+    QWidget* amountHint();
     /// The article of the act the text above answers ("22.§ (1)"), at the right.
     QLabel* reference(const QString& article);
     /// A caption that wraps.
@@ -263,7 +266,7 @@ private:
     std::vector<BoundListWidget*> m_boundLists;
     std::vector<RangeTakeOver*> m_ranges;
     std::vector<Block> m_blocks;
-    QLabel* m_amountHint = nullptr;
+    QWidget* m_amountHint = nullptr;
 };
 
 /// A page of `Screen`: the kit and the screen itself (its logic with `logic()`).

@@ -299,8 +299,7 @@ void lapform::lapozo(bool kesze)
                 break;
             }
         }
-        setAktlap(last);
-        atlep();
+        bringToFront(last);
         return;
     }
     beforePaging(kesze);
@@ -313,8 +312,21 @@ void lapform::lapozo(bool kesze)
     }
     if (step.nextFront != m_aktlap)
         pageLeaving();
-    setAktlap(step.nextFront);
-    atlep();
+    bringToFront(step.nextFront);
+}
+
+bool lapform::focusFollowsFront() const
+{
+    return m_opened == 1 && isVisible();
+}
+
+void lapform::bringToFront(int n)
+{
+    const int was = m_front;
+    setAktlap(n);
+    // A page that came to the front took the focus as it came.
+    if (m_front == was || !focusFollowsFront())
+        atlep();
 }
 
 QString lapform::pageCodeOf(const QString& nykod) const
@@ -566,7 +578,7 @@ void lapform::frontChanged(int n)
     pageActivated(m_front);
     // However the page came to the front (a click on its tab, the wheel, paging), what is
     // typed next goes into its first field, not to the tab bar or the page left.
-    if (m_opened == 1 && isVisible())
+    if (focusFollowsFront())
         atlep();
 }
 

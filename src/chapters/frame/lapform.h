@@ -264,6 +264,10 @@ private:
     void applyReportMode();
     void refreshCaption(int n);
     void frontChanged(int n);
+    /// Whether a page coming to the front puts the focus on its first input as it comes.
+    bool focusFollowsFront() const;
+    /// Page `n` to the front (paging), the focus on its first input once.
+    void bringToFront(int n);
     std::shared_ptr<tbl::Database> clientDatabase();
     tbl::WorkArea& useTable(const QString& name);
 

@@ -6,7 +6,6 @@
 #include "ledger/accounts/gyfoksz.h"
 #include "ledger/boundlist.h"
 #include "platform/forms/buttons.h"
-#include "platform/forms/controls.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/tablegrid.h"
 #include "platform/table/workarea.h"
@@ -51,12 +50,8 @@ RangeTakeOver::RangeTakeOver(ChapterScreen& screen, RangeBounds& bounds, RangeOp
     m_strip->addStretch();
     into->addLayout(m_strip);
     if (!m_options.hint.isEmpty()) {
-        auto* hint = new vorlib::atfok(area);
-        hint->setObjectName(u"atfok_tfel"_s);
-        hint->setCaption(m_options.hint);
-        hint->hide();
-        into->addWidget(hint);
-        m_hint = hint;
+        m_hint = takeOverHint(area, u"atfok_tfel"_s, m_options.hint);
+        into->addWidget(m_hint);
     }
     if (!m_options.notice.isEmpty())
         into->addWidget(new QLabel(m_options.notice, area));

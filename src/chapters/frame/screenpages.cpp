@@ -18,37 +18,44 @@ namespace {
 
 /// The control that takes the focus from the keyboard is always in view (the first input at
 /// the foot of a long page, a move between boxes, the fields an answer opened): once the
-/// page's layout has settled, the area scrolls to it. One taken by a click is where the user
-/// clicked: the page does not move under the pointer between the press and the release.
+/// page's layout has settled, the area of its page scrolls to it. One taken by a click is
+/// where the user clicked: the page does not move under the pointer between the press and the
+/// release. One filter serves every page of the screen.
 class FocusInView : public QObject
 {
 public:
-    FocusInView(QScrollArea* scroll, QWidget* inner)
-        : QObject(scroll), m_scroll(scroll), m_inner(inner)
-    {
-        qApp->installEventFilter(this);
-    }
+    FocusInView() { qApp->installEventFilter(this); }
+
+    /// The page whose content is `inner` scrolls in `scroll`.
+    void add(QScrollArea* scroll, QWidget* inner) { m_pages.push_back({scroll, inner}); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType() ||
+            static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
             return false;
         auto* now = static_cast<QWidget*>(watched);
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ||
-            !m_inner->isAncestorOf(now))
-            return false;
-        QPointer<QWidget> focused(now);
-        QTimer::singleShot(0, m_scroll, [scroll = m_scroll, focused] {
-            if (focused && focused->hasFocus())
-                scroll->ensureWidgetVisible(focused);
-        });
+        for (const Page& p : m_pages) {
+            if (!p.inner->isAncestorOf(now))
+                continue;
+            QPointer<QWidget> focused(now);
+            QTimer::singleShot(0, p.scroll, [scroll = p.scroll, focused] {
+                if (focused && focused->hasFocus())
+                    scroll->ensureWidgetVisible(focused);
+            });
+            break;
+        }
         return false;
     }
 
 private:
-    QScrollArea* m_scroll;
-    QWidget* m_inner;
+    struct Page
+    {
+        QScrollArea* scroll;
+        QWidget* inner;
+    };
+    std::vector<Page> m_pages;
 };
 
 } // namespace
@@ -60,6 +67,8 @@ PageSteps::PageSteps(QObject* parent, QWidget* content, int number)
 
 ScreenPages::ScreenPages(lapform& form) : m_form(form)
 {
+    auto* inView = new FocusInView;
+    m_focusInView.reset(inView);
     for (int n = 1; n <= form.pageCount(); ++n) {
         QWidget* page = form.page(n);
         auto* layout = new QVBoxLayout(page);
@@ -78,7 +87,7 @@ ScreenPages::ScreenPages(lapform& form) : m_form(form)
         inner->setFocusPolicy(Qt::ClickFocus);
         scroll->setWidget(inner);
         layout->addWidget(scroll);
-        new FocusInView(scroll, inner);
+        inView->add(scroll, inner);
         m_content.push_back(inner);
     }
     m_steps.assign(m_content.size(), nullptr);

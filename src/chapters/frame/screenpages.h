@@ -9,6 +9,7 @@
 // the page in front is left, before the flags and the texts).
 
 #include <QObject>
+#include <memory>
 #include <vector>
 
 class lapform;
@@ -84,6 +85,8 @@ private:
     /// What the deferred steps run in: they go with the pages (a closing drops the pages while
     /// the form stays until its deletion is delivered).
     QObject m_deferred;
+    /// Keeps the control that takes the focus from the keyboard in view on its page.
+    std::unique_ptr<QObject> m_focusInView;
 };
 
 } // namespace chapters

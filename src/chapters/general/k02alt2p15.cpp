@@ -1,6 +1,7 @@
 // Pages 1 to 5 of `k02alt2`, the depreciation policy, and the pages of plain policy texts.
 
 #include "chapters/frame/answerpair.h"
+#include "chapters/frame/boundlistwidget.h"
 #include "chapters/frame/memoeditor.h"
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
@@ -88,7 +89,7 @@ k02alt2Page2::k02alt2Page2(k02alt2& screen) : k02alt2Page(screen, 2)
     // A group is a row by any of its three columns.
     groups->setKeyFields(assetGroupKeys());
     groups->setMoves(nullptr, m_screen.command1());
-    layout->addWidget(caption(p, u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
+    layout->addWidget(caption(p, QString::fromUtf16(chapters::kNewRowHint)));
     layout->addWidget(caption(p, u"Kilépés a szerkesztésből  CTRL + TAB -> billentyűkkel!"_s));
     setFirstInput(groups->grid());
 }

@@ -145,7 +145,7 @@ k02alt2Page7::k02alt2Page7(k02alt2& screen) : k02alt2Page(screen, 7)
     effects->derive({u"eredet"_s, u"megv"_s}, [](tbl::WorkArea& row) { settleEffect(row); });
     changes = effects->list();
     changes->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    layout->addWidget(caption(p, u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s));
+    layout->addWidget(caption(p, QString::fromUtf16(chapters::kNewRowHint)));
     layout->addWidget(caption(p, u"Kilépés a szerkesztésből  CTRL + TAB -> billentyűkkel!"_s));
     layout->addWidget(
         caption(p, u"Írja le eszközcsoportonként az értékelés megváltoztatásának okát!"_s));

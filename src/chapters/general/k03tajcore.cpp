@@ -80,18 +80,6 @@ const std::vector<std::pair<QString, QString>>& contributionDefaults()
     return rows;
 }
 
-QString nextCode(WorkArea& list, const QString& prefix)
-{
-    int highest = 0;
-    for (list.goTop(); !list.eof(); list.skip()) {
-        const QString code = list.text(u"tkod"_s).trimmed();
-        if (code.startsWith(prefix))
-            highest = std::max(highest, code.mid(prefix.size()).toInt());
-    }
-    list.goTop();
-    return prefix + u"%1"_s.arg(highest + 1, 5 - int(prefix.size()), 10, QChar(u'0'));
-}
-
 namespace {
 
 bool hasCode(WorkArea& list, const QString& code)

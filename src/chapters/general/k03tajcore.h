@@ -64,9 +64,6 @@ inline constexpr char16_t kHealthContribution[] = u"Egészségügyi hozzájárul
 const std::vector<std::pair<QString, QString>>& staffDefaults();
 const std::vector<std::pair<QString, QString>>& contributionDefaults();
 
-/// The code of a new row: the highest code of the list plus one, five digits ("37004");
-/// `prefix` + "001" in an empty list.
-QString nextCode(tbl::WorkArea& list, const QString& prefix);
 /// Appends the default rows of `berlet` for the variant (1: headcount only).
 void appendStaffDefaults(tbl::WorkArea& berlet, int letszam);
 void appendContributionDefaults(tbl::WorkArea& berlet2);

@@ -6,7 +6,6 @@
 #include "ledger/ledgercell.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
-#include "platform/forms/controls.h"
 #include "platform/forms/tablegrid.h"
 #include "shell/routines.h"
 
@@ -92,10 +91,7 @@ k03tajStaffPage::k03tajStaffPage(k03taj& screen) : k03tajPage(screen, 12)
                                  "mutató nyíllal vehet fel!"_s,
                                  p));
     layout->addWidget(new QLabel(u"Kilépés a szerkesztésből  CTRL + TAB -> billentyűkkel!"_s, p));
-    auto* hint = new vorlib::atfok(p);
-    hint->setObjectName(u"atfok"_s);
-    hint->setCaption(u"F1   -   Adatátvétel főkönyvi számlákról"_s);
-    hint->hide();
+    QWidget* hint = chapters::takeOverHint(p, u"atfok"_s);
     f1Hint = hint;
     layout->addWidget(hint);
 
@@ -158,15 +154,21 @@ void k03tajStaffPage::variant(int value)
 
 void k03tajStaffPage::entered()
 {
+    // The kit's entering has shown both lists again.
     PageKit::entered();
-    refresh();
+    showContributions();
 }
 
 void k03tajStaffPage::refresh()
 {
-    contributionBlock->setVisible(fields().number(u"letszam"_s) == 2);
+    showContributions();
     staff->reload();
     contributions->reload();
+}
+
+void k03tajStaffPage::showContributions()
+{
+    contributionBlock->setVisible(fields().number(u"letszam"_s) == 2);
 }
 
 } // namespace general

@@ -152,6 +152,8 @@ public:
 
 private:
     void variant(int value);
+    /// The contributions stand on the page only in the detailed variant.
+    void showContributions();
     void dropRules(ledger::LedgerCells* cells, const QStringList& codes);
 };
 

@@ -94,7 +94,7 @@ IncomeListPage::IncomeListPage(IncomeFrame& screen, int number, ItemisedPage ite
         if (m_line)
             lineBox->setAmount(*m_line);
     }
-    g->addWidget(new QLabel(u"A táblázatban új sort  lefelé mutató nyíllal vehet fel!"_s, group));
+    g->addWidget(new QLabel(QString::fromUtf16(chapters::kNewRowHint), group));
     endBlock();
 
     if (question)

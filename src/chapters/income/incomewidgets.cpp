@@ -1,9 +1,6 @@
 #include "chapters/income/incomewidgets.h"
 
 #include "platform/forms/amountbox.h"
-#include "platform/forms/controls.h"
-
-using namespace Qt::StringLiterals;
 
 namespace income {
 
@@ -24,14 +21,6 @@ AmountBox* amountBox(QWidget* parent, const QString& name, int width, bool readO
         b->setFocusPolicy(Qt::NoFocus);
     }
     return b;
-}
-
-QWidget* takeOverHint(QWidget* parent, const QString& text)
-{
-    auto* h = new vorlib::atfok(parent);
-    h->setCaption(text.isEmpty() ? u"F1   -   Adatátvétel főkönyvi számlákról"_s : text);
-    h->hide();
-    return h;
 }
 
 } // namespace income

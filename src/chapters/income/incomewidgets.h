@@ -1,7 +1,7 @@
 #pragma once
 
-// The small pieces the income-statement notes pages share: amount boxes and the F1 hint (the
-// lists are the page kit's, chapters/frame/boundlistwidget.h).
+// The small pieces the income-statement notes pages share: amount boxes (the lists and the F1
+// hints are the page kit's, chapters/frame/boundlistwidget.h and chapterscreen.h).
 
 #include <QString>
 
@@ -14,8 +14,5 @@ namespace income {
 AmountBox* amountBox(QWidget* parent, const QString& name, int width, bool readOnly = false);
 /// `box` as wide as the pages' boxes of `width` digits, grouped; returns it.
 AmountBox* fitted(AmountBox* box, int width);
-/// The hint "F1   -   Adatátvétel főkönyvi számlákról", hidden until a bindable box has the
-/// focus.
-QWidget* takeOverHint(QWidget* parent, const QString& text = {});
 
 } // namespace income

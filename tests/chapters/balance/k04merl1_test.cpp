@@ -348,7 +348,7 @@ TEST_F(K04merl1Test, F1TakesNamesAndBoundsAndTheKeysLeadThroughThePage)
     EXPECT_EQ(rows(u"befmozg"_s, u"I"_s),
               QStringList{u"I001 Vagyoni értékű jogok 100/50/20/0/130"_s});
     EXPECT_EQ(ruleCodes(), (QStringList{u"I00101"_s, u"I00102"_s, u"I00103"_s}));
-    EXPECT_TRUE(s->findChild<QLabel*>(u"atfok1_I"_s)->isVisibleTo(s->content(1)));
+    EXPECT_TRUE(s->findChild<QWidget*>(u"atfok1_I"_s)->isVisibleTo(s->content(1)));
     // Enter at the start of the first row's name goes on to "Kész / Lapoz".
     g->setCurrentIndex(g->model()->index(0, 0));
     QTest::keyClick(g, Qt::Key_Return);

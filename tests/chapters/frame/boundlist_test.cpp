@@ -9,6 +9,7 @@
 #include "chapters/frame/pagelist.h"
 #include "chapters/frame/recordfields.h"
 #include "ledger/boundlist.h"
+#include "ledger/ledgercell.h"
 #include "platform/forms/amountbox.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/dialogresponder.h"
@@ -144,7 +145,7 @@ public:
     BoundListWidget* list = nullptr;
     chapters::Question* kivul = nullptr;
     AmountBox* kul = nullptr;
-    QLabel* hint = nullptr;
+    QWidget* hint = nullptr;
     QLineEdit* other = nullptr;
     bool checkOnLeaving = false;
 };
@@ -810,7 +811,7 @@ TEST_F(BoundListTest, F1NamesARowAndOnRequestBindsItsAmount)
     ASSERT_TRUE(s);
     BoundListWidget* list = s->kitPage(1)->list;
     TableGrid* g = list->grid();
-    auto* nameHint = list->findChild<QLabel*>(u"atfok1_tevbev"_s);
+    auto* nameHint = list->findChild<QWidget*>(u"atfok1_tevbev"_s);
     ASSERT_TRUE(nameHint);
     g->setFocus();
     g->setCurrentIndex(g->model()->index(1, 1));
@@ -898,6 +899,25 @@ TEST_F(BoundListTest, BlankRowsGoOnLeavingAndTheButtonsLeaveAFirstRow)
     closeScreen(s);
 }
 
+// The page shown again (an answer of the page, the stored answers read again) shows a rule
+// written past the grid on its cell, as the list's own reload does.
+TEST_F(BoundListTest, APageShownAgainColoursTheCellOfARuleWrittenPastTheGrid)
+{
+    seed(kinds().front());
+    write(u"at"_s, [](tbl::WorkArea& a) { a.deleteAll(); });
+    QPointer<KitScreen> s = open(1);
+    ASSERT_TRUE(s);
+    BoundListWidget* list = s->kitPage(1)->list;
+    const auto background = [list] {
+        return list->model()->index(0, 1).data(Qt::BackgroundRole).value<QColor>();
+    };
+    EXPECT_NE(background(), ledger::boundColour());
+    rule(u"830012"_s, 100);
+    s->kitPage(1)->refresh();
+    EXPECT_EQ(background(), ledger::boundColour());
+    closeScreen(s);
+}
+
 // block(): the answer hides or shows its group, at once and as the screen opens; amount(): the
 // box stores its field and, bound to a ledger code, asks before a typed value replaces the
 // rule's sum.
@@ -922,7 +942,7 @@ TEST_F(BoundListTest, ABlockFollowsItsAnswerAndABoundAmountAsksBeforeItIsTypedOv
     EXPECT_EQ(page->kul->amount(), Decimal(70));
     EXPECT_TRUE(page->kul->property("ledgerBound").toBool());
 
-    QLabel* hint = page->hint;
+    QWidget* hint = page->hint;
     page->kul->setFocus();
     EXPECT_FALSE(hint->isHidden());
     dialogs.clearShown();
@@ -976,8 +996,8 @@ TEST_F(BoundListTest, TheNotesListsKeepTheirPartsWhereTheyStoodAndTheirRefusalNo
     BoundListWidget* assets = s->kitPage(9)->list;
     EXPECT_EQ(at(assets, u"grid_heszkoz"_s) + 1, at(assets, u"torol_heszkoz"_s));
     EXPECT_EQ(at(assets, u"torol_heszkoz"_s) + 1, at(assets, u"ohossz_1"_s));
-    EXPECT_EQ(assets->findChild<QLabel*>(u"atfok1_heszkoz"_s), nullptr);
-    EXPECT_EQ(assets->findChild<QLabel*>(u"atfok2_heszkoz"_s), nullptr);
+    EXPECT_EQ(assets->findChild<QWidget*>(u"atfok1_heszkoz"_s), nullptr);
+    EXPECT_EQ(assets->findChild<QWidget*>(u"atfok2_heszkoz"_s), nullptr);
 
     const struct
     {
@@ -1152,7 +1172,7 @@ TEST_F(BoundListTest, AListWithoutNameTakeOverAddsRowsWithDownAloneAndRemovesBes
     dialogs.clearShown();
     QTest::keyClick(g, Qt::Key_F1);
     EXPECT_TRUE(dialogs.shown().empty());
-    const QLabel* nameHint = list->findChild<QLabel*>(u"atfok1_berlet2"_s);
+    const QWidget* nameHint = list->findChild<QWidget*>(u"atfok1_berlet2"_s);
     EXPECT_TRUE(!nameHint || nameHint->isHidden());
     g->setCurrentIndex(g->model()->index(1, 1));
     QTest::keyClick(g, Qt::Key_Return);
@@ -1369,7 +1389,7 @@ const std::vector<OptionRow>& options()
              g->setCurrentIndex(g->model()->index(1, 0));
              s->kitPage(1)->other->setFocus();
              QCoreApplication::processEvents();
-             auto* hint = l->findChild<QLabel*>(u"atfok1_tevbev"_s);
+             auto* hint = l->findChild<QWidget*>(u"atfok1_tevbev"_s);
              return hint && !hint->isHidden() ? u"shown"_s : u"hidden"_s;
          },
          u"hidden"_s, u"shown"_s},
