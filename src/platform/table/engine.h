@@ -301,9 +301,6 @@ public:
     /// Throws Error(Corrupt) naming the table when its stored columns differ from its
     /// record, so that nothing is read from it; checked once while the record stays.
     void requireSoundStorage(const QString& table);
-    /// Every field's column of the declared type and every key column there (the quick
-    /// answer of storageProblems()).
-    bool storageIsSound(const TableInfo& t);
     /// The same for every table of the record that `sql` names (a statement that failed:
     /// a damaged table is the likelier cause than the statement).
     void requireSoundTablesOf(const QString& sql);
