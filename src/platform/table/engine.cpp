@@ -617,12 +617,6 @@ Statement Database::Impl::prepare(const QString& sql)
         it->pop_back();
         return Statement(this, sql, s);
     }
-    return prepareAnew(sql);
-}
-
-Statement Database::Impl::prepareAnew(const QString& sql)
-{
-    settle();
     sqlite3_stmt* s = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v3(handle(), utf8.constData(), int(utf8.size()),

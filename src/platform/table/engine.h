@@ -203,10 +203,6 @@ public:
 
     /// A cached prepared statement (prepared now when none is free).
     Statement prepare(const QString& sql);
-    /// The same, prepared now rather than taken from those kept, whose columns may be those
-    /// of before another handle changed the table (they are prepared again only when run);
-    /// kept afterwards like every other.
-    Statement prepareAnew(const QString& sql);
     void giveBack(const QString& sql, sqlite3_stmt* s);
     void finalizeAll();
     /// Runs statements without parameters or results ("BEGIN", "PRAGMA ...").
