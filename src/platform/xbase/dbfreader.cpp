@@ -77,29 +77,12 @@ std::optional<CodePageEvidence> codePageEvidence(const QString& path)
     return r.codePageEvidence();
 }
 
-std::optional<Layout> fileLayout(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray head = f.read(32);
-    if (head.size() < 32)
-        return std::nullopt;
-    return markedLayout(uchar(head[29]));
-}
-
 DbfReader::DbfReader(Decoder decode) : m_decode(std::move(decode)) {}
 
 DbfReader::DbfReader(Decoder dos, Decoder windows, Layout chosen)
     : m_decode(chosen == Layout::Dos ? dos : windows), m_dos(std::move(dos)),
       m_windows(std::move(windows)), m_chosen(chosen)
 {
-}
-
-bool DbfReader::contradictsLayout() const
-{
-    const std::optional<Layout> marked = markedLayout(m_cpMark);
-    return marked && *marked != m_chosen;
 }
 
 DbfReader::~DbfReader() = default;

@@ -33,10 +33,6 @@ std::optional<Layout> markedLayout(int mark);
 /// ...); nothing for 0 and for marks it does not know.
 std::optional<int> markedCodePage(int mark);
 
-/// The layout the header of the xBase file `path` names (see markedLayout()); nothing when
-/// it names none or the file cannot be read.
-std::optional<Layout> fileLayout(const QString& path);
-
 /// What an xBase file tells of its code page: its header's mark and its text.
 struct CodePageEvidence
 {
@@ -110,8 +106,6 @@ public:
     int codePageMark() const { return m_cpMark; }
     /// What the open file tells of its code page.
     const CodePageEvidence& codePageEvidence() const { return m_evidence; }
-    /// The open file's header names the other layout's code page than the chosen one.
-    bool contradictsLayout() const;
 
     /// Positions on record `index` (0-based, deleted ones included); false
     /// past the end, on a read error, or when a memo pointer of the record
