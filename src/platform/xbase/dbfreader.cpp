@@ -24,22 +24,6 @@ std::optional<QString> findFile(const QString& folder, const QString& name)
     return std::nullopt;
 }
 
-std::optional<Layout> markedLayout(int mark)
-{
-    switch (mark) {
-    case 0x64:
-    case 0x1F:
-    case 0x22:
-        return Layout::Dos;
-    case 0xC8:
-    case 0x03:
-    case 0x57:
-        return Layout::Windows;
-    default:
-        return std::nullopt;
-    }
-}
-
 std::optional<int> markedCodePage(int mark)
 {
     switch (mark) {
@@ -62,6 +46,19 @@ std::optional<int> markedCodePage(int mark)
         return 1250;
     case 0xC9:
         return 1251;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Layout> markedLayout(int mark)
+{
+    switch (markedCodePage(mark).value_or(0)) {
+    case 852:
+        return Layout::Dos;
+    case 1250:
+    case 1252: // Windows ANSI counts as the Windows layout, read in 1250
+        return Layout::Windows;
     default:
         return std::nullopt;
     }

@@ -24,9 +24,9 @@ enum class Layout
     Windows,
 };
 
-/// The layout whose code page a header's language-driver mark (byte 29) names: the 852
-/// marks 0x64, 0x1F and 0x22 the DOS one; 0xC8 (1250) and the Windows ANSI marks 0x03 and
-/// 0x57 the Windows one. Nothing for an unmarked header (0) or a mark of another code page.
+/// The layout whose code page a header's language-driver mark (byte 29) names
+/// (markedCodePage()): 852 the DOS one; 1250 and Windows ANSI (1252) the Windows one. Nothing
+/// for an unmarked header (0) or a mark of another code page.
 std::optional<Layout> markedLayout(int mark);
 
 /// The code page a header's mark names as far as the program knows it (852, 1250, 437, 866

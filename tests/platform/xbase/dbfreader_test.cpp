@@ -145,6 +145,7 @@ TEST(DbfReader, TextFollowsTheCodePageTheHeaderNames)
         {0xC8, xbase::Layout::Windows, "windows", xbase::Layout::Windows},
         {0x03, xbase::Layout::Dos, "windows", xbase::Layout::Windows},
         {0x57, xbase::Layout::Windows, "windows", xbase::Layout::Windows},
+        {0x58, xbase::Layout::Dos, "windows", xbase::Layout::Windows},
         {0x00, xbase::Layout::Dos, "dos", std::nullopt},
         {0x00, xbase::Layout::Windows, "windows", std::nullopt},
         {0x65, xbase::Layout::Windows, "windows", std::nullopt}, // another page: unknown
