@@ -58,10 +58,12 @@ QList<tbl::Fields> yearRows(const tbl::TableDef& def, int year, const QString& r
     QList<tbl::Fields> rows = readRows(resource, def);
     for (tbl::Fields& row : rows) {
         const QString code = cellText(row, u"standkod"_s).trimmed();
-        if (code == u"0005")
+        if (code == u"0005") {
             setCell(row, u"bvalt"_s, u" "_s); // nothing reads it; kept as the form had it
-        else if (year < kMszovSameFrom && !before2013(code).isEmpty())
-            setCell(row, u"avalt"_s, before2013(code));
+        } else if (year < kMszovSameFrom) {
+            if (const QString old = before2013(code); !old.isEmpty())
+                setCell(row, u"avalt"_s, old);
+        }
     }
     return rows;
 }
@@ -107,6 +109,6 @@ void tolmszovYear(tbl::WorkArea& mszov, int year)
             return tbl::Value(before2013(a.text(u"standkod"_s).trimmed()));
         },
         [](const tbl::WorkArea& a) {
-            return !before2013(a.text(u"standkod"_s).trimmed()).isEmpty();
+            return sentenceFollowsTheYear(a.text(u"standkod"_s).trimmed());
         });
 }

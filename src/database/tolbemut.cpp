@@ -141,6 +141,15 @@ tbl::Fields ownFields(WorkArea& mszov, const ClientVersions& ceg, int year)
     };
 }
 
+/// The fields every client of a year shares: the fee text and the standard sentences.
+tbl::Fields sharedFields(WorkArea& mszov)
+{
+    tbl::Fields values{{u"kedijsz"_s, auditFeeOnlyText()}};
+    addSentences(values, mszov, false);
+    addSentences(values, mszov, true);
+    return values;
+}
+
 void write(WorkArea& bemutat, const tbl::Fields& values)
 {
     onRow(bemutat);
@@ -152,18 +161,14 @@ void write(WorkArea& bemutat, const tbl::Fields& values)
 void tolbemut(WorkArea& bemutat, WorkArea& mszov, const ClientVersions& ceg, int year)
 {
     tbl::Fields values = ownFields(mszov, ceg, year);
-    values.emplace_back(u"kedijsz"_s, auditFeeOnlyText());
-    addSentences(values, mszov, false);
-    addSentences(values, mszov, true);
+    const tbl::Fields shared = sharedFields(mszov);
+    values.insert(values.end(), shared.begin(), shared.end());
     write(bemutat, values);
 }
 
 void tolbemutShared(WorkArea& bemutat, WorkArea& mszov)
 {
-    tbl::Fields values{{u"kedijsz"_s, auditFeeOnlyText()}};
-    addSentences(values, mszov, false);
-    addSentences(values, mszov, true);
-    write(bemutat, values);
+    write(bemutat, sharedFields(mszov));
 }
 
 void tolbemutOwn(WorkArea& bemutat, WorkArea& mszov, const ClientVersions& ceg, int year)

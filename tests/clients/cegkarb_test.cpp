@@ -408,7 +408,8 @@ TEST_F(ClientData, TakeOverFromAFileInTheOtherCodePageAsks)
 
 /// A header mark the program does not know, or none while the text reads as the other
 /// layout's: asked like a contradicting mark; "Nem" takes nothing, "Igen" reads the text in
-/// the page the question names. A known mark of code page 852 is read as such without a word.
+/// the page the question names. A known mark of code page 852, or a Windows ANSI one on Windows
+/// text, is read as such without a word.
 TEST_F(ClientData, TakeOverAsksAboutAnUnknownMarkOrTextOfTheOtherCodePage)
 {
     const QByteArray dosName("Kov\xA0"
@@ -450,6 +451,7 @@ TEST_F(ClientData, TakeOverAsksAboutAnUnknownMarkOrTextOfTheOtherCodePage)
           u"ismeretlen, a választott formátum DOS (852-es kódlap)."_s,
           u"Átveszi az adatokat a választott formátum kódlapjával?"_s}},
         {"the mark 1Fh of code page 852", 0x1F, 1, true, {}},
+        {"the Windows ANSI mark 58h on Windows text", 0x58, 2, false, {}},
         {"no mark, Windows text, DOS chosen",
          0,
          1,

@@ -338,25 +338,9 @@ bool InputBox::event(QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-            const bool forward =
-                key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-            const Departure before = departure(forward);
-            if (!checkLeave()) {
-                event->accept();
-                return true;
-            }
-            m_leaving = true;
-            if (QWidget* target = moveTarget(before, forward)) {
-                target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                if (hasFocus())
-                    m_leaving = false;
-                event->accept();
-                return true;
-            }
-            const bool handled = QLineEdit::event(event);
-            if (hasFocus())
-                m_leaving = false;
-            return handled;
+            leave(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            event->accept();
+            return true;
         }
     }
     return QLineEdit::event(event);

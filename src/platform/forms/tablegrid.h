@@ -62,7 +62,6 @@ public:
     /// Enter in an open cell only stores it; the form's move on Enter waits for the next
     /// Enter (a screen whose Enter on a cell appends rows). Off by default.
     void setEnterOnlyStores(bool on) { m_enterOnlyStores = on; }
-    bool enterOnlyStores() const { return m_enterOnlyStores; }
     /// The cells of `columns` that hold text are the rows' labels (default rows, names that
     /// come from elsewhere): Enter and Tab pass them and typing does not open them (F2 or a
     /// double click does). An empty one is typed into as any cell (a new row's name).
@@ -83,11 +82,6 @@ public:
     /// (shown by the refusal handler; the cell stays open with the typed text and the focus).
     /// Nothing to store is true.
     bool commitEdit();
-    /// The editor's key `key` (Enter, Tab, Esc, an arrow past the text's end): the cell is
-    /// stored and closed, then the key reaches the grid as on a cell not edited (unless the
-    /// value was refused, or Enter only stores). `pastStart`: the editor's cursor stood past
-    /// the start of the text, which keyPastStart() tells while the grid handles the key.
-    void storeAndHandOn(const QKeyEvent& key, bool pastStart);
     /// The key being handled came from a cell's editor whose cursor stood past the start of
     /// the text (what was typed is stored: Enter goes on to the next cell, it does not leave
     /// the grid as Enter at the start of a cell may).
@@ -127,6 +121,11 @@ protected:
 
 private:
     void fitCaptions(int first, int last);
+    /// The editor's key `key` (Enter, Tab, Esc, an arrow past the text's end): the cell is
+    /// stored and closed, then the key reaches the grid as on a cell not edited (unless the
+    /// value was refused, or Enter only stores). `pastStart`: the editor's cursor stood past
+    /// the start of the text, which keyPastStart() tells while the grid handles the key.
+    void storeAndHandOn(const QKeyEvent& key, bool pastStart);
     /// Emits `committed` for the commit waiting to be told, if any.
     void tellCommit();
     void tellCommitOf(int row, int column);

@@ -617,12 +617,6 @@ Statement Database::Impl::prepare(const QString& sql)
         it->pop_back();
         return Statement(this, sql, s);
     }
-    return prepareAnew(sql);
-}
-
-Statement Database::Impl::prepareAnew(const QString& sql)
-{
-    settle();
     sqlite3_stmt* s = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v3(handle(), utf8.constData(), int(utf8.size()),
@@ -871,15 +865,13 @@ QStringList Database::Impl::storageProblems(const TableInfo& t, bool* missing)
 {
     // Asked of SQLite's own parse of the schema, which every statement on the file has
     // loaded already, so the check costs the columns of the table it is asked for and
-    // nothing else: first the quick answer, then, for a table that fails it, what differs.
+    // nothing else. Column by column, with no statement: a wide table's whole-row read costs
+    // several times more to prepare, and its first reads of a few fields do without one.
     const QString& name = t.def->name;
     const StoredColumns& stored = *t.stored;
     sqlite3* h = m_db.handle();
-    if (storageIsSound(t)) {
-        if (missing)
-            *missing = false;
-        return {};
-    }
+    if (missing)
+        *missing = false;
     // True when there is such a column (with no column: such a table); a schema SQLite
     // cannot read is thrown on, as a statement on it would be.
     const auto declared = [&](const char* column, const char** type) {
@@ -891,52 +883,40 @@ QStringList Database::Impl::storageProblems(const TableInfo& t, bool* missing)
             throwSqlite(h, rc, QStringLiteral("the columns of %1").arg(name));
         return false;
     };
-    const bool absent = !declared(nullptr, nullptr);
-    if (missing)
-        *missing = absent;
-    if (absent)
-        return {QStringLiteral("table %1 is missing").arg(name)};
     QStringList problems;
+    // Asked at the first difference alone: a missing table is the one thing said of it.
+    const auto tableMissing = [&] {
+        if (!problems.isEmpty() || declared(nullptr, nullptr))
+            return false;
+        if (missing)
+            *missing = true;
+        return true;
+    };
     for (qsizetype i = 0; i < t.def->fields.size(); ++i) {
         const auto& [column, expected] = stored.fields[size_t(i)];
         const char* type = nullptr;
-        if (!declared(column.constData(), &type)) {
+        const bool there = declared(column.constData(), &type);
+        if (there && qstricmp(type ? type : "", expected.constData()) == 0)
+            continue;
+        if (tableMissing())
+            return {QStringLiteral("table %1 is missing").arg(name)};
+        if (!there)
             problems
                 << QStringLiteral("table %1: field %2 is missing").arg(name, t.def->fields[i].name);
-            continue;
-        }
-        if (qstricmp(type ? type : "", expected.constData()) != 0)
+        else
             problems << QStringLiteral("table %1: field %2 is %3, not %4")
                             .arg(name, t.def->fields[i].name, QString::fromUtf8(type),
                                  QString::fromUtf8(expected));
     }
-    for (qsizetype i = 0; i < t.def->tags.size(); ++i)
-        if (!declared(stored.keys[size_t(i)].constData(), nullptr))
-            problems << QStringLiteral("table %1: the key column of tag %2 is missing")
-                            .arg(name, t.def->tags[i].name);
-    return problems;
-}
-
-bool Database::Impl::storageIsSound(const TableInfo& t)
-{
-    // Column by column, with no statement: a wide table's whole-row read costs several
-    // times more to prepare, and its first reads of a few fields do without one.
-    const StoredColumns& stored = *t.stored;
-    sqlite3* h = m_db.handle();
-    const auto has = [&](const QByteArray& column, const char** type) {
-        return sqlite3_table_column_metadata(h, "main", stored.table.constData(),
-                                             column.constData(), type, nullptr, nullptr, nullptr,
-                                             nullptr) == SQLITE_OK;
-    };
-    for (const QByteArray& key : stored.keys)
-        if (!has(key, nullptr))
-            return false;
-    for (const auto& [column, expected] : stored.fields) {
-        const char* type = nullptr;
-        if (!has(column, &type) || qstricmp(type ? type : "", expected.constData()) != 0)
-            return false;
+    for (qsizetype i = 0; i < t.def->tags.size(); ++i) {
+        if (declared(stored.keys[size_t(i)].constData(), nullptr))
+            continue;
+        if (tableMissing())
+            return {QStringLiteral("table %1 is missing").arg(name)};
+        problems << QStringLiteral("table %1: the key column of tag %2 is missing")
+                        .arg(name, t.def->tags[i].name);
     }
-    return true;
+    return problems;
 }
 
 void Database::Impl::requireSoundStorage(const QString& table)

@@ -203,10 +203,6 @@ public:
 
     /// A cached prepared statement (prepared now when none is free).
     Statement prepare(const QString& sql);
-    /// The same, prepared now rather than taken from those kept, whose columns may be those
-    /// of before another handle changed the table (they are prepared again only when run);
-    /// kept afterwards like every other.
-    Statement prepareAnew(const QString& sql);
     void giveBack(const QString& sql, sqlite3_stmt* s);
     void finalizeAll();
     /// Runs statements without parameters or results ("BEGIN", "PRAGMA ...").
@@ -301,9 +297,6 @@ public:
     /// Throws Error(Corrupt) naming the table when its stored columns differ from its
     /// record, so that nothing is read from it; checked once while the record stays.
     void requireSoundStorage(const QString& table);
-    /// Every field's column of the declared type and every key column there (the quick
-    /// answer of storageProblems()).
-    bool storageIsSound(const TableInfo& t);
     /// The same for every table of the record that `sql` names (a statement that failed:
     /// a damaged table is the likelier cause than the statement).
     void requireSoundTablesOf(const QString& sql);

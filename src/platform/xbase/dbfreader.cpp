@@ -24,22 +24,6 @@ std::optional<QString> findFile(const QString& folder, const QString& name)
     return std::nullopt;
 }
 
-std::optional<Layout> markedLayout(int mark)
-{
-    switch (mark) {
-    case 0x64:
-    case 0x1F:
-    case 0x22:
-        return Layout::Dos;
-    case 0xC8:
-    case 0x03:
-    case 0x57:
-        return Layout::Windows;
-    default:
-        return std::nullopt;
-    }
-}
-
 std::optional<int> markedCodePage(int mark)
 {
     switch (mark) {
@@ -67,6 +51,19 @@ std::optional<int> markedCodePage(int mark)
     }
 }
 
+std::optional<Layout> markedLayout(int mark)
+{
+    switch (markedCodePage(mark).value_or(0)) {
+    case 852:
+        return Layout::Dos;
+    case 1250:
+    case 1252: // Windows ANSI counts as the Windows layout, read in 1250
+        return Layout::Windows;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<CodePageEvidence> codePageEvidence(const QString& path)
 {
     // Read as the imports read it, so that the evidence is the reader's own.
@@ -77,29 +74,12 @@ std::optional<CodePageEvidence> codePageEvidence(const QString& path)
     return r.codePageEvidence();
 }
 
-std::optional<Layout> fileLayout(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray head = f.read(32);
-    if (head.size() < 32)
-        return std::nullopt;
-    return markedLayout(uchar(head[29]));
-}
-
 DbfReader::DbfReader(Decoder decode) : m_decode(std::move(decode)) {}
 
 DbfReader::DbfReader(Decoder dos, Decoder windows, Layout chosen)
     : m_decode(chosen == Layout::Dos ? dos : windows), m_dos(std::move(dos)),
       m_windows(std::move(windows)), m_chosen(chosen)
 {
-}
-
-bool DbfReader::contradictsLayout() const
-{
-    const std::optional<Layout> marked = markedLayout(m_cpMark);
-    return marked && *marked != m_chosen;
 }
 
 DbfReader::~DbfReader() = default;

@@ -24,18 +24,14 @@ enum class Layout
     Windows,
 };
 
-/// The layout whose code page a header's language-driver mark (byte 29) names: the 852
-/// marks 0x64, 0x1F and 0x22 the DOS one; 0xC8 (1250) and the Windows ANSI marks 0x03 and
-/// 0x57 the Windows one. Nothing for an unmarked header (0) or a mark of another code page.
+/// The layout whose code page a header's language-driver mark (byte 29) names
+/// (markedCodePage()): 852 the DOS one; 1250 and Windows ANSI (1252) the Windows one. Nothing
+/// for an unmarked header (0) or a mark of another code page.
 std::optional<Layout> markedLayout(int mark);
 
 /// The code page a header's mark names as far as the program knows it (852, 1250, 437, 866
 /// ...); nothing for 0 and for marks it does not know.
 std::optional<int> markedCodePage(int mark);
-
-/// The layout the header of the xBase file `path` names (see markedLayout()); nothing when
-/// it names none or the file cannot be read.
-std::optional<Layout> fileLayout(const QString& path);
 
 /// What an xBase file tells of its code page: its header's mark and its text.
 struct CodePageEvidence
@@ -110,8 +106,6 @@ public:
     int codePageMark() const { return m_cpMark; }
     /// What the open file tells of its code page.
     const CodePageEvidence& codePageEvidence() const { return m_evidence; }
-    /// The open file's header names the other layout's code page than the chosen one.
-    bool contradictsLayout() const;
 
     /// Positions on record `index` (0-based, deleted ones included); false
     /// past the end, on a read error, or when a memo pointer of the record

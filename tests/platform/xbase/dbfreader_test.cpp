@@ -128,8 +128,7 @@ TEST(DbfReader, TextGoesThroughTheDecoder)
 }
 
 // Text whose letters read alike in both pages follows the code page the header names,
-// whatever layout was chosen; an unmarked header leaves the chosen one. The file in the other
-// layout's page says so.
+// whatever layout was chosen; an unmarked header leaves the chosen one.
 TEST(DbfReader, TextFollowsTheCodePageTheHeaderNames)
 {
     struct Case
@@ -137,21 +136,21 @@ TEST(DbfReader, TextFollowsTheCodePageTheHeaderNames)
         int mark;
         xbase::Layout chosen;
         const char* decodedBy;
-        bool contradicts;
         std::optional<xbase::Layout> marked;
     };
     const Case cases[] = {
-        {0x64, xbase::Layout::Dos, "dos", false, xbase::Layout::Dos},
-        {0x64, xbase::Layout::Windows, "dos", true, xbase::Layout::Dos},
-        {0xC8, xbase::Layout::Dos, "windows", true, xbase::Layout::Windows},
-        {0xC8, xbase::Layout::Windows, "windows", false, xbase::Layout::Windows},
-        {0x03, xbase::Layout::Dos, "windows", true, xbase::Layout::Windows},
-        {0x57, xbase::Layout::Windows, "windows", false, xbase::Layout::Windows},
-        {0x00, xbase::Layout::Dos, "dos", false, std::nullopt},
-        {0x00, xbase::Layout::Windows, "windows", false, std::nullopt},
-        {0x65, xbase::Layout::Windows, "windows", false, std::nullopt}, // another page: unknown
-        {0x1F, xbase::Layout::Windows, "dos", true, xbase::Layout::Dos},
-        {0x22, xbase::Layout::Dos, "dos", false, xbase::Layout::Dos},
+        {0x64, xbase::Layout::Dos, "dos", xbase::Layout::Dos},
+        {0x64, xbase::Layout::Windows, "dos", xbase::Layout::Dos},
+        {0xC8, xbase::Layout::Dos, "windows", xbase::Layout::Windows},
+        {0xC8, xbase::Layout::Windows, "windows", xbase::Layout::Windows},
+        {0x03, xbase::Layout::Dos, "windows", xbase::Layout::Windows},
+        {0x57, xbase::Layout::Windows, "windows", xbase::Layout::Windows},
+        {0x58, xbase::Layout::Dos, "windows", xbase::Layout::Windows},
+        {0x00, xbase::Layout::Dos, "dos", std::nullopt},
+        {0x00, xbase::Layout::Windows, "windows", std::nullopt},
+        {0x65, xbase::Layout::Windows, "windows", std::nullopt}, // another page: unknown
+        {0x1F, xbase::Layout::Windows, "dos", xbase::Layout::Dos},
+        {0x22, xbase::Layout::Dos, "dos", xbase::Layout::Dos},
     };
     TempFolder dir;
     for (const Case& c : cases) {
@@ -159,16 +158,15 @@ TEST(DbfReader, TextFollowsTheCodePageTheHeaderNames)
         w.setCodePageMark(c.mark);
         w.addRecord({QByteArray("Kovacs"), QByteArray("F\xA2")});
         ASSERT_TRUE(w.write(dir.file("cegek.dbf")));
-        EXPECT_EQ(xbase::fileLayout(dir.file("cegek.dbf")), c.marked) << c.mark;
         const auto by = [](const char* name) {
             return [name](const QByteArray& b) { return QString::fromLatin1(name) + latin1(b); };
         };
         DbfReader r(by("dos"), by("windows"), c.chosen);
         ASSERT_TRUE(r.open(dir.file("cegek.dbf"))) << c.mark;
+        EXPECT_EQ(r.codePageEvidence().marked, c.marked) << c.mark;
         ASSERT_TRUE(r.read(0));
         EXPECT_EQ(r.text("nev"), QString::fromLatin1(c.decodedBy) + latin1("Kovacs")) << c.mark;
         EXPECT_EQ(r.text("m"), QString::fromLatin1(c.decodedBy) + latin1("F\xA2")) << c.mark;
-        EXPECT_EQ(r.contradictsLayout(), c.contradicts) << c.mark;
     }
 }
 
