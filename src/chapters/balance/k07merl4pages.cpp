@@ -297,8 +297,7 @@ public:
         for (const auto& [table, caption] : n == 6 ? six : seven)
             m_lists.push_back(
                 movementList(QString::fromLatin1(table), QString::fromUtf8(caption), true));
-        m_hint = label(n == 6 ? kTablesNewRowHint
-                              : u"A táblázatokokban új sort  lefelé mutató nyíllal vehet fel!"_s);
+        m_hint = label(kTablesNewRowHint);
         column()->addWidget(m_hint);
         for (size_t i = 0; i < m_lists.size(); ++i) {
             QWidget* up = i > 0        ? static_cast<QWidget*>(m_lists[i - 1]->grid())
